@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace test {
+
+/// A fresh folder that is deleted, with all it holds, when this object goes.
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+    /// Writes a file, making the folders on its way, and returns its full path.
+    std::filesystem::path write(const std::filesystem::path& name, std::string_view bytes) const;
+
+    /// The file's bytes, or nothing when it is not there.
+    std::string read(const std::filesystem::path& name) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace test
