@@ -14,15 +14,15 @@ include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes)
 
 if(TILLERHAVEN_SANITIZE)
     add_compile_options(-fsanitize=${TILLERHAVEN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -gline-tables-only -gdwarf-4 -fdebug-compilation-dir=.)
+                        -gline-tables-only -gdwarf-4)
     add_link_options(-fsanitize=${TILLERHAVEN_SANITIZE})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
-# These settings let ccache see through precompiled headers and serve every checkout on the machine.
+# These settings let ccache see through precompiled headers.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
