@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ptr.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A rectangle of a texture: a picture on a sprite sheet.
+class SpriteFrame : public Object
+{
+public:
+    /// `rect` in texels, y down from the top left of the texture as sheets give it. `rotated` frames are stored
+    /// turned 90 degrees clockwise. `offset` moves the trimmed picture from the centre of its original size.
+    static SpriteFrame* create(Texture* texture, Rect rect, bool rotated = false, Vec2 offset = {},
+                               Size originalSize = {});
+
+    Texture* getTexture() const { return m_texture.get(); }
+    Rect getRect() const { return m_rect; }
+    bool isRotated() const { return m_rotated; }
+    Vec2 getOffset() const { return m_offset; }
+    Size getOriginalSize() const { return m_originalSize; }
+
+private:
+    Ptr<Texture> m_texture;
+    Rect m_rect;
+    bool m_rotated = false;
+    Vec2 m_offset;
+    Size m_originalSize;
+};
+
+} // namespace engine

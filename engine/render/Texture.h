@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A picture that can be drawn. One texel is one design unit.
+///
+/// A texture exists without a GL context: it keeps its pixels (premultiplied RGBA, top row first) until a renderer
+/// first draws it and uploads them, so that the scene runs undrawn in tests with the right sizes.
+class Texture : public Object
+{
+public:
+    /// Takes straight-alpha RGBA pixels and premultiplies them.
+    static Texture* createWithPixels(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps = false);
+    /// Decodes PNG or JPEG bytes; null, with one log line, when they are not a picture.
+    static Texture* createWithData(std::span<const std::uint8_t> encoded, bool mipmaps = false,
+                                   const std::string& nameForLog = {});
+
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    bool hasMipmaps() const { return m_mipmaps; }
+    /// Premultiplied RGBA, top row first; empty once uploaded unless kept.
+    const std::vector<std::uint8_t>& getPixels() const { return m_pixels; }
+    /// The alpha at a texel, 0 outside; for hit tests and stencils. Needs the pixels kept.
+    std::uint8_t alphaAt(int x, int y) const;
+    void setKeepPixels(bool keep) { m_keepPixels = keep; }
+
+    /// For the renderer: the GL name, uploading on first use. 0 without a GL context.
+    unsigned glName() const;
+    ~Texture() override;
+
+private:
+    Texture() = default;
+
+    int m_width = 0;
+    int m_height = 0;
+    bool m_mipmaps = false;
+    bool m_keepPixels = true;
+    mutable std::vector<std::uint8_t> m_pixels;
+    mutable unsigned m_glName = 0;
+};
+
+} // namespace engine
