@@ -1,0 +1,19 @@
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize)
+{
+    if (!texture)
+        return nullptr;
+    auto* frame = new SpriteFrame;
+    frame->m_texture = texture;
+    frame->m_rect = rect;
+    frame->m_rotated = rotated;
+    frame->m_offset = offset;
+    frame->m_originalSize = originalSize.width > 0 && originalSize.height > 0 ? originalSize : rect.size;
+    frame->autorelease();
+    return frame;
+}
+
+} // namespace engine
