@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"sheet", "pieces.sheet/", "{\n  \"mipmap\": true,\n  \"padding\": 2\n}\n", 3, "no key \"padding\""},
         BadSource{"effect", "coin.sfx", "# coin\ntone square 988 0.07\ntone square 13l9 0.2\n", 3, "\"13l9\""},
         BadSource{"effect", "thud.sfx", "tone sine 80 0.2 fade 0.1 0.2\n", 1, "fades are longer"},
+        BadSource{"font", "digits.glyphs", "{\n  \"font\": \"/nowhere/Round.otf\",\n  \"size\": 40\n}\n", 2,
+                  "no font file"},
         BadSource{"music", "tune.abc", "X:1\nT:Bad\nM:4/4\nL:1/8\nK:G\nGABc dedB|\nH$$%%qq|\n", 7, "Malformed note"},
         BadSource{"picture", "broken.svg",
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">\n<g>\n"

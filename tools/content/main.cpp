@@ -5,7 +5,9 @@
 //   content sheet <folder> <output.plist> [--depfile <file>]  also writes the texture beside it, as .png
 //   content effect <recipe.sfx> <output.ogg>
 //   content music <score.abc> <output.ogg> [--soundfont <file.sf2>]
+//   content font <recipe.glyphs> <output.fnt>                 also writes the texture beside it, as .png
 
+#include "tools/content/BitmapFont.h"
 #include "tools/content/Formats.h"
 #include "tools/content/Image.h"
 #include "tools/content/Json.h"
@@ -173,9 +175,19 @@ void renderMusic(const Arguments& arguments)
     std::cerr << warnings;
 }
 
+void renderFont(const Arguments& arguments)
+{
+    const fs::path output = arguments.positional.at(1);
+    fs::path texture = output;
+    texture.replace_extension(".png");
+    const BitmapFont font = makeBitmapFont(arguments.positional.at(0), texture.filename().string());
+    replaceAtomically(texture, [&](const fs::path& file) { writePng(font.texture, file); });
+    writeText(output, font.text);
+}
+
 const std::map<std::string, std::pair<size_t, void (*)(const Arguments&)>> kCommands = {
     {"copy", {2, copyContent}},        {"picture", {2, renderPicture}}, {"sheet", {2, packFolder}},
-    {"effect", {2, synthesiseEffect}}, {"music", {2, renderMusic}},
+    {"effect", {2, synthesiseEffect}}, {"music", {2, renderMusic}},     {"font", {2, renderFont}},
 };
 
 } // namespace
@@ -192,7 +204,7 @@ int main(int count, char** values)
         command->second.second(arguments);
         return 0;
     } catch (const Misuse& misuse) {
-        std::cerr << "content: " << misuse.what() << "\nusage: content copy|picture|sheet|effect|music <source> "
+        std::cerr << "content: " << misuse.what() << "\nusage: content copy|picture|sheet|effect|music|font <source> "
                   << "<output> [options]\n";
         return kMisuse;
     } catch (const SourceError& fault) {
