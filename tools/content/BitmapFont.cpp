@@ -1,5 +1,6 @@
 #include "tools/content/BitmapFont.h"
 
+#include "tools/content/CairoImage.h"
 #include "tools/content/Fields.h"
 #include "tools/content/Image.h"
 #include "tools/content/SheetPacker.h"
@@ -144,6 +145,25 @@ struct Glyph
 };
 
 // Draws one character with its outline around the pen at the image's (pad - bearing) point.
+// Strokes the outline first and twice as wide, so that the fill then covers its inner half; the fill's gradient runs
+// from the ascent to the descent, the same for every letter.
+void paintGlyph(cairo_t* cairo, const cairo_glyph_t& glyph, const Recipe& recipe, double ascent, double descent)
+{
+    cairo_glyph_path(cairo, &glyph, 1);
+    if (recipe.outlineWidth > 0) {
+        cairo_set_source_rgb(cairo, recipe.outline.red, recipe.outline.green, recipe.outline.blue);
+        cairo_set_line_width(cairo, 2 * recipe.outlineWidth);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cairo);
+    }
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, glyph.y - ascent, 0, glyph.y + descent);
+    cairo_pattern_add_color_stop_rgb(fill, 0, recipe.top.red, recipe.top.green, recipe.top.blue);
+    cairo_pattern_add_color_stop_rgb(fill, 1, recipe.bottom.red, recipe.bottom.green, recipe.bottom.blue);
+    cairo_set_source(cairo, fill);
+    cairo_fill(cairo);
+    cairo_pattern_destroy(fill);
+}
+
 Glyph drawGlyph(cairo_scaled_font_t* font, FT_Face face, const std::string& character, const Recipe& recipe,
                 double ascent, double descent)
 {
@@ -158,47 +178,18 @@ Glyph drawGlyph(cairo_scaled_font_t* font, FT_Face face, const std::string& char
     // The image starts on whole pixels from the pen, so that its offset is exact.
     const int pad = static_cast<int>(std::ceil(recipe.outlineWidth)) + 1;
     const double left = std::floor(extents.x_bearing), top = std::floor(extents.y_bearing);
-    const double right = std::ceil(extents.x_bearing + extents.width);
     const double bottom = std::ceil(extents.y_bearing + extents.height);
-    const int width = static_cast<int>(right - left) + 2 * pad;
-    const int height = static_cast<int>(bottom - top) + 2 * pad;
+    const int width = static_cast<int>(std::ceil(extents.x_bearing + extents.width) - left) + 2 * pad;
     cairoGlyph.x = pad - left;
     cairoGlyph.y = pad - top;
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, static_cast<int>(bottom - top) + 2 * pad);
     cairo_t* cairo = cairo_create(surface);
     cairo_set_scaled_font(cairo, font);
-    cairo_glyph_path(cairo, &cairoGlyph, 1);
-    if (recipe.outlineWidth > 0) {
-        // The stroke is drawn first and twice as wide, so the fill covers its inner half.
-        cairo_set_source_rgb(cairo, recipe.outline.red, recipe.outline.green, recipe.outline.blue);
-        cairo_set_line_width(cairo, 2 * recipe.outlineWidth);
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cairo);
-    }
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, cairoGlyph.y - ascent, 0, cairoGlyph.y + descent);
-    cairo_pattern_add_color_stop_rgb(fill, 0, recipe.top.red, recipe.top.green, recipe.top.blue);
-    cairo_pattern_add_color_stop_rgb(fill, 1, recipe.bottom.red, recipe.bottom.green, recipe.bottom.blue);
-    cairo_set_source(cairo, fill);
-    cairo_fill(cairo);
-    cairo_pattern_destroy(fill);
+    paintGlyph(cairo, cairoGlyph, recipe, ascent, descent);
     cairo_destroy(cairo);
-    cairo_surface_flush(surface);
-
-    glyph.image = Image(width, height);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint32_t word = reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride)[x];
-            const uint32_t alpha = word >> 24;
-            uint8_t* pixel = glyph.image.at(x, y);
-            for (int channel = 0; channel < 3; ++channel) {
-                const uint32_t value = (word >> (16 - 8 * channel)) & 0xFF;
-                pixel[channel] = static_cast<uint8_t>(alpha ? std::min<uint32_t>(255, value * 255 / alpha) : 0);
-            }
-            pixel[3] = static_cast<uint8_t>(alpha);
-        }
+    glyph.image = imageOf(surface);
     cairo_surface_destroy(surface);
     glyph.left = static_cast<int>(left) - pad;
     glyph.bottom = -static_cast<int>(bottom) - pad;

@@ -1,5 +1,6 @@
 #include "tools/content/Image.h"
 
+#include "tools/content/CairoImage.h"
 #include "tools/content/SourceError.h"
 
 #include <cairo.h>
@@ -60,6 +61,28 @@ uint8_t unpremultiply(uint8_t value, uint8_t alpha)
 
 } // namespace
 
+Image imageOf(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const auto alpha = static_cast<uint8_t>(row[x] >> 24);
+            uint8_t* pixel = image.at(x, y);
+            pixel[0] = unpremultiply(static_cast<uint8_t>(row[x] >> 16), alpha);
+            pixel[1] = unpremultiply(static_cast<uint8_t>(row[x] >> 8), alpha);
+            pixel[2] = unpremultiply(static_cast<uint8_t>(row[x]), alpha);
+            pixel[3] = alpha;
+        }
+    }
+    return image;
+}
+
 Image readPng(const std::filesystem::path& file)
 {
     int width = 0, height = 0, channels = 0;
@@ -101,24 +124,7 @@ Image renderSvg(const std::filesystem::path& file, int width, int height)
         cairo_surface_destroy(surface);
         failSvg(file, error);
     }
-    cairo_surface_flush(surface);
-
-    // Cairo keeps premultiplied pixels in native-endian words: 0xAARRGGBB.
-    Image image(width, height);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t word = row[x];
-            const auto alpha = static_cast<uint8_t>(word >> 24);
-            uint8_t* pixel = image.at(x, y);
-            pixel[0] = unpremultiply(static_cast<uint8_t>(word >> 16), alpha);
-            pixel[1] = unpremultiply(static_cast<uint8_t>(word >> 8), alpha);
-            pixel[2] = unpremultiply(static_cast<uint8_t>(word), alpha);
-            pixel[3] = alpha;
-        }
-    }
+    Image image = imageOf(surface);
     cairo_surface_destroy(surface);
     return image;
 }
