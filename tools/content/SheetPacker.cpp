@@ -91,7 +91,7 @@ std::optional<PackedSheet> packSheet(const std::vector<Picture>& pictures, const
     std::vector<Trim> trims;
     std::vector<stbrp_rect> cells;
     for (const Picture& picture : pictures) {
-        const Trim trim = trimOf(picture.image);
+        const Trim trim = options.trim ? trimOf(picture.image) : Trim{0, 0, picture.image.width, picture.image.height};
         trims.push_back(trim);
         stbrp_rect cell{};
         cell.id = static_cast<int>(cells.size());

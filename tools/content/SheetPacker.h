@@ -41,11 +41,12 @@ struct PackOptions
     int extrude = 1; // pixels of each picture's edge repeated around it
     int align = 1;   // every picture's cell starts and ends on a multiple of this
     int maxSize = 4096;
+    bool trim = true; // cut away transparent edges
 };
 
 /// Packs the pictures into the smallest power-of-two texture that holds them: each is trimmed of its transparent
-/// edges, surrounded by copies of its edge pixels (so that filtering and mipmaps see no neighbour's colour) and laid
-/// out with stb_rect_pack. Returns nothing when they do not fit a page of `maxSize`.
+/// edges (unless `trim` is off), surrounded by copies of its edge pixels (so that filtering and mipmaps see no
+/// neighbour's colour) and laid out with stb_rect_pack. Returns nothing when they do not fit a page of `maxSize`.
 std::optional<PackedSheet> packSheet(const std::vector<Picture>& pictures, const PackOptions& options);
 
 /// The sheet as docs/formats.md describes it, naming `textureFile`.

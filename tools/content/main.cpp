@@ -23,6 +23,18 @@
 #include <optional>
 #include <set>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// Fontconfig and Pango, through which pictures draw their text, keep caches for the life of the process that the leak
+// checker would report at exit. So this program is not checked for leaks; the tests still check what they call in
+// their own process.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "detect_leaks=0";
+}
+#endif
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
