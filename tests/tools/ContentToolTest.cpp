@@ -129,6 +129,22 @@ TEST(ContentToolTest, CopiesGoodLayoutsUnchangedWithTheSharedStyles)
     EXPECT_EQ(folder.read("res/Dialog.json"), layout);
 }
 
+// The formats' description is what the engine's readers are written from, so its examples must pass the checks.
+TEST(ContentToolTest, ExamplesOfTheFormatsPassTheirChecks)
+{
+    const std::string text = content::readFile(test::sourceFolder() / "docs" / "formats.md");
+    const fs::path stylesFile = test::sourceFolder() / "resources" / "game" / "styles.json";
+    const content::StyleBook styles{content::readJson(stylesFile), stylesFile.string()};
+    int examples = 0;
+    for (size_t at = 0; (at = text.find("```json\n", at)) != std::string::npos; ++examples) {
+        at += 8;
+        const std::string example = text.substr(at, text.find("```", at) - at);
+        const std::string name = "example " + std::to_string(examples + 1);
+        EXPECT_NO_THROW(content::checkContent(content::parseJson(example, name), name, &styles)) << example;
+    }
+    EXPECT_EQ(examples, 7);
+}
+
 // A picture of distinct pixels inside a transparent border, so that trimming, placement and copying all show.
 content::Image testPicture(int width, int height, int border, uint8_t seed)
 {
