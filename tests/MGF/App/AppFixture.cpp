@@ -29,7 +29,7 @@ TEST_VIEW(TestView_Dialog)
 
 AppFixture::AppFixture()
 {
-    engine::FileUtils::instance().setWritablePath(folder.path().string() + "/");
+    engine::files::setWritablePath(folder.path().string());
     engine::Director::instance().reset();
     engine::Director::instance().setFrameSize({720, 1280});
     auto model = engine::make<Abs_MGF_GameModel>();
