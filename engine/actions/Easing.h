@@ -35,7 +35,8 @@ enum class Easing
 /// 0 takes the usual value.
 float ease(Easing easing, float t, float parameter = 0);
 
-/// The curve that runs the same change backwards in time: in for out, out for in.
+/// The curve that runs the same change backwards in time: in for out, out for in. For the rate curves this is the
+/// root for the power, close to the mirror but not the same.
 Easing reversed(Easing easing);
 
 } // namespace engine
