@@ -18,7 +18,7 @@ class ProgressNode : public Node
 {
 public:
     static ProgressNode* create(Sprite* sprite, ProgressKind kind = ProgressKind::Radial);
-    bool init(Sprite* sprite, ProgressKind kind);
+    bool initWithSprite(Sprite* sprite, ProgressKind kind);
 
     void setKind(ProgressKind kind) { m_kind = kind; }
     ProgressKind getKind() const { return m_kind; }

@@ -13,7 +13,7 @@ class StencilClipNode : public Node
 {
 public:
     static StencilClipNode* create(Node* stencil = nullptr);
-    bool init(Node* stencil);
+    bool initWithStencil(Node* stencil);
 
     /// The stencil is held, not a child: it runs its actions while this node is in the running scene.
     void setStencil(Node* stencil);
