@@ -1,6 +1,6 @@
 #include "engine/actions/ProgressFromTo.h"
 
-#include "engine/actions/ProgressTarget.h"
+#include "engine/render/ProgressNode.h"
 #include "engine/scene/Node.h"
 
 #include <cmath>
@@ -31,7 +31,7 @@ ProgressFromTo* ProgressFromTo::reverse() const
 
 void ProgressFromTo::update(float t)
 {
-    if (auto* progress = dynamic_cast<ProgressTarget*>(getTarget()))
+    if (auto* progress = dynamic_cast<ProgressNode*>(getTarget()))
         progress->setPercentage(std::lerp(m_from, m_to, t));
 }
 

@@ -1,6 +1,6 @@
 #include "engine/actions/ProgressTo.h"
 
-#include "engine/actions/ProgressTarget.h"
+#include "engine/render/ProgressNode.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ ProgressTo* ProgressTo::clone() const
 void ProgressTo::startWithTarget(Node* target)
 {
     ProgressFromTo::startWithTarget(target);
-    if (auto* progress = dynamic_cast<ProgressTarget*>(target))
+    if (auto* progress = dynamic_cast<ProgressNode*>(target))
         m_from = progress->getPercentage();
 }
 
