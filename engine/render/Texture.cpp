@@ -53,6 +53,8 @@ Texture* Texture::createWithData(std::span<const std::uint8_t> encoded, bool mip
     return createWithPixels(std::move(pixels), width, height, mipmaps);
 }
 
+Texture::~Texture() = default;
+
 std::uint8_t Texture::alphaAt(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty())
