@@ -96,8 +96,8 @@ bool MGF_App::startWithLogic(I_MGF_GameLogic* logic)
     director.runWithScene(scene);
     m_bStarted = true;
     director.getScheduler().schedule(
-        this, kTickKey, [this](float dt) { run(dt); }, kTickSeconds, engine::Scheduler::kRepeatForever,
-        kFirstTickDelay, false);
+        this, kTickKey, [this](float dt) { run(dt); }, kTickSeconds, engine::Scheduler::kRepeatForever, kFirstTickDelay,
+        false);
     return true;
 }
 

@@ -43,8 +43,8 @@ void MGF_App::onChangeScreenSize(int width, int height, bool landscape, engine::
 
     Abs_MGF_UI_View::m_csVisibleArea = {static_cast<float>(visibleWidth), static_cast<float>(visibleHeight)};
     Abs_MGF_UI_View::m_fAutoScale = scale;
-    MGF_Mgr_DynamicView::autoChangeSize(static_cast<float>(visibleWidth), static_cast<float>(visibleHeight),
-                                        landscape, scale);
+    MGF_Mgr_DynamicView::autoChangeSize(static_cast<float>(visibleWidth), static_cast<float>(visibleHeight), landscape,
+                                        scale);
     if (m_pRootLayer)
         m_pRootLayer->changeSize(visibleWidth, visibleHeight);
 }

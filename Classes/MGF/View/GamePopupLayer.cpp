@@ -86,7 +86,8 @@ void GamePopupLayer::regTouchEvent()
 
 bool GamePopupLayer::doTouchDown(engine::Touch* touch, engine::Event*)
 {
-    const engine::Vec2 point = getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    const engine::Vec2 point =
+        getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
     if (!getBoundingBox().contains(point))
         return false;
     for (std::size_t i = 0; i + 2 < m_vTouchArea.size(); i += 3) {

@@ -15,11 +15,11 @@ std::vector<engine::Ptr<Abs_MGF_UI_View>>& MGF_Mgr_DynamicView::liveViews()
     return *views;
 }
 
-MGF_Mgr_DynamicView* MGF_Mgr_DynamicView::create(const std::string& name, Factory createMe)
+engine::Ptr<MGF_Mgr_DynamicView> MGF_Mgr_DynamicView::create(const std::string& name, Factory createMe)
 {
     factories()[name] = std::move(createMe);
-    auto* registration = new MGF_Mgr_DynamicView;
-    registration->autorelease();
+    // A registration carries nothing, so every class shares one, which lives as long as the process.
+    static auto* registration = new MGF_Mgr_DynamicView;
     return registration;
 }
 

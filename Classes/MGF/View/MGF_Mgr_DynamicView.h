@@ -22,7 +22,7 @@ class MGF_Mgr_DynamicView : public engine::Object
 public:
     using Factory = std::function<Abs_MGF_UI_View*(const std::string& parameter)>;
 
-    static MGF_Mgr_DynamicView* create(const std::string& name, Factory createMe);
+    static engine::Ptr<MGF_Mgr_DynamicView> create(const std::string& name, Factory createMe);
     static Abs_MGF_UI_View* createView(const std::string& name, const std::string& parameter);
     static bool isRegistered(const std::string& name);
     static std::vector<std::string> registeredNames();

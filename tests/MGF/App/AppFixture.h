@@ -8,7 +8,6 @@
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/scene/Director.h"
-
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +23,7 @@ class RecordingLogic : public I_MGF_GameLogic
 public:
     explicit RecordingLogic(std::vector<std::string>* journal, std::string firstView = "TestView_Screen")
         : m_journal(journal), m_firstView(std::move(firstView))
-    {
-    }
+    {}
     ~RecordingLogic() override { m_journal->push_back("logic gone"); }
 
     void onPause() override { m_journal->push_back("pause"); }

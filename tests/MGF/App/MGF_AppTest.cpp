@@ -1,7 +1,6 @@
 #include "MGF/View/MGF_GameLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-
 #include "tests/MGF/App/AppFixture.h"
 
 #include <gtest/gtest.h>
@@ -145,8 +144,7 @@ TEST_F(AppTest, ScreenSizesGiveTheVisibleAreaScaleAndOffset)
 TEST_F(AppTest, ASecondStartReplacesTheLogicAndKeepsTheScene)
 {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
-    std::vector<std::string> other;
-    EXPECT_TRUE(app().startWithLogic(new test::RecordingLogic(&other)));
+    EXPECT_TRUE(app().startWithLogic(new test::RecordingLogic(&journal)));
     EXPECT_EQ(journal.back(), "logic gone");
     EXPECT_EQ(engine::Director::instance().getRunningScene(), scene);
 }

@@ -1,8 +1,8 @@
-#include "MGF/View/GamePopupLayer.h"
 #include "MGF/View/MGF_GameLayer.h"
+
+#include "MGF/View/GamePopupLayer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
-
 #include "tests/MGF/App/AppFixture.h"
 
 #include <gtest/gtest.h>
