@@ -25,14 +25,7 @@ protected:
     }
 };
 
-/// Within one step of rounding.
-void expectNear(Color4B actual, Color4B expected)
-{
-    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
-    EXPECT_TRUE(near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b) &&
-                near(actual.a, expected.a))
-        << testing::PrintToString(actual) << " is not " << testing::PrintToString(expected);
-}
+using test::expectNear;
 
 TEST_F(BlendingTest, NormalGoesOverAndAdditiveAddsLight)
 {

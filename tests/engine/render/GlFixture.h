@@ -67,6 +67,15 @@ inline engine::Texture* solidTexture(int width, int height, engine::Color4B colo
     return makeTexture(width, height, [color](int, int) { return color; });
 }
 
+/// Within two steps of rounding, channel by channel.
+inline void expectNear(engine::Color4B actual, engine::Color4B expected)
+{
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    EXPECT_TRUE(near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b) &&
+                near(actual.a, expected.a))
+        << testing::PrintToString(actual) << " is not " << testing::PrintToString(expected);
+}
+
 } // namespace test
 
 namespace engine {
