@@ -27,6 +27,8 @@ public:
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     bool hasMipmaps() const { return m_mipmaps; }
+    /// Builds mipmaps when the texture uploads; too late once it has.
+    void requestMipmaps() { m_mipmaps = true; }
     /// Premultiplied RGBA, top row first; empty once uploaded unless kept.
     const std::vector<std::uint8_t>& getPixels() const { return m_pixels; }
     /// The alpha at a texel, 0 outside; for hit tests and stencils. Needs the pixels kept.
