@@ -16,6 +16,8 @@ Object::Object()
 
 Object::~Object()
 {
+    if (m_alive)
+        *m_alive = false;
     g_liveObjects.fetch_sub(1, std::memory_order_relaxed);
 }
 
@@ -34,6 +36,13 @@ Object* Object::autorelease()
 {
     ReleasePool::instance().add(this);
     return this;
+}
+
+std::shared_ptr<const bool> Object::aliveFlag() const
+{
+    if (!m_alive)
+        m_alive = std::make_shared<bool>(true);
+    return m_alive;
 }
 
 std::int64_t Object::liveCount()

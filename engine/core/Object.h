@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -29,8 +30,12 @@ public:
     /// How many counted objects are alive in the whole process.
     static std::int64_t liveCount();
 
+    /// True while the object lives; what `WeakPtr` watches.
+    std::shared_ptr<const bool> aliveFlag() const;
+
 private:
     mutable std::atomic<int> m_references{1};
+    mutable std::shared_ptr<bool> m_alive;
 };
 
 } // namespace engine

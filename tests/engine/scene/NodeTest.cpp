@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/ReleasePool.h"
+#include "engine/core/WeakPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
@@ -269,4 +270,17 @@ TEST_F(NodeTest, RunOnMainKeepsOrderAcrossThreads)
     step();
     ASSERT_EQ(order.size(), 100u);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+}
+
+TEST_F(NodeTest, AWeakPointerLetsGoWhenTheObjectGoes)
+{
+    engine::WeakPtr<Node> weak;
+    {
+        const Ptr<Node> node = Node::create();
+        weak = node.get();
+        engine::ReleasePool::instance().drain();
+        EXPECT_EQ(weak.lock().get(), node.get());
+    }
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(weak.lock().get(), nullptr);
 }
