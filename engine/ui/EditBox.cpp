@@ -61,16 +61,21 @@ EditBox* EditBox::editing()
 
 bool EditBox::setBackground(const std::string& picture, std::optional<Insets> slice)
 {
+    SpriteFrame* frame = findPicture(picture);
+    setBackgroundFrame(frame, slice);
+    return frame != nullptr;
+}
+
+void EditBox::setBackgroundFrame(SpriteFrame* frame, std::optional<Insets> slice)
+{
     if (m_background)
         removeDecoration(m_background);
-    SpriteFrame* frame = findPicture(picture);
     m_background = makePictureNode(frame, slice);
     // Beneath the text.
     removeDecoration(m_label);
     addDecoration(m_background);
     addDecoration(m_label);
     fitPicture(m_background, getContentSize());
-    return frame != nullptr;
 }
 
 void EditBox::onSizeChanged()

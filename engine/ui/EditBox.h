@@ -37,6 +37,8 @@ public:
     void setMaxLength(int digits) { m_maxLength = digits; }
     int getMaxLength() const { return m_maxLength; }
     bool setBackground(const std::string& picture, std::optional<Insets> slice = {});
+    void setBackgroundFrame(SpriteFrame* frame, std::optional<Insets> slice = {});
+    Label* getLabel() const { return m_label.get(); }
     void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
     EditBoxDelegate* getDelegate() const { return m_delegate; }
 
