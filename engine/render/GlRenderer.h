@@ -36,8 +36,9 @@ public:
     /// Draw calls of the last finished frame.
     int getDrawCalls() const { return m_lastDrawCalls; }
 
-    /// Runs `draw` into an offscreen target of `width` by `height` pixels that shows `world`, and reads it back.
-    Image drawToImage(const Rect& world, int width, int height, const std::function<void()>& draw);
+    /// Runs `draw` into an offscreen target of `width` by `height` pixels, placed by `worldToPixels`, and reads it
+    /// back. Clip masks set around the call do not reach into it.
+    Image drawToImage(const Transform& worldToPixels, int width, int height, const std::function<void()>& draw);
     /// Reads back what the default framebuffer holds.
     Image readScreen();
 

@@ -20,6 +20,8 @@ public:
     static std::unique_ptr<GraphicsContext> createOffscreen(int width, int height);
     /// The context that is current, or null.
     static GraphicsContext* current();
+    /// Tells contexts apart over the life of the process; never 0.
+    unsigned serial() const { return m_serial; }
 
     ~GraphicsContext();
     GraphicsContext(const GraphicsContext&) = delete;
@@ -39,6 +41,7 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_ownsWindow = false;
+    unsigned m_serial = 0;
 };
 
 } // namespace engine

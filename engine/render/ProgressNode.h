@@ -18,7 +18,8 @@ class ProgressNode : public Node
 {
 public:
     static ProgressNode* create(Sprite* sprite, ProgressKind kind = ProgressKind::Radial);
-    bool initWithSprite(Sprite* sprite, ProgressKind kind);
+    bool init(Sprite* sprite, ProgressKind kind);
+    using Node::init;
 
     void setKind(ProgressKind kind) { m_kind = kind; }
     ProgressKind getKind() const { return m_kind; }
@@ -41,8 +42,8 @@ public:
     void draw(Renderer& renderer, const Transform& transform) override;
 
 private:
-    void drawBar(Renderer& renderer, const Transform& transform, const Vertex corners[4]);
-    void drawRadial(Renderer& renderer, const Transform& transform, const Vertex corners[4]);
+    void drawBar(Renderer& renderer, const Vertex corners[4]);
+    void drawRadial(Renderer& renderer, const Vertex corners[4]);
 
     Ptr<Sprite> m_sprite;
     ProgressKind m_kind = ProgressKind::Radial;

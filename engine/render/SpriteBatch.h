@@ -19,7 +19,8 @@ public:
     /// An image file through the texture cache; null (a miss is reported) when not found.
     static SpriteBatch* create(const std::string& file, std::size_t capacity = kDefaultCapacity);
     static SpriteBatch* createWithTexture(Texture* texture, std::size_t capacity = kDefaultCapacity);
-    bool initWithTexture(Texture* texture, std::size_t capacity);
+    bool init(Texture* texture, std::size_t capacity);
+    using Node::init;
 
     Texture* getTexture() const { return m_texture.get(); }
     /// The blending of the whole batch, which overrides its sprites' own.

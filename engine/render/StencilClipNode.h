@@ -13,7 +13,8 @@ class StencilClipNode : public Node
 {
 public:
     static StencilClipNode* create(Node* stencil = nullptr);
-    bool initWithStencil(Node* stencil);
+    bool init(Node* stencil);
+    using Node::init;
 
     /// The stencil is held, not a child: it runs its actions while this node is in the running scene.
     void setStencil(Node* stencil);
@@ -26,6 +27,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
     void visit(Renderer& renderer, const Transform& parentTransform) override;
 
 private:
