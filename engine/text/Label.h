@@ -4,9 +4,10 @@
 #include "engine/core/Ptr.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/text/FontTable.h"
 #include "engine/text/TextAlignment.h"
+#include "engine/text/TextLayout.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@ namespace engine {
 
 class BitmapFont;
 class Texture;
-struct TextLayout;
 
 /// A node that shows text: in a TrueType font, with wrapping, alignment, an outline and a drop shadow, or in a
 /// bitmap font read from a `.fnt` file.
@@ -120,16 +120,21 @@ private:
     bool initWithBitmapFont(const std::string& fontFile, const std::string& text, TextAlign align, float maxLineWidth);
 
     void relayout();
+    LineMetrics trueTypeLineMetrics();
     void rasterizeIfNeeded();
     void rasterizeWhole(float scale);
     void rasterizeLetters(float scale);
+    void drawWhole(Renderer& renderer, const Transform& transform);
+    void drawBitmapGlyphs(Renderer& renderer, const Transform& transform);
     void placeLetters();
-    void updateLetterFrames();
-    float currentRasterScale() const;
+    void frameBitmapLetters();
+    /// The box a letter stands in, in the label's space.
+    Rect letterBox(const PlacedGlyph& glyph) const;
 
     std::string m_text;
     std::u32string m_characters;
     std::string m_fontName;
+    FaceChain m_faces;
     float m_fontSize = 0;
     Ptr<BitmapFont> m_bitmapFont;
 
@@ -146,7 +151,7 @@ private:
     Color4B m_shadowColor{0, 0, 0, 255};
     Vec2 m_shadowOffset;
 
-    std::unique_ptr<TextLayout> m_layout;
+    TextLayout m_layout;
     /// Set whenever what the texture shows has changed.
     bool m_rasterDirty = true;
     float m_rasterScale = 0;
