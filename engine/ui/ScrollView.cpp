@@ -1,5 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -197,8 +200,8 @@ void ScrollView::moveContent(Vec2 offset)
         return;
     const Ptr<ScrollView> keep = this;
     m_container->setPosition(offset);
-    reportEdges(before, offset);
     sendEvent(Event::Scrolling);
+    reportEdges(before, offset);
     if (m_delegate)
         m_delegate->scrollViewDidScroll(this);
     onScrolled();
@@ -231,8 +234,20 @@ void ScrollView::sendEvent(Event event)
 
 // The finger
 
+void ScrollView::dropLostTouch()
+{
+    // The widget that passed the touch on may have left the scene before the finger was lifted.
+    if (m_touchId && !Director::instance().getEventDispatcher().isTouchDown(*m_touchId)) {
+        m_touchId.reset();
+        m_touchChild.reset();
+        m_dragging = false;
+        m_samples.clear();
+    }
+}
+
 bool ScrollView::beginTracking(Touch* touch, Widget* child)
 {
+    dropLostTouch();
     if (m_touchId || !isTouchEnabled() || !isEnabled() || !isShownWithAncestors())
         return false;
     m_touchId = touch->id;
@@ -308,6 +323,7 @@ void ScrollView::endTracking(Touch* touch)
 
 bool ScrollView::onTouchBegan(Touch* touch, engine::Event* event)
 {
+    dropLostTouch();
     if (m_touchId || !Widget::onTouchBegan(touch, event))
         return false;
     beginTracking(touch, nullptr);
@@ -353,6 +369,7 @@ void ScrollView::onEnter()
 void ScrollView::update(float dt)
 {
     m_time += dt;
+    dropLostTouch();
     if (m_touchId || dt <= 0)
         return;
     if (m_slide) {

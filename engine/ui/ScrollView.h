@@ -119,6 +119,7 @@ private:
         float elapsed = 0;
     };
 
+    void dropLostTouch();
     bool beginTracking(Touch* touch, Widget* child);
     void trackMove(Touch* touch);
     void endTracking(Touch* touch);

@@ -120,21 +120,26 @@ bool Widget::onTouchBegan(Touch* touch, Event*)
         return false;
     const Ptr<Widget> keep = this;
     m_touching = true;
+    m_passingUp = true;
     m_touchBegan = m_touchMoved = touch->location;
     setHighlighted(true);
     sendTouchEvent(TouchEventType::Began);
-    passTouchUp(TouchEventType::Began, touch);
+    passTouchUp(TouchEventType::Began, touch, this);
     return true;
 }
 
 void Widget::onTouchMoved(Touch* touch, Event*)
 {
-    if (!m_touching)
-        return;
     const Ptr<Widget> keep = this;
+    // A touch taken over by a scroll view above still goes to it.
+    if (!m_touching) {
+        if (m_passingUp)
+            passTouchUp(TouchEventType::Moved, touch, this);
+        return;
+    }
     m_touchMoved = touch->location;
     // A scroll view above may take the touch over and cancel this widget's part in it.
-    passTouchUp(TouchEventType::Moved, touch);
+    passTouchUp(TouchEventType::Moved, touch, this);
     if (!m_touching)
         return;
     setHighlighted(hitTest(touch->location));
@@ -143,9 +148,13 @@ void Widget::onTouchMoved(Touch* touch, Event*)
 
 void Widget::onTouchEnded(Touch* touch, Event*)
 {
-    if (!m_touching)
-        return;
     const Ptr<Widget> keep = this;
+    if (!m_touching) {
+        if (std::exchange(m_passingUp, false))
+            passTouchUp(TouchEventType::Ended, touch, this);
+        return;
+    }
+    m_passingUp = false;
     m_touching = false;
     m_touchEnded = touch->location;
     const bool inside = hitTest(touch->location);
@@ -159,17 +168,21 @@ void Widget::onTouchEnded(Touch* touch, Event*)
     } else {
         sendTouchEvent(TouchEventType::Cancelled);
     }
-    passTouchUp(TouchEventType::Ended, touch);
+    passTouchUp(TouchEventType::Ended, touch, this);
 }
 
 void Widget::onTouchCancelled(Touch* touch, Event*)
 {
-    if (!m_touching)
-        return;
     const Ptr<Widget> keep = this;
+    if (!m_touching) {
+        if (std::exchange(m_passingUp, false))
+            passTouchUp(TouchEventType::Cancelled, touch, this);
+        return;
+    }
+    m_passingUp = false;
     m_touchEnded = touch->location;
     cancelTouch();
-    passTouchUp(TouchEventType::Cancelled, touch);
+    passTouchUp(TouchEventType::Cancelled, touch, this);
 }
 
 void Widget::cancelTouch()
@@ -191,19 +204,19 @@ void Widget::sendTouchEvent(TouchEventType type)
     handler(this, type);
 }
 
-void Widget::passTouchUp(TouchEventType type, Touch* touch)
+void Widget::passTouchUp(TouchEventType type, Touch* touch, Widget* sender)
 {
     for (Node* node = getParent(); node; node = node->getParent())
         if (auto* widget = dynamic_cast<Widget*>(node)) {
             const Ptr<Widget> keep = widget;
-            widget->interceptTouch(type, this, touch);
+            widget->interceptTouch(type, sender, touch);
             return;
         }
 }
 
-void Widget::interceptTouch(TouchEventType type, Widget*, Touch* touch)
+void Widget::interceptTouch(TouchEventType type, Widget* sender, Touch* touch)
 {
-    passTouchUp(type, touch);
+    passTouchUp(type, touch, sender);
 }
 
 // Placement

@@ -146,8 +146,8 @@ protected:
     virtual void onSizeChanged() {}
 
     void sendTouchEvent(TouchEventType type);
-    /// Passes a touch of this widget on to the nearest widget above it that wants it.
-    void passTouchUp(TouchEventType type, Touch* touch);
+    /// Passes a touch of `sender` (this widget, or one inside it) on to the nearest widget above this one.
+    void passTouchUp(TouchEventType type, Touch* touch, Widget* sender);
     bool isTouching() const { return m_touching; }
 
     /// Pictures and labels that belong to the widget's own look: drawn in order before the children, given the
@@ -168,6 +168,7 @@ private:
     bool m_highlighted = false;
     bool m_swallow = true;
     bool m_touching = false;
+    bool m_passingUp = false; // the touch began here, and goes on to the widgets above
     bool m_clipping = false;
     bool m_ownSize = false;
     bool m_placing = false;
