@@ -34,20 +34,16 @@ engine::Ptr<CustomHttpRequest> request(Type type, const std::string& url, Outcom
     auto made = engine::make<CustomHttpRequest>();
     made->setRequestType(type);
     made->setUrl(url.c_str());
-    made->setResponseCallback([&outcome, order, url, main = std::this_thread::get_id()](CustomHttpClient*,
-                                                                                         CustomHttpResponse* response) {
-        const auto& data = *response->getResponseData();
-        const auto& header = *response->getResponseHeader();
-        outcome = {outcome.calls + 1,
-                   std::this_thread::get_id() == main,
-                   response->isSucceed(),
-                   response->getResponseCode(),
-                   {data.begin(), data.end()},
-                   {header.begin(), header.end()},
-                   response->getErrorBuffer()};
-        if (order)
-            order->push_back(url);
-    });
+    made->setResponseCallback(
+        [&outcome, order, url, main = std::this_thread::get_id()](CustomHttpClient*, CustomHttpResponse* response) {
+            const auto& data = *response->getResponseData();
+            const auto& header = *response->getResponseHeader();
+            outcome = {outcome.calls + 1,           std::this_thread::get_id() == main, response->isSucceed(),
+                       response->getResponseCode(), {data.begin(), data.end()},         {header.begin(), header.end()},
+                       response->getErrorBuffer()};
+            if (order)
+                order->push_back(url);
+        });
     return made;
 }
 
@@ -162,11 +158,11 @@ TEST_F(CustomHttpClientTest, VerifiesCertificatesAndGivesUpOnAStall)
     std::promise<void> release;
     for (auto* tls : {&good, &selfSigned})
         tls->server().Get("/", [](const httplib::Request&, httplib::Response& out) { out.set_content("s", "t/p"); });
-    server.server().Get("/stall", [opened = release.get_future().share()](const httplib::Request&,
-                                                                          httplib::Response& out) {
-        opened.wait_for(std::chrono::seconds(60));
-        out.set_content("late", "text/plain");
-    });
+    server.server().Get("/stall",
+                        [opened = release.get_future().share()](const httplib::Request&, httplib::Response& out) {
+                            opened.wait_for(std::chrono::seconds(60));
+                            out.set_content("late", "text/plain");
+                        });
 
     client().setCertificateAuthorities(certificates.authority.string());
     client().setTimeoutForRead(1);
@@ -187,11 +183,11 @@ TEST_F(CustomHttpClientTest, VerifiesCertificatesAndGivesUpOnAStall)
 TEST_F(CustomHttpClientTest, ImmediateRequestsPassAQueueThatIsStuck)
 {
     std::promise<void> release;
-    server.server().Get("/stall", [opened = release.get_future().share()](const httplib::Request&,
-                                                                          httplib::Response& out) {
-        opened.wait_for(std::chrono::seconds(60));
-        out.set_content("late", "text/plain");
-    });
+    server.server().Get("/stall",
+                        [opened = release.get_future().share()](const httplib::Request&, httplib::Response& out) {
+                            opened.wait_for(std::chrono::seconds(60));
+                            out.set_content("late", "text/plain");
+                        });
     Outcome stalled, quick;
     client().send(request(Type::Get, server.url("/stall"), stalled));
     client().sendImmediate(request(Type::Get, server.url("/b"), quick));
@@ -208,12 +204,12 @@ TEST_F(CustomHttpClientTest, GoingAwayWithRequestsInFlightDropsThemCleanly)
 {
     std::promise<void> arrived;
     std::promise<void> release;
-    server.server().Get("/stall", [&arrived, opened = release.get_future().share()](const httplib::Request&,
-                                                                                    httplib::Response& out) {
-        arrived.set_value();
-        opened.wait_for(std::chrono::seconds(60));
-        out.set_content("late", "text/plain");
-    });
+    server.server().Get(
+        "/stall", [&arrived, opened = release.get_future().share()](const httplib::Request&, httplib::Response& out) {
+            arrived.set_value();
+            opened.wait_for(std::chrono::seconds(60));
+            out.set_content("late", "text/plain");
+        });
     Outcome stalled, waiting;
     client().send(request(Type::Get, server.url("/stall"), stalled));
     client().send(request(Type::Get, server.url("/b"), waiting));
