@@ -5,6 +5,8 @@
 #include "engine/scene/Director.h"
 #include "network/CURLRaii.h"
 
+#include <cstdlib>
+
 namespace customNetwork {
 namespace {
 
@@ -23,6 +25,9 @@ CustomHttpClient* CustomHttpClient::getInstance()
     if (!s_instance.load()) {
         engine::ensureCurlReady();
         s_instance = new CustomHttpClient();
+        // Registered after libcurl's own set-up, so at exit the worker is stopped and joined before libcurl goes.
+        static const bool stopsAtExit = std::atexit([] { destroyInstance(); }) == 0;
+        (void)stopsAtExit;
     }
     return s_instance.load();
 }
