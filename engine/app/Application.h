@@ -62,8 +62,6 @@ public:
     SDL_Window* getWindow() const { return m_window; }
     /// The graphics context, once there is one: the window's, or an offscreen one when headless and asked for.
     GraphicsContext* getGraphicsContext() const;
-    /// Headless, makes an offscreen context of the frame size and draws through it from the next frame on.
-    bool enableOffscreenDrawing();
 
     /// Frames per second and draw calls in a corner; the director's display-stats switch decides.
     StatsDisplay& getStatsDisplay() { return *m_stats; }
@@ -73,6 +71,7 @@ private:
     bool openWindow();
     struct Drawing;
     bool startDrawing();
+    bool startDrawingOffscreen();
     void stopDrawing();
     void present();
     void closeWindow();
