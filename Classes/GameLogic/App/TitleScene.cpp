@@ -23,11 +23,16 @@ bool TitleScene::init()
 {
     if (!Scene::init())
         return false;
-    const engine::Size size = engine::Director::instance().getWinSize();
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size size = director.getWinSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    const engine::Size visible = director.getVisibleSize();
     auto* sky = engine::LayerColor::create(kSky, size.width, size.height);
     sky->setName("Sky");
     addChild(sky);
-    auto* field = engine::LayerColor::create(kField, size.width, size.height * kFieldShare);
+    // The field runs from the bottom of what is visible, whatever the window's shape leaves of the design.
+    auto* field = engine::LayerColor::create(kField, visible.width, visible.height * kFieldShare);
+    field->setPosition(origin);
     field->setName("Field");
     addChild(field);
     return true;
