@@ -13,8 +13,7 @@ namespace {
 
 /// The texture would not decode, which the texture has logged already.
 struct PictureError
-{
-};
+{};
 
 std::map<std::string, Ptr<BitmapFont>, std::less<>>& shared()
 {
