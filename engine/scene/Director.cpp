@@ -8,6 +8,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -155,6 +156,18 @@ void Director::reset()
     }
     m_events->cancelAllTouches();
     runQueued();
+    ReleasePool::instance().drain();
+    // Fresh managers; the old ones go after the new are in place, since what they free may unregister itself.
+    {
+        auto scheduler = std::exchange(m_scheduler, std::make_unique<Scheduler>());
+        auto actions = std::exchange(m_actions, std::make_unique<ActionManager>());
+        auto events = std::exchange(m_events, std::make_unique<EventDispatcher>());
+        events->removeAllEventListeners();
+    }
+    {
+        const std::lock_guard lock(m_queueMutex);
+        m_queue.clear();
+    }
     ReleasePool::instance().drain();
     m_ending = false;
     m_animating = true;
