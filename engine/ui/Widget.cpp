@@ -2,6 +2,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScissorNode.h"
 #include "engine/scene/Director.h"
 
 namespace engine::ui {
@@ -109,6 +110,9 @@ bool Widget::canTakeTouchAt(Vec2 world) const
     for (const Node* node = getParent(); node; node = node->getParent()) {
         const auto* widget = dynamic_cast<const Widget*>(node);
         if (widget && widget->m_clipping && !widget->hitTest(world))
+            return false;
+        const auto* scissor = dynamic_cast<const ScissorNode*>(node);
+        if (scissor && scissor->isClippingEnabled() && !scissor->getWorldClippingRect().contains(world))
             return false;
     }
     return true;
