@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/core/Missing.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScissorNode.h"
@@ -341,17 +342,25 @@ void Widget::adoptNaturalSize(Size size)
 
 // Lookup
 
-Widget* Widget::find(const Node* root, std::string_view name)
+Widget* Widget::findIfPresent(const Node* root, std::string_view name)
 {
     if (!root)
         return nullptr;
     for (const auto& child : root->getChildren()) {
         if (auto* widget = dynamic_cast<Widget*>(child.get()); widget && widget->getName() == name)
             return widget;
-        if (Widget* found = find(child, name))
+        if (Widget* found = findIfPresent(child, name))
             return found;
     }
     return nullptr;
+}
+
+Widget* Widget::find(const Node* root, std::string_view name)
+{
+    Widget* found = findIfPresent(root, name);
+    if (!found && root)
+        reportMissing(MissingKind::Widget, name);
+    return found;
 }
 
 // Life and drawing

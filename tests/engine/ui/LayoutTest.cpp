@@ -1,3 +1,4 @@
+#include "engine/core/Missing.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -163,6 +164,13 @@ TEST_F(LayoutTest, TheReaderBuildsASampleLayoutWithStylesAndLaysItOutAgainOnResi
     ASSERT_EQ(list->getItems().size(), 2u);
     EXPECT_EQ(list->getItem(1)->getName(), "RowB");
     EXPECT_EQ(list->getItem(1)->getPosition(), Vec2(0, 300 - 50 - 4 - 50));
+
+    std::vector<std::string> missed;
+    engine::setMissingHandler([&](engine::MissingKind, std::string_view name) { missed.emplace_back(name); });
+    EXPECT_EQ(find(root, "NoSuchButton"), nullptr);
+    EXPECT_EQ(Widget::findIfPresent(root, "NoSuchLabel"), nullptr);
+    engine::setMissingHandler({});
+    EXPECT_THAT(missed, testing::ElementsAre("NoSuchButton"));
 
     root->setContentSize({720, 1280});
     EXPECT_EQ(board->getPosition(), Vec2(360, 640));
