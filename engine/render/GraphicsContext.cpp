@@ -40,6 +40,12 @@ bool initVideo()
         logError("graphics: cannot start video: %s", SDL_GetError());
         return false;
     }
+    // Loaded once and kept: unloading the GL driver with each context's surface costs time and leaves its memory
+    // unaccounted for.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        logError("graphics: no GL library: %s", SDL_GetError());
+        return false;
+    }
     return true;
 }
 

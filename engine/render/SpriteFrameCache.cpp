@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
-#include "engine/render/FileBytes.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/SheetReader.h"
 #include "engine/render/TextureCache.h"
 
@@ -23,12 +23,15 @@ SpriteFrame* makeFrame(Texture* texture, const SheetFrame& entry, float scale)
                                entry.size * (1 / scale), scale);
 }
 
-/// A texture named in a sheet: beside the sheet first, then as named.
+/// A texture named in a sheet: beside the sheet first, then through the search paths.
 std::string textureBeside(const std::string& sheet, const std::string& texture)
 {
-    const std::string beside = besideFile(sheet, texture);
-    std::error_code error;
-    return std::filesystem::is_regular_file(beside, error) ? beside : texture;
+    const std::filesystem::path name(texture);
+    const std::string sheetPath = files::fullPath(sheet);
+    if (name.is_absolute() || sheetPath.empty())
+        return texture;
+    const std::string beside = (std::filesystem::path(sheetPath).parent_path() / name).string();
+    return files::exists(beside) ? beside : texture;
 }
 
 } // namespace
@@ -53,7 +56,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
 {
     if (isSheetLoaded(sheet))
         return true;
-    const std::optional<std::string> json = readFileBytes(sheet);
+    const std::optional<std::string> json = files::readBytes(sheet);
     if (!json) {
         logError("sheet: no file %s", sheet.c_str());
         reportMissing(MissingKind::File, sheet);
@@ -71,7 +74,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, Texture
 {
     if (isSheetLoaded(sheet))
         return true;
-    const std::optional<std::string> json = readFileBytes(sheet);
+    const std::optional<std::string> json = files::readBytes(sheet);
     if (!json) {
         logError("sheet: no file %s", sheet.c_str());
         reportMissing(MissingKind::File, sheet);

@@ -89,7 +89,6 @@ Ptr<Texture> Texture::decode(std::span<const std::uint8_t> encoded, bool mipmaps
     return Ptr<Texture>::adopt(make(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps));
 }
 
-
 std::uint8_t Texture::alphaAt(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty())

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
-#include "engine/render/FileBytes.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
             cached->requestMipmaps();
         return cached;
     }
-    const std::optional<std::string> bytes = readFileBytes(file);
+    const std::optional<std::string> bytes = files::readBytes(file);
     if (!bytes) {
         logError("texture: no file %s", file.c_str());
         reportMissing(MissingKind::Texture, file);
@@ -94,7 +94,7 @@ void TextureCache::work()
         lock.unlock();
 
         Ptr<Texture> texture;
-        const std::optional<std::string> bytes = readFileBytes(request.file);
+        const std::optional<std::string> bytes = files::readBytes(request.file);
         if (bytes)
             texture = Texture::decode(asBytes(*bytes), request.mipmaps, request.file);
         const bool missing = !bytes;
