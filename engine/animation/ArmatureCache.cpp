@@ -31,12 +31,12 @@ void ArmatureCache::waitForLoads()
         worker.join();
 }
 
-std::unique_ptr<ArmatureFileData> ArmatureCache::read(const std::string& file)
+std::unique_ptr<ArmatureFileData> ArmatureCache::read(const std::string& file, bool& found)
 {
     const std::optional<std::string> text = files::readBytes(file);
+    found = text.has_value();
     if (!text) {
         logError("%s: armature file not found", file.c_str());
-        reportMissing(MissingKind::File, file);
         return nullptr;
     }
     return readArmatureFile(*text, file);
@@ -59,7 +59,10 @@ bool ArmatureCache::addFile(const std::string& file)
 {
     if (isFileLoaded(file))
         return true;
-    const auto data = read(file);
+    bool found = false;
+    const auto data = read(file, found);
+    if (!found)
+        reportMissing(MissingKind::File, file);
     if (data)
         install(file, *data);
     return data != nullptr;
@@ -67,8 +70,11 @@ bool ArmatureCache::addFile(const std::string& file)
 
 void ArmatureCache::addFileAsync(const std::string& file, Completion done)
 {
-    const auto finish = [this, file, done = std::move(done)](std::shared_ptr<ArmatureFileData> data) {
-        Director::instance().runOnMain([this, file, done, data] {
+    const auto finish = [this, file, done = std::move(done)](std::shared_ptr<ArmatureFileData> data, bool found) {
+        Director::instance().runOnMain([this, file, done, data, found] {
+            // Misses are the main thread's to report, like everything the game is told.
+            if (!found)
+                reportMissing(MissingKind::File, file);
             // Another load may have brought the file meanwhile.
             if (data && !isFileLoaded(file))
                 install(file, *data);
@@ -77,11 +83,15 @@ void ArmatureCache::addFileAsync(const std::string& file, Completion done)
         });
     };
     if (isFileLoaded(file)) {
-        finish(std::make_shared<ArmatureFileData>());
+        finish(std::make_shared<ArmatureFileData>(), true);
         return;
     }
     const std::lock_guard lock(m_workersMutex);
-    m_workers.emplace_back([file, finish] { finish(std::shared_ptr<ArmatureFileData>(read(file))); });
+    m_workers.emplace_back([file, finish] {
+        bool found = false;
+        std::shared_ptr<ArmatureFileData> data = read(file, found);
+        finish(std::move(data), found);
+    });
 }
 
 void ArmatureCache::removeFile(const std::string& file)

@@ -46,8 +46,8 @@ public:
 
 private:
     ArmatureCache() = default;
-    /// Reads and checks a file on any thread; null on failure, logged.
-    static std::unique_ptr<ArmatureFileData> read(const std::string& file);
+    /// Reads and checks a file on any thread; null on failure, logged. `found` tells a missing file apart.
+    static std::unique_ptr<ArmatureFileData> read(const std::string& file, bool& found);
     /// Registers what was read, on the main thread.
     void install(const std::string& file, const ArmatureFileData& data);
 

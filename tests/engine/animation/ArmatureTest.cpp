@@ -222,10 +222,46 @@ TEST_F(ArmatureTest, MalformedFilesLogOneLineAndLoadNothing)
         folder.write("bad.ExportJson", text);
         test::LogCapture log;
         EXPECT_FALSE(ArmatureCache::instance().addFile("bad.ExportJson")) << c.what;
-        EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1) << c.what << ": " << log.text();
+        const std::string lines = log.text();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << c.what << ": " << lines;
         EXPECT_TRUE(log.contains("bad.ExportJson")) << c.what;
         EXPECT_EQ(ArmatureCache::instance().getArmature("hen"), nullptr) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+/// Keeps the lower left corner of every quad drawn.
+class QuadRecorder : public Renderer
+{
+public:
+    void drawQuads(const Texture* texture, std::span<const Vertex> vertices, BlendMode) override
+    {
+        for (std::size_t i = 0; i < vertices.size(); i += 4)
+            corners.push_back({texture, vertices[i].position});
+    }
+    void drawTriangles(const Texture*, std::span<const Vertex>, std::span<const std::uint16_t>, BlendMode) override {}
+    void pushScissor(const Rect&) override {}
+    void popScissor() override {}
+
+    std::vector<std::pair<const Texture*, Vec2>> corners;
+};
+
+TEST_F(ArmatureTest, DrawsTheBonesInTheirOrderWhereTheyStand)
+{
+    Armature* hen = makeHen();
+    hen->setPosition(100, 200);
+    QuadRecorder renderer;
+    director().setRenderer(&renderer);
+    step();
+    director().setRenderer(nullptr);
+    const Texture* body = SpriteFrameCache::instance().getSpriteFrameByName("body.png")->getTexture();
+    const Texture* head = SpriteFrameCache::instance().getSpriteFrameByName("head.png")->getTexture();
+    using Corner = std::pair<const Texture*, Vec2>;
+    EXPECT_EQ(renderer.corners, (std::vector<Corner>{{head, {125, 245}}, {body, {90, 195}}}))
+        << "the head's lower z puts it behind the body";
 }
 
 } // namespace
