@@ -115,6 +115,20 @@ TEST_F(ArmatureTest, SpeedPauseAndIndexChangeThePace)
     EXPECT_EQ(misses.size(), 2u);
 }
 
+TEST_F(ArmatureTest, BlendFramesEaseFromThePoseTheBonesHad)
+{
+    Armature* hen = makeHen();
+    hen->getPlayer().play("peck");
+    step(2 * kFrame);
+    ASSERT_EQ(hen->getBone("head")->getPosition(), Vec2(40, 30));
+    hen->getPlayer().play("idle", 2);
+    EXPECT_EQ(hen->getBone("head")->getPosition(), Vec2(40, 30)) << "the blend starts where the bones stand";
+    step(kFrame);
+    EXPECT_EQ(hen->getBone("head")->getPosition(), Vec2(35, 40));
+    step(kFrame);
+    EXPECT_EQ(hen->getBone("head")->getPosition(), Vec2(30, 50));
+}
+
 TEST_F(ArmatureTest, CompleteEventMayPlayAnotherStopOrReplaceTheCallback)
 {
     Armature* hen = makeHen();
