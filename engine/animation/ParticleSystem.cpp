@@ -234,15 +234,14 @@ void ParticleSystem::update(float dt)
     }
 }
 
-Vec2 ParticleSystem::placeOf(const Particle& particle) const
+Transform ParticleSystem::fromFollowedSpace() const
 {
-    Vec2 correction;
     switch (m_data.follow) {
-    case ParticleFollow::Free: correction = convertToNodeSpace(particle.origin); break;
-    case ParticleFollow::Relative: correction = parentToNodeTransform().apply(particle.origin); break;
+    case ParticleFollow::Free: return worldToNodeTransform();
+    case ParticleFollow::Relative: return parentToNodeTransform();
     case ParticleFollow::Grouped: break;
     }
-    return m_source + particle.position + correction;
+    return Transform::identity();
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Transform& transform)
@@ -265,10 +264,13 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& transform)
     }
     const float opacity = getDisplayedOpacity() / 255.f;
     const bool additive = m_data.blend == BlendMode::Additive;
+    // A particle born with the node's origin at `origin` in the followed space is drawn as far from where that
+    // point lies now in the node's space as it has moved from its birth.
+    const Transform followed = fromFollowedSpace();
     std::vector<Vertex> vertices;
     vertices.reserve(m_particles.size() * 4);
     for (const Particle& particle : m_particles) {
-        const Vec2 centre = placeOf(particle);
+        const Vec2 centre = m_source + particle.position + followed.apply(particle.origin);
         const float half = particle.size / 2;
         const float turn = particle.spin * kRadiansPerDegree;
         // Turned clockwise, y up.
