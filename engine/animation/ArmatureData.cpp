@@ -163,6 +163,31 @@ std::shared_ptr<ArmatureData> readArmature(JsonFields& fields, float frameRate, 
     return armature;
 }
 
+void readSheets(JsonFields& fields, ArmatureFileData& result)
+{
+    if (const rapidjson::Value* sheets = fields.array("sheets"))
+        for (const auto& sheet : sheets->GetArray()) {
+            if (!sheet.IsString())
+                fields.fail("\"sheets\" must hold file names");
+            else
+                result.sheets.emplace_back(sheet.GetString());
+        }
+}
+
+void readArmatures(JsonFields& fields, ArmatureFileData& result, const std::string& folder)
+{
+    const float frameRate = fields.number("frameRate", 30, 1e-3f);
+    std::set<std::string> names;
+    if (const rapidjson::Value* armatures = fields.array("armatures", true))
+        for (const auto& entry : armatures->GetArray()) {
+            JsonFields armatureFields = fields.child(entry, "armature " + std::to_string(names.size()));
+            auto armature = readArmature(armatureFields, frameRate, folder);
+            if (!names.insert(armature->name).second)
+                armatureFields.fail("repeats the armature name \"" + armature->name + "\"");
+            result.armatures.push_back(std::move(armature));
+        }
+}
+
 } // namespace
 
 BonePose BonePose::changedBy(const BonePose& change) const
@@ -211,31 +236,14 @@ std::unique_ptr<ArmatureFileData> readArmatureFile(std::string_view text, const 
 {
     std::string error;
     rapidjson::Document document;
-    const rapidjson::Value* root = parseContentFile(document, text, "armature", error);
     auto result = std::make_unique<ArmatureFileData>();
-    if (root) {
+    if (const rapidjson::Value* root = parseContentFile(document, text, "armature", error)) {
         JsonFields fields(*root, {}, error);
         fields.string("format");
         fields.string("version");
-        const float frameRate = fields.number("frameRate", 30, 1e-3f);
-        if (const rapidjson::Value* sheets = fields.array("sheets"))
-            for (const auto& sheet : sheets->GetArray()) {
-                if (!sheet.IsString())
-                    fields.fail("\"sheets\" must hold file names");
-                else
-                    result->sheets.emplace_back(sheet.GetString());
-            }
+        readSheets(fields, *result);
         const std::size_t slash = file.rfind('/');
-        const std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-        std::set<std::string> names;
-        if (const rapidjson::Value* armatures = fields.array("armatures", true))
-            for (const auto& entry : armatures->GetArray()) {
-                JsonFields armatureFields = fields.child(entry, "armature " + std::to_string(names.size()));
-                auto armature = readArmature(armatureFields, frameRate, folder);
-                if (!names.insert(armature->name).second)
-                    armatureFields.fail("repeats the armature name \"" + armature->name + "\"");
-                result->armatures.push_back(std::move(armature));
-            }
+        readArmatures(fields, *result, slash == std::string::npos ? std::string() : file.substr(0, slash + 1));
         fields.finish();
     }
     if (!error.empty()) {

@@ -3,6 +3,8 @@
 #include "engine/animation/JsonFields.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -47,6 +49,23 @@ void readLooks(JsonFields& fields, ParticleData& data)
     data.endColourSpread = fields.colour("endColourSpread", data.endColourSpread, true);
 }
 
+void readEmission(JsonFields& fields, ParticleData& data)
+{
+    data.picture = fields.requiredString("picture");
+    data.maxParticles = fields.requiredInteger("maxParticles", 1);
+    data.duration = fields.number("duration", -1);
+    if (!fields.has("life"))
+        fields.fail("\"life\" must be given");
+    data.life = readRange(fields, "life", {});
+    data.life.mean = std::max(0.f, data.life.mean);
+    // By default as many are born in a life as may live at once.
+    const float meanLife = data.life.mean > 0 ? data.life.mean : 1;
+    data.rate = fields.number("rate", static_cast<float>(data.maxParticles) / meanLife, 0);
+    data.blend = fields.choice("blend", {"normal", "additive"}, 0) ? BlendMode::Additive : BlendMode::Normal;
+    data.follow = static_cast<ParticleFollow>(fields.choice("follow", {"free", "relative", "grouped"}, 0));
+    data.spread = fields.point("spread", {});
+}
+
 } // namespace
 
 std::unique_ptr<ParticleData> readParticleFile(std::string_view text, const std::string& file)
@@ -58,18 +77,7 @@ std::unique_ptr<ParticleData> readParticleFile(std::string_view text, const std:
         JsonFields fields(*root, {}, error);
         fields.string("format");
         fields.string("version");
-        data->picture = fields.requiredString("picture");
-        data->maxParticles = fields.requiredInteger("maxParticles", 1);
-        data->duration = fields.number("duration", -1);
-        data->life = readRange(fields, "life", {});
-        if (!fields.has("life"))
-            fields.fail("\"life\" must be given");
-        data->life.mean = std::max(0.f, data->life.mean);
-        const float meanLife = data->life.mean > 0 ? data->life.mean : 1;
-        data->rate = fields.number("rate", static_cast<float>(data->maxParticles) / meanLife, 0);
-        data->blend = fields.choice("blend", {"normal", "additive"}, 0) ? BlendMode::Additive : BlendMode::Normal;
-        data->follow = static_cast<ParticleFollow>(fields.choice("follow", {"free", "relative", "grouped"}, 0));
-        data->spread = fields.point("spread", {});
+        readEmission(fields, *data);
         readLooks(fields, *data);
         data->mode = static_cast<ParticleMode>(fields.choice("mode", {"gravity", "radial"}, 0));
         data->direction = readRange(fields, "direction", {});
