@@ -42,6 +42,14 @@ public:
     /// Limits drawing to a rectangle in world coordinates, within any limit already set.
     virtual void pushScissor(const Rect& world) = 0;
     virtual void popScissor() = 0;
+
+    /// What is drawn between these two calls goes into the clip mask, not on screen: texels of alpha at most
+    /// `alphaThreshold` are left out of it, unless the threshold is 1 or more. After `endClipMask`, drawing is
+    /// limited to the mask, or with `inverted` to everything outside it, within any mask already set, until
+    /// `popClipMask`.
+    virtual void beginClipMask(float alphaThreshold) { (void)alphaThreshold; }
+    virtual void endClipMask(bool inverted) { (void)inverted; }
+    virtual void popClipMask() {}
 };
 
 } // namespace engine

@@ -53,6 +53,12 @@ void Sprite::setTexture(Texture* texture)
         setContentSize(texture->getContentSize());
 }
 
+void Sprite::setTextureRect(Rect rect)
+{
+    if (Texture* texture = getTexture())
+        setSpriteFrame(SpriteFrame::create(texture, rect));
+}
+
 Texture* Sprite::getTexture() const
 {
     return m_frame ? m_frame->getTexture() : nullptr;
@@ -78,9 +84,10 @@ void Sprite::quad(const Transform& transform, Vertex out[4]) const
     // than that box.
     const float sx = original.width > 0 ? size.width / original.width : 1;
     const float sy = original.height > 0 ? size.height / original.height : 1;
-    const float left = ((original.width - rect.size.width) / 2 + frame.getOffset().x) * sx;
-    const float bottom = ((original.height - rect.size.height) / 2 + frame.getOffset().y) * sy;
-    const float right = left + rect.size.width * sx, top = bottom + rect.size.height * sy;
+    const Size trimmed = frame.getTrimmedSize();
+    const float left = ((original.width - trimmed.width) / 2 + frame.getOffset().x) * sx;
+    const float bottom = ((original.height - trimmed.height) / 2 + frame.getOffset().y) * sy;
+    const float right = left + trimmed.width * sx, top = bottom + trimmed.height * sy;
 
     const Size texels = frame.getTexture()->getContentSize();
     const float u0 = rect.minX() / texels.width, v0 = rect.minY() / texels.height;

@@ -28,6 +28,8 @@ public:
     /// Shows another texture, whole, at the size the sprite has now.
     void setTexture(Texture* texture);
     Texture* getTexture() const;
+    /// Shows a rectangle of the current texture, in texels from its top left; the sprite takes on its size.
+    void setTextureRect(Rect rect);
 
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize)
+SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize, float scale)
 {
     if (!texture)
         return nullptr;
@@ -11,7 +11,8 @@ SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Vec2
     frame->m_rect = rect;
     frame->m_rotated = rotated;
     frame->m_offset = offset;
-    frame->m_originalSize = originalSize.width > 0 && originalSize.height > 0 ? originalSize : rect.size;
+    frame->m_scale = scale > 0 ? scale : 1;
+    frame->m_originalSize = originalSize.width > 0 && originalSize.height > 0 ? originalSize : frame->getTrimmedSize();
     frame->autorelease();
     return frame;
 }

@@ -5,9 +5,19 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <optional>
+
 namespace engine {
 
 Texture* Texture::createWithPixels(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps)
+{
+    Texture* texture = make(std::move(rgba), width, height, mipmaps);
+    if (texture)
+        texture->autorelease();
+    return texture;
+}
+
+Texture* Texture::make(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps)
 {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         logError("texture: %dx%d does not match %zu bytes of pixels", width, height, rgba.size());
@@ -23,37 +33,61 @@ Texture* Texture::createWithPixels(std::vector<std::uint8_t> rgba, int width, in
     texture->m_height = height;
     texture->m_mipmaps = mipmaps;
     texture->m_pixels = std::move(rgba);
-    texture->autorelease();
     return texture;
 }
 
-Texture* Texture::createWithData(std::span<const std::uint8_t> encoded, bool mipmaps, const std::string& nameForLog)
+namespace {
+
+struct Decoded
 {
+    std::vector<std::uint8_t> rgba;
+    int width = 0;
+    int height = 0;
+};
+
+/// Straight-alpha RGBA rows of an encoded picture; nothing, with one log line, when it is not one.
+std::optional<Decoded> decodePixels(std::span<const std::uint8_t> encoded, const std::string& nameForLog)
+{
+    const char* name = nameForLog.empty() ? "picture" : nameForLog.c_str();
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!decoded) {
-        logError("texture: cannot decode %s: %s", nameForLog.empty() ? "picture" : nameForLog.c_str(), IMG_GetError());
-        return nullptr;
+        logError("texture: cannot decode %s: %s", name, IMG_GetError());
+        return std::nullopt;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(decoded);
     if (!converted) {
-        logError("texture: cannot convert %s: %s", nameForLog.c_str(), SDL_GetError());
-        return nullptr;
+        logError("texture: cannot convert %s: %s", name, SDL_GetError());
+        return std::nullopt;
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(converted->w) * converted->h * 4);
+    Decoded result{std::vector<std::uint8_t>(static_cast<std::size_t>(converted->w) * converted->h * 4), converted->w,
+                   converted->h};
     SDL_LockSurface(converted);
     for (int row = 0; row < converted->h; ++row) {
         const auto* source = static_cast<const std::uint8_t*>(converted->pixels) + row * converted->pitch;
-        std::copy(source, source + converted->w * 4, pixels.begin() + row * converted->w * 4);
+        std::copy(source, source + converted->w * 4, result.rgba.begin() + row * converted->w * 4);
     }
     SDL_UnlockSurface(converted);
-    const int width = converted->w, height = converted->h;
     SDL_FreeSurface(converted);
-    return createWithPixels(std::move(pixels), width, height, mipmaps);
+    return result;
 }
 
-Texture::~Texture() = default;
+} // namespace
+
+Texture* Texture::createWithData(std::span<const std::uint8_t> encoded, bool mipmaps, const std::string& nameForLog)
+{
+    std::optional<Decoded> decoded = decodePixels(encoded, nameForLog);
+    return decoded ? createWithPixels(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps) : nullptr;
+}
+
+Ptr<Texture> Texture::decode(std::span<const std::uint8_t> encoded, bool mipmaps, const std::string& nameForLog)
+{
+    std::optional<Decoded> decoded = decodePixels(encoded, nameForLog);
+    if (!decoded)
+        return nullptr;
+    return Ptr<Texture>::adopt(make(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps));
+}
 
 std::uint8_t Texture::alphaAt(int x, int y) const
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ptr.h"
 
 #include <cstdint>
 #include <span>
@@ -22,11 +23,16 @@ public:
     /// Decodes PNG or JPEG bytes; null, with one log line, when they are not a picture.
     static Texture* createWithData(std::span<const std::uint8_t> encoded, bool mipmaps = false,
                                    const std::string& nameForLog = {});
+    /// The same, held by the returned pointer alone rather than the release pool: for decoding on other threads.
+    static Ptr<Texture> decode(std::span<const std::uint8_t> encoded, bool mipmaps = false,
+                               const std::string& nameForLog = {});
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     bool hasMipmaps() const { return m_mipmaps; }
+    /// Builds mipmaps when the texture uploads; too late once it has.
+    void requestMipmaps() { m_mipmaps = true; }
     /// Premultiplied RGBA, top row first; empty once uploaded unless kept.
     const std::vector<std::uint8_t>& getPixels() const { return m_pixels; }
     /// The alpha at a texel, 0 outside; for hit tests and stencils. Needs the pixels kept.
@@ -39,6 +45,8 @@ public:
 
 private:
     Texture() = default;
+    /// A new texture with one reference, the caller's.
+    static Texture* make(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps);
 
     int m_width = 0;
     int m_height = 0;
@@ -46,6 +54,8 @@ private:
     bool m_keepPixels = true;
     mutable std::vector<std::uint8_t> m_pixels;
     mutable unsigned m_glName = 0;
+    /// The graphics context that the GL name belongs to; a name from a context since gone is stale.
+    mutable unsigned m_glContext = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// Draws through OpenGL ES 2 in the current graphics context.
+///
+/// Quads and triangles are gathered and sent in as few calls as possible: one for each run of the same texture and
+/// blending. Colours are premultiplied; a vertex with alpha 0 adds its colour as light, so additive and normal
+/// pictures of one texture share a call.
+class GlRenderer : public Renderer
+{
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+
+    void setClearColor(Color4B color) { m_clearColor = color; }
+
+    void beginFrame() override;
+    void endFrame() override;
+    void drawQuads(const Texture* texture, std::span<const Vertex> vertices, BlendMode blend) override;
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                       BlendMode blend) override;
+    void pushScissor(const Rect& world) override;
+    void popScissor() override;
+    void beginClipMask(float alphaThreshold) override;
+    void endClipMask(bool inverted) override;
+    void popClipMask() override;
+
+    /// Draw calls of the last finished frame.
+    int getDrawCalls() const { return m_lastDrawCalls; }
+
+    /// Runs `draw` into an offscreen target of `width` by `height` pixels, placed by `worldToPixels`, and reads it
+    /// back. Clip masks set around the call do not reach into it.
+    Image drawToImage(const Transform& worldToPixels, int width, int height, const std::function<void()>& draw);
+    /// Reads back what the default framebuffer holds.
+    Image readScreen();
+
+private:
+    struct State;
+    void flush();
+    void send(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+              std::span<const std::uint16_t> indices);
+    void beginTarget(const Transform& worldToPixels, int width, int height);
+    void applyScissor();
+
+    std::unique_ptr<State> m_state;
+    Color4B m_clearColor{0, 0, 0, 255};
+    int m_drawCalls = 0;
+    int m_lastDrawCalls = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/render/SpriteFrameCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Missing.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/SheetReader.h"
+#include "engine/render/TextureCache.h"
+
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+
+/// The frame as sprites take it: the rectangle with its upright size, and the offset of the trimmed picture's
+/// centre from the original's centre, in points.
+SpriteFrame* makeFrame(Texture* texture, const SheetFrame& entry, float scale)
+{
+    const Size upright = entry.rotated ? Size{entry.rect.size.height, entry.rect.size.width} : entry.rect.size;
+    const Vec2 centreOffset{entry.offset.x + upright.width / 2 - entry.size.width / 2,
+                            entry.offset.y + upright.height / 2 - entry.size.height / 2};
+    return SpriteFrame::create(texture, {entry.rect.origin, upright}, entry.rotated, centreOffset / scale,
+                               entry.size * (1 / scale), scale);
+}
+
+/// A texture named in a sheet: beside the sheet first, then through the search paths.
+std::string textureBeside(const std::string& sheet, const std::string& texture)
+{
+    const std::filesystem::path name(texture);
+    const std::string sheetPath = files::fullPath(sheet);
+    if (name.is_absolute() || sheetPath.empty())
+        return texture;
+    const std::string beside = (std::filesystem::path(sheetPath).parent_path() / name).string();
+    return files::exists(beside) ? beside : texture;
+}
+
+} // namespace
+
+SpriteFrameCache& SpriteFrameCache::instance()
+{
+    static SpriteFrameCache cache;
+    return cache;
+}
+
+void SpriteFrameCache::destroyInstance()
+{
+    instance().removeSpriteFrames();
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet)
+{
+    return addSpriteFramesWithFile(sheet, std::string());
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const std::string& textureFile)
+{
+    if (isSheetLoaded(sheet))
+        return true;
+    const std::optional<std::string> json = files::readBytes(sheet);
+    if (!json) {
+        logError("sheet: no file %s", sheet.c_str());
+        reportMissing(MissingKind::File, sheet);
+        return false;
+    }
+    const std::optional<Sheet> read = readSheet(*json, sheet);
+    if (!read)
+        return false;
+    const std::string file = textureFile.empty() ? textureBeside(sheet, read->texture) : textureFile;
+    Texture* texture = TextureCache::instance().addImage(file, read->mipmap);
+    return texture && addSpriteFramesWithData(sheet, *json, texture);
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, Texture* texture)
+{
+    if (isSheetLoaded(sheet))
+        return true;
+    const std::optional<std::string> json = files::readBytes(sheet);
+    if (!json) {
+        logError("sheet: no file %s", sheet.c_str());
+        reportMissing(MissingKind::File, sheet);
+        return false;
+    }
+    return addSpriteFramesWithData(sheet, *json, texture);
+}
+
+bool SpriteFrameCache::addSpriteFramesWithData(const std::string& sheet, std::string_view json, Texture* texture)
+{
+    if (!texture)
+        return false;
+    const std::optional<Sheet> read = readSheet(json, sheet);
+    if (!read)
+        return false;
+    if (texture->getContentSize() != read->size) {
+        logError("sheet %s: the texture is %dx%d, not %gx%g", sheet.c_str(), texture->getPixelsWide(),
+                 texture->getPixelsHigh(), read->size.width, read->size.height);
+        return false;
+    }
+    if (read->mipmap)
+        texture->requestMipmaps();
+    for (const auto& [name, entry] : read->frames)
+        m_frames[name] = {makeFrame(texture, entry, read->scale), sheet};
+    m_sheets.insert(sheet);
+    return true;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
+{
+    if (frame)
+        m_frames[name] = {frame, {}};
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const
+{
+    const auto found = m_frames.find(name);
+    if (found == m_frames.end()) {
+        reportMissing(MissingKind::Frame, name);
+        return nullptr;
+    }
+    return found->second.frame.get();
+}
+
+bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const
+{
+    return m_frames.contains(name);
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
+{
+    m_frames.erase(name);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheet)
+{
+    if (!m_sheets.erase(sheet))
+        return;
+    std::erase_if(m_frames, [&sheet](const auto& entry) { return entry.second.sheet == sheet; });
+}
+
+bool SpriteFrameCache::isSheetLoaded(const std::string& sheet) const
+{
+    return m_sheets.contains(sheet);
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames()
+{
+    std::erase_if(m_frames, [](const auto& entry) { return entry.second.frame->referenceCount() == 1; });
+}
+
+void SpriteFrameCache::removeSpriteFrames()
+{
+    m_frames.clear();
+    m_sheets.clear();
+}
+
+} // namespace engine

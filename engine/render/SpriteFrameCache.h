@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+#include "engine/render/SpriteFrame.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+
+/// Frames by name, from sprite sheets (JSON files of format "sheet").
+///
+/// Frame names are shared by all loaded sheets: a sheet that brings a name already cached replaces that frame.
+/// Sprites hold their frames, so removing a sheet never takes a picture away from a sprite on screen.
+class SpriteFrameCache
+{
+public:
+    static SpriteFrameCache& instance();
+    /// Forgets every frame and sheet, as if the cache were made anew.
+    static void destroyInstance();
+
+    /// Loads a sheet through the search paths, with the texture it names (looked for beside the sheet first).
+    /// Loading a sheet that is loaded already does nothing. False, with one log line, for a missing or bad file.
+    bool addSpriteFramesWithFile(const std::string& sheet);
+    /// The same, with the texture given in place of the one the sheet names.
+    bool addSpriteFramesWithFile(const std::string& sheet, const std::string& textureFile);
+    bool addSpriteFramesWithFile(const std::string& sheet, Texture* texture);
+    /// Reads a sheet from text already in memory; `sheet` names it for removal and for the log.
+    bool addSpriteFramesWithData(const std::string& sheet, std::string_view json, Texture* texture);
+
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    /// The frame, or null with a reported miss.
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    /// Whether the frame is cached, without reporting a miss.
+    bool hasSpriteFrame(const std::string& name) const;
+
+    void removeSpriteFrameByName(const std::string& name);
+    /// Removes the frames that this sheet brought and that no later sheet has replaced. Harmless for a sheet that
+    /// was never loaded.
+    void removeSpriteFramesFromFile(const std::string& sheet);
+    bool isSheetLoaded(const std::string& sheet) const;
+    /// Drops the frames that only the cache still holds.
+    void removeUnusedSpriteFrames();
+    void removeSpriteFrames();
+
+private:
+    SpriteFrameCache() = default;
+    struct Entry
+    {
+        Ptr<SpriteFrame> frame;
+        std::string sheet; ///< empty for frames added one by one
+    };
+
+    std::unordered_map<std::string, Entry> m_frames;
+    std::unordered_set<std::string> m_sheets;
+};
+
+} // namespace engine

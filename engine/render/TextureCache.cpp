@@ -1,0 +1,186 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Missing.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+namespace {
+
+std::span<const std::uint8_t> asBytes(const std::string& bytes)
+{
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+} // namespace
+
+TextureCache& TextureCache::instance()
+{
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::~TextureCache()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
+{
+    if (Texture* cached = getTextureForKey(file)) {
+        if (mipmaps)
+            cached->requestMipmaps();
+        return cached;
+    }
+    const std::optional<std::string> bytes = files::readBytes(file);
+    if (!bytes) {
+        logError("texture: no file %s", file.c_str());
+        reportMissing(MissingKind::Texture, file);
+        return nullptr;
+    }
+    Texture* texture = Texture::createWithData(asBytes(*bytes), mipmaps, file);
+    if (texture)
+        m_textures[file] = texture;
+    return texture;
+}
+
+void TextureCache::addImageAsync(const std::string& file, Completion done, bool mipmaps)
+{
+    if (Ptr<Texture> cached = getTextureForKey(file)) {
+        if (mipmaps)
+            cached->requestMipmaps();
+        Director::instance().runOnMain([cached, done = std::move(done)] {
+            if (done)
+                done(cached.get());
+        });
+        return;
+    }
+    auto [waiting, first] = m_waiting.try_emplace(file);
+    waiting->second.push_back(std::move(done));
+    if (!first)
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_requests.push_back({file, mipmaps});
+    }
+    startWorker();
+    m_wake.notify_one();
+}
+
+void TextureCache::startWorker()
+{
+    if (!m_worker.joinable())
+        m_worker = std::thread([this] { work(); });
+}
+
+void TextureCache::work()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stopping || !m_requests.empty(); });
+        if (m_stopping)
+            return;
+        const Request request = std::move(m_requests.front());
+        m_requests.pop_front();
+        m_busy = true;
+        lock.unlock();
+
+        Ptr<Texture> texture;
+        const std::optional<std::string> bytes = files::readBytes(request.file);
+        if (bytes)
+            texture = Texture::decode(asBytes(*bytes), request.mipmaps, request.file);
+        const bool missing = !bytes;
+        Director::instance().runOnMain([this, request, texture = std::move(texture), missing] {
+            if (missing) {
+                logError("texture: no file %s", request.file.c_str());
+                reportMissing(MissingKind::Texture, request.file);
+            }
+            finishAsync(request.file, texture.get(), request.mipmaps);
+        });
+
+        lock.lock();
+        m_busy = false;
+        m_idle.notify_all();
+    }
+}
+
+void TextureCache::finishAsync(const std::string& file, Texture* texture, bool mipmaps)
+{
+    // A load of the same file may have finished in the meantime; the first texture stays the shared one.
+    if (Texture* cached = getTextureForKey(file)) {
+        texture = cached;
+        if (mipmaps)
+            texture->requestMipmaps();
+    } else if (texture) {
+        m_textures[file] = texture;
+    }
+    const auto waiting = m_waiting.find(file);
+    if (waiting == m_waiting.end())
+        return;
+    const std::vector<Completion> completions = std::move(waiting->second);
+    m_waiting.erase(waiting);
+    const Ptr<Texture> held = texture;
+    for (const Completion& done : completions)
+        if (done)
+            done(held.get());
+}
+
+void TextureCache::waitForLoads()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_requests.empty() && !m_busy; });
+}
+
+Texture* TextureCache::addImageFromData(const std::string& key, std::span<const std::uint8_t> encoded, bool mipmaps)
+{
+    if (Texture* cached = getTextureForKey(key))
+        return cached;
+    Texture* texture = Texture::createWithData(encoded, mipmaps, key);
+    if (texture)
+        m_textures[key] = texture;
+    return texture;
+}
+
+void TextureCache::addTexture(const std::string& key, Texture* texture)
+{
+    if (texture)
+        m_textures[key] = texture;
+    else
+        m_textures.erase(key);
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& key) const
+{
+    const auto found = m_textures.find(key);
+    return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTexture(Texture* texture)
+{
+    std::erase_if(m_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& key)
+{
+    m_textures.erase(key);
+}
+
+void TextureCache::removeUnusedTextures()
+{
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::removeAllTextures()
+{
+    m_textures.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/scene/Layer.h"
+#include "tests/engine/render/GlFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+using engine::BlendMode;
+using engine::Color4B;
+
+namespace {
+
+class BlendingTest : public test::GlFixture
+{
+protected:
+    BlendingTest() { scene().addChild(engine::LayerColor::create({200, 0, 0, 255}, kWidth, kHeight)); }
+
+    engine::Sprite* addSprite(engine::Texture* texture, engine::Vec2 position)
+    {
+        auto* sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setPosition(position);
+        scene().addChild(sprite);
+        return sprite;
+    }
+};
+
+using test::expectNear;
+
+TEST_F(BlendingTest, NormalGoesOverAndAdditiveAddsLight)
+{
+    const engine::Ptr<engine::Texture> green = test::solidTexture(20, 20, {0, 200, 0, 255});
+    const engine::Ptr<engine::Texture> halfWhite = test::solidTexture(20, 20, {255, 255, 255, 128});
+    addSprite(halfWhite, {20, 50});
+    addSprite(green, {50, 50})->setBlendMode(BlendMode::Additive);
+    auto* faded = addSprite(green, {80, 50});
+    faded->setBlendMode(BlendMode::Additive);
+    faded->setOpacity(128);
+
+    const engine::Image frame = drawFrame();
+    expectNear(at(frame, 20, 50), {228, 128, 128, 255});
+    expectNear(at(frame, 50, 50), {200, 200, 0, 255});
+    expectNear(at(frame, 80, 50), {200, 100, 0, 255});
+    expectNear(at(frame, 5, 5), {200, 0, 0, 255});
+}
+
+TEST_F(BlendingTest, NormalAndAdditiveSpritesOfOneTextureShareADrawCall)
+{
+    const engine::Ptr<engine::Texture> texture = test::solidTexture(8, 8, {255, 255, 255, 255});
+    for (int i = 0; i < 10; ++i)
+        addSprite(texture, {float(5 + i * 9), 50})->setBlendMode(i % 2 ? BlendMode::Additive : BlendMode::Normal);
+    drawFrame();
+    EXPECT_EQ(renderer().getDrawCalls(), 2) << "the backdrop, then all the sprites";
+
+    // Another texture in between breaks the run.
+    const engine::Ptr<engine::Texture> other = test::solidTexture(8, 8, {0, 0, 255, 255});
+    addSprite(other, {50, 20});
+    addSprite(texture, {50, 80});
+    drawFrame();
+    EXPECT_EQ(renderer().getDrawCalls(), 4);
+}
+
+TEST_F(BlendingTest, BatchDrawsItsSpritesInOneCallInTreeOrder)
+{
+    const engine::Ptr<engine::Texture> texture = test::makeTexture(8, 1, [](int x, int) {
+        return x < 4 ? Color4B{0, 0, 255, 255} : Color4B{0, 255, 0, 255};
+    });
+    auto* batch = engine::SpriteBatch::createWithTexture(texture);
+    auto* back = engine::Sprite::createWithTexture(texture);
+    back->setTextureRect({0, 0, 4, 1}); // blue
+    back->setScale(10, 40);
+    back->setPosition(50, 50);
+    auto* front = engine::Sprite::createWithTexture(texture);
+    front->setTextureRect({4, 0, 4, 1}); // green
+    front->setScale(2.5f, 10);
+    batch->addChild(front, 1);
+    batch->addChild(back, 0);
+    auto* child = engine::Sprite::createWithTexture(texture);
+    child->setTextureRect({4, 0, 4, 1});
+    child->setScale(0.25f);
+    child->setPosition(0, 0); // at the lower left corner of `back`, in its units
+    back->addChild(child);
+    front->setPosition(20, 80);
+    scene().addChild(batch);
+
+    test::LogCapture log;
+    batch->addChild(engine::Sprite::createWithTexture(test::solidTexture(1, 1, {})));
+    EXPECT_TRUE(log.contains("sprite batch"));
+    EXPECT_EQ(batch->getChildrenCount(), 2u);
+
+    const engine::Image frame = drawFrame();
+    EXPECT_EQ(renderer().getDrawCalls(), 2);
+    expectNear(at(frame, 50, 50), {0, 0, 255, 255});
+    expectNear(at(frame, 20, 80), {0, 255, 0, 255}); // the front sprite over the back one
+    expectNear(at(frame, 31, 31), {0, 255, 0, 255}); // a sprite's child goes with it
+}
+
+/// Draws `count` one-unit quads in one call, row by row over the frame and round again; the first 16384, as many
+/// as 16-bit indices reach, red, the rest green.
+class ManyQuads : public engine::Node
+{
+public:
+    static constexpr int kCount = 20000;
+    static constexpr int kReach = 16384;
+    void draw(engine::Renderer& renderer, const engine::Transform&) override
+    {
+        std::vector<engine::Vertex> vertices;
+        for (int i = 0; i < kCount; ++i) {
+            const float x = float(i % 100), y = float(i / 100 % 100);
+            const Color4B color = i < kReach ? Color4B{255, 0, 0, 255} : Color4B{0, 255, 0, 255};
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+                vertices.push_back({{x + dx, y + dy}, {0, 0}, color});
+        }
+        renderer.drawQuads(nullptr, vertices, BlendMode::Normal);
+    }
+};
+
+TEST_F(BlendingTest, MoreQuadsThanOneCallCanIndexAreAllDrawn)
+{
+    scene().removeAllChildren();
+    scene().addChild(engine::createAutoreleased<ManyQuads>());
+    const engine::Image frame = drawFrame();
+    EXPECT_EQ(renderer().getDrawCalls(), 2);
+    EXPECT_EQ(at(frame, 99, 99), (Color4B{0, 255, 0, 255})) << "the last quad";
+    EXPECT_EQ(at(frame, 50, 50), (Color4B{255, 0, 0, 255}));
+}
+
+} // namespace

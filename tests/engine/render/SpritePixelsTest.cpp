@@ -1,0 +1,139 @@
+#include "engine/render/NineSliceSprite.h"
+#include "engine/render/ProgressNode.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "tests/engine/render/GlFixture.h"
+#include "tests/engine/render/SheetFixture.h"
+
+#include <gtest/gtest.h>
+
+using engine::Color4B;
+using test::expectNear;
+
+namespace {
+
+constexpr Color4B kBlack{0, 0, 0, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+
+class SpritePixelsTest : public test::GlFixture
+{
+protected:
+    ~SpritePixelsTest() override { engine::SpriteFrameCache::destroyInstance(); }
+};
+
+TEST_F(SpritePixelsTest, SheetFramesDrawWhereTheOriginalPictureHadThem)
+{
+    test::TempFolder folder;
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(test::writeSheet(folder)));
+    for (const char* name : {"plain.png", "turned.png"}) {
+        SCOPED_TRACE(name);
+        scene().removeAllChildren();
+        auto* sprite = engine::Sprite::createWithSpriteFrameName(name);
+        ASSERT_TRUE(sprite);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(30, 30);
+        scene().addChild(sprite);
+
+        // The trimmed part covers x 40..46 and y 32..36: red on the left, blue on the right.
+        const engine::Image frame = drawFrame();
+        expectNear(at(frame, 40, 32), test::kSheetRed);
+        expectNear(at(frame, 42, 35), test::kSheetRed);
+        expectNear(at(frame, 43, 32), test::kSheetBlue);
+        expectNear(at(frame, 45, 35), test::kSheetBlue);
+        for (const auto& [x, y] : {std::pair{39, 33}, {46, 33}, {41, 31}, {41, 36}})
+            expectNear(at(frame, x, y), kBlack);
+    }
+}
+
+TEST_F(SpritePixelsTest, MipmappedSheetsAverageWhatTheyShrink)
+{
+    // A checkerboard of single texels, shown at a seventh: without mipmaps each pixel lands on one texel's centre.
+    const auto checker = [](int x, int y) { return (x + y) % 2 ? kWhite : Color4B{0, 0, 0, 255}; };
+    for (const bool mipmaps : {false, true}) {
+        SCOPED_TRACE(mipmaps ? "mipmaps" : "none");
+        scene().removeAllChildren();
+        const engine::Ptr<engine::Texture> texture = test::makeTexture(70, 70, checker);
+        if (mipmaps)
+            texture->requestMipmaps();
+        auto* sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setScale(1.f / 7);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(40, 40);
+        scene().addChild(sprite);
+        const engine::Image frame = drawFrame();
+        for (int x = 42; x < 48; x += 2) {
+            const int grey = at(frame, x, 45).r;
+            if (mipmaps)
+                EXPECT_NEAR(grey, 128, 40) << x;
+            else
+                EXPECT_TRUE(grey < 10 || grey > 245) << x << ": " << grey;
+        }
+    }
+}
+
+TEST_F(SpritePixelsTest, NineSliceKeepsItsCornersUnscaled)
+{
+    // A 12 by 12 picture: white 4 by 4 corners, grey edges, a black centre.
+    const engine::Ptr<engine::Texture> texture = test::makeTexture(12, 12, [](int x, int y) {
+        const bool edgeX = x < 4 || x >= 8, edgeY = y < 4 || y >= 8;
+        if (edgeX && edgeY)
+            return kWhite;
+        return edgeX || edgeY ? Color4B{128, 128, 128, 255} : Color4B{0, 0, 0, 255};
+    });
+    auto* slices = engine::NineSliceSprite::createWithSpriteFrame(engine::SpriteFrame::create(texture, {0, 0, 12, 12}),
+                                                                  {4, 4, 4, 4});
+    slices->setContentSize({80, 40});
+    slices->setAnchorPoint({0, 0});
+    slices->setPosition(10, 30);
+    scene().addChild(slices);
+    EXPECT_EQ(slices->getBoundingBox(), engine::Rect(10, 30, 80, 40));
+
+    const engine::Image frame = drawFrame();
+    for (const auto& [x, y] : {std::pair{11, 31}, {12, 32}, {87, 31}, {88, 67}, {11, 68}})
+        expectNear(at(frame, x, y), kWhite);
+    // Had the corners scaled with the node, they would reach 26 units in, and these would be white.
+    for (const auto& [x, y] : {std::pair{30, 31}, {11, 50}, {70, 68}, {89, 45}})
+        expectNear(at(frame, x, y), {128, 128, 128, 255});
+    expectNear(at(frame, 50, 50), kBlack);
+    expectNear(at(frame, 5, 50), kBlack); // outside
+}
+
+TEST_F(SpritePixelsTest, RadialProgressAtAQuarterFillsTheUpperRightQuadrant)
+{
+    const engine::Ptr<engine::Texture> texture = test::solidTexture(40, 40, kWhite);
+    auto* progress = engine::ProgressNode::create(engine::Sprite::createWithTexture(texture));
+    progress->setPercentage(25);
+    progress->setPosition(50, 50);
+    scene().addChild(progress);
+    EXPECT_EQ(progress->getBoundingBox(), engine::Rect(30, 30, 40, 40));
+
+    const engine::Image frame = drawFrame();
+    expectNear(at(frame, 60, 60), kWhite);
+    expectNear(at(frame, 51, 68), kWhite);
+    expectNear(at(frame, 68, 51), kWhite);
+    for (const auto& [x, y] : {std::pair{40, 60}, {40, 40}, {60, 40}, {48, 68}, {68, 48}})
+        expectNear(at(frame, x, y), kBlack);
+
+    progress->setReverseDirection(true);
+    const engine::Image reversed = drawFrame();
+    expectNear(at(reversed, 40, 60), kWhite);
+    expectNear(at(reversed, 60, 60), kBlack);
+}
+
+TEST_F(SpritePixelsTest, BarProgressGrowsFromItsMidpoint)
+{
+    const engine::Ptr<engine::Texture> texture = test::solidTexture(40, 10, kWhite);
+    auto* bar = engine::ProgressNode::create(engine::Sprite::createWithTexture(texture), engine::ProgressKind::Bar);
+    bar->setMidpoint({0, 0});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(50);
+    bar->setPosition(50, 50); // covers x 30..70
+    scene().addChild(bar);
+
+    const engine::Image frame = drawFrame();
+    expectNear(at(frame, 31, 50), kWhite);
+    expectNear(at(frame, 48, 50), kWhite);
+    expectNear(at(frame, 52, 50), kBlack);
+}
+
+} // namespace

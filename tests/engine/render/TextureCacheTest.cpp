@@ -1,0 +1,124 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Missing.h"
+#include "engine/render/Image.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using engine::Texture;
+using engine::TextureCache;
+
+namespace {
+
+class TextureCacheTest : public test::SceneFixture
+{
+protected:
+    TextureCacheTest()
+    {
+        engine::Image picture{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 200)};
+        picture.savePng(m_png);
+        engine::setMissingHandler([this](engine::MissingKind, std::string_view name) { m_missing.emplace_back(name); });
+    }
+    ~TextureCacheTest() override
+    {
+        cache().waitForLoads();
+        step();
+        engine::setMissingHandler({});
+        cache().removeAllTextures();
+    }
+
+    static TextureCache& cache() { return TextureCache::instance(); }
+
+    test::TempFolder m_folder;
+    const std::string m_png = (m_folder.path() / "picture.png").string();
+    const std::string m_absent = (m_folder.path() / "absent.png").string();
+    std::vector<std::string> m_missing;
+};
+
+TEST_F(TextureCacheTest, LoadsOnceAndSharesTheTexture)
+{
+    Texture* texture = cache().addImage(m_png);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getContentSize(), engine::Size(3, 2));
+    EXPECT_EQ(cache().addImage(m_png), texture);
+    EXPECT_EQ(cache().getTextureForKey(m_png), texture);
+
+    step(); // the pool lets go; the cache still holds it
+    EXPECT_EQ(texture->referenceCount(), 1);
+    cache().removeUnusedTextures();
+    EXPECT_EQ(cache().getTextureForKey(m_png), nullptr);
+}
+
+TEST_F(TextureCacheTest, AsyncCompletesOnALaterFrameNeverInsideTheRequest)
+{
+    // A failure, a fresh load, the same file again while it loads, and a file already cached.
+    std::vector<std::string> done;
+    const auto record = [&done](std::string what) {
+        return [&done, what](Texture* texture) { done.push_back(what + (texture ? " ok" : " null")); };
+    };
+    cache().addImageAsync(m_absent, record("absent"));
+    cache().addImageAsync(m_png, record("first"));
+    cache().addImageAsync(m_png, record("second"));
+    EXPECT_TRUE(done.empty());
+    cache().waitForLoads();
+    EXPECT_TRUE(done.empty()) << "completions wait for the main thread";
+    EXPECT_TRUE(m_missing.empty()) << "misses are reported on the main thread";
+
+    step();
+    EXPECT_EQ(done, (std::vector<std::string>{"absent null", "first ok", "second ok"}));
+    EXPECT_EQ(m_missing, std::vector<std::string>{m_absent});
+
+    cache().addImageAsync(m_png, record("cached"));
+    EXPECT_EQ(done.size(), 3u);
+    step();
+    EXPECT_EQ(done.back(), "cached ok");
+}
+
+TEST_F(TextureCacheTest, AsyncCompletionMayAskForMore)
+{
+    Texture* loaded = nullptr;
+    cache().addImageAsync(m_png,
+                          [&](Texture*) { cache().addImageAsync(m_png, [&](Texture* texture) { loaded = texture; }); });
+    cache().waitForLoads();
+    step();
+    EXPECT_EQ(loaded, nullptr);
+    step();
+    EXPECT_EQ(loaded, cache().getTextureForKey(m_png));
+    EXPECT_TRUE(loaded);
+}
+
+TEST_F(TextureCacheTest, DecodesFromMemory)
+{
+    const std::string bytes = m_folder.read("picture.png");
+    const std::span encoded(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    Texture* texture = cache().addImageFromData("from-memory", encoded);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getPixelsWide(), 3);
+    EXPECT_EQ(cache().getTextureForKey("from-memory"), texture);
+
+    test::LogCapture log;
+    const std::uint8_t junk[] = {1, 2, 3};
+    EXPECT_EQ(cache().addImageFromData("junk", junk), nullptr);
+    EXPECT_TRUE(log.contains("junk"));
+}
+
+TEST_F(TextureCacheTest, ImageSavesAPngThatReadsBack)
+{
+    engine::Image image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+    const std::string path = (m_folder.path() / "out.png").string();
+    ASSERT_TRUE(image.savePng(path));
+    Texture* texture = cache().addImage(path);
+    ASSERT_TRUE(texture);
+    const auto& pixels = texture->getPixels(); // premultiplied on the way in
+    EXPECT_EQ(std::vector<std::uint8_t>(pixels.begin(), pixels.end()),
+              (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 128, 128}));
+
+    test::LogCapture log;
+    EXPECT_FALSE(image.savePng((m_folder.path() / "no" / "folder.png").string()));
+    EXPECT_TRUE(log.contains("folder.png"));
+}
+
+} // namespace
