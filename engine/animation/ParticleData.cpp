@@ -22,6 +22,14 @@ ParticleRange readRange(JsonFields& fields, std::string_view key, ParticleRange 
     return fallback;
 }
 
+/// An end value, absent where the particles keep their start value.
+std::optional<ParticleRange> readEnd(JsonFields& fields, std::string_view key)
+{
+    if (!fields.has(key))
+        return std::nullopt;
+    return readRange(fields, key, {});
+}
+
 void readGravityMode(JsonFields& fields, ParticleData& data)
 {
     data.speed = readRange(fields, "speed", {});
@@ -33,18 +41,21 @@ void readGravityMode(JsonFields& fields, ParticleData& data)
 void readRadialMode(JsonFields& fields, ParticleData& data)
 {
     data.startRadius = readRange(fields, "startRadius", {});
-    data.endRadius = readRange(fields, "endRadius", data.startRadius);
+    data.endRadius = readEnd(fields, "endRadius");
     data.spin = readRange(fields, "spin", {});
 }
 
 void readLooks(JsonFields& fields, ParticleData& data)
 {
     data.startSize = readRange(fields, "startSize", data.startSize);
-    data.endSize = readRange(fields, "endSize", data.startSize);
+    data.endSize = readEnd(fields, "endSize");
+    if (data.endSize && data.endSize->mean == ParticleData::kKeepStartSize)
+        data.endSize.reset();
     data.startSpin = readRange(fields, "startSpin", {});
-    data.endSpin = readRange(fields, "endSpin", data.startSpin);
+    data.endSpin = readEnd(fields, "endSpin");
     data.startColour = fields.colour("startColour", data.startColour, true);
-    data.endColour = fields.colour("endColour", data.startColour, true);
+    if (fields.has("endColour"))
+        data.endColour = fields.colour("endColour", data.startColour, true);
     data.startColourSpread = fields.colour("startColourSpread", data.startColourSpread, true);
     data.endColourSpread = fields.colour("endColourSpread", data.endColourSpread, true);
 }

@@ -153,13 +153,12 @@ void ParticleSystem::emit()
     particle.origin = followedOrigin();
 
     particle.size = std::max(0.f, pick(m_data.startSize));
-    const float endSize =
-        m_data.endSize.mean == ParticleData::kKeepStartSize ? particle.size : std::max(0.f, pick(m_data.endSize));
+    const float endSize = m_data.endSize ? std::max(0.f, pick(*m_data.endSize)) : particle.size;
     particle.sizeSpeed = (endSize - particle.size) / life;
     particle.spin = pick(m_data.startSpin);
-    particle.spinSpeed = (pick(m_data.endSpin) - particle.spin) / life;
+    particle.spinSpeed = m_data.endSpin ? (pick(*m_data.endSpin) - particle.spin) / life : 0;
     particle.colour = pickColour(m_data.startColour, m_data.startColourSpread);
-    const Color4F end = pickColour(m_data.endColour, m_data.endColourSpread);
+    const Color4F end = m_data.endColour ? pickColour(*m_data.endColour, m_data.endColourSpread) : particle.colour;
     particle.colourSpeed = {(end.r - particle.colour.r) / life, (end.g - particle.colour.g) / life,
                             (end.b - particle.colour.b) / life, (end.a - particle.colour.a) / life};
 
@@ -171,7 +170,7 @@ void ParticleSystem::emit()
     } else {
         particle.angle = direction;
         particle.radius = pick(m_data.startRadius);
-        particle.radiusSpeed = (pick(m_data.endRadius) - particle.radius) / life;
+        particle.radiusSpeed = m_data.endRadius ? (pick(*m_data.endRadius) - particle.radius) / life : 0;
         particle.angleSpeed = pick(m_data.spin);
         particle.offset = particle.position;
         particle.position = particle.offset + bearing(particle.angle) * particle.radius;
