@@ -306,6 +306,13 @@ TEST_F(ArmatureTest, DrawsTheBonesInTheirOrderWhereTheyStand)
     using Corner = std::pair<const Texture*, Vec2>;
     EXPECT_EQ(renderer.corners, (std::vector<Corner>{{head, {125, 245}}, {body, {90, 195}}}))
         << "the head's lower z puts it behind the body";
+
+    hen->getBone("body")->setVisible(false);
+    QuadRecorder hidden;
+    director().setRenderer(&hidden);
+    step();
+    director().setRenderer(nullptr);
+    EXPECT_TRUE(hidden.corners.empty()) << "a hidden bone hides the bones it carries";
 }
 
 } // namespace
