@@ -14,6 +14,7 @@
 namespace engine {
 
 class BitmapFont;
+class TextPainter;
 class Texture;
 
 /// A node that shows text: in a TrueType font, with wrapping, alignment, an outline and a drop shadow, or in a
@@ -123,6 +124,7 @@ private:
     FaceChain facesForText() const;
     LineMetrics trueTypeLineMetrics();
     void rasterizeIfNeeded();
+    TextPainter painter(float scale) const;
     void rasterizeWhole(float scale);
     void rasterizeLetters(float scale);
     void drawWhole(Renderer& renderer, const Transform& transform);
