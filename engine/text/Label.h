@@ -112,7 +112,8 @@ public:
 
     /// The scale the text was last rasterized at, in pixels per point; 0 before it first was. For tests.
     float getRasterScale() const { return m_rasterScale; }
-    /// The texture the text was last rasterized into; null before it first was. For tests.
+    /// The texture a TrueType text was last rasterized into (its letters' pictures once letters are in use); null
+    /// before it first was. For tests.
     Texture* getTexture() const { return m_texture.get(); }
 
 private:
