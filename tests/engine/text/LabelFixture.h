@@ -44,7 +44,7 @@ protected:
         "loma": { "file": "/usr/share/fonts/truetype/tlwg/Loma.ttf" }
       },
       "default": ["dosis", "wqy", "loma"],
-      "aliases": { "game.ttf": ["dosis", "wqy", "loma"] }
+      "aliases": { "game.ttf": ["dosis", "wqy", "loma"], "plain.ttf": ["wqy"] }
     })";
 
     LabelFixture()
