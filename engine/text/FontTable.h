@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// One face of a font file: the file's full path and the face's index within a collection.
+struct FontFace
+{
+    std::string path;
+    int index = 0;
+
+    bool operator==(const FontFace&) const = default;
+    auto operator<=>(const FontFace&) const = default;
+};
+
+/// The faces a font name stands for, in order: a character comes from the first face that has it.
+using FaceChain = std::vector<FontFace>;
+
+/// Maps the TrueType font names that the game and its layouts use to our own free fonts.
+///
+/// The table is `fonts.json`, found through the search paths and read on first use. Without it (or when it is
+/// malformed) every name gets the built-in chain: Dosis ExtraBold, then WenQuanYi Micro Hei and Loma for the scripts
+/// Dosis lacks. A face file that is not where the table says is looked for by its file name in the system's font
+/// folders.
+class FontTable
+{
+public:
+    static FontTable& instance();
+
+    /// The chain for a font name. A name is looked up as given, then by its last path component, both without
+    /// regard to case. An unknown name gets the default chain (reported as missing once), unless it names a font
+    /// file that exists, which then comes first.
+    FaceChain resolve(std::string_view name);
+    FaceChain defaultChain();
+
+    /// Forgets the table, so that the next lookup reads it again; for tests and after the search paths change.
+    void reset();
+
+private:
+    FontTable() = default;
+    void loadIfNeeded();
+    bool load(const std::string& bytes);
+    void useBuiltIn();
+    const FaceChain* findAlias(std::string_view name) const;
+
+    bool m_loaded = false;
+    FaceChain m_default;
+    /// By lower-case name.
+    std::map<std::string, FaceChain, std::less<>> m_aliases;
+    std::set<std::string, std::less<>> m_reported;
+};
+
+} // namespace engine
