@@ -56,6 +56,7 @@ public:
     /// The device's language and country, as two-letter codes ("zh", "TW"), or the launch options' locale.
     const std::string& getLanguageCode() const { return m_locale.language; }
     const std::string& getCountryCode() const { return m_locale.country; }
+    Language getLanguage() const { return m_locale.kind(); }
     const std::filesystem::path& getDataFolder() const { return m_options.dataFolder; }
     const LaunchOptions& getOptions() const { return m_options; }
 
