@@ -9,6 +9,29 @@ bool crosses(const GameModel_PieceRemove& row, const GameModel_PieceRemove& colu
     return column.rowFirst <= row.y && row.y <= column.rowLast && row.colFirst <= column.x && column.x <= row.colLast;
 }
 
+/// One crossing is joined per scan: the last row run that some column run crosses takes the latest such column
+/// run, and every column run crossing it is dropped.
+void joinOneCrossing(std::vector<GameModel_PieceRemove>& rows, std::vector<GameModel_PieceRemove>& columns)
+{
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        bool joined = false;
+        for (auto column = columns.end(); column != columns.begin();) {
+            --column;
+            if (!crosses(*row, *column))
+                continue;
+            if (!joined) {
+                row->x = column->x;
+                row->rowFirst = column->rowFirst;
+                row->rowLast = column->rowLast;
+                joined = true;
+            }
+            column = columns.erase(column);
+        }
+        if (joined)
+            return;
+    }
+}
+
 } // namespace
 
 void GameModel_Chessboard::scanRows(std::vector<GameModel_PieceRemove>& rows)
@@ -56,32 +79,12 @@ bool GameModel_Chessboard::piece_check_canRemove()
     std::vector<GameModel_PieceRemove> columns;
     scanRows(rows);
     scanColumns(columns);
-    // One crossing is joined per scan: the last row run that some column run crosses takes the latest such
-    // column run; the others that cross it are dropped.
-    if (!rows.empty() && !columns.empty()) {
-        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-            bool joined = false;
-            for (auto column = columns.end(); column != columns.begin();) {
-                --column;
-                if (!crosses(*row, *column))
-                    continue;
-                if (!joined) {
-                    row->x = column->x;
-                    row->rowFirst = column->rowFirst;
-                    row->rowLast = column->rowLast;
-                    joined = true;
-                }
-                column = columns.erase(column);
-            }
-            if (joined)
-                break;
-        }
-    }
-    if (columns.empty() || rows.empty()) {
+    if (rows.empty() || columns.empty()) {
         m_vRemoveInfo = rows.empty() ? columns : rows;
-    } else {
-        m_vRemoveInfo.assign(rows.rbegin(), rows.rend());
-        m_vRemoveInfo.insert(m_vRemoveInfo.end(), columns.rbegin(), columns.rend());
+        return !m_vRemoveInfo.empty();
     }
-    return !m_vRemoveInfo.empty();
+    joinOneCrossing(rows, columns);
+    m_vRemoveInfo.assign(rows.rbegin(), rows.rend());
+    m_vRemoveInfo.insert(m_vRemoveInfo.end(), columns.rbegin(), columns.rend());
+    return true;
 }
