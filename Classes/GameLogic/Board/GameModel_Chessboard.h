@@ -13,6 +13,9 @@
 namespace engine {
 class Object;
 }
+namespace MGF_DB {
+class ResultSet;
+}
 
 /// The match-3 board of one level: a layer of pieces over a layer of cells, the level's rules and goals, and
 /// the working lists of the current round. It has no clock and draws nothing: the board view calls its
@@ -84,6 +87,7 @@ public:
     void init_mapInfo(const std::vector<int>& values);
     void init_itemInfo(const std::vector<int>& values);
     void initInfo_prop() {}
+    void cb_loadMapData(MGF_DB::ResultSet*) {}
     void setPKDifficulty(int difficulty) { m_nPKDifficulty = difficulty; }
     int getPKDifficulty() const { return m_nPKDifficulty; }
     int getMapId() const { return m_nMapId; }

@@ -72,6 +72,19 @@ TEST(MoveSearch, FindsExactlyTheSwapsThatMakeALine)
                 ASSERT_LT(tip[i + 1], model.getRows());
             }
             hinted.insert({tip[1], tip[2], tip[0]});
+            // The destination and the two line pieces are three in a row or a column, alike to the mover.
+            int tx = 0, ty = 0;
+            model.getMovetoXY(tip[1], tip[2], tip[0], tx, ty);
+            std::set<std::pair<int, int>> line{{tx, ty}, {tip[3], tip[4]}, {tip[5], tip[6]}};
+            ASSERT_EQ(line.size(), 3u);
+            const bool row = tip[4] == ty && tip[6] == ty;
+            const bool column = tip[3] == tx && tip[5] == tx;
+            ASSERT_TRUE(row || column);
+            const int low = row ? line.begin()->first : line.begin()->second;
+            const int high = row ? line.rbegin()->first : line.rbegin()->second;
+            EXPECT_EQ(high - low, 2);
+            EXPECT_TRUE(model.IsSame(model.getItemInfo(tip[1], tip[2]), tip[3], tip[4]));
+            EXPECT_TRUE(model.IsSame(model.getItemInfo(tip[1], tip[2]), tip[5], tip[6]));
         }
         EXPECT_EQ(found, !hinted.empty());
         EXPECT_EQ(hinted, triedMoves(model)) << test::pictureOf(model);
