@@ -14,7 +14,7 @@ include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes)
 
 if(TILLERHAVEN_SANITIZE)
     add_compile_options(-fsanitize=${TILLERHAVEN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -gline-tables-only -gdwarf-4)
+                        -gline-tables-only -gdwarf-4 -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignore.txt)
     add_link_options(-fsanitize=${TILLERHAVEN_SANITIZE})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()

@@ -121,8 +121,11 @@ void addSearchPath(std::string_view folder, bool front)
     const std::lock_guard lock(state().mutex);
     auto& paths = state().searchPaths;
     std::string entry = asFolder(folder);
-    if (std::ranges::find(paths, entry) != paths.end())
+    const auto listed = std::ranges::find(paths, entry);
+    if (listed != paths.end() && !front)
         return;
+    if (listed != paths.end())
+        paths.erase(listed);
     paths.insert(front ? paths.begin() : paths.end(), std::move(entry));
 }
 

@@ -22,7 +22,7 @@ void setWritablePath(std::string_view folder);
 /// Search paths, first hit wins. Each is kept with a trailing "/".
 std::vector<std::string> searchPaths();
 void setSearchPaths(const std::vector<std::string>& folders);
-/// Adds a folder at the front (searched first) or at the back; a folder already listed is not added twice.
+/// Adds a folder at the front (searched first; a listed folder moves there) or at the back (a listed folder stays).
 void addSearchPath(std::string_view folder, bool front = false);
 
 /// The full path under which `name` is found: an absolute name as it stands, a relative one joined to the first search

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 
@@ -26,6 +27,12 @@ public:
         return m_text;
     }
     bool contains(std::string_view part) const { return text().find(part) != std::string::npos; }
+    /// How many lines were logged.
+    long lineCount() const
+    {
+        const std::string all = text();
+        return std::count(all.begin(), all.end(), '\n');
+    }
 
 private:
     mutable std::mutex m_mutex;
