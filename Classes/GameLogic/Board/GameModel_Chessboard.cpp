@@ -1,32 +1,10 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 
 #include "GameLogic/Board/BoardAssert.h"
+#include "MGF/Storage/MGF_Ext_DataStream.h"
 #include "engine/core/Log.h"
 
 GameModel_Chessboard* GameModel_Chessboard::csp_instance = nullptr;
-
-namespace {
-
-/// Reads the stored board: little-endian, bytes taken as they come, past the end read as 0.
-class StoredBoardReader
-{
-public:
-    explicit StoredBoardReader(std::string_view text) : m_text(text) {}
-
-    uint8_t byte() { return m_at < m_text.size() ? uint8_t(m_text[m_at++]) : 0; }
-    uint16_t word()
-    {
-        const uint16_t low = byte();
-        return uint16_t(low | byte() << 8);
-    }
-    bool exhausted() const { return m_at > m_text.size(); }
-
-private:
-    std::string_view m_text;
-    size_t m_at = 0;
-};
-
-} // namespace
 
 GameModel_Chessboard::GameModel_Chessboard()
 {
@@ -75,20 +53,22 @@ bool GameModel_Chessboard::init(std::string_view text)
 
 bool GameModel_Chessboard::readStoredBoard(std::string_view text)
 {
-    StoredBoardReader reader(text);
-    const int cols = reader.word();
-    const int rows = reader.word();
+    MGF_Ext_DataStream stream;
+    stream.parse(std::string(text), false);
+    const int cols = uint16_t(stream.read_int16());
+    const int rows = uint16_t(stream.read_int16());
     if (cols > kMaxSide || rows > kMaxSide || !init(cols, rows))
         return false;
-    for (auto& cell : m_vRules) {
-        cell.m_nBlock = reader.byte();
-        itemAt(int(&cell - m_vRules.data()))->m_nIntermittent = reader.byte();
-        reader.byte();
+    const auto byte = [&] { return uint8_t(stream.read_int8()); };
+    for (int i = 0; i < cellCount(); ++i) {
+        ruleAt(i)->m_nBlock = byte();
+        itemAt(i)->m_nIntermittent = byte();
+        byte();
     }
     for (auto& piece : m_vItems) {
-        piece.m_nType = reader.byte();
-        piece.m_nCount = reader.byte();
-        piece.m_nStage = reader.byte();
+        piece.m_nType = byte();
+        piece.m_nCount = byte();
+        piece.m_nStage = byte();
     }
     return true;
 }
