@@ -26,7 +26,8 @@ std::string randomPieces()
 Row row(std::string description, std::string goals = "1,0,20", std::string cells = "",
         std::string pieces = randomPieces())
 {
-    return {description, goals, "", "", "1,0,1,2,0,1,3,0,1,4,0,1", "", "1,6,0,8", cells, pieces};
+    return {std::move(description), std::move(goals), "", "", "1,0,1,2,0,1,3,0,1,4,0,1", "", "1,6,0,8",
+            std::move(cells),       std::move(pieces)};
 }
 
 /// Writes the level database where the game looks for it.
