@@ -91,3 +91,12 @@ TEST(FirstBoard, ArrangerGivesUpOnLinesTheLevelFixed)
     test::drawBoard(model, "1 2 1 2");
     EXPECT_EQ(model.chessboard_comb(true), 1);
 }
+
+TEST(FirstBoard, BoostersWithoutABoardAreHarmless)
+{
+    test::RecordingHost host;
+    host.preLevel = {{3, 1}};
+    GameModel_Chessboard model;
+    EXPECT_TRUE(model.loadMapRow(1, {"1,2", "", "", "", "", "", "", "", ""})) << "a short description keeps no board";
+    EXPECT_EQ(model.cellCount(), 0);
+}
