@@ -194,3 +194,24 @@ TEST(LevelLoading, AnyRowLoadsOrFailsCleanly)
     }
     EXPECT_GT(loaded, 30);
 }
+
+TEST(LevelLoading, DamagedDatabasesFailCleanly)
+{
+    const test::WritableFolder folder;
+    const auto file = folder.path() / "game_cfg" / "map.db";
+    GameModel_Chessboard model;
+    std::vector<GameModel_ItemGoal> goals;
+    folder.write("game_cfg/map.db", std::string(4096, '\x5a'));
+    EXPECT_FALSE(model.loadMapData(1)) << "not a database at all";
+    EXPECT_EQ(GameModel_Chessboard::getCheckInfo(1, goals), 2);
+
+    std::filesystem::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "create table mapData(mapID integer, description text); insert into mapData values(1, '0,4,9')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    EXPECT_TRUE(model.loadMapData(1)) << "missing columns read as empty";
+    EXPECT_EQ(model.cellCount(), 0) << "and a short description builds no board";
+    EXPECT_TRUE(model.m_vGoals.empty());
+}
