@@ -135,7 +135,9 @@ void readMovement(JsonFields& fields, ArmatureData& armature)
                 readKeyframes(fields, member.value, index, armature, movement);
         }
     std::stable_sort(movement.events.begin(), movement.events.end(),
-                     [](const FrameEventData& a, const FrameEventData& b) { return a.frame < b.frame; });
+                     [](const FrameEventData& a, const FrameEventData& b) {
+                         return a.frame != b.frame ? a.frame < b.frame : a.bone < b.bone;
+                     });
     fields.finish();
     armature.movements.push_back(std::move(movement));
 }

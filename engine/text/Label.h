@@ -120,6 +120,7 @@ private:
     bool initWithBitmapFont(const std::string& fontFile, const std::string& text, TextAlign align, float maxLineWidth);
 
     void relayout();
+    FaceChain facesForText() const;
     LineMetrics trueTypeLineMetrics();
     void rasterizeIfNeeded();
     void rasterizeWhole(float scale);
@@ -135,6 +136,8 @@ private:
     std::u32string m_characters;
     std::string m_fontName;
     FaceChain m_faces;
+    /// The faces this text is drawn from: those of the font, perhaps with another brought to the front.
+    FaceChain m_drawFaces;
     float m_fontSize = 0;
     Ptr<BitmapFont> m_bitmapFont;
 

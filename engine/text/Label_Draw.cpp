@@ -206,11 +206,11 @@ void Label::rasterizeWhole(float scale)
     m_texture = nullptr;
     m_textureBox = {};
     for (float attempt = scale;;) {
-        TextPainter painter(m_faces, m_fontSize, attempt, getContentSize().height);
+        TextPainter painter(m_drawFaces, m_fontSize, attempt, getContentSize().height);
         if (!painter.ready())
             return;
         if (m_outlineWidth > 0)
-            painter.setOutline(m_faces, m_fontSize, m_outlineWidth, m_outlineColor);
+            painter.setOutline(m_drawFaces, m_fontSize, m_outlineWidth, m_outlineColor);
         if (m_shadow)
             painter.setShadow(m_shadowOffset, m_shadowColor);
         Picture picture = painter.paint(m_layout.glyphs, m_textColor);
@@ -231,11 +231,11 @@ void Label::rasterizeWhole(float scale)
 
 void Label::rasterizeLetters(float scale)
 {
-    TextPainter painter(m_faces, m_fontSize, scale, getContentSize().height);
+    TextPainter painter(m_drawFaces, m_fontSize, scale, getContentSize().height);
     if (!painter.ready())
         return;
     if (m_outlineWidth > 0)
-        painter.setOutline(m_faces, m_fontSize, m_outlineWidth, m_outlineColor);
+        painter.setOutline(m_drawFaces, m_fontSize, m_outlineWidth, m_outlineColor);
     if (m_shadow)
         painter.setShadow(m_shadowOffset, m_shadowColor);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Picture.h"
@@ -81,11 +82,20 @@ Color4B opaque(Color4B colour)
     return {colour.r, colour.g, colour.b, 255};
 }
 
+/// The font a text key names, or the default one.
+template <typename Keys>
+std::string readFont(const Keys& keys)
+{
+    const Json* value = find(keys, "font");
+    const std::string font = value ? readString(*value, "font") : std::string();
+    return font.empty() ? LayoutReader::getDefaultFontName() : font;
+}
+
 template <typename Keys>
 void applyLabelKeys(Label& label, const Keys& keys)
 {
-    if (const Json* value = find(keys, "font"))
-        label.setFontName(readString(*value, "font"));
+    if (const std::string font = readFont(keys); !font.empty())
+        label.setFontName(font);
     if (const Json* value = find(keys, "fontSize"))
         label.setFontSize(readNumber(*value, "fontSize", 1e-3f, 1e4f));
     else
@@ -408,8 +418,8 @@ Widget* LayoutBuilder::makeEditBox(const Keys& keys)
     EditBox* box = EditBox::create();
     if (SpriteFrame* frame = picture(keys, "background", false))
         box->setBackgroundFrame(frame, readSlice(keys));
-    if (const Json* value = find(keys, "font"))
-        box->setFontName(readString(*value, "font"));
+    if (const std::string font = readFont(keys); !font.empty())
+        box->setFontName(font);
     if (const Json* value = find(keys, "fontSize"))
         box->setFontSize(readNumber(*value, "fontSize", 1e-3f, 1e4f));
     if (const Json* value = find(keys, "textColour"))

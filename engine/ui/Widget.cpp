@@ -1,7 +1,9 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/core/Missing.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScissorNode.h"
 #include "engine/scene/Director.h"
 
 namespace engine::ui {
@@ -109,6 +111,9 @@ bool Widget::canTakeTouchAt(Vec2 world) const
     for (const Node* node = getParent(); node; node = node->getParent()) {
         const auto* widget = dynamic_cast<const Widget*>(node);
         if (widget && widget->m_clipping && !widget->hitTest(world))
+            return false;
+        const auto* scissor = dynamic_cast<const ScissorNode*>(node);
+        if (scissor && scissor->isClippingEnabled() && !scissor->getWorldClippingRect().contains(world))
             return false;
     }
     return true;
@@ -337,17 +342,25 @@ void Widget::adoptNaturalSize(Size size)
 
 // Lookup
 
-Widget* Widget::find(const Node* root, std::string_view name)
+Widget* Widget::findIfPresent(const Node* root, std::string_view name)
 {
     if (!root)
         return nullptr;
     for (const auto& child : root->getChildren()) {
         if (auto* widget = dynamic_cast<Widget*>(child.get()); widget && widget->getName() == name)
             return widget;
-        if (Widget* found = find(child, name))
+        if (Widget* found = findIfPresent(child, name))
             return found;
     }
     return nullptr;
+}
+
+Widget* Widget::find(const Node* root, std::string_view name)
+{
+    Widget* found = findIfPresent(root, name);
+    if (!found && root)
+        reportMissing(MissingKind::Widget, name);
+    return found;
 }
 
 // Life and drawing
