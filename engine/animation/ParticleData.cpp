@@ -5,6 +5,9 @@
 
 namespace engine {
 
+using animation::JsonFields;
+using animation::parseContentFile;
+
 namespace {
 
 ParticleRange readRange(JsonFields& fields, std::string_view key, ParticleRange fallback)
