@@ -90,7 +90,7 @@ void Abs_GameDialog::close(std::function<void()> then)
                                   engine::CallFunc::create([this] { finishClose(); }), nullptr);
 }
 
-void Abs_GameDialog::finishClose()
+void Abs_GameDialog::finishClose(bool remove)
 {
     if (m_bClosed)
         return;
@@ -99,7 +99,7 @@ void Abs_GameDialog::finishClose()
     onClosed();
     if (m_fnCloseCallback)
         m_fnCloseCallback(this);
-    if (getParent())
+    if (remove && getParent())
         removeFromParent();
     if (m_fnThen)
         std::exchange(m_fnThen, nullptr)();
@@ -111,7 +111,7 @@ void Abs_GameDialog::onExit()
 {
     Abs_MGF_UI_View::onExit();
     if (m_bClosing && !m_bClosed)
-        finishClose();
+        finishClose(false);
 }
 
 engine::ui::Widget* Abs_GameDialog::find(const std::string& name) const

@@ -76,7 +76,8 @@ protected:
     void onTap(const std::string& name, std::function<void()> action);
 
 private:
-    void finishClose();
+    /// `remove` is false when the dialog is already on its way off the screen.
+    void finishClose(bool remove = true);
 
     Shader* m_pMask = nullptr;
     engine::ui::Widget* m_pLayout = nullptr;
