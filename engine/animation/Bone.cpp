@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -51,19 +52,18 @@ void Bone::showPicture(int index)
 
 void Bone::applyPose(const BonePose& pose)
 {
+    m_pose = pose;
+    // A bone's x axis turns by rotation + skew y and its y axis by rotation + skew x. The node turns both axes by its
+    // rotation and then leans the y axis by its skew x, which lengthens it by 1 / cos: the x axis's turn is the
+    // node's rotation, the difference of the two turns its lean, and the y scale makes up the length.
+    const float lean = pose.skew.x - pose.skew.y;
     setPosition(pose.position);
-    setScale(pose.scale.x, pose.scale.y);
-    setRotation(pose.rotation);
-    setSkewX(pose.skew.x);
-    setSkewY(pose.skew.y);
+    setRotation(pose.rotation + pose.skew.y);
+    setSkewX(lean);
+    setSkewY(0);
+    setScale(pose.scale.x, pose.scale.y * std::cos(lean * std::numbers::pi_v<float> / 180));
     setColor(pose.colour);
     setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(pose.opacity), 0l, 255l)));
-}
-
-BonePose Bone::currentPose() const
-{
-    return {getPosition(), {getScaleX(), getScaleY()},      getRotation(), {getSkewX(), getSkewY()},
-            getColor(),    static_cast<float>(getOpacity())};
 }
 
 void Bone::visit(Renderer&, const Transform&) {}

@@ -26,8 +26,10 @@ public:
     /// Shows one of the bone's pictures; `BoneData::kNoPicture` shows none.
     void showPicture(int index);
 
+    /// Sets the node's transform, colour and opacity to the pose, as bone poses compose.
     void applyPose(const BonePose& pose);
-    BonePose currentPose() const;
+    /// The pose last applied.
+    const BonePose& currentPose() const { return m_pose; }
     const BoneData& getData() const { return *m_data; }
 
     /// Drawn by the armature, not through the tree.
@@ -37,6 +39,7 @@ private:
     const BoneData* m_data = nullptr; // lives as long as the armature's data, which the armature holds
     std::vector<Ptr<SpriteFrame>> m_pictures;
     Ptr<Sprite> m_display;
+    BonePose m_pose;
     int m_picture = BoneData::kNoPicture - 1;
 };
 

@@ -99,16 +99,28 @@ void MovementPlayer::advance(float dt)
         return;
     const Ptr<Armature> keep = &m_armature;
     const unsigned generation = m_generation;
-    if (m_startPending) {
-        m_startPending = false;
+    if (std::exchange(m_startPending, false)) {
         raise(MovementEvent::Start);
         if (generation != m_generation)
             return;
     }
-    const auto duration = static_cast<float>(m_movement->duration);
-    float from = m_frame;
+    const float from = m_frame;
     m_frame += dt * m_speed * m_data->frameRate;
-    while (m_loop && m_frame >= duration) {
+    if (m_frame < static_cast<float>(m_movement->duration)) {
+        showFrame(m_frame);
+        raiseFrameEvents(from, m_frame, generation);
+    } else if (m_loop) {
+        goRound(from, generation);
+    } else {
+        finish(from, generation);
+    }
+}
+
+void MovementPlayer::goRound(float from, unsigned generation)
+{
+    const auto duration = static_cast<float>(m_movement->duration);
+    // A long frame may go round more than once; every round raises its events.
+    while (m_frame >= duration) {
         m_frame -= duration;
         if (!raiseFrameEvents(from, duration, generation))
             return;
@@ -119,18 +131,20 @@ void MovementPlayer::advance(float dt)
         from = 0;
         m_atStart = true;
     }
-    if (!m_loop && m_frame >= duration) {
-        m_frame = duration;
-        showFrame(duration);
-        if (!raiseFrameEvents(from, duration, generation))
-            return;
-        m_playing = false;
-        m_complete = true;
-        raise(MovementEvent::Complete);
-        return;
-    }
     showFrame(m_frame);
     raiseFrameEvents(from, m_frame, generation);
+}
+
+void MovementPlayer::finish(float from, unsigned generation)
+{
+    const auto duration = static_cast<float>(m_movement->duration);
+    m_frame = duration;
+    showFrame(duration);
+    if (!raiseFrameEvents(from, duration, generation))
+        return;
+    m_playing = false;
+    m_complete = true;
+    raise(MovementEvent::Complete);
 }
 
 BonePose MovementPlayer::poseAt(std::size_t bone, float frame, int& picture) const

@@ -69,6 +69,10 @@ public:
 
 private:
     void start(const MovementData& movement, int blendFrames, int loop);
+    /// Past the end of a looping movement: back to the start as often as the frame went past it.
+    void goRound(float from, unsigned generation);
+    /// Past the end of a movement played once.
+    void finish(float from, unsigned generation);
     void showFrame(float frame);
     BonePose poseAt(std::size_t bone, float frame, int& picture) const;
     /// Raises the frame events after `from` up to `to`, and at `from` itself when playing starts there. False when a

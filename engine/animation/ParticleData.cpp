@@ -1,16 +1,15 @@
 #include "engine/animation/ParticleData.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/animation/FieldReader.h"
 #include "engine/core/Log.h"
+
+#include <algorithm>
 
 namespace engine {
 
-using animation::JsonFields;
-using animation::parseContentFile;
-
 namespace {
 
-ParticleRange readRange(JsonFields& fields, std::string_view key, ParticleRange fallback)
+ParticleRange readRange(FieldReader& fields, std::string_view key, ParticleRange fallback)
 {
     const rapidjson::Value* value = fields.member(key);
     if (!value)
@@ -23,7 +22,15 @@ ParticleRange readRange(JsonFields& fields, std::string_view key, ParticleRange 
     return fallback;
 }
 
-void readGravityMode(JsonFields& fields, ParticleData& data)
+/// An end value, absent where the particles keep their start value.
+std::optional<ParticleRange> readEnd(FieldReader& fields, std::string_view key)
+{
+    if (!fields.has(key))
+        return std::nullopt;
+    return readRange(fields, key, {});
+}
+
+void readGravityMode(FieldReader& fields, ParticleData& data)
 {
     data.speed = readRange(fields, "speed", {});
     data.gravity = fields.point("gravity", {});
@@ -31,23 +38,43 @@ void readGravityMode(JsonFields& fields, ParticleData& data)
     data.tangentialAccel = readRange(fields, "tangentialAccel", {});
 }
 
-void readRadialMode(JsonFields& fields, ParticleData& data)
+void readRadialMode(FieldReader& fields, ParticleData& data)
 {
     data.startRadius = readRange(fields, "startRadius", {});
-    data.endRadius = readRange(fields, "endRadius", data.startRadius);
+    data.endRadius = readEnd(fields, "endRadius");
     data.spin = readRange(fields, "spin", {});
 }
 
-void readLooks(JsonFields& fields, ParticleData& data)
+void readLooks(FieldReader& fields, ParticleData& data)
 {
     data.startSize = readRange(fields, "startSize", data.startSize);
-    data.endSize = readRange(fields, "endSize", data.startSize);
+    data.endSize = readEnd(fields, "endSize");
+    if (data.endSize && data.endSize->mean == ParticleData::kKeepStartSize)
+        data.endSize.reset();
     data.startSpin = readRange(fields, "startSpin", {});
-    data.endSpin = readRange(fields, "endSpin", data.startSpin);
+    data.endSpin = readEnd(fields, "endSpin");
     data.startColour = fields.colour("startColour", data.startColour, true);
-    data.endColour = fields.colour("endColour", data.startColour, true);
+    if (fields.has("endColour"))
+        data.endColour = fields.colour("endColour", data.startColour, true);
     data.startColourSpread = fields.colour("startColourSpread", data.startColourSpread, true);
     data.endColourSpread = fields.colour("endColourSpread", data.endColourSpread, true);
+}
+
+void readEmission(FieldReader& fields, ParticleData& data)
+{
+    data.picture = fields.requiredString("picture");
+    data.maxParticles = fields.requiredInteger("maxParticles", 1);
+    data.duration = fields.number("duration", -1);
+    if (!fields.has("life"))
+        fields.fail("\"life\" must be given");
+    data.life = readRange(fields, "life", {});
+    data.life.mean = std::max(0.f, data.life.mean);
+    // By default as many are born in a life as may live at once.
+    const float meanLife = data.life.mean > 0 ? data.life.mean : 1;
+    data.rate = fields.number("rate", static_cast<float>(data.maxParticles) / meanLife, 0);
+    data.blend = fields.choice("blend", {"normal", "additive"}, 0) ? BlendMode::Additive : BlendMode::Normal;
+    data.follow = static_cast<ParticleFollow>(fields.choice("follow", {"free", "relative", "grouped"}, 0));
+    data.spread = fields.point("spread", {});
 }
 
 } // namespace
@@ -57,22 +84,11 @@ std::unique_ptr<ParticleData> readParticleFile(std::string_view text, const std:
     std::string error;
     rapidjson::Document document;
     auto data = std::make_unique<ParticleData>();
-    if (const rapidjson::Value* root = parseContentFile(document, text, "particles", error)) {
-        JsonFields fields(*root, {}, error);
+    if (const rapidjson::Value* root = readContentRoot(document, text, "particles", error)) {
+        FieldReader fields(*root, {}, error);
         fields.string("format");
         fields.string("version");
-        data->picture = fields.requiredString("picture");
-        data->maxParticles = fields.requiredInteger("maxParticles", 1);
-        data->duration = fields.number("duration", -1);
-        data->life = readRange(fields, "life", {});
-        if (!fields.has("life"))
-            fields.fail("\"life\" must be given");
-        data->life.mean = std::max(0.f, data->life.mean);
-        const float meanLife = data->life.mean > 0 ? data->life.mean : 1;
-        data->rate = fields.number("rate", static_cast<float>(data->maxParticles) / meanLife, 0);
-        data->blend = fields.choice("blend", {"normal", "additive"}, 0) ? BlendMode::Additive : BlendMode::Normal;
-        data->follow = static_cast<ParticleFollow>(fields.choice("follow", {"free", "relative", "grouped"}, 0));
-        data->spread = fields.point("spread", {});
+        readEmission(fields, *data);
         readLooks(fields, *data);
         data->mode = static_cast<ParticleMode>(fields.choice("mode", {"gravity", "radial"}, 0));
         data->direction = readRange(fields, "direction", {});

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,11 +51,13 @@ struct ParticleData
     ParticleFollow follow = ParticleFollow::Free;
     Vec2 spread;
     ParticleRange startSize{32, 0};
-    ParticleRange endSize{32, 0};
+    /// Absent where each particle keeps its own start value (an end size of `kKeepStartSize` reads so); the same
+    /// for the other ends.
+    std::optional<ParticleRange> endSize;
     ParticleRange startSpin;
-    ParticleRange endSpin;
+    std::optional<ParticleRange> endSpin;
     Color4B startColour;
-    Color4B endColour;
+    std::optional<Color4B> endColour;
     Color4B startColourSpread{0, 0, 0, 0};
     Color4B endColourSpread{0, 0, 0, 0};
     ParticleMode mode = ParticleMode::Gravity;
@@ -68,7 +71,7 @@ struct ParticleData
 
     // Radial mode
     ParticleRange startRadius;
-    ParticleRange endRadius;
+    std::optional<ParticleRange> endRadius;
     ParticleRange spin; // degrees a second, clockwise
 
     /// The folder of the file, with its trailing "/", for a picture named as a file.

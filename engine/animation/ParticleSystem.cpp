@@ -153,13 +153,12 @@ void ParticleSystem::emit()
     particle.origin = followedOrigin();
 
     particle.size = std::max(0.f, pick(m_data.startSize));
-    const float endSize =
-        m_data.endSize.mean == ParticleData::kKeepStartSize ? particle.size : std::max(0.f, pick(m_data.endSize));
+    const float endSize = m_data.endSize ? std::max(0.f, pick(*m_data.endSize)) : particle.size;
     particle.sizeSpeed = (endSize - particle.size) / life;
     particle.spin = pick(m_data.startSpin);
-    particle.spinSpeed = (pick(m_data.endSpin) - particle.spin) / life;
+    particle.spinSpeed = m_data.endSpin ? (pick(*m_data.endSpin) - particle.spin) / life : 0;
     particle.colour = pickColour(m_data.startColour, m_data.startColourSpread);
-    const Color4F end = pickColour(m_data.endColour, m_data.endColourSpread);
+    const Color4F end = m_data.endColour ? pickColour(*m_data.endColour, m_data.endColourSpread) : particle.colour;
     particle.colourSpeed = {(end.r - particle.colour.r) / life, (end.g - particle.colour.g) / life,
                             (end.b - particle.colour.b) / life, (end.a - particle.colour.a) / life};
 
@@ -171,7 +170,7 @@ void ParticleSystem::emit()
     } else {
         particle.angle = direction;
         particle.radius = pick(m_data.startRadius);
-        particle.radiusSpeed = (pick(m_data.endRadius) - particle.radius) / life;
+        particle.radiusSpeed = m_data.endRadius ? (pick(*m_data.endRadius) - particle.radius) / life : 0;
         particle.angleSpeed = pick(m_data.spin);
         particle.offset = particle.position;
         particle.position = particle.offset + bearing(particle.angle) * particle.radius;
@@ -234,15 +233,14 @@ void ParticleSystem::update(float dt)
     }
 }
 
-Vec2 ParticleSystem::placeOf(const Particle& particle) const
+Transform ParticleSystem::fromFollowedSpace() const
 {
-    Vec2 correction;
     switch (m_data.follow) {
-    case ParticleFollow::Free: correction = convertToNodeSpace(particle.origin); break;
-    case ParticleFollow::Relative: correction = parentToNodeTransform().apply(particle.origin); break;
+    case ParticleFollow::Free: return worldToNodeTransform();
+    case ParticleFollow::Relative: return parentToNodeTransform();
     case ParticleFollow::Grouped: break;
     }
-    return m_source + particle.position + correction;
+    return Transform::identity();
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Transform& transform)
@@ -265,10 +263,13 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& transform)
     }
     const float opacity = getDisplayedOpacity() / 255.f;
     const bool additive = m_data.blend == BlendMode::Additive;
+    // A particle born with the node's origin at `origin` in the followed space is drawn as far from where that
+    // point lies now in the node's space as it has moved from its birth.
+    const Transform followed = fromFollowedSpace();
     std::vector<Vertex> vertices;
     vertices.reserve(m_particles.size() * 4);
     for (const Particle& particle : m_particles) {
-        const Vec2 centre = placeOf(particle);
+        const Vec2 centre = m_source + particle.position + followed.apply(particle.origin);
         const float half = particle.size / 2;
         const float turn = particle.spin * kRadiansPerDegree;
         // Turned clockwise, y up.

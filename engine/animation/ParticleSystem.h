@@ -70,8 +70,8 @@ private:
     void move(Particle& particle, float dt) const;
     /// Where the node's origin is now, in the space the particles follow.
     Vec2 followedOrigin() const;
-    /// The particle's place in the node's space now.
-    Vec2 placeOf(const Particle& particle) const;
+    /// From the space the particles follow to the node's.
+    Transform fromFollowedSpace() const;
 
     ParticleData m_data;
     Ptr<SpriteFrame> m_picture;

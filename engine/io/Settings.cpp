@@ -24,8 +24,9 @@ void Settings::follow()
         return;
     m_folder = folder;
     m_loaded = true;
-    const std::string path = folder + kFileName;
-    m_values = files::readFile(path) ? propertyList::readFile(path) : ValueMap();
+    // No file yet is the usual first start, and no fault.
+    const auto bytes = files::readFile(folder + kFileName);
+    m_values = bytes ? propertyList::parse(*bytes) : ValueMap();
 }
 
 bool Settings::save()

@@ -14,6 +14,7 @@
 namespace engine {
 
 class BitmapFont;
+class TextPainter;
 class Texture;
 
 /// A node that shows text: in a TrueType font, with wrapping, alignment, an outline and a drop shadow, or in a
@@ -111,7 +112,8 @@ public:
 
     /// The scale the text was last rasterized at, in pixels per point; 0 before it first was. For tests.
     float getRasterScale() const { return m_rasterScale; }
-    /// The texture the text was last rasterized into; null before it first was. For tests.
+    /// The texture a TrueType text was last rasterized into (its letters' pictures once letters are in use); null
+    /// before it first was. For tests.
     Texture* getTexture() const { return m_texture.get(); }
 
 private:
@@ -123,6 +125,7 @@ private:
     FaceChain facesForText() const;
     LineMetrics trueTypeLineMetrics();
     void rasterizeIfNeeded();
+    TextPainter painter(float scale) const;
     void rasterizeWhole(float scale);
     void rasterizeLetters(float scale);
     void drawWhole(Renderer& renderer, const Transform& transform);

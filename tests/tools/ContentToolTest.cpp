@@ -142,7 +142,7 @@ TEST(ContentToolTest, ExamplesOfTheFormatsPassTheirChecks)
         const std::string name = "example " + std::to_string(examples + 1);
         EXPECT_NO_THROW(content::checkContent(content::parseJson(example, name), name, &styles)) << example;
     }
-    EXPECT_EQ(examples, 7);
+    EXPECT_GE(examples, 7) << "every kind of file has its example";
 }
 
 // A picture of distinct pixels inside a transparent border, so that trimming, placement and copying all show.

@@ -170,6 +170,7 @@ ResultSet* Connection::record_query(const std::string& table, const std::string&
     if (code == SQLITE_OK) {
         const int columns = sqlite3_column_count(prepared);
         std::vector<std::string> names;
+        names.reserve(static_cast<std::size_t>(columns));
         for (int column = 0; column < columns; ++column)
             names.emplace_back(sqlite3_column_name(prepared, column));
         result->setColumnNames(std::move(names));

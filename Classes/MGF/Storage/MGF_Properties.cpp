@@ -42,7 +42,7 @@ std::string MGF_Properties::toString() const
 {
     std::string text;
     for (const auto& [key, value] : m_mapProperties)
-        text += key + "=" + value + "\n";
+        text.append(key).append("=").append(value).append("\n");
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <cstdint>
@@ -24,8 +25,8 @@ AES::AES(const std::string& key)
 
 AES::~AES()
 {
-    // The key should not linger in freed memory.
-    m_key.fill(0);
+    // The key should not linger in freed memory; a plain fill could be optimised away.
+    OPENSSL_cleanse(m_key.data(), m_key.size());
 }
 
 bool AES::run(unsigned char* blocks, std::size_t size, bool encrypt) const

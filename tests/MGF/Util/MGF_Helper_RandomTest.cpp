@@ -15,10 +15,8 @@ TEST(MGF_Helper_Random, ReplaysTheSequenceOfASeed)
     EXPECT_EQ(MGF_Helper::rndInt(), 415151687u);
 
     MGF_Helper::rndSeed(1);
-    std::vector<int> digits;
-    for (int i = 0; i < 5; ++i)
-        digits.push_back(MGF_Helper::rndInt(0, 9));
-    EXPECT_EQ(digits, (std::vector<int>{9, 2, 7, 3, 1}));
+    for (const int digit : {9, 2, 7, 3, 1})
+        EXPECT_EQ(MGF_Helper::rndInt(0, 9), digit);
 
     MGF_Helper::rndSeed(1);
     EXPECT_NEAR(MGF_Helper::rndFloat(0, 1), 0.00062562f, 1e-7f);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -58,6 +60,34 @@ TEST_F(ArmatureTest, BuildsBonesInTheSetupPoseWithTheBoxAroundTheirPictures)
 
     EXPECT_EQ(Armature::create("fox"), nullptr);
     EXPECT_EQ(misses, std::vector<std::string>{std::string(missingKindName(MissingKind::Armature)) + " fox"});
+}
+
+TEST_F(ArmatureTest, BoneAxesTurnByRotationPlusSkew)
+{
+    Armature* hen = makeHen();
+    Bone* body = hen->getBone("body");
+    const auto axes = [body](float rotation, Vec2 skew) {
+        BonePose pose;
+        pose.rotation = rotation;
+        pose.skew = skew;
+        pose.scale = {2, 3};
+        body->applyPose(pose);
+        const Transform t = body->nodeToParentTransform();
+        return std::pair<Vec2, Vec2>{{t.a, t.b}, {t.c, t.d}};
+    };
+    const auto expectAxes = [&](float rotation, Vec2 skew, float xTurn, float yTurn) {
+        const auto [x, y] = axes(rotation, skew);
+        const float rx = xTurn * 3.14159265f / 180, ry = yTurn * 3.14159265f / 180;
+        // Clockwise turns, y up: the x axis goes towards -y, the y axis towards +x.
+        EXPECT_NEAR(x.x, 2 * std::cos(rx), 1e-4f) << rotation << " " << skew.x << " " << skew.y;
+        EXPECT_NEAR(x.y, -2 * std::sin(rx), 1e-4f);
+        EXPECT_NEAR(y.x, 3 * std::sin(ry), 1e-4f);
+        EXPECT_NEAR(y.y, 3 * std::cos(ry), 1e-4f);
+    };
+    expectAxes(30, {0, 0}, 30, 30);
+    expectAxes(0, {20, 20}, 20, 20);
+    expectAxes(0, {25, 0}, 0, 25);
+    expectAxes(10, {0, -40}, -30, 10);
 }
 
 TEST_F(ArmatureTest, PlayingOnceRaisesFrameEventsInOrderAndCompletesOnce)
@@ -276,6 +306,13 @@ TEST_F(ArmatureTest, DrawsTheBonesInTheirOrderWhereTheyStand)
     using Corner = std::pair<const Texture*, Vec2>;
     EXPECT_EQ(renderer.corners, (std::vector<Corner>{{head, {125, 245}}, {body, {90, 195}}}))
         << "the head's lower z puts it behind the body";
+
+    hen->getBone("body")->setVisible(false);
+    QuadRecorder hidden;
+    director().setRenderer(&hidden);
+    step();
+    director().setRenderer(nullptr);
+    EXPECT_TRUE(hidden.corners.empty()) << "a hidden bone hides the bones it carries";
 }
 
 } // namespace

@@ -26,6 +26,7 @@ public:
         for (std::size_t i = 0; i < vertices.size(); i += 4) {
             centres.push_back((vertices[i].position + vertices[i + 3].position) / 2);
             colours.push_back(vertices[i].color);
+            sizes.push_back(vertices[i + 1].position.x - vertices[i].position.x);
         }
     }
     void drawTriangles(const Texture*, std::span<const Vertex>, std::span<const std::uint16_t>, BlendMode) override {}
@@ -34,6 +35,7 @@ public:
 
     std::vector<Vec2> centres;
     std::vector<Color4B> colours;
+    std::vector<float> sizes;
     std::vector<BlendMode> blends;
 };
 
@@ -169,6 +171,23 @@ TEST_F(ParticleSystemTest, RadialParticlesCircleTheSourceClockwise)
     ASSERT_EQ(centres.size(), 1u);
     EXPECT_NEAR(centres[0].x, 60, 1e-3f);
     EXPECT_NEAR(centres[0].y, 50, 1e-3f);
+}
+
+TEST_F(ParticleSystemTest, EndsNotGivenKeepEachParticlesOwnStart)
+{
+    make({{"startSize", "[10, 5]"}, {"startColour", "\"#808080\""}, {"startColourSpread", "\"#40404000\""}});
+    step(0.25f);
+    const QuadCentres born = drawn();
+    step(0.25f);
+    const QuadCentres later = drawn();
+    ASSERT_EQ(born.sizes.size(), 2u);
+    ASSERT_EQ(later.sizes.size(), 5u);
+    EXPECT_NE(born.sizes[0], born.sizes[1]) << "sizes are drawn per particle";
+    // The first two are still the first two: the newer ones were added behind them.
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(later.sizes[i], born.sizes[i], 1e-4f);
+        EXPECT_EQ(later.colours[i], born.colours[i]);
+    }
 }
 
 TEST_F(ParticleSystemTest, AdditiveParticlesAddLightAndFadeWithTheirNode)
