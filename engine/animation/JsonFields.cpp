@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace engine {
+namespace engine::animation {
 
 namespace {
 
@@ -271,4 +271,4 @@ const rapidjson::Value* parseContentFile(rapidjson::Document& document, std::str
     return &document;
 }
 
-} // namespace engine
+} // namespace engine::animation
