@@ -187,3 +187,10 @@ TEST_F(AppTest, RemovingByNameSurvivesTargetsThatTidyUpAsTheyGo)
     EXPECT_EQ(journal, (std::vector<std::string>{"kept:y", "kept:y", "kept:y"}));
     app().removeNotifyListener(kept.get());
 }
+
+TEST_F(AppTest, TearingTheSceneDownAfterTheApplicationDoesNotMakeANewOne)
+{
+    MGF_App::releaseInstance();
+    engine::Director::instance().reset();
+    EXPECT_EQ(MGF_App::peekInstance(), nullptr);
+}
