@@ -140,3 +140,15 @@ TEST_F(GameLayerTest, PopupsTakeFallingPrioritiesAndMoveTheirChildrenWithTheirSi
     popup->changeSize(200, 200);
     EXPECT_EQ(child->getPosition(), (engine::Vec2{20, 40}));
 }
+
+TEST_F(GameLayerTest, ALaterRegistrationOfANameWins)
+{
+    for (const char* type : {"first", "second"})
+        MGF_Mgr_DynamicView::create("TestView_Again", [type](const std::string& parameter) {
+            return MGF_Mgr_DynamicView::make<test::TestView>(parameter, type);
+        });
+    const engine::Ptr<Abs_MGF_UI_View> view = MGF_Mgr_DynamicView::createView("TestView_Again", "p");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_strViewType, "second");
+    EXPECT_EQ(view->m_strViewParam, "p");
+}
