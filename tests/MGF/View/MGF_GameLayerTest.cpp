@@ -152,3 +152,21 @@ TEST_F(GameLayerTest, ALaterRegistrationOfANameWins)
     EXPECT_EQ(view->m_strViewType, "second");
     EXPECT_EQ(view->m_strViewParam, "p");
 }
+
+TEST_F(GameLayerTest, ADelayedDialogShowsOnlyAfterItsDelay)
+{
+    // Alone, it keeps the whole dialog layer hidden; beside another, only itself.
+    Abs_MGF_UI_View* first = root().addDialogWithViewClass("TestView_Dialog", "one", 0.5f);
+    advance(0.3f);
+    EXPECT_FALSE(root().m_pDialogLayer->isVisible());
+    advance(0.3f);
+    EXPECT_TRUE(root().m_pDialogLayer->isVisible());
+    EXPECT_TRUE(first->isVisible());
+
+    Abs_MGF_UI_View* second = root().addDialogWithViewClass("TestView_Dialog", "two", 0.5f);
+    advance(0.3f);
+    EXPECT_TRUE(root().m_pDialogLayer->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    advance(0.3f);
+    EXPECT_TRUE(second->isVisible());
+}
