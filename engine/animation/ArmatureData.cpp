@@ -9,6 +9,9 @@
 
 namespace engine {
 
+using animation::JsonFields;
+using animation::parseContentFile;
+
 namespace {
 
 constexpr float kOpaque = 255;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace engine {
+namespace engine::animation {
 
 namespace {
 
@@ -271,4 +271,4 @@ const rapidjson::Value* readContentRoot(rapidjson::Document& document, std::stri
     return &document;
 }
 
-} // namespace engine
+} // namespace engine::animation

@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+// Kept apart from the text layer's reader of the same name, which reports its errors by throwing.
+namespace engine::animation {
 
 /// Reads the members of one JSON object of a content file strictly: a member of the wrong type or out of range, a
 /// missing required member or one that nobody asked for is an error. The first error is kept, with the path to the
@@ -66,4 +67,4 @@ private:
 const rapidjson::Value* readContentRoot(rapidjson::Document& document, std::string_view text, std::string_view format,
                                         std::string& error);
 
-} // namespace engine
+} // namespace engine::animation
