@@ -9,9 +9,6 @@
 
 namespace engine {
 
-using animation::JsonFields;
-using animation::parseContentFile;
-
 namespace {
 
 constexpr float kOpaque = 255;

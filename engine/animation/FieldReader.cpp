@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace engine::animation {
+namespace engine {
 
 namespace {
 
@@ -271,4 +271,4 @@ const rapidjson::Value* readContentRoot(rapidjson::Document& document, std::stri
     return &document;
 }
 
-} // namespace engine::animation
+} // namespace engine

@@ -9,8 +9,7 @@
 #include <string>
 #include <string_view>
 
-// Kept apart from the text layer's reader of the same name, which reports its errors by throwing.
-namespace engine::animation {
+namespace engine {
 
 /// Reads the members of one JSON object of a content file strictly: a member of the wrong type or out of range, a
 /// missing required member or one that nobody asked for is an error. The first error is kept, with the path to the
@@ -67,4 +66,4 @@ private:
 const rapidjson::Value* readContentRoot(rapidjson::Document& document, std::string_view text, std::string_view format,
                                         std::string& error);
 
-} // namespace engine::animation
+} // namespace engine
