@@ -19,6 +19,8 @@ struct LaunchOptions
     std::filesystem::path dataFolder;
     /// No window and no loop: the caller steps frames, as tests do. Pictures come from an offscreen context.
     bool headless = false;
+    /// Headless, draws every frame into an offscreen context of the window's size, so that pictures can be taken.
+    bool drawOffscreen = false;
 };
 
 } // namespace engine

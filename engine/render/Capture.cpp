@@ -1,11 +1,14 @@
 #include "engine/render/Capture.h"
 
+#include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace engine::capture {
 
@@ -44,6 +47,20 @@ Image screen()
     return renderer->drawToImage(director.designToPixels(), static_cast<int>(frame.width),
                                  static_cast<int>(frame.height),
                                  [&] { scene->visit(*renderer, Transform::identity()); });
+}
+
+void screenToFile(const std::string& file, SavedCallback done)
+{
+    const bool relative = !std::filesystem::path(file).is_absolute();
+    const std::string path = relative ? files::writablePath() + file : file;
+    const Image image = screen();
+    if (image.empty())
+        logError("capture: nothing on screen to save to %s", path.c_str());
+    const bool saved = !image.empty() && image.savePng(path);
+    Director::instance().runOnMain([done = std::move(done), saved, path] {
+        if (done)
+            done(saved, path);
+    });
 }
 
 } // namespace engine::capture

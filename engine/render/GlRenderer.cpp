@@ -104,15 +104,19 @@ void GlRenderer::endFrame()
 
 void GlRenderer::drawQuads(const Texture* texture, std::span<const Vertex> vertices, BlendMode blend)
 {
-    const std::size_t quads = vertices.size() / 4;
+    // As many quads a call as 16-bit indices reach; more go in further calls.
+    constexpr std::size_t kQuadsPerCall = kMaxBatchVertices / 4;
     std::vector<std::uint16_t>& pattern = m_state->quadIndices;
-    pattern.clear();
-    for (std::size_t i = 0; i < quads && i * 4 < kMaxBatchVertices; ++i) {
-        const auto base = static_cast<std::uint16_t>(i * 4);
-        for (const std::uint16_t corner : {0, 1, 2, 2, 1, 3})
-            pattern.push_back(static_cast<std::uint16_t>(base + corner));
+    for (std::size_t first = 0; first + 4 <= vertices.size(); first += kQuadsPerCall * 4) {
+        const std::size_t quads = std::min(kQuadsPerCall, (vertices.size() - first) / 4);
+        pattern.clear();
+        for (std::size_t i = 0; i < quads; ++i) {
+            const auto base = static_cast<std::uint16_t>(i * 4);
+            for (const std::uint16_t corner : {0, 1, 2, 2, 1, 3})
+                pattern.push_back(static_cast<std::uint16_t>(base + corner));
+        }
+        send(texture, blend, vertices.subspan(first, quads * 4), pattern);
     }
-    send(texture, blend, vertices.first(quads * 4), pattern);
 }
 
 void GlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,

@@ -16,7 +16,9 @@ constexpr int kStencilBits = 8;
 GraphicsContext* g_current = nullptr;
 unsigned g_lastSerial = 0;
 
-void askForGlEs2()
+} // namespace
+
+void GraphicsContext::setWindowAttributes()
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -29,24 +31,25 @@ void askForGlEs2()
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+namespace {
+
 /// With no display named, offscreen contexts use SDL's offscreen driver, which Mesa serves without a GPU.
 bool initVideo()
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        return true;
-    if (!std::getenv("SDL_VIDEODRIVER"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        logError("graphics: cannot start video: %s", SDL_GetError());
-        return false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (!std::getenv("SDL_VIDEODRIVER"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            logError("graphics: cannot start video: %s", SDL_GetError());
+            return false;
+        }
     }
     // Loaded once and kept: unloading the GL driver with each context's surface costs time and leaves its memory
     // unaccounted for.
-    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!loaded)
         logError("graphics: no GL library: %s", SDL_GetError());
-        return false;
-    }
-    return true;
+    return loaded;
 }
 
 } // namespace
@@ -55,7 +58,7 @@ std::unique_ptr<GraphicsContext> GraphicsContext::createForWindow(SDL_Window* wi
 {
     if (!window)
         return nullptr;
-    askForGlEs2();
+    setWindowAttributes();
     return create(window, false);
 }
 
@@ -63,7 +66,7 @@ std::unique_ptr<GraphicsContext> GraphicsContext::createOffscreen(int width, int
 {
     if (!initVideo())
         return nullptr;
-    askForGlEs2();
+    setWindowAttributes();
     SDL_Window* window = SDL_CreateWindow("offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) {

@@ -14,6 +14,8 @@ namespace engine {
 class GraphicsContext
 {
 public:
+    /// Asks SDL for what the renderer needs (GL ES 2, 8 bits a channel, a stencil); call before making the window.
+    static void setWindowAttributes();
     /// For a window made with SDL_WINDOW_OPENGL. Null, with one log line, when GL ES 2 is not to be had.
     static std::unique_ptr<GraphicsContext> createForWindow(SDL_Window* window);
     /// Draws into a hidden surface of the given size in pixels. Works without a display or GPU.

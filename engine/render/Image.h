@@ -18,7 +18,7 @@ struct Image
     bool empty() const { return width <= 0 || height <= 0; }
     /// The pixel at x from the left and y from the top; transparent black outside.
     Color4B pixel(int x, int y) const;
-    /// Writes a PNG file by way of a temporary file and a rename. False, with one log line, on failure.
+    /// Writes a PNG file by way of a temporary file, a sync and a rename. False, with one log line, on failure.
     bool savePng(const std::string& path) const;
 };
 

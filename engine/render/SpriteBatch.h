@@ -23,7 +23,7 @@ public:
     using Node::init;
 
     Texture* getTexture() const { return m_texture.get(); }
-    /// The blending of the whole batch, which overrides its sprites' own.
+    /// Additive makes every sprite of the batch add light, whatever its own blending.
     void setBlendMode(BlendMode mode) { m_blend = mode; }
     BlendMode getBlendMode() const { return m_blend; }
 

@@ -11,6 +11,10 @@
 namespace engine {
 namespace {
 
+/// The texture would not decode, which the texture has logged already.
+struct PictureError
+{};
+
 std::map<std::string, Ptr<BitmapFont>, std::less<>>& shared()
 {
     static auto* fonts = new std::map<std::string, Ptr<BitmapFont>, std::less<>>;
@@ -61,15 +65,19 @@ void BitmapFont::dropAll()
 
 BitmapFont* BitmapFont::createWithData(const std::string& bytes, const std::string& file)
 {
-    const auto font = Ptr<BitmapFont>::adopt(new BitmapFont);
+    auto* font = new BitmapFont;
     try {
         font->read(bytes, file);
     } catch (const FormatError& error) {
         logError("bitmap font: %s: %s", file.c_str(), error.what());
+        delete font;
+        return nullptr;
+    } catch (const PictureError&) {
+        delete font;
         return nullptr;
     }
     font->autorelease();
-    return font.get();
+    return font;
 }
 
 void BitmapFont::read(const std::string& bytes, const std::string& file)
@@ -88,9 +96,9 @@ void BitmapFont::read(const std::string& bytes, const std::string& file)
     if (!picture)
         top.fail("texture", "names " + textureFile + ", which is not found");
     const auto* data = reinterpret_cast<const std::uint8_t*>(picture->data());
-    m_texture = Texture::createWithData(std::span(data, picture->size()), false, textureFile);
+    m_texture = Texture::createWithData(std::span(data, picture->size()), false, file + ": " + textureFile);
     if (!m_texture)
-        top.fail("texture", "names " + textureFile + ", which is not a picture");
+        throw PictureError();
     const Rect whole({0, 0}, m_texture->getContentSize());
 
     for (const auto& member : top.object("glyphs").GetObject()) {

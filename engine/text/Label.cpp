@@ -236,7 +236,7 @@ void Label::disableShadow()
 
 LineMetrics Label::trueTypeLineMetrics()
 {
-    const auto font = TrueTypeFont::get(m_faces, m_fontSize);
+    const auto font = TrueTypeFont::get(m_drawFaces, m_fontSize);
     if (!font)
         return {};
     // A line is as tall as the tallest face it draws from, so that no character pokes out of the box.
@@ -253,8 +253,28 @@ LineMetrics Label::trueTypeLineMetrics()
     return line;
 }
 
+FaceChain Label::facesForText() const
+{
+    const auto font = TrueTypeFont::get(m_faces, m_fontSize);
+    if (!font)
+        return m_faces;
+    // Letters of one alphabet look wrong in two faces: when the first face lacks some (as Dosis lacks most of
+    // Vietnamese), they all come from the first face that has every one, and only what that lacks falls further.
+    std::u32string letters;
+    for (char32_t character : m_characters)
+        if (character > U' ' && !breaksAnywhere(character))
+            letters.push_back(character);
+    const int covering = font->firstFaceWithAll(letters);
+    FaceChain faces = font->openedFaces();
+    if (covering > 0)
+        std::rotate(faces.begin(), faces.begin() + covering, faces.begin() + covering + 1);
+    return faces;
+}
+
 void Label::relayout()
 {
+    if (!isBitmapFont())
+        m_drawFaces = facesForText();
     LayoutOptions options;
     options.wrapWidth = m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth;
     options.box = m_dimensions;
@@ -265,7 +285,7 @@ void Label::relayout()
         if (m_lineHeight > 0)
             options.line.lineHeight = m_lineHeight;
         m_layout = layOutText(m_characters, *m_bitmapFont, options);
-    } else if (const auto font = TrueTypeFont::get(m_faces, m_fontSize)) {
+    } else if (const auto font = TrueTypeFont::get(m_drawFaces, m_fontSize)) {
         options.line = trueTypeLineMetrics();
         if (m_lineHeight > 0)
             options.line.lineHeight = m_lineHeight;

@@ -14,6 +14,7 @@
 namespace engine {
 
 class BitmapFont;
+class TextPainter;
 class Texture;
 
 /// A node that shows text: in a TrueType font, with wrapping, alignment, an outline and a drop shadow, or in a
@@ -111,7 +112,8 @@ public:
 
     /// The scale the text was last rasterized at, in pixels per point; 0 before it first was. For tests.
     float getRasterScale() const { return m_rasterScale; }
-    /// The texture the text was last rasterized into; null before it first was. For tests.
+    /// The texture a TrueType text was last rasterized into (its letters' pictures once letters are in use); null
+    /// before it first was. For tests.
     Texture* getTexture() const { return m_texture.get(); }
 
 private:
@@ -120,8 +122,10 @@ private:
     bool initWithBitmapFont(const std::string& fontFile, const std::string& text, TextAlign align, float maxLineWidth);
 
     void relayout();
+    FaceChain facesForText() const;
     LineMetrics trueTypeLineMetrics();
     void rasterizeIfNeeded();
+    TextPainter painter(float scale) const;
     void rasterizeWhole(float scale);
     void rasterizeLetters(float scale);
     void drawWhole(Renderer& renderer, const Transform& transform);
@@ -135,6 +139,8 @@ private:
     std::u32string m_characters;
     std::string m_fontName;
     FaceChain m_faces;
+    /// The faces this text is drawn from: those of the font, perhaps with another brought to the front.
+    FaceChain m_drawFaces;
     float m_fontSize = 0;
     Ptr<BitmapFont> m_bitmapFont;
 

@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapFont.h"
-#include "engine/text/TrueTypeFont.h"
+#include "engine/text/TextPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,87 +21,6 @@ constexpr int kLargestTexture = 4096;
 // Rows of the letter atlas are no wider than this.
 constexpr int kAtlasWidth = 1024;
 constexpr float kScaleTolerance = 1e-4f;
-
-/// A glyph's coverage placed on the label's pixel grid: x right and y down from the label's upper left corner.
-struct Stamp
-{
-    const GlyphImage* image;
-    int x;
-    int y;
-};
-
-/// Coverage drawn in one colour. Where stamps of one layer overlap, the stronger coverage counts, so that a
-/// translucent outline or shadow is as even between letters as within them.
-struct Layer
-{
-    std::vector<Stamp> stamps;
-    Color4B color;
-};
-
-/// Straight-alpha RGBA, top row first, with its upper left corner on the label's pixel grid.
-struct Picture
-{
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-Picture compose(const std::vector<Layer>& layers)
-{
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool any = false;
-    for (const Layer& layer : layers)
-        for (const Stamp& stamp : layer.stamps) {
-            if (stamp.image->empty())
-                continue;
-            const int r = stamp.x + stamp.image->width, b = stamp.y + stamp.image->height;
-            left = any ? std::min(left, stamp.x) : stamp.x, top = any ? std::min(top, stamp.y) : stamp.y;
-            right = any ? std::max(right, r) : r, bottom = any ? std::max(bottom, b) : b;
-            any = true;
-        }
-    Picture picture;
-    if (!any)
-        return picture;
-    picture = {left, top, right - left, bottom - top, {}};
-    const std::size_t texels = static_cast<std::size_t>(picture.width) * picture.height;
-    std::vector<float> premultiplied(texels * 4, 0.f);
-    std::vector<std::uint8_t> coverage(texels);
-    for (const Layer& layer : layers) {
-        std::fill(coverage.begin(), coverage.end(), 0);
-        for (const Stamp& stamp : layer.stamps)
-            for (int y = 0; y < stamp.image->height; ++y)
-                for (int x = 0; x < stamp.image->width; ++x) {
-                    auto& target =
-                        coverage[static_cast<std::size_t>(stamp.y - top + y) * picture.width + (stamp.x - left + x)];
-                    target = std::max(target, stamp.image->alpha[static_cast<std::size_t>(y) * stamp.image->width + x]);
-                }
-        const Color4F color(layer.color);
-        for (std::size_t i = 0; i < texels; ++i) {
-            const float alpha = color.a * coverage[i] / 255.f;
-            if (alpha <= 0)
-                continue;
-            float* texel = &premultiplied[i * 4];
-            const float keep = 1 - alpha;
-            texel[0] = color.r * alpha + texel[0] * keep;
-            texel[1] = color.g * alpha + texel[1] * keep;
-            texel[2] = color.b * alpha + texel[2] * keep;
-            texel[3] = alpha + texel[3] * keep;
-        }
-    }
-    picture.rgba.resize(texels * 4);
-    for (std::size_t i = 0; i < texels; ++i) {
-        const float* texel = &premultiplied[i * 4];
-        const float alpha = texel[3];
-        for (int channel = 0; channel < 3; ++channel)
-            picture.rgba[i * 4 + channel] =
-                alpha > 0 ? static_cast<std::uint8_t>(std::lround(std::clamp(texel[channel] / alpha, 0.f, 1.f) * 255))
-                          : 0;
-        picture.rgba[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255));
-    }
-    return picture;
-}
 
 float windowScale()
 {
@@ -120,70 +39,6 @@ Color3B multiply(Color3B a, Color3B b)
     return {times(a.r, b.r), times(a.g, b.g), times(a.b, b.b)};
 }
 
-/// The layers of a TrueType text at one raster scale: shadow, outline, letters.
-class TextPainter
-{
-public:
-    TextPainter(const FaceChain& faces, float fontSize, float scale, float labelHeight)
-        : m_scale(scale), m_labelHeight(labelHeight), m_fill(TrueTypeFont::get(faces, fontSize * scale))
-    {}
-    void setOutline(const FaceChain& faces, float fontSize, float width, Color4B color)
-    {
-        const int pixels = std::max(1, static_cast<int>(std::lround(width * m_scale)));
-        m_outline = TrueTypeFont::get(faces, fontSize * m_scale, pixels);
-        m_outlineColor = color;
-    }
-    void setShadow(Vec2 offset, Color4B color)
-    {
-        m_shadow = {static_cast<int>(std::lround(offset.x * m_scale)),
-                    static_cast<int>(std::lround(-offset.y * m_scale))};
-        m_shadowColor = color;
-    }
-    bool ready() const { return m_fill != nullptr; }
-
-    Picture paint(std::span<const PlacedGlyph> glyphs, Color4B textColor) const
-    {
-        std::vector<Layer> layers;
-        if (m_shadow) {
-            Layer shadow{{}, m_shadowColor};
-            for (const PlacedGlyph& glyph : glyphs) {
-                if (m_outline)
-                    shadow.stamps.push_back(stamp(*m_outline, glyph, m_shadow->first, m_shadow->second));
-                shadow.stamps.push_back(stamp(*m_fill, glyph, m_shadow->first, m_shadow->second));
-            }
-            layers.push_back(std::move(shadow));
-        }
-        if (m_outline) {
-            Layer outline{{}, m_outlineColor};
-            for (const PlacedGlyph& glyph : glyphs)
-                outline.stamps.push_back(stamp(*m_outline, glyph));
-            layers.push_back(std::move(outline));
-        }
-        Layer fill{{}, textColor};
-        for (const PlacedGlyph& glyph : glyphs)
-            fill.stamps.push_back(stamp(*m_fill, glyph));
-        layers.push_back(std::move(fill));
-        return compose(layers);
-    }
-
-private:
-    Stamp stamp(TrueTypeFont& font, const PlacedGlyph& glyph, int dx = 0, int dy = 0) const
-    {
-        const GlyphImage& image = font.image(glyph.character);
-        const int penX = static_cast<int>(std::lround(glyph.pen.x * m_scale));
-        const int baselineY = static_cast<int>(std::lround((m_labelHeight - glyph.pen.y) * m_scale));
-        return {&image, penX + image.left + dx, baselineY - image.top + dy};
-    }
-
-    float m_scale;
-    float m_labelHeight;
-    std::shared_ptr<TrueTypeFont> m_fill;
-    std::shared_ptr<TrueTypeFont> m_outline;
-    Color4B m_outlineColor;
-    std::optional<std::pair<int, int>> m_shadow;
-    Color4B m_shadowColor;
-};
-
 } // namespace
 
 void Label::rasterizeIfNeeded()
@@ -201,80 +56,93 @@ void Label::rasterizeIfNeeded()
         rasterizeWhole(scale);
 }
 
+TextPainter Label::painter(float scale) const
+{
+    TextPainter painter(m_drawFaces, m_fontSize, scale, getContentSize().height);
+    if (m_outlineWidth > 0)
+        painter.setOutline(m_outlineWidth, m_outlineColor);
+    if (m_shadow)
+        painter.setShadow(m_shadowOffset, m_shadowColor);
+    return painter;
+}
+
 void Label::rasterizeWhole(float scale)
 {
     m_texture = nullptr;
     m_textureBox = {};
     for (float attempt = scale;;) {
-        TextPainter painter(m_faces, m_fontSize, attempt, getContentSize().height);
+        const TextPainter painter = this->painter(attempt);
         if (!painter.ready())
             return;
-        if (m_outlineWidth > 0)
-            painter.setOutline(m_faces, m_fontSize, m_outlineWidth, m_outlineColor);
-        if (m_shadow)
-            painter.setShadow(m_shadowOffset, m_shadowColor);
         Picture picture = painter.paint(m_layout.glyphs, m_textColor);
-        if (picture.width == 0)
+        if (picture.empty())
             return;
         const int longest = std::max(picture.width, picture.height);
         if (longest > kLargestTexture) {
             attempt *= static_cast<float>(kLargestTexture) / longest;
             continue;
         }
-        m_texture = Texture::createWithPixels(std::move(picture.rgba), picture.width, picture.height);
         const float height = getContentSize().height;
         m_textureBox = {picture.left / attempt, height - (picture.top + picture.height) / attempt,
                         picture.width / attempt, picture.height / attempt};
+        m_texture = Texture::createWithPixels(std::move(picture.rgba), picture.width, picture.height);
         return;
     }
 }
 
-void Label::rasterizeLetters(float scale)
-{
-    TextPainter painter(m_faces, m_fontSize, scale, getContentSize().height);
-    if (!painter.ready())
-        return;
-    if (m_outlineWidth > 0)
-        painter.setOutline(m_faces, m_fontSize, m_outlineWidth, m_outlineColor);
-    if (m_shadow)
-        painter.setShadow(m_shadowOffset, m_shadowColor);
+namespace {
 
-    // Each letter is painted alone, with its own outline and shadow, and the pictures are packed in rows.
-    struct Cell
-    {
-        const PlacedGlyph* glyph;
-        Picture picture;
-        int x = 0;
-        int y = 0;
-    };
-    std::vector<Cell> cells;
+/// A letter's picture and where it lies in the atlas.
+struct Cell
+{
+    const PlacedGlyph* glyph;
+    Picture picture;
+    int x = 0;
+    int y = 0;
+};
+
+/// Places the cells in rows, a texel apart, and copies them into one picture.
+Picture packCells(std::vector<Cell>& cells)
+{
     int x = 0, y = 0, rowHeight = 0, width = 1;
-    for (const PlacedGlyph& glyph : m_layout.glyphs) {
-        if (!m_letters[glyph.index])
-            continue;
-        Cell cell{&glyph, painter.paint(std::span(&glyph, 1), m_textColor)};
-        if (cell.picture.width == 0)
-            continue;
+    for (Cell& cell : cells) {
         if (x > 0 && x + cell.picture.width > kAtlasWidth)
             x = 0, y += rowHeight + 1, rowHeight = 0;
         cell.x = x, cell.y = y;
         x += cell.picture.width + 1;
         width = std::max(width, x);
         rowHeight = std::max(rowHeight, cell.picture.height);
-        cells.push_back(std::move(cell));
     }
-    const int height = std::max(1, y + rowHeight);
-    std::vector<std::uint8_t> atlas(static_cast<std::size_t>(width) * height * 4, 0);
+    Picture atlas{0, 0, width, std::max(1, y + rowHeight), {}};
+    atlas.rgba.assign(static_cast<std::size_t>(atlas.width) * atlas.height * 4, 0);
     for (const Cell& cell : cells)
         for (int row = 0; row < cell.picture.height; ++row)
             std::copy_n(cell.picture.rgba.begin() + static_cast<std::ptrdiff_t>(row) * cell.picture.width * 4,
                         cell.picture.width * 4,
-                        atlas.begin() + (static_cast<std::ptrdiff_t>(cell.y + row) * width + cell.x) * 4);
-    m_texture = Texture::createWithPixels(std::move(atlas), width, height);
+                        atlas.rgba.begin() + (static_cast<std::ptrdiff_t>(cell.y + row) * atlas.width + cell.x) * 4);
+    return atlas;
+}
+
+} // namespace
+
+void Label::rasterizeLetters(float scale)
+{
+    const TextPainter painter = this->painter(scale);
+    if (!painter.ready())
+        return;
+    // Each letter is painted alone, with its own outline and shadow, so that it can move on its own.
+    std::vector<Cell> cells;
+    for (const PlacedGlyph& glyph : m_layout.glyphs)
+        if (m_letters[glyph.index])
+            if (Picture picture = painter.paint(std::span(&glyph, 1), m_textColor); !picture.empty())
+                cells.push_back({&glyph, std::move(picture)});
+    Picture atlas = packCells(cells);
+    m_texture = Texture::createWithPixels(std::move(atlas.rgba), atlas.width, atlas.height);
     m_textureBox = {};
 
     const float labelHeight = getContentSize().height;
     for (const Cell& cell : cells) {
+        // The frame puts the picture where it lay in the label, relative to the letter's box.
         const Rect box = letterBox(*cell.glyph);
         const Size trimmed{cell.picture.width / scale, cell.picture.height / scale};
         const float left = cell.picture.left / scale - box.minX();
@@ -283,9 +151,7 @@ void Label::rasterizeLetters(float scale)
         const Rect texels(static_cast<float>(cell.x), static_cast<float>(cell.y),
                           static_cast<float>(cell.picture.width), static_cast<float>(cell.picture.height));
         Sprite& letter = *m_letters[cell.glyph->index];
-        const Size size = letter.getContentSize();
         letter.setSpriteFrame(SpriteFrame::create(m_texture, texels, false, offset, box.size, scale));
-        letter.setContentSize(size);
     }
 }
 

@@ -50,8 +50,11 @@ void Label::placeLetters()
         m_letters[glyph.index] = letter;
     }
     m_rasterDirty = true;
+    // Letters get their pictures now, so that they are whole sprites before anything is drawn.
     if (isBitmapFont())
         frameBitmapLetters();
+    else
+        rasterizeIfNeeded();
 }
 
 void Label::frameBitmapLetters()

@@ -18,13 +18,36 @@ namespace {
 constexpr int kQuartersPerPixel = 4;
 constexpr unsigned kQuarterPixelDpi = 72 / kQuartersPerPixel;
 // Labels at many sizes and window scales would otherwise keep every size they were ever drawn at open.
-constexpr std::size_t kMostSharedFonts = 48;
+constexpr std::size_t kMostSharedFonts = 96;
 
 using Key = std::tuple<FaceChain, int, int>;
 
-std::map<Key, std::shared_ptr<TrueTypeFont>>& shared()
+struct Shared
 {
-    static auto* fonts = new std::map<Key, std::shared_ptr<TrueTypeFont>>;
+    std::shared_ptr<TrueTypeFont> font;
+    std::uint64_t lastUse = 0;
+};
+
+struct SharedFonts
+{
+    std::map<Key, Shared> fonts;
+    std::uint64_t uses = 0;
+
+    // The font used longest ago makes room.
+    void makeRoom()
+    {
+        if (fonts.size() < kMostSharedFonts)
+            return;
+        const auto oldest = std::min_element(fonts.begin(), fonts.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        fonts.erase(oldest);
+    }
+};
+
+SharedFonts& shared()
+{
+    static auto* fonts = new SharedFonts;
     return *fonts;
 }
 
@@ -52,9 +75,11 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const FaceChain& chain, float pi
 {
     const int quarters = std::max(1, static_cast<int>(std::lround(pixelSize * kQuartersPerPixel)));
     const Key key{chain, quarters, std::max(0, outlinePixels)};
-    auto& fonts = shared();
-    if (const auto found = fonts.find(key); found != fonts.end())
-        return found->second;
+    SharedFonts& fonts = shared();
+    if (const auto found = fonts.fonts.find(key); found != fonts.fonts.end()) {
+        found->second.lastUse = ++fonts.uses;
+        return found->second.font;
+    }
     if (!startFontLibrary())
         return nullptr;
 
@@ -68,19 +93,18 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const FaceChain& chain, float pi
             continue;
         }
         TTF_SetFontOutline(opened, font->m_outline);
-        font->m_faces.push_back({opened});
+        font->m_faces.push_back({opened, face});
     }
     if (font->m_faces.empty())
         return nullptr;
-    if (fonts.size() >= kMostSharedFonts)
-        fonts.clear();
-    fonts.emplace(key, font);
+    fonts.makeRoom();
+    fonts.fonts.emplace(key, Shared{font, ++fonts.uses});
     return font;
 }
 
 void TrueTypeFont::dropAll()
 {
-    shared().clear();
+    shared().fonts.clear();
 }
 
 TrueTypeFont::~TrueTypeFont()
@@ -115,6 +139,25 @@ int TrueTypeFont::faceFor(char32_t character)
 bool TrueTypeFont::hasGlyph(char32_t character)
 {
     return glyph(character).provided;
+}
+
+int TrueTypeFont::firstFaceWithAll(std::u32string_view characters) const
+{
+    for (std::size_t i = 0; i < m_faces.size(); ++i) {
+        TTF_Font* font = m_faces[i].font;
+        if (std::all_of(characters.begin(), characters.end(),
+                        [font](char32_t character) { return TTF_GlyphIsProvided32(font, character) != 0; }))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+FaceChain TrueTypeFont::openedFaces() const
+{
+    FaceChain faces;
+    for (const Face& face : m_faces)
+        faces.push_back(face.file);
+    return faces;
 }
 
 float TrueTypeFont::advance(char32_t character)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     int faceFor(char32_t character);
     /// Whether any face has the character.
     bool hasGlyph(char32_t character);
+    /// The first face that has every one of the characters, or -1.
+    int firstFaceWithAll(std::u32string_view characters) const;
+    /// The faces that opened, in order.
+    FaceChain openedFaces() const;
     float advance(char32_t character);
     /// Pixels added between two characters drawn from the same face.
     float kerning(char32_t previous, char32_t character);
@@ -57,6 +62,7 @@ private:
     struct Face
     {
         _TTF_Font* font = nullptr;
+        FontFace file;
     };
     struct Glyph
     {

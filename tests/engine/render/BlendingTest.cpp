@@ -95,4 +95,34 @@ TEST_F(BlendingTest, BatchDrawsItsSpritesInOneCallInTreeOrder)
     expectNear(at(frame, 31, 31), {0, 255, 0, 255}); // a sprite's child goes with it
 }
 
+/// Draws `count` one-unit quads in one call, row by row over the frame and round again; the first 16384, as many
+/// as 16-bit indices reach, red, the rest green.
+class ManyQuads : public engine::Node
+{
+public:
+    static constexpr int kCount = 20000;
+    static constexpr int kReach = 16384;
+    void draw(engine::Renderer& renderer, const engine::Transform&) override
+    {
+        std::vector<engine::Vertex> vertices;
+        for (int i = 0; i < kCount; ++i) {
+            const float x = float(i % 100), y = float(i / 100 % 100);
+            const Color4B color = i < kReach ? Color4B{255, 0, 0, 255} : Color4B{0, 255, 0, 255};
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+                vertices.push_back({{x + dx, y + dy}, {0, 0}, color});
+        }
+        renderer.drawQuads(nullptr, vertices, BlendMode::Normal);
+    }
+};
+
+TEST_F(BlendingTest, MoreQuadsThanOneCallCanIndexAreAllDrawn)
+{
+    scene().removeAllChildren();
+    scene().addChild(engine::createAutoreleased<ManyQuads>());
+    const engine::Image frame = drawFrame();
+    EXPECT_EQ(renderer().getDrawCalls(), 2);
+    EXPECT_EQ(at(frame, 99, 99), (Color4B{0, 255, 0, 255})) << "the last quad";
+    EXPECT_EQ(at(frame, 50, 50), (Color4B{255, 0, 0, 255}));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "tests/engine/render/GlFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,26 @@ TEST_F(CaptureTest, NodeIsDrawnAloneIntoItsBox)
     test::expectNear(at(screen, 24, 68), {255, 0, 0, 255});
     test::expectNear(at(screen, 5, 5), {0, 0, 255, 255});
     test::expectNear(at(screen, 36, 70), {0, 128, 127, 255});
+}
+
+TEST_F(CaptureTest, ScreenToFileReportsOnceOnALaterFrame)
+{
+    scene().addChild(engine::LayerColor::create({0, 0, 255, 255}, kWidth, kHeight));
+    step();
+    test::TempFolder folder;
+    const std::string path = (folder.path() / "shot.png").string();
+    std::vector<std::pair<bool, std::string>> reports;
+    engine::capture::screenToFile(path,
+                                  [&](bool saved, const std::string& file) { reports.emplace_back(saved, file); });
+    EXPECT_TRUE(reports.empty());
+    step(1.f / 60, 2);
+    ASSERT_EQ(reports, (std::vector<std::pair<bool, std::string>>{{true, path}}));
+    EXPECT_FALSE(folder.read("shot.png").empty());
+
+    engine::capture::screenToFile((folder.path() / "missing" / "shot.png").string(),
+                                  [&](bool saved, const std::string&) { reports.emplace_back(saved, ""); });
+    step();
+    EXPECT_FALSE(reports.back().first);
 }
 
 } // namespace

@@ -120,7 +120,7 @@ TEST_F(SpriteFrameCacheTest, SizesAndBoxesAreRightBeforeAnythingIsDrawn)
         test::writeSheet(folder, R"(, "hd.png": { "rect": [0, 0, 6, 4], "offset": [10, 2], "size": [20, 10] })")));
     ASSERT_TRUE(cache().addSpriteFramesWithFile(folder
                                                     .write("hd.plist", R"({
-        "format": "sheet", "texture": "pieces.png", "size": [16, 8], "scale": 2,
+        "format": "sheet", "texture": "pieces.png", "size": [16, 8], "scale": 2, "mipmap": true,
         "frames": { "half.png": { "rect": [0, 0, 6, 4], "offset": [10, 2], "size": [20, 10] } } })")
                                                     .string()));
 
@@ -132,6 +132,7 @@ TEST_F(SpriteFrameCacheTest, SizesAndBoxesAreRightBeforeAnythingIsDrawn)
     EXPECT_EQ(turned->getBoundingBox(), Rect(80, 40, 40, 20));
 
     auto* half = engine::Sprite::createWithSpriteFrameName("half.png");
+    EXPECT_TRUE(half->getTexture()->hasMipmaps());
     EXPECT_EQ(half->getContentSize(), Size(10, 5)) << "pixels over the sheet's scale";
     engine::Vertex corners[4];
     half->quad(engine::Transform::identity(), corners);

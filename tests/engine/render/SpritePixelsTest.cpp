@@ -45,6 +45,32 @@ TEST_F(SpritePixelsTest, SheetFramesDrawWhereTheOriginalPictureHadThem)
     }
 }
 
+TEST_F(SpritePixelsTest, MipmappedSheetsAverageWhatTheyShrink)
+{
+    // A checkerboard of single texels, shown at a seventh: without mipmaps each pixel lands on one texel's centre.
+    const auto checker = [](int x, int y) { return (x + y) % 2 ? kWhite : Color4B{0, 0, 0, 255}; };
+    for (const bool mipmaps : {false, true}) {
+        SCOPED_TRACE(mipmaps ? "mipmaps" : "none");
+        scene().removeAllChildren();
+        const engine::Ptr<engine::Texture> texture = test::makeTexture(70, 70, checker);
+        if (mipmaps)
+            texture->requestMipmaps();
+        auto* sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setScale(1.f / 7);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(40, 40);
+        scene().addChild(sprite);
+        const engine::Image frame = drawFrame();
+        for (int x = 42; x < 48; x += 2) {
+            const int grey = at(frame, x, 45).r;
+            if (mipmaps)
+                EXPECT_NEAR(grey, 128, 40) << x;
+            else
+                EXPECT_TRUE(grey < 10 || grey > 245) << x << ": " << grey;
+        }
+    }
+}
+
 TEST_F(SpritePixelsTest, NineSliceKeepsItsCornersUnscaled)
 {
     // A 12 by 12 picture: white 4 by 4 corners, grey edges, a black centre.

@@ -1,7 +1,7 @@
 #include "engine/text/FontTable.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Missing.h"
+#include "tests/engine/text/LabelFixture.h"
 #include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
@@ -105,12 +105,11 @@ TEST_F(FontTableTest, FallsBackToTheBuiltInFontsWithoutAGoodTable)
         folder.write("fonts.json", bytes);
         FontTable::instance().reset();
         std::vector<std::string> errors;
-        engine::setLogSink([&errors](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error)
-                errors.emplace_back(line);
-        });
-        EXPECT_EQ(paths(FontTable::instance().resolve("game.ttf")), builtIn) << bytes;
-        engine::setLogSink({});
+        {
+            const test::ErrorLines logged;
+            EXPECT_EQ(paths(FontTable::instance().resolve("game.ttf")), builtIn) << bytes;
+            errors = logged.lines;
+        }
         ASSERT_EQ(errors.size(), 1u) << bytes;
         EXPECT_NE(errors[0].find("fonts.json"), std::string::npos) << errors[0];
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/core/Missing.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/FontTable.h"
@@ -13,6 +14,24 @@
 
 namespace test {
 
+/// The error lines logged while it lives.
+class ErrorLines
+{
+public:
+    ErrorLines()
+    {
+        engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error)
+                lines.emplace_back(line);
+        });
+    }
+    ~ErrorLines() { engine::setLogSink({}); }
+    ErrorLines(const ErrorLines&) = delete;
+    ErrorLines& operator=(const ErrorLines&) = delete;
+
+    std::vector<std::string> lines;
+};
+
 /// A running scene with our fonts behind the name "game.ttf", a throwaway search path, and a record of misses.
 class LabelFixture : public SceneFixture
 {
@@ -25,7 +44,7 @@ protected:
         "loma": { "file": "/usr/share/fonts/truetype/tlwg/Loma.ttf" }
       },
       "default": ["dosis", "wqy", "loma"],
-      "aliases": { "game.ttf": ["dosis", "wqy", "loma"] }
+      "aliases": { "game.ttf": ["dosis", "wqy", "loma"], "plain.ttf": ["wqy"] }
     })";
 
     LabelFixture()

@@ -146,6 +146,18 @@ TEST_F(LabelTest, DrawsThaiChineseAndVietnameseFromTheFallbackFaces)
     }
 }
 
+TEST_F(LabelTest, DrawsAWholeAlphabetFromTheFaceThatHasAllOfIt)
+{
+    // Dosis lacks most Vietnamese letters, so a Vietnamese text comes wholly from the next face, not letter by
+    // letter; an English one stays in Dosis.
+    const auto width = [](const char* text, const char* font) {
+        return Label::createWithTTF(text, font, 24)->getContentSize().width;
+    };
+    EXPECT_FLOAT_EQ(width("Tiếng Việt", "game.ttf"), width("Tiếng Việt", "plain.ttf"));
+    EXPECT_NE(width("Golden eggs", "game.ttf"), width("Golden eggs", "plain.ttf"));
+    EXPECT_NE(width("Golden 你好", "game.ttf"), width("Golden 你好", "plain.ttf"));
+}
+
 TEST_F(LabelTest, RasterizesAtTheWindowsResolution)
 {
     Label* text = label("Crisp");
