@@ -76,9 +76,3 @@ TestCertificates::TestCertificates(const std::filesystem::path& folder)
 
 } // namespace test
 
-// The server library comes built without the thread sanitizer, so the sanitizer cannot see how its own threads hand
-// memory to each other, and would report that. Races in our code are reported as ever.
-extern "C" const char* __tsan_default_suppressions()
-{
-    return "race:libcpp-httplib.so\n";
-}
