@@ -75,4 +75,3 @@ TestCertificates::TestCertificates(const std::filesystem::path& folder)
 }
 
 } // namespace test
-
