@@ -133,6 +133,11 @@ void TextureCache::finishAsync(const std::string& file, Texture* texture, bool m
             done(held.get());
 }
 
+void TextureCache::dropCompletions()
+{
+    m_waiting.clear();
+}
+
 void TextureCache::waitForLoads()
 {
     std::unique_lock lock(m_mutex);

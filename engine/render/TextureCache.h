@@ -51,6 +51,10 @@ public:
 
     /// Waits for the background loads already asked for; their completions still wait for the main thread.
     void waitForLoads();
+    /// Forgets the completions not yet run, as when the director starts afresh: their callers are gone, and a later
+    /// request for the same file must not wait behind a completion that was dropped with the director's queue. Loads
+    /// already under way still fill the cache.
+    void dropCompletions();
 
     ~TextureCache();
 
