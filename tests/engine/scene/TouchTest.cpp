@@ -97,6 +97,25 @@ TEST_F(TouchTest, CancellingAllTouchesTellsTheClaimers)
     EXPECT_EQ(journal, "n+nx");
 }
 
+TEST_F(TouchTest, AListenerMayRemoveAndAddOthersMidTouch)
+{
+    listening(&scene(), "under", 0, true, false);
+    Node* top = listening(&scene(), "top", 1, true, false);
+    auto* topListener = static_cast<EventListenerTouchOneByOne*>(listeners["top"]);
+    topListener->onTouchBegan = [this, top](engine::Touch*, engine::Event*) {
+        journal += "top+";
+        director().getEventDispatcher().removeEventListener(listeners["under"]);
+        listening(top, "new", 0, true, false); // joins from the next touch on
+        return true;
+    };
+    tap();
+    EXPECT_EQ(journal, "top+top-");
+    journal.clear();
+    director().getEventDispatcher().removeEventListener(topListener);
+    tap();
+    EXPECT_EQ(journal, "new+new-");
+}
+
 TEST_F(TouchTest, ALayerHearsTouchesOnlyWhileItsSwitchIsOnAndKeepsItAcrossParents)
 {
     struct TouchLayer : engine::Layer
