@@ -201,6 +201,18 @@ TEST_F(NodeTest, TimerRepeatsAndRescheduling)
     EXPECT_EQ(calls, 11);
 }
 
+TEST_F(NodeTest, EmptyTimerCallbacksArePassedAndIgnored)
+{
+    Node* node = Node::create();
+    scene().addChild(node);
+    node->schedule({}, 0, "every frame");
+    node->scheduleOnce({}, 0.1f, "once");
+    director().getScheduler().scheduleUpdate(node, 0, {}, false);
+    step(0.1f, 3);
+    EXPECT_TRUE(director().getScheduler().isScheduled(node, "every frame"));
+    EXPECT_FALSE(director().getScheduler().isScheduled(node, "once")) << "it ran its one call";
+}
+
 TEST_F(NodeTest, TransformsAndWorldBoxes)
 {
     Node* parent = Node::create();
