@@ -51,10 +51,6 @@ public:
 
     /// Waits for the background loads already asked for; their completions still wait for the main thread.
     void waitForLoads();
-    /// Forgets the completions not yet run, as when the director starts afresh: their callers are gone, and a later
-    /// request for the same file must not wait behind a completion that was dropped with the director's queue. Loads
-    /// already under way still fill the cache.
-    void dropCompletions();
 
     ~TextureCache();
 
@@ -70,8 +66,14 @@ private:
     void finishAsync(const std::string& file, Texture* texture, bool mipmaps);
 
     std::unordered_map<std::string, Ptr<Texture>> m_textures;
-    /// Completions waiting for a file being decoded, by file name.
-    std::unordered_map<std::string, std::vector<Completion>> m_waiting;
+    /// Completions waiting for a file being decoded, by file name. A director reset drops them: their callers are
+    /// gone, and the load that would have run them may have been dropped with the director's queue.
+    struct Waiting
+    {
+        std::uint64_t reset = 0;
+        std::vector<Completion> completions;
+    };
+    std::unordered_map<std::string, Waiting> m_waiting;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

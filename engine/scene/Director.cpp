@@ -4,7 +4,6 @@
 #include "engine/core/ReleasePool.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -176,11 +175,11 @@ void Director::reset()
         const std::lock_guard lock(m_queueMutex);
         m_queue.clear();
     }
-    TextureCache::instance().dropCompletions();
     ReleasePool::instance().drain();
     m_ending = false;
     m_animating = true;
     m_frames = 0;
+    ++m_resets;
 }
 
 } // namespace engine
