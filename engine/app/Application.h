@@ -80,6 +80,8 @@ private:
     void handleWindowEvent(const SDL_Event& event);
     void handlePointer(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
+    /// Typing goes to the edit box being edited, if any.
+    void handleText(const SDL_Event& event);
     /// The window's size in pixels, which is more than its size in points on a HiDPI screen.
     void updateFrameSize();
     /// Window points, y down, to design coordinates.

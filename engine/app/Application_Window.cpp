@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/EditBox.h"
 
 #include <SDL.h>
 
@@ -85,6 +86,7 @@ void Application::handleEvent(const SDL_Event& event)
     case SDL_MOUSEMOTION: handlePointer(event); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: handleKey(event); break;
+    case SDL_TEXTINPUT: handleText(event); break;
     default: break;
     }
 }
@@ -134,13 +136,31 @@ void Application::handlePointer(const SDL_Event& event)
 
 void Application::handleKey(const SDL_Event& event)
 {
-    if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat)
+    const SDL_Keycode sym = event.key.keysym.sym;
+    if (sym == SDLK_BACKSPACE) {
+        // Held down, it goes on deleting, as it does anywhere else.
+        if (ui::EditBox* box = ui::EditBox::editing(); box && event.type == SDL_KEYDOWN)
+            box->deleteBackward();
+        return;
+    }
+    KeyCode key = KeyCode::None;
+    if (sym == SDLK_ESCAPE)
+        key = KeyCode::Back;
+    else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)
+        key = KeyCode::Enter;
+    if (key == KeyCode::None || event.key.repeat)
         return;
     EventDispatcher& keys = director().getEventDispatcher();
     if (event.type == SDL_KEYDOWN)
-        keys.keyPressed(KeyCode::Back);
+        keys.keyPressed(key);
     else
-        keys.keyReleased(KeyCode::Back);
+        keys.keyReleased(key);
+}
+
+void Application::handleText(const SDL_Event& event)
+{
+    if (ui::EditBox* box = ui::EditBox::editing())
+        box->insertText(event.text.text);
 }
 
 Vec2 Application::toDesign(int x, int y) const

@@ -239,6 +239,19 @@ TEST_F(ArmatureTest, AsyncLoadsCompleteOnTheMainThreadLaterFailuresToo)
     EXPECT_NE(Armature::create("hen"), nullptr);
 }
 
+TEST_F(ArmatureTest, ALoadPendingAtAResetStillLoadsButCallsNothingAfterIt)
+{
+    int calls = 0;
+    ArmatureCache::instance().addFileAsync("anim/hen.ExportJson", [&calls](bool) { ++calls; });
+    director().reset();
+    const int callsInReset = calls;
+    director().runWithScene(engine::Scene::create());
+    ArmatureCache::instance().waitForLoads();
+    step();
+    EXPECT_EQ(calls, callsInReset);
+    EXPECT_NE(ArmatureCache::instance().getArmature("hen"), nullptr);
+}
+
 TEST_F(ArmatureTest, MalformedFilesLogOneLineAndLoadNothing)
 {
     struct Case

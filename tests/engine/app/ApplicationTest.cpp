@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
 #include "tests/support/WritableFolder.h"
 
 #include <SDL.h>
@@ -135,6 +136,33 @@ TEST_F(ApplicationTest, EscIsTheBackKey)
     push(key(SDL_KEYDOWN, SDLK_a));
     application.frame(0);
     EXPECT_EQ(game.journal, "key 6 ");
+}
+
+TEST_F(ApplicationTest, TypingGoesToTheBoxBeingEditedAndEnterConfirmsIt)
+{
+    Application application(game, options);
+    ASSERT_TRUE(application.launch());
+    application.frame(0);
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "12");
+    push(typed); // no box is being edited: nobody hears it
+    application.frame(0);
+
+    auto* box = engine::ui::EditBox::create();
+    Director::instance().getRunningScene()->addChild(box);
+    box->beginEditing();
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "4x2");
+    push(typed);
+    push(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "7");
+    push(typed);
+    push(key(SDL_KEYDOWN, SDLK_RETURN));
+    application.frame(0);
+
+    EXPECT_EQ(box->getText(), "47");
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(game.journal, "key 35 ");
 }
 
 TEST_F(ApplicationTest, MinimisingGoesToTheBackgroundAndEndsTheTouch)

@@ -1,6 +1,7 @@
 #include "engine/core/Missing.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/text/FontTable.h"
 #include "engine/ui/LayoutReader.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/support/LogCapture.h"
@@ -18,6 +19,8 @@ protected:
     ShippedStylesTest()
     {
         engine::files::setSearchPaths({(test::buildFolder() / "res").string()});
+        // Read the shipped font table, not one that an earlier test left behind.
+        engine::FontTable::instance().reset();
         engine::ui::LayoutReader::reloadStyles();
         engine::setMissingHandler([this](engine::MissingKind kind, std::string_view name) {
             misses.push_back(std::string(engine::missingKindName(kind)) + " " + std::string(name));
@@ -29,6 +32,7 @@ protected:
         engine::SpriteFrameCache::destroyInstance();
         engine::ui::LayoutReader::reloadStyles();
         engine::files::setSearchPaths({});
+        engine::FontTable::instance().reset();
     }
 
     std::vector<std::string> misses;
