@@ -83,7 +83,7 @@ bool configure(CURL* curl, const HttpRequest& request, HttpResponse& response, c
     if (!caFile.empty())
         verified = verified && curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK;
     if (!verified) {
-        response.setErrorBuffer("libcurl refused to verify certificates");
+        response.setError("libcurl refused to verify certificates");
         return false;
     }
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBytes);
@@ -98,10 +98,10 @@ bool configure(CURL* curl, const HttpRequest& request, HttpResponse& response, c
 
 void HttpClient::perform(HttpResponse& response)
 {
-    const HttpRequest& request = *response.getHttpRequest();
+    const HttpRequest& request = *response.request();
     const CurlHandle handle(curl_easy_init());
     if (!handle) {
-        response.setErrorBuffer("libcurl made no handle");
+        response.setError("libcurl made no handle");
         return;
     }
     CURL* curl = handle.get();
@@ -120,13 +120,13 @@ void HttpClient::perform(HttpResponse& response)
 
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK) {
-        response.setErrorBuffer(error[0] ? error.data() : curl_easy_strerror(result));
+        response.setError(error[0] ? error.data() : curl_easy_strerror(result));
         return;
     }
     long status = HttpResponse::kNoStatus;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    response.setResponseCode(status);
-    response.setSucceed(isSuccessStatus(status));
+    response.setStatus(status);
+    response.setSucceeded(isSuccessStatus(status));
 }
 
 } // namespace engine

@@ -182,9 +182,9 @@ TEST_F(NetManagerTest, ReportsTheSharedClientsConnectTimeout)
 {
     auto& client = engine::HttpClient::shared();
     EXPECT_FLOAT_EQ(NetManager::getInstance()->getTimeout(), engine::HttpClient::kDefaultConnectTimeout);
-    client.setTimeoutForConnect(7);
+    client.setConnectTimeout(7);
     EXPECT_FLOAT_EQ(NetManager::getInstance()->getTimeout(), 7.f);
-    client.setTimeoutForConnect(engine::HttpClient::kDefaultConnectTimeout);
+    client.setConnectTimeout(engine::HttpClient::kDefaultConnectTimeout);
 }
 
 } // namespace
