@@ -68,12 +68,8 @@ void Application::closeWindow()
     if (m_window)
         SDL_DestroyWindow(m_window);
     m_window = nullptr;
-    if (m_videoStarted) {
+    if (m_videoStarted)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        // What SDL set up for every subsystem (its bus connection among it) goes only with the last one.
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-            SDL_Quit();
-    }
     m_videoStarted = false;
 }
 

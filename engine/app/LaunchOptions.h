@@ -26,6 +26,8 @@ struct LaunchOptions
     std::string backendUrl;
     /// Reach no back-end at all.
     bool offline = false;
+    /// Headless, draws every frame into an offscreen context of the window's size, so that pictures can be taken.
+    bool drawOffscreen = false;
 };
 
 } // namespace engine

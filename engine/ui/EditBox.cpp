@@ -13,6 +13,18 @@ constexpr float kTextInset = 8;
 
 EditBox* g_editing = nullptr;
 
+std::function<void(bool)>& keyboardHook()
+{
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
+void tellKeyboard(bool open)
+{
+    if (const auto hook = keyboardHook())
+        hook(open);
+}
+
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -48,8 +60,10 @@ bool EditBox::init()
 
 EditBox::~EditBox()
 {
-    if (g_editing == this)
+    if (g_editing == this) {
         g_editing = nullptr;
+        tellKeyboard(false);
+    }
     if (m_keys)
         Director::instance().getEventDispatcher().removeEventListener(m_keys);
 }
@@ -57,6 +71,11 @@ EditBox::~EditBox()
 EditBox* EditBox::editing()
 {
     return g_editing;
+}
+
+void EditBox::setKeyboardHook(std::function<void(bool open)> hook)
+{
+    keyboardHook() = std::move(hook);
 }
 
 bool EditBox::setBackground(const std::string& picture, std::optional<Insets> slice)
@@ -144,6 +163,7 @@ void EditBox::beginEditing()
     if (g_editing)
         g_editing->finishEditing();
     g_editing = this;
+    tellKeyboard(true);
     if (!m_keys) {
         m_keys = EventListenerKeyboard::create();
         m_keys->onKeyPressed = [this](KeyCode key, engine::Event*) {
@@ -162,6 +182,7 @@ void EditBox::finishEditing()
         return;
     const Ptr<EditBox> keep = this;
     g_editing = nullptr;
+    tellKeyboard(false);
     if (m_keys) {
         Director::instance().getEventDispatcher().removeEventListener(m_keys);
         m_keys.reset();
@@ -202,6 +223,7 @@ void EditBox::onExit()
     // A box that leaves the screen stops being edited without confirming.
     if (g_editing == this) {
         g_editing = nullptr;
+        tellKeyboard(false);
         if (m_keys) {
             Director::instance().getEventDispatcher().removeEventListener(m_keys);
             m_keys.reset();

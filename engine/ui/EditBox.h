@@ -5,6 +5,7 @@
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/Widget.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ public:
 
     /// The box being edited, or null.
     static EditBox* editing();
+    /// Told when editing begins (true) and ends (false), so that the host can open and close its keyboard.
+    static void setKeyboardHook(std::function<void(bool open)> hook);
     bool isEditing() const { return editing() == this; }
     void beginEditing();
     /// Confirms the text: the delegate hears "return", then the end of editing.

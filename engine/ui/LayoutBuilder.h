@@ -23,9 +23,6 @@ public:
     Widget* build(const Json& object, Size parentSize);
 
 private:
-    /// A widget's keys over those of its style.
-    using Keys = std::map<std::string, const Json*, std::less<>>;
-
     Keys gather(const Json& object) const;
     Widget* create(const std::string& type, const Keys& keys);
     void applyCommon(Widget& widget, const std::string& type, const Keys& keys, Size parentSize);

@@ -148,6 +148,26 @@ std::string LayoutReader::folderOf(const std::string& file)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+namespace {
+
+std::string& defaultFont()
+{
+    static std::string font;
+    return font;
+}
+
+} // namespace
+
+void LayoutReader::setDefaultFontName(std::string font)
+{
+    defaultFont() = std::move(font);
+}
+
+const std::string& LayoutReader::getDefaultFontName()
+{
+    return defaultFont();
+}
+
 void LayoutReader::reloadStyles()
 {
     SharedStyles& styles = sharedStyles();

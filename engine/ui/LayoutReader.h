@@ -25,6 +25,10 @@ public:
     /// The folder (ending in "/") in which a layout found through the search paths lies, for `readFromString`.
     static std::string folderOf(const std::string& file);
 
+    /// The TrueType font of texts whose layouts name none (or `""`): the game sets the current language's font.
+    static void setDefaultFontName(std::string font);
+    static const std::string& getDefaultFontName();
+
     /// Forgets the shared styles, which are read again with the next layout.
     static void reloadStyles();
 };

@@ -137,6 +137,37 @@ Color4B readColour(const Json& value, const char* key, bool withAlpha)
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 
+const Json* findKey(const Keys& keys, std::string_view key)
+{
+    const auto found = keys.find(key);
+    return found == keys.end() ? nullptr : found->second;
+}
+
+int readChoice(const Keys& keys, const char* key, std::initializer_list<std::string_view> names, int fallback)
+{
+    const Json* value = findKey(keys, key);
+    if (!value)
+        return fallback;
+    const std::string text = readString(*value, key);
+    int index = 0;
+    for (const std::string_view name : names) {
+        if (text == name)
+            return index;
+        ++index;
+    }
+    std::string expected;
+    for (const std::string_view name : names)
+        expected += (expected.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    throw LayoutError(std::string("\"") + key + "\" must be one of " + expected);
+}
+
+const std::set<std::string_view>& textKeys()
+{
+    static const std::set<std::string_view> keys = {"text",    "font",   "fontSize", "textColour",
+                                                    "outline", "shadow", "align",    "valign"};
+    return keys;
+}
+
 Margin readMargin(const Json& value, const char* key)
 {
     if (!value.IsObject())

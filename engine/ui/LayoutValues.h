@@ -6,8 +6,12 @@
 
 #include <rapidjson/document.h>
 
+#include <initializer_list>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine::ui::layout {
 
@@ -19,6 +23,15 @@ public:
 };
 
 using Json = rapidjson::Value;
+/// A widget's keys, over those of its style.
+using Keys = std::map<std::string, const Json*, std::less<>>;
+
+/// The value of a key, or null when the widget has none.
+const Json* findKey(const Keys& keys, std::string_view key);
+/// The place in `names` of a string key's value, or `fallback` when the key is absent.
+int readChoice(const Keys& keys, const char* key, std::initializer_list<std::string_view> names, int fallback);
+/// The keys that describe a text, on every widget type that shows one.
+const std::set<std::string_view>& textKeys();
 
 // Each reader throws `LayoutError` naming `key` when the value is not of its type or out of its range.
 

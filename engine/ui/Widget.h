@@ -122,8 +122,10 @@ public:
 
     // Lookup
 
-    /// The first widget of this name below this node, depth-first.
+    /// The first widget of this name below this node, depth-first. A widget not found is reported as missing.
     static Widget* find(const Node* root, std::string_view name);
+    /// The same, for a widget that may well be absent: nothing is reported.
+    static Widget* findIfPresent(const Node* root, std::string_view name);
     Widget* findWidget(std::string_view name) const { return find(this, name); }
 
     void onEnter() override;

@@ -9,12 +9,19 @@ namespace tillerhaven {
 bool GameApplication::onLaunched(engine::Application&)
 {
     engine::Director& director = engine::Director::instance();
-    director.setDesignResolutionSize(kDesignSize, engine::ResolutionPolicy::ShowAll);
+    director.setDesignResolutionSize(kDesignSize, engine::ResolutionPolicy::NoBorder);
     engine::Scene* scene = TitleScene::create();
     if (!scene)
         return false;
     director.runWithScene(scene);
     return true;
+}
+
+void GameApplication::onResized(engine::Size)
+{
+    // The title is laid out for the window's shape; a new shape gets a new title.
+    if (engine::Scene* scene = TitleScene::create())
+        engine::Director::instance().replaceScene(scene);
 }
 
 void GameApplication::onBackground()

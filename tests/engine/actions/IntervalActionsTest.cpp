@@ -14,6 +14,7 @@
 #include "engine/actions/Show.h"
 #include "engine/actions/TintTo.h"
 #include "engine/actions/ToggleVisibility.h"
+#include "engine/render/ProgressNode.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,26 @@ TEST_F(IntervalActionsTest, VisibilityAndPlacement)
     node->runAction(Show::create()->reverse());
     step(0.1f);
     EXPECT_FALSE(node->isVisible());
+}
+
+TEST_F(IntervalActionsTest, ProgressRunsFromWhereTheBarStandsAndBack)
+{
+    auto* texture = Texture::createWithPixels(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4);
+    auto* bar = ProgressNode::create(Sprite::createWithTexture(texture), ProgressKind::Bar);
+    scene().addChild(bar);
+    bar->setPercentage(20);
+    bar->runAction(Sequence::create(ProgressTo::create(1, 100), ProgressFromTo::create(1, 100, 50)->reverse()));
+    step(0.5f);
+    EXPECT_EQ(bar->getPercentage(), 60);
+    step(0.5f);
+    EXPECT_EQ(bar->getPercentage(), 50) << "the reverse, from 50 to 100, begins as the first ends";
+    step(0.5f);
+    EXPECT_EQ(bar->getPercentage(), 75);
+    step(0.5f);
+    EXPECT_EQ(bar->getPercentage(), 100);
+    node->runAction(ProgressTo::create(1, 50));
+    step(1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u) << "a plain node only takes the time";
 }
 
 } // namespace

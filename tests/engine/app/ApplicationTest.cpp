@@ -3,6 +3,7 @@
 #include "engine/app/ApplicationHooks.h"
 #include "engine/app/StatsDisplay.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/WritableFolder.h"
@@ -184,6 +185,33 @@ TEST_F(ApplicationTest, AGameThatDoesNotStartFailsTheRun)
     game.launches = false;
     Application application(game, options);
     EXPECT_EQ(application.run(), 1);
+}
+
+TEST_F(ApplicationTest, StatsAreDrawnOverTheSceneOnlyWhenAsked)
+{
+    struct CountingRenderer : engine::Renderer
+    {
+        void drawQuads(const engine::Texture*, std::span<const engine::Vertex> vertices, engine::BlendMode) override
+        {
+            quads += static_cast<int>(vertices.size() / 4);
+        }
+        void drawTriangles(const engine::Texture*, std::span<const engine::Vertex>, std::span<const std::uint16_t>,
+                           engine::BlendMode) override
+        {}
+        void pushScissor(const engine::Rect&) override {}
+        void popScissor() override {}
+        int quads = 0;
+    } renderer;
+    Application application(game, options);
+    ASSERT_TRUE(application.launch());
+    Director::instance().setRenderer(&renderer);
+    application.frame(0);
+    EXPECT_EQ(renderer.quads, 0);
+    Director::instance().setDisplayStats(true);
+    application.frame(0);
+    EXPECT_GT(renderer.quads, 0);
+    Director::instance().setDisplayStats(false);
+    Director::instance().setRenderer(nullptr);
 }
 
 TEST_F(ApplicationTest, StatsAreAveragedOverHalfASecond)

@@ -1,3 +1,4 @@
+#include "engine/render/ScissorNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -96,6 +97,19 @@ TEST_F(WidgetTouchTest, WidgetsThatCannotBeTouchedLetTheTouchThrough)
         tap({95, 100});
         EXPECT_EQ(journal.front(), c.topHears ? "top:began*" : "below:began*");
     }
+}
+
+TEST_F(WidgetTouchTest, AScissorNodeCutsTouchesAsItCutsDrawing)
+{
+    button("below");
+    auto* scissor = engine::ScissorNode::create();
+    scissor->setContentSize({90, 200});
+    scene().addChild(scissor);
+    button("top", scissor);
+    tap({95, 100});
+    tap({85, 100});
+    EXPECT_THAT(journal,
+                ElementsAre("below:began*", "below:ended", "below:click", "top:began*", "top:ended", "top:click"));
 }
 
 TEST_F(WidgetTouchTest, ATouchablePanelSwallowsWhatLiesBelowIt)
