@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameLogic/Player/GameDataHooks.h"
+#include "GameLogic/Player/Reward.h"
 #include "GameLogic/Player/ToolPhase.h"
 #include "GameLogic/Player/UserData.h"
 #include "MGF/Storage/MGF_Ext_DataStream.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 class SaveReader;
+struct ScenePoint;
 struct ToolConfigData;
 
 /// The one owner of the player's state. Screens read it here and change it only through these operations, each of
@@ -126,8 +128,45 @@ public:
     bool isToolRecovery() const;
     bool isToolUnlock(int id) const;
     bool isCanAddTool(int id, unsigned n) const;
-    /// The id of the current level, the last one reached; 0 before any.
-    int currentLevel() const;
+
+    // Level progress -----------------------------------------------------------------------------------------------
+
+    /// The level the player is at, the last one reached; -1 before any.
+    int getCurrentCheckpointId() const;
+    /// The map point after the current one, or -1 at the end of the map.
+    int getNextCheckpointId() const;
+    CheckPoint* getCheckpointFromUserData(int id) const;
+    /// A record for a map point, not yet in the list; null when the id is no map point.
+    std::shared_ptr<CheckPoint> createNewCheckpoint(int id, int score, int stars, bool passed) const;
+    /// Records a won level, pays it, opens the next map point, uploads and saves. False for a road block or an id
+    /// that is no map point.
+    bool cleanCheckPoint(int id, int score, int stars, Reward& reward);
+    void checkpointReward(const CheckPoint& level, Reward& reward, int previousStars);
+    int getRewardBean(int fromStars, int toStars) const;
+    int getDropNum(int chance, int min, int max);
+    /// "jewel", "pea" or "item_" and a booster id.
+    void getCheckpointBox(const std::string& kind, int count);
+    void updateCheckpointToServer();
+    void NET_updateCheckpoint(bool ok, const std::string& text);
+    /// Takes the back-end's list of passed levels when it is ahead, else only the better scores and stars.
+    void mergeCheckpointData(const rapidjson::Value& list);
+    void overwriteCheckpointData(const rapidjson::Value& list);
+    bool clearGuideData();
+
+    // Server user records ------------------------------------------------------------------------------------------
+
+    bool getUserRecord(int showWait);
+    void NET_getUserRecord(bool ok, const std::string& text);
+    void setUserRecord(const std::string& recordId, const std::string& recordData);
+    void NET_setUserRecord(bool ok, const std::string& text);
+    void handleUserRecord(const std::string& recordId, const std::string& recordData);
+    bool getRecord(const std::vector<std::string>& ids, std::vector<std::string>& out);
+    void getSystemReward(std::map<std::string, std::string>& out);
+    void googlePlusAddOne() { setUserRecord("1", "1"); }
+    void googleShare() { setUserRecord("2", "1"); }
+    void googleFollow() { setUserRecord("3", "1"); }
+    void facebookLike() { setUserRecord("4", "1"); }
+    bool isUserRecordLoaded() const { return userRecordLoaded; }
 
     // Remote switches, written by the start-up screen from the version reply.
     int rateOpen = 0;
@@ -181,6 +220,11 @@ private:
     void addMissingTools();
     void addOfflineLives();
 
+    void openNextPoint();
+    void dropSeed(const ScenePoint& point, Reward& reward);
+    /// Appends the back-end's passed levels and, after them, the level that follows.
+    void appendLevels(const rapidjson::Value& list);
+
     std::string toolState(int id) const;
     const ToolConfigData* toolConfig(int id) const;
     /// Diamonds for a price above 0, beans for one below.
@@ -197,6 +241,8 @@ private:
     engine::Ptr<UserData> userData;
     std::vector<int> seeds;
     std::vector<int> guideIndex;
+    std::map<std::string, std::string> userRecords;
+    bool userRecordLoaded = false;
     bool m_lifeTimer = false;
     int m_loginRetries = 0;
     unsigned short m_randomState[3] = {0, 0, 0};

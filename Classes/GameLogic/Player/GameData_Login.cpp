@@ -18,6 +18,7 @@ void GameData::InitGameData()
     engine::log("开始加载玩家数据");
     ConfigData::getInstance()->initConfig();
     userLogin();
+    getUserRecord(0);
 }
 
 void GameData::userLogin()

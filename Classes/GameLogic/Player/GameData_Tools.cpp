@@ -160,7 +160,7 @@ int GameData::getToolRecoveryTime(int id) const
 
 bool GameData::isToolRecovery() const
 {
-    return currentLevel() < kFreeRecoveryLevels || firstPurchaseDone;
+    return getCurrentCheckpointId() < kFreeRecoveryLevels || firstPurchaseDone;
 }
 
 bool GameData::isToolUnlock(int id) const
@@ -172,11 +172,6 @@ bool GameData::isToolUnlock(int id) const
 bool GameData::isCanAddTool(int, unsigned n) const
 {
     return userData->tools.size() + n <= static_cast<std::size_t>(kMaxToolCount);
-}
-
-int GameData::currentLevel() const
-{
-    return userData->checkPoints.empty() ? 0 : userData->checkPoints.back()->id;
 }
 
 std::string GameData::toolState(int id) const

@@ -1,6 +1,7 @@
 #include "tests/GameLogic/Player/PlayerFixture.h"
 
 #include "engine/io/Settings.h"
+#include "tests/support/BackendFixture.h"
 
 namespace test {
 namespace {
@@ -69,6 +70,19 @@ void PlayerFixture::answerAll(bool ok, const std::string& text)
     sent.clear();
     for (auto& request : requests)
         request.reply(ok, ok ? text : request.body);
+}
+
+void PlayerFixture::answerFromServer(const LocalBackend& backend)
+{
+    while (!sent.empty()) {
+        auto requests = std::move(sent);
+        sent.clear();
+        for (auto& request : requests) {
+            const auto result = backend.post(request.action, request.body);
+            const bool ok = result && result->status == 200;
+            request.reply(ok, ok ? result->body : request.body);
+        }
+    }
 }
 
 std::vector<std::string> PlayerFixture::actions() const

@@ -50,6 +50,8 @@ protected:
     /// Answers and forgets the requests sent so far.
     void answerAll(bool ok, const std::string& text);
     std::vector<std::string> actions() const;
+    /// Sends the held requests to a real back-end, and hands its answers back, until no request is left.
+    void answerFromServer(const class LocalBackend& backend);
 
     GameData& data() { return *m_data; }
     UserData& user() { return *m_data->GetUserData(); }
