@@ -153,6 +153,17 @@ public:
     void overwriteCheckpointData(const rapidjson::Value& list);
     bool clearGuideData();
 
+    // Road blocks ---------------------------------------------------------------------------------------------------
+
+    /// Three friends have helped, or the wait is over.
+    bool isCanUnlockBlock(int levelId) const;
+    /// Opens the road block the player stands at, when it may open, and reaches the point behind it.
+    bool unlockBlock(int levelId);
+    /// Pays for a road block that cannot open yet; `done` learns whether it was bought.
+    void buyBlock(int levelId, const std::function<void(bool)>& done);
+    /// A friend's help on the current road block; one friend counts once.
+    bool helpUnlockBlock(const std::string& helperUserName);
+
     // Server user records ------------------------------------------------------------------------------------------
 
     bool getUserRecord(int showWait);
@@ -221,6 +232,7 @@ private:
     void addOfflineLives();
 
     void openNextPoint();
+    void openedPointBox(int id);
     void dropSeed(const ScenePoint& point, Reward& reward);
     /// Appends the back-end's passed levels and, after them, the level that follows.
     void appendLevels(const rapidjson::Value& list);

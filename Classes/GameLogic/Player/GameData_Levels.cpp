@@ -117,8 +117,14 @@ void GameData::openNextPoint()
     if (!level)
         return;
     userData->checkPoints.push_back(level);
-    const ScenePoint* point = pointOf(next);
-    if (point->hasBox())
+    openedPointBox(next);
+}
+
+void GameData::openedPointBox(int id)
+{
+    // A map point's box is granted the moment the point is reached.
+    const ScenePoint* point = pointOf(id);
+    if (point && point->hasBox())
         getCheckpointBox(point->boxKind, point->boxCount);
 }
 

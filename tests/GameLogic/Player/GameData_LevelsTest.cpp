@@ -154,5 +154,58 @@ TEST_F(LevelsTest, BoxesGrantWhatTheyName)
     EXPECT_EQ(user().money, 20);
 }
 
+class BlocksTest : public LevelsTest
+{
+protected:
+    BlocksTest()
+    {
+        for (int id = 1; id <= 3; ++id)
+            win(id, 100, 1);
+        recorder->watch("notify_help_block");
+    }
+    const Block& block() { return *user().checkPoints.back()->block; }
+};
+
+TEST_F(BlocksTest, ABlockOpensOnceItsWaitIsOver)
+{
+    EXPECT_FALSE(data().unlockBlock(4));
+    engine::clock::advance(1800);
+    EXPECT_FALSE(data().isCanUnlockBlock(4));
+    engine::clock::advance(1);
+    EXPECT_TRUE(data().isCanUnlockBlock(4));
+    ASSERT_TRUE(data().unlockBlock(4));
+    EXPECT_EQ(data().getCurrentCheckpointId(), 5);
+    // The block behind the player stays as it is.
+    EXPECT_FALSE(data().unlockBlock(4));
+    EXPECT_EQ(user().checkPoints.size(), 5u);
+}
+
+TEST_F(BlocksTest, ABlockIsBoughtOnceAndOnlyWhileItIsShut)
+{
+    std::vector<bool> outcomes;
+    const auto done = [&](bool ok) { outcomes.push_back(ok); };
+    user().money = 8;
+    data().buyBlock(4, done);
+    user().money = 18;
+    data().buyBlock(4, done);
+    data().buyBlock(4, done);
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(user().money, 9);
+    ASSERT_TRUE(data().unlockBlock(4));
+}
+
+TEST_F(BlocksTest, ThreeDifferentFriendsOpenABlock)
+{
+    EXPECT_TRUE(data().helpUnlockBlock("ann"));
+    EXPECT_FALSE(data().helpUnlockBlock("ann"));
+    EXPECT_TRUE(data().helpUnlockBlock("bo"));
+    EXPECT_TRUE(data().helpUnlockBlock("cy"));
+    EXPECT_TRUE(user().checkPoints.back()->pass);
+    EXPECT_FALSE(data().helpUnlockBlock("dee"));
+    EXPECT_EQ(block().helpFriend3, "cy");
+    EXPECT_EQ(recorder->heard.back(), "notify_help_block cy");
+    EXPECT_TRUE(data().unlockBlock(4));
+}
+
 } // namespace
 } // namespace test
