@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameLogic/Player/CheckpointResult.h"
+#include "GameLogic/Player/FriendMessage.h"
 #include "GameLogic/Player/GameDataHooks.h"
 #include "GameLogic/Player/Reward.h"
 #include "GameLogic/Player/ToolPhase.h"
@@ -164,6 +166,63 @@ public:
     /// A friend's help on the current road block; one friend counts once.
     bool helpUnlockBlock(const std::string& helperUserName);
 
+    // Social login and friends -------------------------------------------------------------------------------------
+
+    bool isFBLogined() const;
+    void FBLogin();
+    void CB_FBLogin(const SocialUser* user, bool ok);
+    void getFBServerData();
+    void FBLoginToServer(const SocialUser* user);
+    void NET_FBLogin(bool ok, const std::string& text);
+    /// The one-time reward for connecting the social account; true when paid now.
+    bool getFBReward();
+    void FBLogout();
+    void CB_FB_getFriendList(const std::vector<SocialUser>& list, bool ok);
+    void CB_FB_getInviteFriendList(const std::vector<SocialUser>& list, bool ok);
+    void NET_getFriendData(bool ok, const std::string& text);
+    Friend* getFriendByUUID(const std::string& id) const;
+    std::shared_ptr<CheckPoint> createFriendCheckpoint(const std::string& text) const;
+    /// The ranking of one level among the friends and the player, best first.
+    void getFriendCheckpointData(int id, std::vector<CheckpointResult>& rows) const;
+    static bool SortByScore(const CheckpointResult& a, const CheckpointResult& b);
+    bool isFriendDataLoaded() const { return friendDataLoaded; }
+    bool isInviteFriendsLoaded() const { return inviteFriendsLoaded; }
+
+    // Friends lists and invitations; the filters append to `out`.
+    void getGameFriendList(std::vector<Friend*>& out) const;
+    void getOtherFriendList(std::vector<Friend*>& out) const;
+    void getAskLifeFriendList(std::vector<Friend*>& out) const;
+    void getCanSendLifeFriendList(std::vector<Friend*>& out) const;
+    void getHelpBlockFriendList(std::vector<Friend*>& out) const;
+    Friend* getFriendByUserName(const std::string& name) const;
+    void getCanInviteList(std::vector<Friend*>& out);
+    void NET_getInviteList(bool ok, const std::string& text);
+    void inviteFriend(const std::vector<Friend*>& friends);
+    void CB_FB_inviteFriend(bool ok, const std::vector<std::string>& ids);
+    void NET_inviteFriend(bool ok, const std::string& text);
+    int getInviteListSize() const { return static_cast<int>(inviteList.size()); }
+
+    // Messages between friends -------------------------------------------------------------------------------------
+
+    bool askLifeToFriend(const std::vector<Friend*>& friends);
+    bool sendLifeToFriend(const std::vector<Friend*>& friends);
+    void sendHelpMessage(const std::vector<Friend*>& friends);
+    void sendBlockMessage(const std::string& name);
+    void NET_askLife(bool ok, const std::string& text);
+    void NET_sendLife(bool ok, const std::string& text);
+    void NET_getHelpMessage(bool ok, const std::string& text);
+    void NET_getBlockMessage(bool ok, const std::string& text);
+    void getSendMessage();
+    void NET_getSendMessage(bool ok, const std::string& text);
+    void getReceiveMessage();
+    void NET_getReceiveMessage(bool ok, const std::string& text);
+    /// The mailbox, appended to `out`.
+    void getSendedMessageList(std::vector<FriendMessage*>& out) const;
+    void acceptMessage(const FriendMessage* message);
+    void refuseMessage(const FriendMessage* message);
+    void NET_acceptMessage(bool ok, const std::string& text);
+    void NET_refuseMessage(bool ok, const std::string& text);
+
     // Server user records ------------------------------------------------------------------------------------------
 
     bool getUserRecord(int showWait);
@@ -237,6 +296,19 @@ private:
     /// Appends the back-end's passed levels and, after them, the level that follows.
     void appendLevels(const rapidjson::Value& list);
 
+    void applyLoginLevels(const rapidjson::Value& reply, int status);
+    bool wasMessaged(const Friend& f, int type) const;
+    std::shared_ptr<Friend> sharedFriend(const Friend* f) const;
+    bool readInviteList(bool ok, const std::string& text);
+    void sendFriendMessage(const std::vector<std::string>& recipients, int type,
+                           void (GameData::*handler)(bool, const std::string&), bool wait);
+    static std::vector<std::string> userNamesOf(const std::vector<Friend*>& friends);
+    std::vector<std::shared_ptr<FriendMessage>> readMessageMap(const std::string& text, const char* key) const;
+    static int leadingNumber(const std::string& text);
+    void deleteMessage(const FriendMessage* message, void (GameData::*handler)(bool, const std::string&));
+    void handleDeleted(bool ok, const std::string& text, bool accepted);
+    void applyMessage(const FriendMessage& message);
+
     std::string toolState(int id) const;
     const ToolConfigData* toolConfig(int id) const;
     /// Diamonds for a price above 0, beans for one below.
@@ -254,6 +326,15 @@ private:
     std::vector<int> seeds;
     std::vector<int> guideIndex;
     std::map<std::string, std::string> userRecords;
+    std::vector<std::shared_ptr<FriendMessage>> sendMessages;
+    std::vector<std::shared_ptr<FriendMessage>> receiveMessages;
+    std::vector<std::string> inviteList;
+    bool inviteFriendsLoaded = false;
+    bool inviteListLoaded = false;
+    bool sendListLoaded = false;
+    bool friendDataLoaded = false;
+    int friendRequestCount = 0;
+    int friendReplyCount = 0;
     bool userRecordLoaded = false;
     bool m_lifeTimer = false;
     int m_loginRetries = 0;

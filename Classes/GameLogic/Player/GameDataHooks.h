@@ -1,7 +1,11 @@
 #pragma once
 
+#include "GameLogic/Player/SocialUser.h"
+
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 /// What the player data needs from the layers that carry its requests and know the device. The application installs
 /// them at start-up; until then requests are not sent and the device id is empty.
@@ -17,4 +21,18 @@ struct GameDataHooks
     Sender sendCustom;
     /// The device id that the host delivered.
     std::function<std::string()> deviceId;
+
+    // The social network, through the host. Each answer comes later, on the main thread.
+    using LoginResult = std::function<void(const SocialUser* user, bool ok)>;
+    using FriendsResult = std::function<void(const std::vector<SocialUser>& friends, bool ok)>;
+    using InviteResult = std::function<void(bool ok, const std::vector<std::string>& ids)>;
+    std::function<bool()> socialAuthorized;
+    std::function<void(LoginResult)> socialLogin;
+    std::function<void()> socialLogout;
+    std::function<std::optional<SocialUser>()> socialUser;
+    /// Friends who play the game.
+    std::function<void(FriendsResult)> socialFriends;
+    /// Friends who could be invited.
+    std::function<void(FriendsResult)> socialInviteFriends;
+    std::function<void(const std::vector<std::string>& ids, const std::string& text, InviteResult)> socialInvite;
 };

@@ -69,4 +69,5 @@ void GameData::NET_getServerUserData(bool ok, const std::string& text)
     if (userName.empty())
         userName = MGF_Helper::json_readString(reply["userData"], "userName", "");
     saveUserDataLocal();
+    getFBServerData();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "GameLogic/Player/CheckPoint.h"
+#include "GameLogic/Player/Friend.h"
 #include "GameLogic/Player/Tool.h"
 #include "engine/core/Object.h"
 
 #include <memory>
 #include <vector>
 
-/// The player's record: wallet, lives, the levels reached and the boosters owned.
+/// The player's record: wallet, lives, the levels reached, the boosters owned and the social friends.
 ///
 /// Screens may keep a level or booster record they show while a reply rebuilds the lists, so the lists share their
 /// records.
@@ -26,4 +27,5 @@ public:
     /// In the order reached; the last one is the current level.
     std::vector<std::shared_ptr<CheckPoint>> checkPoints;
     std::vector<std::shared_ptr<Tool>> tools;
+    std::vector<std::shared_ptr<Friend>> friends;
 };

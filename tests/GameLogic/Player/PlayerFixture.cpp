@@ -52,7 +52,26 @@ void PlayerFixture::restart()
             sent.push_back({action, body, custom, std::move(reply)});
         };
     };
-    m_data->setHooks({hold(false), hold(true), [] { return std::string("device-7"); }});
+    GameDataHooks hooks;
+    hooks.send = hold(false);
+    hooks.sendCustom = hold(true);
+    hooks.deviceId = [] { return std::string("device-7"); };
+    // The host's social network answers at once, from what the test has set up.
+    hooks.socialAuthorized = [this] { return socialAuthorized; };
+    hooks.socialLogin = [this](const GameDataHooks::LoginResult& done) {
+        socialAuthorized = socialWorks;
+        done(socialWorks ? &me : nullptr, socialWorks);
+    };
+    hooks.socialLogout = [this] { socialAuthorized = false; };
+    hooks.socialUser = [this] { return std::optional<SocialUser>(me); };
+    hooks.socialFriends = [this](const GameDataHooks::FriendsResult& done) { done(socialFriends, socialWorks); };
+    hooks.socialInviteFriends = [this](const GameDataHooks::FriendsResult& done) { done(inviteFriends, socialWorks); };
+    hooks.socialInvite = [this](const std::vector<std::string>& ids, const std::string&,
+                                const GameDataHooks::InviteResult& done) {
+        invited.push_back(ids);
+        done(socialWorks, ids);
+    };
+    m_data->setHooks(std::move(hooks));
 }
 
 std::vector<std::string> PlayerFixture::queued(const std::string& name) const

@@ -56,6 +56,14 @@ protected:
     GameData& data() { return *m_data; }
     UserData& user() { return *m_data->GetUserData(); }
 
+    // The social network as the host would report it.
+    bool socialWorks = true;
+    bool socialAuthorized = false;
+    SocialUser me{"fb-me", "Me", "me.png"};
+    std::vector<SocialUser> socialFriends;
+    std::vector<SocialUser> inviteFriends;
+    std::vector<std::vector<std::string>> invited;
+
     WritableFolder folder;
     std::vector<SentRequest> sent;
     engine::Ptr<NotifyRecorder> recorder = engine::make<NotifyRecorder>();
