@@ -17,11 +17,22 @@ constexpr std::size_t kLongestNumber = 9;
 Actions::Actions(Database& database, Clock clock) : m_db(database), m_clock(std::move(clock))
 {
     m_handlers = {
-        {"userLogin", &Actions::userLogin},         {"FaceBook_Login", &Actions::faceBookLogin},
-        {"updateMoney", &Actions::updateMoney},     {"getUserRecord", &Actions::getUserRecord},
-        {"setUserRecord", &Actions::setUserRecord}, {"updateCheckpointData", &Actions::updateCheckpointData},
-        {"getFriend", &Actions::getFriend},         {"getVersion", &Actions::getVersion},
+        {"userLogin", &Actions::userLogin},
+        {"FaceBook_Login", &Actions::faceBookLogin},
+        {"updateMoney", &Actions::updateMoney},
+        {"getUserRecord", &Actions::getUserRecord},
+        {"setUserRecord", &Actions::setUserRecord},
+        {"updateCheckpointData", &Actions::updateCheckpointData},
+        {"getFriend", &Actions::getFriend},
+        {"getVersion", &Actions::getVersion},
+        {"sendMessage", &Actions::sendMessage},
+        {"getSendMessage", &Actions::getSendMessage},
+        {"getReceiveMessage", &Actions::getReceiveMessage},
+        {"deleteMessage", &Actions::deleteMessage},
+        {"getInviteList", &Actions::getInviteList},
+        {"inviteFriend", &Actions::inviteFriend},
     };
+    seedStandInFriends();
 }
 
 Reply Actions::run(const std::string& action, const rapidjson::Value& body)

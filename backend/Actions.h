@@ -36,6 +36,17 @@ private:
     Reply updateCheckpointData(const rapidjson::Value& body);
     Reply getFriend(const rapidjson::Value& body);
     Reply getVersion(const rapidjson::Value& body);
+    Reply sendMessage(const rapidjson::Value& body);
+    Reply getSendMessage(const rapidjson::Value& body);
+    Reply getReceiveMessage(const rapidjson::Value& body);
+    Reply deleteMessage(const rapidjson::Value& body);
+    Reply getInviteList(const rapidjson::Value& body);
+    Reply inviteFriend(const rapidjson::Value& body);
+
+    void seedStandInFriends();
+    /// The friends messaged lately, as the message map of "sendList".
+    std::string sentList(const std::string& sender);
+    std::string inviteList(const std::string& name);
 
     bool userExists(const std::string& name);
     std::string newUserName();

@@ -48,8 +48,10 @@ Reply Actions::faceBookLogin(const rapidjson::Value& body)
     } else {
         m_db.run("UPDATE users SET fb_id = ? WHERE name = ?", {*fbId, user});
     }
-    return {200, "{\"FBStatus\":" + std::to_string(status) +
-                     ",\"NeedUpdate\":0,\"messageNum\":0,\"userData\":" + userData(user) + "}"};
+    const auto mail = m_db.first("SELECT COUNT(*) FROM messages WHERE receiver = ?", {user});
+    const std::int64_t unread = mail ? number((*mail)[0]) : 0;
+    return {200, "{\"FBStatus\":" + std::to_string(status) + ",\"NeedUpdate\":0,\"messageNum\":" +
+                     std::to_string(unread) + ",\"userData\":" + userData(user) + "}"};
 }
 
 Reply Actions::updateMoney(const rapidjson::Value& body)

@@ -12,6 +12,13 @@ CREATE TABLE IF NOT EXISTS users (
     checkpoints TEXT NOT NULL DEFAULT '[]', created INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS records (
     user TEXT NOT NULL, id TEXT NOT NULL, data TEXT NOT NULL, PRIMARY KEY (user, id));
+CREATE TABLE IF NOT EXISTS messages (
+    id INTEGER PRIMARY KEY, sender TEXT NOT NULL, receiver TEXT NOT NULL, type INTEGER NOT NULL,
+    time INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS sent (
+    sender TEXT NOT NULL, receiver TEXT NOT NULL, type INTEGER NOT NULL, time INTEGER NOT NULL,
+    PRIMARY KEY (sender, receiver, type));
+CREATE TABLE IF NOT EXISTS invites (user TEXT NOT NULL, fb_id TEXT NOT NULL, PRIMARY KEY (user, fb_id));
 )";
 
 void bind(sqlite3_stmt* statement, const std::vector<Cell>& values)
