@@ -31,8 +31,15 @@ Actions::Actions(Database& database, Clock clock) : m_db(database), m_clock(std:
         {"deleteMessage", &Actions::deleteMessage},
         {"getInviteList", &Actions::getInviteList},
         {"inviteFriend", &Actions::inviteFriend},
+        {"getFarmData", &Actions::getFarmData},
+        {"startPlant", &Actions::startPlant},
+        {"useNutriment", &Actions::useNutriment},
+        {"harvestPlant", &Actions::harvestPlant},
+        {"stealPlant", &Actions::stealPlant},
+        {"getStealList", &Actions::getStealList},
     };
     seedStandInFriends();
+    seedStandInFarms();
 }
 
 Reply Actions::run(const std::string& action, const rapidjson::Value& body)

@@ -43,7 +43,17 @@ private:
     Reply getInviteList(const rapidjson::Value& body);
     Reply inviteFriend(const rapidjson::Value& body);
 
+    Reply getFarmData(const rapidjson::Value& body);
+    Reply startPlant(const rapidjson::Value& body);
+    Reply useNutriment(const rapidjson::Value& body);
+    Reply harvestPlant(const rapidjson::Value& body);
+    Reply stealPlant(const rapidjson::Value& body);
+    Reply getStealList(const rapidjson::Value& body);
+
     void seedStandInFriends();
+    void seedStandInFarms();
+    std::optional<Row> plotOf(const std::string& user, std::int64_t plot);
+    bool canSteal(const std::string& thief, const std::string& owner, std::int64_t plot);
     /// The friends messaged lately, as the message map of "sendList".
     std::string sentList(const std::string& sender);
     std::string inviteList(const std::string& name);

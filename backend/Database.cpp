@@ -18,6 +18,13 @@ CREATE TABLE IF NOT EXISTS messages (
 CREATE TABLE IF NOT EXISTS sent (
     sender TEXT NOT NULL, receiver TEXT NOT NULL, type INTEGER NOT NULL, time INTEGER NOT NULL,
     PRIMARY KEY (sender, receiver, type));
+CREATE TABLE IF NOT EXISTS lands (user TEXT NOT NULL, plot INTEGER NOT NULL, PRIMARY KEY (user, plot));
+CREATE TABLE IF NOT EXISTS plots (
+    user TEXT NOT NULL, plot INTEGER NOT NULL, ripe_at INTEGER NOT NULL, gains INTEGER NOT NULL,
+    PRIMARY KEY (user, plot));
+CREATE TABLE IF NOT EXISTS thefts (
+    thief TEXT NOT NULL, owner TEXT NOT NULL, plot INTEGER NOT NULL, ripe_at INTEGER NOT NULL,
+    PRIMARY KEY (thief, owner, plot, ripe_at));
 CREATE TABLE IF NOT EXISTS invites (user TEXT NOT NULL, fb_id TEXT NOT NULL, PRIMARY KEY (user, fb_id));
 )";
 

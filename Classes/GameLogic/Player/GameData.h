@@ -1,9 +1,12 @@
 #pragma once
 
 #include "GameLogic/Player/CheckpointResult.h"
+#include "GameLogic/Player/FarmData.h"
 #include "GameLogic/Player/FriendMessage.h"
 #include "GameLogic/Player/GameDataHooks.h"
+#include "GameLogic/Player/HarvestDrop.h"
 #include "GameLogic/Player/Reward.h"
+#include "GameLogic/Player/SeedDrop.h"
 #include "GameLogic/Player/ToolPhase.h"
 #include "GameLogic/Player/UserData.h"
 #include "MGF/Storage/MGF_Ext_DataStream.h"
@@ -223,6 +226,44 @@ public:
     void NET_acceptMessage(bool ok, const std::string& text);
     void NET_refuseMessage(bool ok, const std::string& text);
 
+    // Farm --------------------------------------------------------------------------------------------------------
+
+    FarmData* getFarmData() { return &farmData; }
+    /// Kind 0 loads the farm to show it; any other kind asks only whether something is ripe.
+    void getFarmDataByUserName(const std::string& owner, int kind);
+    void NET_getFarmData(bool ok, const std::string& text);
+    void NET_getFarmState(bool ok, const std::string& text);
+    int getPlantPhase(int plantId, int remainTime) const;
+    Plant* getPlantById(int plantId) const;
+    Plant* startPlant(int plantId);
+    void NET_startPlant(bool ok, const std::string& text);
+    /// Diamonds that stand in for the water and sun the player lacks.
+    int getNeedMoneyForNutriment(int plantId) const;
+    bool useNutriment(int plantId, int water, int sun);
+    void NET_useNutriment(bool ok, const std::string& text);
+    bool plantGrowUp(int plantId);
+    int getFreePlantNum() const;
+    /// Seconds until the player's next plant ripens; 0 for none.
+    int getFastestPlantTime() const;
+    bool isMyFarm() const;
+
+    // Harvest and theft
+    void loadSeedDropXml(const char* fileName);
+    bool harvestPlant(int plantId, HarvestDrop& drop);
+    void NET_harvestPlant(bool ok, const std::string& text);
+    bool stealPlant(const std::vector<Plant*>& plants, const std::string& friendName, int plantId);
+    void NET_stealPlant(bool ok, const std::string& text);
+    /// One fruit turned into a gain, credited and noted in `drop`.
+    void getGainsItem(int plantId, HarvestDrop& drop);
+    bool getStealList();
+    void NET_getStealList(bool ok, const std::string& text);
+    void clearFriendHarvestState();
+
+    // Bosses and tutorials
+    bool reduceBeanByBoss(int bossId, int price);
+    bool setGuideIndex(int guideId);
+    void addGuideTool(int toolId);
+
     // Server user records ------------------------------------------------------------------------------------------
 
     bool getUserRecord(int showWait);
@@ -309,6 +350,11 @@ private:
     void handleDeleted(bool ok, const std::string& text, bool accepted);
     void applyMessage(const FriendMessage& message);
 
+    void credit(const std::string& kind, int amount, HarvestDrop& drop);
+    void fallbackGain(HarvestDrop& drop);
+    /// Removes the wait and tells the farm screen of a refusal; true for a reply to apply.
+    bool farmReplyAccepted(bool ok, const std::string& text, const char* netError, rapidjson::Document& reply);
+
     std::string toolState(int id) const;
     const ToolConfigData* toolConfig(int id) const;
     /// Diamonds for a price above 0, beans for one below.
@@ -326,6 +372,8 @@ private:
     std::vector<int> seeds;
     std::vector<int> guideIndex;
     std::map<std::string, std::string> userRecords;
+    FarmData farmData;
+    std::map<int, std::vector<SeedDrop>> seedDrops;
     std::vector<std::shared_ptr<FriendMessage>> sendMessages;
     std::vector<std::shared_ptr<FriendMessage>> receiveMessages;
     std::vector<std::string> inviteList;

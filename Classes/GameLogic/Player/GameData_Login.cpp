@@ -16,6 +16,7 @@ constexpr const char* kStartCountKey = "startGameNum";
 void GameData::InitGameData()
 {
     engine::log("开始加载玩家数据");
+    loadSeedDropXml("seed_drop.xml");
     ConfigData::getInstance()->initConfig();
     userLogin();
     getUserRecord(0);

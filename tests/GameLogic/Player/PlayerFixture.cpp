@@ -12,6 +12,11 @@ constexpr const char* kTools = "id,name,type,before,during,after,amount,hours,un
                                "2,Seedling,2,-400,0,0,1,2,6,,t2,b2\n"
                                "3,Rake,1,10,0,-200,3,0,1,,t3,b3\n";
 
+// Plant 1 grows in a minute and needs 10 sun and 10 water.
+constexpr const char* kPlants = "id,name,grow,a,b,sun,water\n"
+                                "1,Carrot,60,0,0,10,10\n"
+                                "2,Leek,600,0,0,20,30\n";
+
 } // namespace
 
 void NotifyRecorder::watch(const std::string& name)
@@ -25,6 +30,7 @@ PlayerFixture::PlayerFixture()
 {
     engine::clock::setManual(kNow);
     folder.write("tool.txt", kTools);
+    folder.write("plant.txt", kPlants);
     readTables();
     restart();
 }
