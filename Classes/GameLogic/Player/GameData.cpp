@@ -26,12 +26,6 @@ constexpr float kSpinnerScale = 0.5f;
 constexpr float kSpinnerTurn = 360;
 constexpr engine::Color4B kWaitShade{0, 0, 0, 130};
 
-int channel()
-{
-    const MGF_App* app = MGF_App::getInstance();
-    return app && app->m_pModel ? app->m_pModel->m_nNetChannelID : 0;
-}
-
 } // namespace
 
 GameData* GameData::getInstance()
@@ -44,7 +38,12 @@ GameData* GameData::getInstance()
 GameData::GameData() : userData(engine::make<UserData>())
 {
     seedRandom(static_cast<long>(engine::clock::seconds()));
-    const int id = channel();
+    if (MGF_App* app = MGF_App::getInstance()) {
+        app->addNotifyListener("notify_update_payment", this, &GameData::onUpdatePayment);
+        app->addNotifyListener("mac_notify_ad_receive", this, &GameData::playVideoADHandle);
+        app->addNotifyListener("VANTA_SET_USERINFO", this, &GameData::setPlatUserId);
+    }
+    const int id = netChannel();
     if (std::ranges::find(kBusyAdChannels, id) != std::end(kBusyAdChannels)) {
         ad1 = 8;
         ad2 = 2;
@@ -117,6 +116,12 @@ void GameData::send(const std::string& action, void (GameData::*handler)(bool, c
     const std::string body = JsonGetString(requestDoc);
     const engine::Ptr<GameData> self = this;
     sender(action, body, [self, handler](bool ok, const std::string& text) { (self.get()->*handler)(ok, text); });
+}
+
+int GameData::netChannel()
+{
+    const MGF_App* app = MGF_App::getInstance();
+    return app && app->m_pModel ? app->m_pModel->m_nNetChannelID : 0;
 }
 
 int GameData::now() const

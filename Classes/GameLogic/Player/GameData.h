@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameLogic/Player/ADReward.h"
 #include "GameLogic/Player/CheckpointResult.h"
 #include "GameLogic/Player/FarmData.h"
 #include "GameLogic/Player/FriendMessage.h"
@@ -7,6 +8,8 @@
 #include "GameLogic/Player/HarvestDrop.h"
 #include "GameLogic/Player/Reward.h"
 #include "GameLogic/Player/SeedDrop.h"
+#include "GameLogic/Player/ShopGoodsConfig.h"
+#include "GameLogic/Player/SlotsReward.h"
 #include "GameLogic/Player/ToolPhase.h"
 #include "GameLogic/Player/UserData.h"
 #include "MGF/Storage/MGF_Ext_DataStream.h"
@@ -44,6 +47,7 @@ public:
     static constexpr const char* kDataVersion = "1.49";
     /// Logins sent again in a row after replies that name no user.
     static constexpr int kLoginRetries = 3;
+    static constexpr float kNetTimeout = 10;
 
     /// The instance the game uses, made on first call and kept for the life of the process.
     static GameData* getInstance();
@@ -264,6 +268,78 @@ public:
     bool setGuideIndex(int guideId);
     void addGuideTool(int toolId);
 
+    // Diamond purchases -------------------------------------------------------------------------------------------
+
+    /// Starts buying a diamond pack through the host; false for a pack with no product.
+    bool buyCoin(int packType, int payChannel);
+    std::string getBuyCoinType(int packType) const;
+    int getBuyCoinNum(int packType) const;
+    /// The pack a diamond amount belongs to; 0 for none.
+    int buyCoinType(int diamonds) const;
+    float getCoinNeedMoney(int packType) const;
+    std::string getCoinNeedMoneyStr(int packType) const;
+    /// Applies the host's purchase result.
+    void APP_buyCoin(bool ok, const std::string& text);
+    void APP_buyShopCoin(bool ok, int diamonds, int packType);
+    bool getFirstChargeReward(int diamonds);
+    bool getCommentReward();
+
+    // Pending purchases
+    void addPaymentRecord(const std::string& record);
+    void savePayment();
+    void loadPaymentRecord();
+    void startUpdatePayment();
+    void updatePaymentRecord();
+    void NET_buyCoin(bool ok, const std::string& text);
+    void sendErrorPayment(const std::string& record);
+    void NET_sendErrorPayment(bool ok, const std::string& text);
+    void paymentVertify(bool ok, const std::string& payload);
+    void NET_paymentVertify(bool ok, const std::string& text);
+    void getServerMoney(const std::string& order);
+    void NET_getServerMoney(bool ok, const std::string& text);
+    const std::vector<std::string>& getPaymentRecords() const { return paymentRecords; }
+
+    // Beans and the discount shop
+    bool buyBean(int type);
+    int getBuyBeanNeedCoin(int type) const;
+    void loadShopXml(const char* fileName);
+    void loadShopGoods();
+    void initShopGoods();
+    void saveShopGoods();
+    const ShopGoodsConfig* getShopGoodsByLvId(int group, int id) const;
+    bool isShopBuyJewel(int id) const;
+    /// 1 bought, 0 not bought (or a real-money purchase started), -1 the lives are full already.
+    int buyShopGoods(int id, int payChannel);
+    bool buyShopCoin(int packType, int amount, int payChannel);
+    std::vector<const ShopGoodsConfig*> getShopGoodsList() const;
+
+    // Ads -------------------------------------------------------------------------------------------------------
+
+    void initVideoAD();
+    void playVideoADHandle(const std::string& payload);
+    /// A rewarded video still pays today.
+    bool playVideoAD() const;
+    int getVideoADId() const { return videoADCount; }
+    /// 0 for no interstitial now, else the kind to show.
+    int isNeedPlayAd();
+
+    // Publisher platform and the move to another application
+    float getNetTimeout() const;
+    void setPlatUserId(const std::string& payload);
+    void PlatLogin(const std::string& id, const std::string& name);
+    void PlatLoginToServer();
+    void NET_PlatLoginToServer(bool ok, const std::string& text);
+    void userTransferBefore(const std::string& newAppName, const std::string& bundle, const std::string& className,
+                            const std::string& url);
+    void NET_userTransfer(bool ok, const std::string& text);
+    void userTransferAfter() {}
+    void userTransferAddMoney();
+
+    // Slot machine
+    bool slotsUseBean(int beans);
+    void getSlotsReward(const SlotsReward& reward);
+    void slotsEnd();
+
     // Server user records ------------------------------------------------------------------------------------------
 
     bool getUserRecord(int showWait);
@@ -323,6 +399,8 @@ private:
     /// Sends a request built in `requestDoc`; the custom route carries the money and payment actions.
     void send(const std::string& action, void (GameData::*handler)(bool, const std::string&), bool custom = false);
     int now() const;
+    /// The back-end channel of this build, which also names its edition.
+    static int netChannel();
 
     void writeSave();
     /// False when the bytes end early or a count promises more than they hold.
@@ -355,6 +433,12 @@ private:
     /// Removes the wait and tells the farm screen of a refusal; true for a reply to apply.
     bool farmReplyAccepted(bool ok, const std::string& text, const char* netError, rapidjson::Document& reply);
 
+    std::shared_ptr<ShopGoodsConfig> findShopGoods(int group, int id) const;
+    bool payShopPrice(int price, bool beansAllowed);
+    void showChangeAppDialog() const;
+    void askPlatformUser() const;
+    void onUpdatePayment(const std::string&) { startUpdatePayment(); }
+
     std::string toolState(int id) const;
     const ToolConfigData* toolConfig(int id) const;
     /// Diamonds for a price above 0, beans for one below.
@@ -372,6 +456,17 @@ private:
     std::vector<int> seeds;
     std::vector<int> guideIndex;
     std::map<std::string, std::string> userRecords;
+    std::vector<std::string> paymentRecords;
+    std::vector<std::shared_ptr<ShopGoodsConfig>> shopGoods;
+    std::map<int, std::vector<std::shared_ptr<ShopGoodsConfig>>> shopGoodsByLevel;
+    std::vector<ADReward> adRewards;
+    std::string platId;
+    std::string platName;
+    std::string transferAppName;
+    std::string transferBundle;
+    std::string transferClassName;
+    std::string transferUrl;
+    int m_transferRetries = 0;
     FarmData farmData;
     std::map<int, std::vector<SeedDrop>> seedDrops;
     std::vector<std::shared_ptr<FriendMessage>> sendMessages;

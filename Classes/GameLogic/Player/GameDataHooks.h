@@ -35,4 +35,24 @@ struct GameDataHooks
     /// Friends who could be invited.
     std::function<void(FriendsResult)> socialInviteFriends;
     std::function<void(const std::vector<std::string>& ids, const std::string& text, InviteResult)> socialInvite;
+
+    // Purchases, through the host's store.
+    /// Starts a purchase; the host's answer comes back through `GameData::APP_buyCoin`.
+    std::function<void(const std::string& request)> payToBuyCoin;
+    /// Hands an acknowledged purchase to the host for verification.
+    std::function<void(const std::string& record)> verifyPay;
+
+    // The publisher's SDK and the host's own dialogs.
+    /// Calls a function of an SDK of the host, which answers under the notification `answer`.
+    std::function<void(const std::string& sdk, const std::string& function, const std::string& answer,
+                       const std::string& json)>
+        sdkFunction;
+    /// Offers the move to another application and hands it the listed files.
+    std::function<void(const std::string& title, const std::string& url, const std::string& package,
+                       const std::string& entryClass, const std::vector<std::string>& files)>
+        showChangeAppDialog;
+    /// The distribution channel the host reported.
+    std::function<std::string()> appChannel;
+    /// The back-end connection's connect time-out, in seconds.
+    std::function<float()> netTimeout;
 };

@@ -7,18 +7,24 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kStartCountKey = "startGameNum";
+constexpr int kPublisherChannels[] = {600, 610, 620};
 
 } // namespace
 
 void GameData::InitGameData()
 {
     engine::log("开始加载玩家数据");
+    loadShopXml("sale_shop.xml");
     loadSeedDropXml("seed_drop.xml");
     ConfigData::getInstance()->initConfig();
     userLogin();
+    loadShopGoods();
+    initVideoAD();
     getUserRecord(0);
 }
 
@@ -27,6 +33,7 @@ void GameData::userLogin()
     gameStartNumHandle();
     loadLocalUserData();
     loginToServer();
+    loadPaymentRecord();
 }
 
 void GameData::gameStartNumHandle()
@@ -35,6 +42,16 @@ void GameData::gameStartNumHandle()
     startGameNum = settings.getInt(kStartCountKey, 0) + 1;
     settings.setInt(kStartCountKey, startGameNum);
     settings.flush();
+}
+
+void GameData::askPlatformUser() const
+{
+    // The publisher's own editions learn the player's platform id from its SDK.
+    const int channel = netChannel();
+    if (std::ranges::find(kPublisherChannels, channel) == std::end(kPublisherChannels) || !m_hooks.sdkFunction)
+        return;
+    const std::string json = "{\"playerID\":\"123\",\"playerAreaID\":\"" + MGF_Helper::string_itoa(channel) + "\"}";
+    m_hooks.sdkFunction("sdk_vanta", "setUserID", "VANTA_SET_USERINFO", json);
 }
 
 void GameData::loginToServer()
@@ -71,4 +88,5 @@ void GameData::NET_getServerUserData(bool ok, const std::string& text)
         userName = MGF_Helper::json_readString(reply["userData"], "userName", "");
     saveUserDataLocal();
     getFBServerData();
+    askPlatformUser();
 }
