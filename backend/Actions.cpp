@@ -37,6 +37,12 @@ Actions::Actions(Database& database, Clock clock) : m_db(database), m_clock(std:
         {"harvestPlant", &Actions::harvestPlant},
         {"stealPlant", &Actions::stealPlant},
         {"getStealList", &Actions::getStealList},
+        {"userPay", &Actions::userPay},
+        {"errorPayment", &Actions::errorPayment},
+        {"paymentVertify", &Actions::paymentVertify},
+        {"getServerMoney", &Actions::getServerMoney},
+        {"Plat_Login", &Actions::platLogin},
+        {"userTransfer", &Actions::userTransfer},
     };
     seedStandInFriends();
     seedStandInFarms();

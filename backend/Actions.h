@@ -50,6 +50,13 @@ private:
     Reply stealPlant(const rapidjson::Value& body);
     Reply getStealList(const rapidjson::Value& body);
 
+    Reply userPay(const rapidjson::Value& body);
+    Reply errorPayment(const rapidjson::Value& body);
+    Reply paymentVertify(const rapidjson::Value& body);
+    Reply getServerMoney(const rapidjson::Value& body);
+    Reply platLogin(const rapidjson::Value& body);
+    Reply userTransfer(const rapidjson::Value& body);
+
     void seedStandInFriends();
     void seedStandInFarms();
     std::optional<Row> plotOf(const std::string& user, std::int64_t plot);
