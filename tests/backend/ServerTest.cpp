@@ -64,6 +64,13 @@ TEST_F(ServerTest, MalformedRequestsGetA400AndChangeNothing)
         {"setUserRecord", "{" + user + R"(,"recordId":"1","recordData":"x"})"},
         {"FaceBook_Login", "{" + user + R"(,"fbId":"","deviceNumber":""})"},
         {"getFriend", R"({"fbId":7})"},
+        {"sendMessage", R"({"sendName":")" + name + R"(","getList":["x"],"messageType":"9"})"},
+        {"deleteMessage", "{" + user + R"(,"key":"nobar"})"},
+        {"getFarmData", "{" + user + R"(,"landList":[9]})"},
+        {"startPlant", "{" + user + R"(,"plantId":0})"},
+        {"userPay", "{" + user + "}"},
+        {"paymentVertify", R"({"vertifyRet":"yes","orderID":"o","vertifyInfo":""})"},
+        {"Plat_Login", "{" + user + R"(,"platName":"vanta","platId":""})"},
     };
     for (const auto& [action, body] : cases)
         EXPECT_EQ(status(action, body), 400) << action << " " << body;
@@ -107,6 +114,49 @@ TEST_F(ServerTest, OneTimeRecordsAreAcceptedOnce)
     const auto records = call("getUserRecord", "{" + user + "}");
     EXPECT_EQ(records["userRecord"]["2"].GetInt(), 1);
     EXPECT_EQ(records["userRecord"]["11"].GetInt(), 30);
+}
+
+TEST_F(ServerTest, APurchaseIsStoredOnceByItsOrder)
+{
+    const std::string user = R"("userName":")" + login() + "\"";
+    const std::string pay = "{" + user + R"(,"orderID":"o-7","coins":55})";
+    EXPECT_STREQ(call("userPay", pay)["order"].GetString(), "o-7");
+    EXPECT_STREQ(call("userPay", pay)["order"].GetString(), "o-7");
+    const auto money = call("getServerMoney", "{" + user + R"(,"order":"o-7"})");
+    EXPECT_STREQ(money["serverMoney"]["o-7"].GetString(), "55");
+    EXPECT_EQ(call("getServerMoney", "{" + user + R"(,"order":"o-7"})")["serverMoney"].MemberCount(), 0u);
+}
+
+TEST_F(ServerTest, APlantGrowsOnAnOpenPlotAndIsHarvestedOnceRipe)
+{
+    const std::string user = R"("userName":")" + login() + "\"";
+    auto farm = call("getFarmData", "{" + user + R"(,"landList":[1]})");
+    EXPECT_EQ(farm["farm1"].GetInt(), -1);
+    EXPECT_EQ(farm["farm2"].GetInt(), -2);
+    EXPECT_EQ(status("startPlant", "{" + user + R"(,"plantId":2})"), 409);
+    EXPECT_EQ(call("startPlant", "{" + user + R"(,"plantId":1})")["time"].GetInt(), 600000);
+    EXPECT_EQ(call("harvestPlant", "{" + user + R"(,"plantId":1})")["ret"].GetInt(), 0);
+    backend.seconds += 600;
+    const auto harvest = call("harvestPlant", "{" + user + R"(,"plantId":1})");
+    EXPECT_EQ(harvest["ret"].GetInt(), 1);
+    EXPECT_EQ(harvest["gains"].GetInt(), 3);
+}
+
+TEST_F(ServerTest, MessagesWaitInTheMailboxUntilDeleted)
+{
+    const std::string ann = login();
+    const std::string bo = login();
+    call("sendMessage", R"({"sendName":")" + ann + R"(","getList":[")" + bo + R"("],"messageType":"2"})");
+    const auto sentList = call("getSendMessage", R"({"userName":")" + ann + R"("})");
+    EXPECT_TRUE(sentList["sendList"].HasMember((bo + "|2").c_str()));
+    const auto mail = call("getReceiveMessage", R"({"userName":")" + bo + R"("})");
+    EXPECT_STREQ(mail["message"][(ann + "|2").c_str()].GetString(), "1");
+    call("deleteMessage", R"({"userName":")" + bo + R"(","key":")" + ann + R"(|2"})");
+    EXPECT_EQ(call("getReceiveMessage", R"({"userName":")" + bo + R"("})")["message"].MemberCount(), 0u);
+
+    // A day later the same friend may be sent a life again.
+    backend.seconds += 86401;
+    EXPECT_EQ(call("getSendMessage", R"({"userName":")" + ann + R"("})")["sendList"].MemberCount(), 0u);
 }
 
 TEST_F(ServerTest, TheVersionOpensRatingFarmAndShop)
