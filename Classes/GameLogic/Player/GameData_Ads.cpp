@@ -54,8 +54,11 @@ void GameData::playVideoADHandle(const std::string& payload)
     const std::string plat = MGF_Helper::json_readString(message, "plat", "");
     if (act != "finish")
         return;
-    if (const int extra = MGF_Helper::string_atoi(MGF_Helper::json_readString(message, "ex", ""), 0); extra > 0)
+    // Diamonds that came with the video, whatever the network; kept at once.
+    if (const int extra = MGF_Helper::string_atoi(MGF_Helper::json_readString(message, "ex", ""), 0); extra > 0) {
         AddMoney(static_cast<unsigned>(extra), true);
+        saveUserDataLocal();
+    }
     if (!MGF_Helper::string_eq_case(plat, "Adcolony") && !MGF_Helper::string_eq_case(plat, "chartboost"))
         return;
     removeWaitDlg();

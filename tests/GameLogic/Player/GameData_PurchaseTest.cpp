@@ -131,6 +131,9 @@ TEST_F(PurchaseTest, RewardsOfRatingAndVideos)
     data().playVideoADHandle(R"({"act":"finish","plat":"mopub","ex":"3"})");
     data().playVideoADHandle(R"({"act":"finish","plat":"mopub","ex":"-2"})");
     EXPECT_EQ(user().money, 37);
+    restart();
+    data().loadLocalUserData();
+    EXPECT_EQ(user().money, 37);
 }
 
 TEST_F(PurchaseTest, InterstitialsComeEveryFewOccasionsUntilAPurchase)
