@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -433,6 +434,10 @@ private:
     /// Removes the wait and tells the farm screen of a refusal; true for a reply to apply.
     bool farmReplyAccepted(bool ok, const std::string& text, const char* netError, rapidjson::Document& reply);
 
+    /// The diamonds a store result credits, or nothing when it was a discount-shop offer.
+    std::optional<int> storeResult(const rapidjson::Value& result, const std::string& text);
+    int bluePayResult(rapidjson::Document& result);
+    void creditPurchase(int amount);
     std::shared_ptr<ShopGoodsConfig> findShopGoods(int group, int id) const;
     bool payShopPrice(int price, bool beansAllowed);
     void showChangeAppDialog() const;
