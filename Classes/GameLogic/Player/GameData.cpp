@@ -110,6 +110,36 @@ void GameData::post(const std::string& name, const std::string& payload, bool im
         app->postNotify(name, payload, immediate);
 }
 
+void GameData::created(const std::string& item, const std::string& source, int count) const
+{
+    if (m_hooks.analytics.createItem)
+        m_hooks.analytics.createItem(item, source, std::to_string(count));
+}
+
+void GameData::used(const std::string& item, const std::string& source, int count) const
+{
+    if (m_hooks.analytics.useItem)
+        m_hooks.analytics.useItem(item, source, std::to_string(count));
+}
+
+void GameData::purchased(const std::string& item, int count, int price) const
+{
+    if (m_hooks.analytics.onPurchase)
+        m_hooks.analytics.onPurchase(item, count, price);
+}
+
+void GameData::event(const std::string& name) const
+{
+    if (m_hooks.analytics.onEventParam)
+        m_hooks.analytics.onEventParam(name);
+}
+
+void GameData::eventCount(const std::string& name, int count) const
+{
+    if (m_hooks.analytics.onEventParamCount)
+        m_hooks.analytics.onEventParamCount(name, std::to_string(count));
+}
+
 void GameData::send(const std::string& action, void (GameData::*handler)(bool, const std::string&), bool custom)
 {
     const GameDataHooks::Sender& sender = custom ? m_hooks.sendCustom : m_hooks.send;

@@ -397,6 +397,12 @@ public:
 
 private:
     void post(const std::string& name, const std::string& payload, bool immediate) const;
+    // Analytics, each a no-op until the application installs its reporter.
+    void created(const std::string& item, const std::string& source, int count) const;
+    void used(const std::string& item, const std::string& source, int count) const;
+    void purchased(const std::string& item, int count, int price) const;
+    void event(const std::string& name) const;
+    void eventCount(const std::string& name, int count) const;
     /// Sends a request built in `requestDoc`; the custom route carries the money and payment actions.
     void send(const std::string& action, void (GameData::*handler)(bool, const std::string&), bool custom = false);
     int now() const;
@@ -429,8 +435,8 @@ private:
     void handleDeleted(bool ok, const std::string& text, bool accepted);
     void applyMessage(const FriendMessage& message);
 
-    void credit(const std::string& kind, int amount, HarvestDrop& drop);
-    void fallbackGain(HarvestDrop& drop);
+    void credit(const std::string& kind, int amount, HarvestDrop& drop, const std::string& source);
+    void fallbackGain(int plantId, HarvestDrop& drop);
     /// Removes the wait and tells the farm screen of a refusal; true for a reply to apply.
     bool farmReplyAccepted(bool ok, const std::string& text, const char* netError, rapidjson::Document& reply);
 
@@ -448,6 +454,7 @@ private:
     const ToolConfigData* toolConfig(int id) const;
     /// Diamonds for a price above 0, beans for one below.
     bool payForTool(int price);
+    void reportToolPurchase(int id, ToolPhase phase, int price, int amount) const;
 
     GameDataHooks m_hooks;
     std::string userName;

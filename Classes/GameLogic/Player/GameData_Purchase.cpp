@@ -130,12 +130,20 @@ void GameData::APP_buyCoin(bool ok, const std::string& text)
     engine::log("支付方法：channelId=%d", static_cast<int>(kind));
     std::optional<int> amount;
     switch (kind) {
-    case ResultKind::Store: amount = storeResult(result, text); break;
-    case ResultKind::BluePay: amount = bluePayResult(result); break;
+    case ResultKind::Store:
+        amount = storeResult(result, text);
+        if (amount)
+            created("钻石", firstPurchaseDone ? "正常充值" : "正常充值--首冲", *amount);
+        break;
+    case ResultKind::BluePay:
+        amount = bluePayResult(result);
+        created("钻石", firstPurchaseDone ? "BluePay充值" : "BluePay充值--首冲", *amount);
+        break;
     case ResultKind::Fortumo:
         engine::log("开始计算支付数据");
         amount = MGF_Helper::json_readInt(result, "custom_coin", 0);
         engine::log("得到支付所得到的钻石数量=%d", *amount);
+        created("钻石", "Fortumo充值", *amount);
         break;
     case ResultKind::Platform:
         // The back-end credits the order itself.
@@ -192,6 +200,7 @@ void GameData::APP_buyShopCoin(bool ok, int diamonds, int packType)
         return;
     if (diamonds > 0)
         AddMoney(static_cast<unsigned>(diamonds), true);
+    created("钻石", "打折商店充值", diamonds);
     getFirstChargeReward(diamonds);
     saveUserDataLocal();
     for (std::size_t i = 0; i < shopGoods.size(); ++i) {
@@ -210,6 +219,7 @@ bool GameData::getFirstChargeReward(int)
         return false;
     firstPurchaseDone = true;
     AddTool(kFirstPurchaseTool, kFirstPurchaseTools);
+    created(std::to_string(kFirstPurchaseTool) + "号道具", "首冲赠送", static_cast<int>(kFirstPurchaseTools));
     post("notify_get_first_recharge", "1", true);
     return true;
 }
@@ -219,6 +229,7 @@ bool GameData::getCommentReward()
     if (commentRewardGot)
         return false;
     AddMoney(kCommentReward, true);
+    created("钻石", "游戏评论", static_cast<int>(kCommentReward));
     commentRewardGot = true;
     saveUserDataLocal();
     return true;
