@@ -203,6 +203,9 @@ public:
     void getCanSendLifeFriendList(std::vector<Friend*>& out) const;
     void getHelpBlockFriendList(std::vector<Friend*>& out) const;
     Friend* getFriendByUserName(const std::string& name) const;
+    /// A share of a friend of the list, for a screen that keeps it while a reply rebuilds the list; null when the
+    /// friend is not in the list.
+    std::shared_ptr<Friend> sharedFriend(const Friend* f) const;
     void getCanInviteList(std::vector<Friend*>& out);
     void NET_getInviteList(bool ok, const std::string& text);
     void inviteFriend(const std::vector<Friend*>& friends);
@@ -424,7 +427,6 @@ private:
 
     void applyLoginLevels(const rapidjson::Value& reply, int status);
     bool wasMessaged(const Friend& f, int type) const;
-    std::shared_ptr<Friend> sharedFriend(const Friend* f) const;
     bool readInviteList(bool ok, const std::string& text);
     void sendFriendMessage(const std::vector<std::string>& recipients, int type,
                            void (GameData::*handler)(bool, const std::string&), bool wait);
