@@ -79,10 +79,17 @@ void Director::step(float dt)
     if (m_renderer && m_animating && m_running) {
         m_renderer->beginFrame();
         m_running->visit(*m_renderer, Transform::identity());
+        if (m_overlay && m_displayStats)
+            m_overlay->visit(*m_renderer, Transform::identity());
         m_renderer->endFrame();
     }
     ReleasePool::instance().drain();
     ++m_frames;
+}
+
+void Director::setOverlay(Node* overlay)
+{
+    m_overlay = overlay;
 }
 
 void Director::setFrameSize(Size pixels)

@@ -11,6 +11,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class Node;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -59,6 +60,9 @@ public:
     void setAnimationInterval(float seconds) { m_interval = seconds; }
     float getAnimationInterval() const { return m_interval; }
     void setDisplayStats(bool display) { m_displayStats = display; }
+    /// Drawn over every scene while stats are displayed, in design coordinates. Held, counted.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return m_overlay.get(); }
     bool isDisplayStats() const { return m_displayStats; }
     std::uint64_t getTotalFrames() const { return m_frames; }
     float getDeltaTime() const { return m_delta; }
@@ -101,6 +105,7 @@ private:
     Renderer* m_renderer = nullptr;
     Ptr<Scene> m_running;
     Ptr<Scene> m_next;
+    Ptr<Node> m_overlay;
 
     std::mutex m_queueMutex;
     std::vector<std::function<void()>> m_queue;

@@ -1,0 +1,141 @@
+#include "engine/app/Application.h"
+
+#include "engine/app/ApplicationHooks.h"
+#include "engine/app/StatsDisplay.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+Application* s_current = nullptr;
+
+Director& director()
+{
+    return Director::instance();
+}
+
+/// Seconds on a steady clock. Frame time enters here and nowhere else.
+double steadySeconds()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
+Application::Application(ApplicationHooks& hooks, LaunchOptions options)
+    : m_hooks(hooks), m_options(std::move(options)),
+      m_locale(m_options.locale.empty() ? Locale::fromEnvironment() : Locale::parse(m_options.locale)),
+      m_stats(StatsDisplay::create())
+{
+    s_current = this;
+    director().setOverlay(m_stats.get());
+}
+
+Application::~Application()
+{
+    director().reset();
+    director().setOverlay(nullptr);
+    AudioPlayer::instance().shutdown();
+    stopDrawing();
+    closeWindow();
+    if (s_current == this)
+        s_current = nullptr;
+}
+
+Application* Application::current()
+{
+    return s_current;
+}
+
+int Application::run()
+{
+    if (!launch())
+        return 1;
+    m_pacer.start(steadySeconds());
+    while (!isEnding()) {
+        frame(static_cast<float>(m_pacer.beginFrame(steadySeconds())));
+        const double sleep = m_pacer.sleepTime(steadySeconds(), director().getAnimationInterval());
+        if (sleep > 0)
+            SDL_Delay(static_cast<Uint32>(sleep * 1000));
+    }
+    return 0;
+}
+
+bool Application::launch()
+{
+    if (!useDataFolder())
+        return false;
+    if (m_options.headless)
+        director().setFrameSize(m_options.windowSize);
+    else if (!openWindow() || !startDrawing())
+        return false;
+    if (!m_hooks.onLaunched(*this)) {
+        logError("The game did not start");
+        return false;
+    }
+    return true;
+}
+
+bool Application::useDataFolder()
+{
+    if (m_options.dataFolder.empty())
+        return true;
+    std::error_code error;
+    std::filesystem::create_directories(m_options.dataFolder, error);
+    if (error) {
+        logError("Cannot make the data folder %s: %s", m_options.dataFolder.c_str(), error.message().c_str());
+        return false;
+    }
+    files::setWritablePath(m_options.dataFolder.string());
+    return true;
+}
+
+void Application::frame(float dt)
+{
+    pumpEvents();
+    director().step(dt);
+    m_stats->record(dt, drawCalls());
+    if (!m_background)
+        present();
+}
+
+void Application::exit()
+{
+    director().end();
+}
+
+bool Application::isEnding() const
+{
+    return director().isEnding();
+}
+
+void Application::enterBackground()
+{
+    if (m_background)
+        return;
+    m_background = true;
+    director().getEventDispatcher().cancelAllTouches();
+    m_mouseDown = false;
+    director().stopAnimation();
+    m_hooks.onBackground();
+}
+
+void Application::enterForeground()
+{
+    if (!m_background)
+        return;
+    m_background = false;
+    // The time spent away is no frame's time: actions take up where they were.
+    m_pacer.resume(steadySeconds());
+    m_hooks.onForeground();
+    director().startAnimation();
+}
+
+} // namespace engine

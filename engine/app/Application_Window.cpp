@@ -1,0 +1,156 @@
+#include "engine/app/Application.h"
+
+#include "engine/app/ApplicationHooks.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int kStencilBits = 8;
+
+Director& director()
+{
+    return Director::instance();
+}
+
+} // namespace
+
+bool Application::openWindow()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logError("No window: %s", SDL_GetError());
+        return false;
+    }
+    m_videoStarted = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(m_options.windowSize.width),
+                                static_cast<int>(m_options.windowSize.height), flags);
+    if (!m_window) {
+        logError("No window: %s", SDL_GetError());
+        return false;
+    }
+    updateFrameSize();
+    return true;
+}
+
+void Application::closeWindow()
+{
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    m_window = nullptr;
+    if (m_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // What SDL set up for every subsystem (its bus connection among it) goes only with the last one.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
+    }
+    m_videoStarted = false;
+}
+
+void Application::updateFrameSize()
+{
+    int points[2] = {};
+    int pixels[2] = {};
+    SDL_GetWindowSize(m_window, &points[0], &points[1]);
+    SDL_GetWindowSizeInPixels(m_window, &pixels[0], &pixels[1]);
+    if (points[0] <= 0 || points[1] <= 0 || pixels[0] <= 0 || pixels[1] <= 0)
+        return;
+    m_pixelsPerPoint = {static_cast<float>(pixels[0]) / points[0], static_cast<float>(pixels[1]) / points[1]};
+    director().setFrameSize({static_cast<float>(pixels[0]), static_cast<float>(pixels[1])});
+}
+
+void Application::pumpEvents()
+{
+    // Events need SDL's event queue, which a headless application has only when a test started it.
+    if (!SDL_WasInit(SDL_INIT_EVENTS))
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handleEvent(event);
+}
+
+void Application::handleEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT: exit(); break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: handlePointer(event); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: handleKey(event); break;
+    default: break;
+    }
+}
+
+void Application::handleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: enterForeground(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // A button released outside the window is never heard; the touch must not stay down.
+        director().getEventDispatcher().cancelAllTouches();
+        m_mouseDown = false;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (m_window) {
+            updateFrameSize();
+            m_hooks.onResized(director().getFrameSize());
+        }
+        break;
+    default: break;
+    }
+}
+
+void Application::handlePointer(const SDL_Event& event)
+{
+    constexpr int kTouchId = 0;
+    EventDispatcher& touches = director().getEventDispatcher();
+    if (event.type == SDL_MOUSEMOTION) {
+        if (m_mouseDown)
+            touches.touchMoved(kTouchId, toDesign(event.motion.x, event.motion.y));
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT)
+        return;
+    const Vec2 location = toDesign(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN && !m_mouseDown) {
+        m_mouseDown = true;
+        touches.touchBegan(kTouchId, location);
+    } else if (event.type == SDL_MOUSEBUTTONUP && m_mouseDown) {
+        m_mouseDown = false;
+        touches.touchEnded(kTouchId, location);
+    }
+}
+
+void Application::handleKey(const SDL_Event& event)
+{
+    if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat)
+        return;
+    EventDispatcher& keys = director().getEventDispatcher();
+    if (event.type == SDL_KEYDOWN)
+        keys.keyPressed(KeyCode::Back);
+    else
+        keys.keyReleased(KeyCode::Back);
+}
+
+Vec2 Application::toDesign(int x, int y) const
+{
+    return director().convertToDesign(
+        {static_cast<float>(x) * m_pixelsPerPoint.x, static_cast<float>(y) * m_pixelsPerPoint.y});
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+/// How the host wants the application started.
+struct LaunchOptions
+{
+    /// The window's size in screen points; on a HiDPI screen it has more pixels than that.
+    Size windowSize{540, 960};
+    std::string title = "Tillerhaven";
+    /// A locale name such as "zh_TW" in place of the device's; empty takes the device's.
+    std::string locale;
+    /// Where the game writes what it keeps. Empty means the user's data folder.
+    std::filesystem::path dataFolder;
+    /// No window and no loop: the caller steps frames, as tests do. Pictures come from an offscreen context.
+    bool headless = false;
+};
+
+} // namespace engine

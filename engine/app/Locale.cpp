@@ -1,0 +1,50 @@
+#include "engine/app/Locale.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+bool allLetters(std::string_view text)
+{
+    return std::ranges::all_of(text, [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
+std::string cased(std::string_view text, int (*change)(int))
+{
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), [change](unsigned char c) { return static_cast<char>(change(c)); });
+    return result;
+}
+
+} // namespace
+
+Locale Locale::parse(std::string_view name)
+{
+    // Encoding and modifier say nothing of the language: "sr_RS.UTF-8@latin".
+    name = name.substr(0, name.find_first_of(".@"));
+    const std::size_t split = name.find_first_of("_-");
+    const std::string_view language = name.substr(0, split);
+    if (language.size() < 2 || language.size() > 3 || !allLetters(language))
+        return {};
+    Locale locale{cased(language, std::tolower), {}};
+    if (split != std::string_view::npos) {
+        const std::string_view country = name.substr(split + 1);
+        if (country.size() == 2 && allLetters(country))
+            locale.country = cased(country, std::toupper);
+    }
+    return locale;
+}
+
+Locale Locale::fromEnvironment()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return parse(value);
+    return {};
+}
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/audio/AudioPlayer.h"
+
+#include "engine/audio/AudioData.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkBytes = 2048;
+/// Effects that can sound at once.
+constexpr int kMixingChannels = 32;
+
+} // namespace
+
+AudioPlayer& AudioPlayer::instance()
+{
+    static AudioPlayer player;
+    return player;
+}
+
+AudioPlayer::~AudioPlayer()
+{
+    shutdown();
+}
+
+void AudioPlayer::openDevice()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logError("No sound: %s", SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkBytes) != 0) {
+        logError("No sound: %s", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    Mix_AllocateChannels(kMixingChannels);
+    m_device = true;
+    setMusicVolume(m_musicVolume);
+}
+
+void AudioPlayer::shutdown()
+{
+    if (!m_opened)
+        return;
+    stopAllEffects();
+    stopMusic();
+    // The data must go before the device that decoded it.
+    m_effects.clear();
+    m_music.clear();
+    m_musicPath.clear();
+    if (m_device) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    m_device = false;
+    m_opened = false;
+}
+
+} // namespace engine
