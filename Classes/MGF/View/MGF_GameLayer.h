@@ -1,0 +1,62 @@
+#pragma once
+
+#include "MGF/View/MGF_UI_ViewInfo.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Layer.h"
+
+#include <string>
+#include <vector>
+
+class Abs_MGF_UI_View;
+class GamePopupLayer;
+
+namespace engine {
+class Event;
+}
+
+enum class MGF_UI_ScreenOrientation
+{
+    Portrait,
+    Landscape
+};
+
+/// The root layer: the screen and its overlays, the dialogs above them, and the waiting popups above all. It carries
+/// out the view switches others ask for, after their delays, and routes the back key.
+class MGF_GameLayer : public engine::Layer
+{
+public:
+    static MGF_GameLayer* create();
+    MGF_GameLayer();
+    bool init() override;
+    void update(float dt) override;
+
+    virtual void switchOrientation(MGF_UI_ScreenOrientation orientation) { (void)orientation; }
+    virtual void onKeyReleased(engine::KeyCode key, engine::Event* event);
+
+    /// Replaces the screen by the named view after `delay` seconds.
+    void addView(const std::string& name, const std::string& parameter, float delay);
+    void setContentView(const std::string& name, const std::string& parameter, float delay);
+    /// The first view at once; any later one on top of the screen after `delay`.
+    void addContentView(const std::string& name, const std::string& parameter, float delay);
+    void addView(Abs_MGF_UI_View* view);
+
+    void addDialog(GamePopupLayer* popup, bool centred);
+    Abs_MGF_UI_View* addDialogWithViewClass(const std::string& name, const std::string& parameter, float delay);
+    void removeDialog(engine::Node* popup);
+    void removeAllDialog();
+    void addSystemDialog(GamePopupLayer* popup, float timeout, bool centred);
+    void removeSystemDialog();
+    void changeSize(int width, int height);
+
+    engine::LayerColor* m_pContentLayer = nullptr;
+    engine::LayerColor* m_pDialogLayer = nullptr;
+    engine::LayerColor* m_pSystemDialogLayer = nullptr;
+    std::vector<MGF_UI_ViewInfo> m_vSwitchQueue;
+    std::vector<MGF_UI_ViewInfo> m_vOverlayQueue;
+    float m_fSystemDialogTimeout = 0;
+
+private:
+    void centre(engine::Node* popup, const engine::Node* layer);
+    void closeTopDialog();
+    void backToContent();
+};

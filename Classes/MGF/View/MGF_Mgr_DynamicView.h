@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Ptr.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class Abs_MGF_UI_View;
+
+/// The registry of views by class name, and the list of views on screen.
+///
+/// Each view class registers its factory before `main` runs:
+///
+///     MGF_REGISTER_VIEW(GameView_Mail)
+///
+/// and its `createMe` is `return MGF_Mgr_DynamicView::make<GameView_Mail>(parameter, "GameView_Mail");`.
+class MGF_Mgr_DynamicView : public engine::Object
+{
+public:
+    using Factory = std::function<Abs_MGF_UI_View*(const std::string& parameter)>;
+
+    static engine::Ptr<MGF_Mgr_DynamicView> create(const std::string& name, Factory createMe);
+    static Abs_MGF_UI_View* createView(const std::string& name, const std::string& parameter);
+    static bool isRegistered(const std::string& name);
+    static std::vector<std::string> registeredNames();
+
+    static void newView(Abs_MGF_UI_View* view);
+    static void deleteView(Abs_MGF_UI_View* view);
+    static bool hasViewWithViewObject(const Abs_MGF_UI_View* view);
+    /// The view of that class that entered last.
+    static Abs_MGF_UI_View* getViewWithViewType(const std::string& name);
+    static void autoChangeSize(float width, float height, bool landscape, float scale);
+    /// Releases views that only this list still holds.
+    static void autoDeleteView();
+    static void release();
+
+    /// The factory convention: construct with the parameter, `init`, autorelease, then name it.
+    template <typename T>
+    static T* make(const std::string& parameter, const char* className)
+    {
+        auto* view = new T(parameter);
+        if (!view->init()) {
+            delete view;
+            return nullptr;
+        }
+        view->autorelease();
+        view->m_strViewType = className;
+        view->m_strViewParam = parameter;
+        return view;
+    }
+
+private:
+    static std::map<std::string, Factory>& factories();
+    static std::vector<engine::Ptr<Abs_MGF_UI_View>>& liveViews();
+};
+
+/// Registers a view class under its own name before `main`; the class declares
+/// `static engine::Ptr<MGF_Mgr_DynamicView> m_pDynView;` and `static Abs_MGF_UI_View* createMe(const std::string&)`.
+#define MGF_REGISTER_VIEW(Class)                                                                                       \
+    engine::Ptr<MGF_Mgr_DynamicView> Class::m_pDynView = MGF_Mgr_DynamicView::create(#Class, &Class::createMe);

@@ -1,0 +1,142 @@
+#include "MGF/View/MGF_GameLayer.h"
+
+#include "MGF/View/GamePopupLayer.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "tests/MGF/App/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameLayerTest : public test::AppFixture
+{
+protected:
+    MGF_GameLayer& root() { return *app().m_pRootLayer; }
+    std::string screenName() { return screen() ? screen()->m_strViewType : ""; }
+    void back() { engine::Director::instance().getEventDispatcher().keyReleased(engine::KeyCode::Back); }
+};
+
+} // namespace
+
+TEST_F(GameLayerTest, OfSwitchesDueInOneFrameTheOldestStays)
+{
+    app().jumpView("TestView_Map", "", 0);
+    app().jumpView("TestView_Play", "", 0);
+    EXPECT_EQ(screenName(), "TestView_Screen");
+    advance(1.f / 60);
+    EXPECT_EQ(screenName(), "TestView_Map");
+    EXPECT_EQ(root().m_pContentLayer->getChildrenCount(), 1u);
+}
+
+TEST_F(GameLayerTest, DelayedSwitchesFallDueInTurn)
+{
+    app().jumpView("TestView_Play", "", 1.0f);
+    app().jumpView("TestView_Map", "", 0.5f);
+    advance(0.45f);
+    EXPECT_EQ(screenName(), "TestView_Screen");
+    advance(0.1f);
+    EXPECT_EQ(screenName(), "TestView_Map");
+    advance(0.5f);
+    EXPECT_EQ(screenName(), "TestView_Play");
+}
+
+TEST_F(GameLayerTest, OverlaysGoOnTopUnlessASwitchIsPending)
+{
+    root().addContentView("TestView_Dialog", "", 0.2f);
+    advance(0.25f);
+    EXPECT_EQ(root().m_pContentLayer->getChildrenCount(), 2u);
+
+    root().addContentView("TestView_Dialog", "", 0.1f);
+    app().jumpView("TestView_Map", "", 0.3f);
+    advance(0.5f);
+    EXPECT_EQ(root().m_pContentLayer->getChildrenCount(), 1u);
+    EXPECT_EQ(screenName(), "TestView_Map");
+}
+
+TEST_F(GameLayerTest, ReplacingTheScreenClosesDialogsButKeepsSystemDialogs)
+{
+    root().addDialogWithViewClass("TestView_Dialog", "", 0);
+    root().addSystemDialog(GamePopupLayer::create(), 0, true);
+    app().jumpView("TestView_Map", "", 0);
+    advance(1.f / 60);
+    EXPECT_EQ(root().m_pDialogLayer->getChildrenCount(), 0u);
+    EXPECT_FALSE(root().m_pDialogLayer->isVisible());
+    EXPECT_EQ(root().m_pSystemDialogLayer->getChildrenCount(), 1u);
+}
+
+TEST_F(GameLayerTest, SystemDialogsTimeOutButNotWhileASwitchIsPending)
+{
+    root().addSystemDialog(GamePopupLayer::create(), 1.0f, true);
+    app().jumpView("TestView_Map", "", 2.0f);
+    advance(1.5f);
+    EXPECT_EQ(root().m_pSystemDialogLayer->getChildrenCount(), 1u);
+    advance(1.6f);
+    EXPECT_EQ(root().m_pSystemDialogLayer->getChildrenCount(), 0u);
+}
+
+TEST_F(GameLayerTest, TheBackKeyClosesTheTopDialogOrReachesTheView)
+{
+    root().addSystemDialog(GamePopupLayer::create(), 0, true);
+    back();
+    EXPECT_EQ(root().m_pSystemDialogLayer->getChildrenCount(), 1u);
+    root().removeSystemDialog();
+
+    root().addDialogWithViewClass("TestView_Dialog", "one", 0);
+    root().addDialogWithViewClass("TestView_Dialog", "two", 0);
+    back();
+    ASSERT_EQ(root().m_pDialogLayer->getChildrenCount(), 1u);
+    EXPECT_EQ(static_cast<Abs_MGF_UI_View*>(root().m_pDialogLayer->getChildren()[0].get())->m_strViewParam, "one");
+    back();
+    EXPECT_FALSE(root().m_pDialogLayer->isVisible());
+    back();
+    EXPECT_EQ(static_cast<test::TestView*>(screen())->backKeys, 1);
+}
+
+TEST_F(GameLayerTest, LiveViewsFollowTheScreenAndTheNewestOfAClassIsFound)
+{
+    auto* first = root().addDialogWithViewClass("TestView_Dialog", "one", 0);
+    auto* second = root().addDialogWithViewClass("TestView_Dialog", "two", 0);
+    EXPECT_EQ(MGF_Mgr_DynamicView::getViewWithViewType("TestView_Dialog"), second);
+    EXPECT_EQ(MGF_Mgr_DynamicView::getViewWithViewType(""), nullptr);
+    root().removeDialog(second);
+    EXPECT_FALSE(MGF_Mgr_DynamicView::hasViewWithViewObject(second));
+    EXPECT_EQ(MGF_Mgr_DynamicView::getViewWithViewType("TestView_Dialog"), first);
+    EXPECT_EQ(MGF_Mgr_DynamicView::createView("NoSuchView", ""), nullptr);
+}
+
+TEST_F(GameLayerTest, APopupSwallowsTouchesButLetsTheAreasThrough)
+{
+    GamePopupLayer* popup = GamePopupLayer::createWithColor({0, 0, 0, 100});
+    popup->setContentSize({400, 400});
+    popup->addTouchArea({100, 100}, 50);
+    root().addDialog(popup, false);
+    popup->setContentSize({400, 400});
+    popup->setPosition(0, 0);
+    const struct
+    {
+        engine::Vec2 at;
+        bool swallowed;
+    } cases[] = {{{300, 300}, true}, {{100, 100}, false}, {{150, 100}, false}, {{500, 500}, false}};
+    for (const auto& c : cases) {
+        engine::Touch touch;
+        // The popup's parent is the dialog layer, which sits at the root's origin; convert from there.
+        touch.location = root().m_pDialogLayer->convertToWorldSpace(c.at);
+        EXPECT_EQ(popup->doTouchDown(&touch, nullptr), c.swallowed) << c.at.x << "," << c.at.y;
+    }
+}
+
+TEST_F(GameLayerTest, PopupsTakeFallingPrioritiesAndMoveTheirChildrenWithTheirSize)
+{
+    GamePopupLayer::m_nPriority = -128;
+    GamePopupLayer::create();
+    EXPECT_EQ(GamePopupLayer::m_nPriority, -129);
+    GamePopupLayer* popup = GamePopupLayer::create();
+    EXPECT_EQ(GamePopupLayer::m_nPriority, -130);
+    popup->setContentSize({100, 100});
+    engine::Node* child = engine::Node::create();
+    child->setPosition(10, 20);
+    popup->addChild(child);
+    popup->changeSize(200, 200);
+    EXPECT_EQ(child->getPosition(), (engine::Vec2{20, 40}));
+}
