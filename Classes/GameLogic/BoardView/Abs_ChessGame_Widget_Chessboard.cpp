@@ -1,10 +1,9 @@
 #include "GameLogic/BoardView/Abs_ChessGame_Widget_Chessboard.h"
 
 #include "GameLogic/Board/Abs_ChessGame_model_Chessboard.h"
+#include "engine/actions/Action.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteBatch.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -17,9 +16,21 @@ Abs_ChessGame_Widget_Chessboard::~Abs_ChessGame_Widget_Chessboard()
         engine::Director::instance().getEventDispatcher().removeEventListener(m_pTouchListener.get());
 }
 
+Abs_ChessGame_Widget_Chessboard* Abs_ChessGame_Widget_Chessboard::create()
+{
+    auto* board = new Abs_ChessGame_Widget_Chessboard;
+    if (!board->init()) {
+        delete board;
+        return nullptr;
+    }
+    board->autorelease();
+    return board;
+}
+
 bool Abs_ChessGame_Widget_Chessboard::init()
 {
-    if (!initWithColor({0, 0, 0, 0}, 0, 0))
+    // A faint rose, fully transparent: the colour only shows when someone turns the opacity up to see the board.
+    if (!initWithColor({255, 192, 192, 0}, 0, 0))
         return false;
     m_pGrid = engine::Node::create();
     addChild(m_pGrid.get(), 0);
@@ -27,11 +38,17 @@ bool Abs_ChessGame_Widget_Chessboard::init()
         m_pLayers[i] = engine::Node::create();
         m_pGrid->addChild(m_pLayers[i].get(), i + 1);
     }
+    regTouchEvent();
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint({0.5f, 0.5f});
     return true;
 }
 
 void Abs_ChessGame_Widget_Chessboard::regTouchEvent()
 {
+    engine::EventDispatcher& events = engine::Director::instance().getEventDispatcher();
+    if (m_pTouchListener)
+        events.removeEventListener(m_pTouchListener.get());
     m_pTouchListener = engine::EventListenerTouchOneByOne::create();
     m_pTouchListener->setSwallowTouches(true);
     m_pTouchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
@@ -112,24 +129,55 @@ engine::Node* Abs_ChessGame_Widget_Chessboard::addItemBG(int x, int y, engine::N
     return node;
 }
 
-engine::Sprite* Abs_ChessGame_Widget_Chessboard::addItemPattern_intersection(engine::SpriteBatch* batch, int x, int y,
-                                                                             int corner, engine::Sprite* sprite,
-                                                                             int layer)
+engine::Node* Abs_ChessGame_Widget_Chessboard::addItemPattern_intersection(engine::Node* parent, int x, int y,
+                                                                           int corner, engine::Node* node, int layer)
 {
-    if (!getItemLayer(layer) || !batch || !sprite)
-        return sprite;
+    if (!getItemLayer(layer) || !parent || !node)
+        return node;
     const float halfW = float(m_nCellWidth / 2);
     const float halfH = float(m_nCellHeight / 2);
     static constexpr float kSigns[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
-    const int c = corner & 3;
-    sprite->setPosition(getItemPos(x, y) + engine::Vec2{kSigns[c][0] * halfW, kSigns[c][1] * halfH});
-    batch->addChild(sprite, kPatternZ);
-    return sprite;
+    // Corners beyond the four are taken as the upper right.
+    const int c = corner >= 0 && corner < 4 ? corner : 1;
+    node->setPosition(getItemPos(x, y) + engine::Vec2{kSigns[c][0] * halfW, kSigns[c][1] * halfH});
+    parent->addChild(node, kPatternZ);
+    return node;
 }
 
 void Abs_ChessGame_Widget_Chessboard::removeItem(engine::Node* node, int layer)
 {
     engine::Node* items = getItemLayer(layer);
-    if (items && node)
+    if (items && node && node->getParent() == items)
         items->removeChild(node, true);
+}
+
+void Abs_ChessGame_Widget_Chessboard::removeItem(int x, int y, int layer)
+{
+    removeItem(getItem(x, y, layer), layer);
+}
+
+void Abs_ChessGame_Widget_Chessboard::removeItem(int tag, int layer)
+{
+    if (engine::Node* items = getItemLayer(layer))
+        removeItem(items->getChildByTag(tag), layer);
+}
+
+void Abs_ChessGame_Widget_Chessboard::removeAllItem(int layer)
+{
+    if (engine::Node* items = getItemLayer(layer))
+        items->removeAllChildren();
+}
+
+void Abs_ChessGame_Widget_Chessboard::swapItem(int x1, int y1, int x2, int y2, int layer)
+{
+    engine::Node* first = getItem(x1, y1, layer);
+    engine::Node* second = getItem(x2, y2, layer);
+    setItemTag(x2, y2, first);
+    setItemTag(x1, y1, second);
+}
+
+void Abs_ChessGame_Widget_Chessboard::runGrid3DAction(engine::FiniteTimeAction* action)
+{
+    if (action && m_pGrid)
+        m_pGrid->runAction(action);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameLogic/Board/BoardTypes.h"
 #include "engine/core/Ptr.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Layer.h"
@@ -8,9 +9,8 @@
 
 class Abs_ChessGame_model_Chessboard;
 namespace engine {
-class SpriteBatch;
-class Sprite;
-} // namespace engine
+class FiniteTimeAction;
+}
 
 /// The drawn side of a board: a grid node holding four item layers over a colour layer, the size of a cell and
 /// the attached model. Nodes on the item layers stand for cells through their tags (column + row * columns + 1);
@@ -21,6 +21,7 @@ public:
     static constexpr int kLayerCount = 4;
     static constexpr int kPieceLayer = 2;
 
+    static Abs_ChessGame_Widget_Chessboard* create();
     bool init() override;
     ~Abs_ChessGame_Widget_Chessboard() override;
 
@@ -36,23 +37,45 @@ public:
 
     engine::Node* getItemLayer(int layer) const;
     engine::Node* getItem(int x, int y, int layer) const;
+    engine::Node* getItem(t_chess_pos position, int layer) const { return getItem(position.x, position.y, layer); }
     void setItemTag(int x, int y, engine::Node* node) const;
+    engine::Node* addItem(int x, int y, engine::Node* node, int layer) { return addItem(x, y, x, y, node, layer); }
+    engine::Node* addItem(t_chess_pos position, engine::Node* node, int layer)
+    {
+        return addItem(position.x, position.y, node, layer);
+    }
+    /// Draws the node at one cell but tags it for another: a node about to move there.
     engine::Node* addItem(int x, int y, int tagX, int tagY, engine::Node* node, int layer);
+    engine::Node* addItem(t_chess_pos position, t_chess_pos tagPosition, engine::Node* node, int layer)
+    {
+        return addItem(position.x, position.y, tagPosition.x, tagPosition.y, node, layer);
+    }
     engine::Node* addItemBG(int x, int y, engine::Node* node, int layer);
-    engine::Sprite* addItemPattern_intersection(engine::SpriteBatch* batch, int x, int y, int corner,
-                                                engine::Sprite* sprite, int layer);
+    /// Puts the node on a corner of the cell: 0 upper left, 1 upper right, 2 lower right, 3 lower left.
+    engine::Node* addItemPattern_intersection(engine::Node* parent, int x, int y, int corner, engine::Node* node,
+                                              int layer);
+    void removeItem(int x, int y, int layer);
+    void removeItem(int tag, int layer);
     void removeItem(engine::Node* node, int layer);
+    void removeAllItem(int layer);
+    /// Exchanges the tags of two cells' nodes; the nodes stay where they are for the caller to animate.
+    void swapItem(int x1, int y1, int x2, int y2, int layer);
+    void swapItem(t_chess_pos a, t_chess_pos b, int layer) { swapItem(a.x, a.y, b.x, b.y, layer); }
+    /// Runs an effect on the grid node that holds the layers.
+    void runGrid3DAction(engine::FiniteTimeAction* action);
 
 protected:
     Abs_ChessGame_Widget_Chessboard() = default;
 
+    /// Routes this widget's touches to the four touch operations. Registering again replaces the listener, so
+    /// that no touch is ever heard twice.
     void regTouchEvent();
-    virtual void chessboard_init() = 0;
-    virtual void chessboard_reset() = 0;
-    virtual bool doTouchDown(engine::Touch* touch, engine::Event* event) = 0;
-    virtual void doTouchMoved(engine::Touch* touch, engine::Event* event) = 0;
-    virtual void doTouchUp(engine::Touch* touch, engine::Event* event) = 0;
-    virtual void doTouchCancelled(engine::Touch* touch, engine::Event* event) = 0;
+    virtual void chessboard_init() {}
+    virtual void chessboard_reset() {}
+    virtual bool doTouchDown(engine::Touch*, engine::Event*) { return true; }
+    virtual void doTouchMoved(engine::Touch*, engine::Event*) {}
+    virtual void doTouchUp(engine::Touch*, engine::Event*) {}
+    virtual void doTouchCancelled(engine::Touch*, engine::Event*) {}
 
     engine::Node* getGrid() const { return m_pGrid.get(); }
 

@@ -39,10 +39,7 @@ bool GameWidget_Chessboard::init()
     app->addNotifyListener("notify_chessboard_end_hit_boss_ani", this, &GameWidget_Chessboard::func_roundFrame_endEx);
     app->addNotifyListener("notify_chessboard_after_hit_boss_ani", this, &GameWidget_Chessboard::func_after_playHitAni);
     app->addNotifyListener("bomb_cutdown_time_msg", this, &GameWidget_Chessboard::BombCutDownTimePostNotify);
-    regTouchEvent();
     bindPhases();
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint({0.5f, 0.5f});
     scheduleUpdate();
     return true;
 }
