@@ -186,8 +186,11 @@ void GameWidget_Chessboard::chessboard_reset()
     } else {
         // Every round of the gathering lasts the same, whatever the list holds.
         total = float(kFailedRounds) * (2 * s + w + kFailedRest);
-        runAction(engine::Sequence::create(engine::DelayTime::create(total),
-                                           engine::CallFunc::create([this] { noMoveNotice(); })));
+        // The model keeps the last arrangement it tried, so the pieces come home showing it.
+        runAction(engine::Sequence::create(engine::DelayTime::create(total), engine::CallFunc::create([this] {
+                                               refresh_board(kPieceLayer);
+                                               noMoveNotice();
+                                           })));
     }
     MGF_App::getInstance()->effect_play("fx_4", false);
     engine::Sprite* banner = BoardViewHelper::spriteFrame("play_comb_5.png");

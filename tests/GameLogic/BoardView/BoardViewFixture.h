@@ -49,8 +49,9 @@ protected:
                 if (text == "-1")
                     MGF_App::getInstance()->postNotify("notify_chessboard_end_hit_boss_ani", "", true);
             });
-        for (const char* name : {"notify_chessboard_end_play_win", "notify_chessboard_end_play_failure",
-                                 "notify_chessboard_end_nochess", "notify_chessboard_step_change"}) {
+        for (const char* name :
+             {"notify_chessboard_end_play_win", "notify_chessboard_end_play_failure", "notify_chessboard_end_nochess",
+              "notify_chessboard_step_change", "notify_chessboard_finish_goal"}) {
             app->addNotifyListener(name, m_listener.get(), [this, name](engine::Object*, const std::string& text) {
                 m_posts.push_back(std::string(name) + ":" + text);
             });
