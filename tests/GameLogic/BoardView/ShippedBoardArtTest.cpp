@@ -5,6 +5,7 @@
 #include "engine/animation/ArmatureCache.h"
 #include "engine/core/Missing.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SceneFixture.h"
@@ -102,10 +103,16 @@ TEST_F(ShippedBoardArtTest, TheBoardsPicturesAreInItsSheets)
     auto& frames = engine::SpriteFrameCache::instance();
     ASSERT_TRUE(frames.addSpriteFramesWithFile("board.plist"));
     ASSERT_TRUE(frames.addSpriteFramesWithFile("pieces.plist"));
+    // What the board draws in play shares one sheet with the pieces, so that a frame needs few draws.
     for (const char* name :
          {"chessboard_0.png", "chessboard_1.png", "chessboard_2.png", "chessboard_2_ex.png", "item_102.png",
-          "item_103.png", "item_201.png", "item_sel.png", "booster_arrow.png", "item_num_1.png", "item_num_9.png",
-          "play_comb_1.png", "play_comb_5.png", "booster_locked.png", "booster_no.png", "mud.png"})
+          "item_103.png", "item_201.png", "item_sel.png", "item_num_1.png", "item_num_9.png", "mud.png", "spark.png"}) {
+        const engine::SpriteFrame* frame = frames.getSpriteFrameByName(name);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_EQ(frame->getTexture(), frames.getSpriteFrameByName("cherry.png")->getTexture()) << name;
+    }
+    for (const char* name :
+         {"booster_arrow.png", "play_comb_1.png", "play_comb_5.png", "booster_locked.png", "booster_no.png"})
         EXPECT_NE(frames.getSpriteFrameByName(name), nullptr) << name;
     EXPECT_TRUE(misses.empty()) << misses.front();
 }
