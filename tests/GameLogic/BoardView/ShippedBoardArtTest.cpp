@@ -3,6 +3,7 @@
 #include "GameLogic/BoardView/GameWidget_ChessPiece.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Missing.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
@@ -114,6 +115,17 @@ TEST_F(ShippedBoardArtTest, TheBoardsPicturesAreInItsSheets)
     for (const char* name :
          {"booster_arrow.png", "play_comb_1.png", "play_comb_5.png", "booster_locked.png", "booster_no.png"})
         EXPECT_NE(frames.getSpriteFrameByName(name), nullptr) << name;
+    EXPECT_TRUE(misses.empty()) << misses.front();
+}
+
+TEST_F(ShippedBoardArtTest, EveryParticleEffectTheBoardStartsReads)
+{
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("pieces.plist"));
+    for (const char* name : {"Untitled02", "Untitled", "niba", "rain", "z", "bing", "guan", "gua"}) {
+        engine::Ptr<engine::ParticleSystem> particles =
+            engine::ParticleSystem::create("play_ani.bundle/" + std::string(name) + ".plist");
+        EXPECT_TRUE(particles) << name;
+    }
     EXPECT_TRUE(misses.empty()) << misses.front();
 }
 
