@@ -165,6 +165,10 @@ int main()
     model.loadMapRow(1,
                      {"0,9,40,30,60,90", "1,0,30", "", "", "1,0,1,2,0,1,3,0,1,4,0,1", "", "", "", randomPieces(kSide)});
     model.add_playSteps(100000);
+    // Every cell on land, as a level's board is, so that the grid is drawn under the pieces.
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            model.getRuleInfo(x, y)->m_nLand = CellLand::Base;
     engine::Scene* scene = engine::Scene::create();
     director.runWithScene(scene);
     GameWidget_Chessboard* board = GameWidget_Chessboard::create();
