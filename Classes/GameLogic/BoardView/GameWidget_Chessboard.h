@@ -130,6 +130,9 @@ public:
     void play_ani_breakIce(int x, int y);
     void refresh_boardGrid(int mode);
     void showHarvest(bool show);
+    /// At the end of the harvest sweep every bomb becomes a plain piece of its kind.
+    void BombChangeNormalFruit();
+    void BombPlayEffects(engine::Vec2 position, int index);
 
     // Set-up.
     virtual engine::Node* addItemEx(int x, int y, int tagX, int tagY, GameModel_ChessItemInfo* pieceInfo);

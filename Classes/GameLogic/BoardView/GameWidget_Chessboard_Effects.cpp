@@ -18,7 +18,9 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureCache.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatch.h"
 
@@ -160,16 +162,59 @@ void GameWidget_Chessboard::showHarvest(bool show)
             addChild(batch, kHarvestBatchZ);
             m_pHarvestBatch = batch;
         }
-        harvest->runAction(
-            engine::Sequence::create(engine::MoveBy::create(t, {w * float(cols + 2), 0}), engine::Hide::create()));
+        harvest->runAction(engine::Sequence::create(engine::MoveBy::create(t, {w * float(cols + 2), 0}),
+                                                    engine::Hide::create(),
+                                                    engine::CallFunc::create([this] { BombChangeNormalFruit(); })));
         m_pHarvestAni = harvest;
         refresh_boardGrid(2);
+    } else {
+        // Without the sweep to wait for, the bombs turn at once.
+        BombChangeNormalFruit();
     }
     // The sweep's length, not its picture, decides when the round goes on, so that a missing picture cannot
     // leave the board locked.
     stopAllActions();
     setGameStatus(kPhaseRoundEnd, t);
     app->sound_play("bg_3", -1);
+}
+
+void GameWidget_Chessboard::BombChangeNormalFruit()
+{
+    GameModel_Chessboard* model = getModel();
+    engine::Node* pieces = getItemLayer(kPieceLayer);
+    const int cols = model->getCols();
+    for (int i = 0; i < model->cellCount(); ++i) {
+        GameModel_ChessItemInfo* record = model->getItemInfo(i % cols, i / cols);
+        auto* piece = dynamic_cast<GameWidget_ChessPiece*>(pieces->getChildByTag(i + 1));
+        if (!piece || !record->m_bBomb)
+            continue;
+        record->m_nBoomCountdown = 0;
+        record->m_bBomb = 0;
+        piece->setStatus(-1);
+        piece->change(record, i);
+        engine::ArmatureCache::instance().addFile("play_ani.bundle/farm_ani_dyeing.ExportJson");
+        engine::Armature* dye = BoardViewHelper::armature("farm_ani_dyeing");
+        if (!dye)
+            continue;
+        if (const engine::Armature* own = piece->getArmature())
+            dye->setPosition(own->getContentSize().width / 2, own->getContentSize().height / 2);
+        piece->addChild(dye);
+        const int index = record->m_nType + GameWidget_ChessPiece::kBombArmatureOffset;
+        if (!BoardViewHelper::playMovement(dye, "farm_dyeing_" + std::to_string(index)))
+            engine::log("BombChangeNormalFruit no ani !!!!!!");
+    }
+}
+
+void GameWidget_Chessboard::BombPlayEffects(engine::Vec2 position, int index)
+{
+    engine::ArmatureCache::instance().addFile("play_ani.bundle/farm_fx_countdown.ExportJson");
+    engine::Armature* effect = BoardViewHelper::armature("farm_fx_countdown");
+    if (!effect)
+        return;
+    effect->setPosition(position);
+    effect->getPlayer().playIndex(index);
+    addChild(effect);
+    MGF_App::getInstance()->effect_play("fx_33", false);
 }
 
 void GameWidget_Chessboard::shedHarvest(float dt)

@@ -437,8 +437,7 @@ engine::FiniteTimeAction* GameWidget_Chessboard::static_getRemoveAction(float& l
                                                                     engine::ScaleTo::create(f / 8, kFlyShrink))));
         steps.emplace_back(engine::CallFunc::create([this, goal] { funct_hitGoalItems(goal); }));
         if (goal >= kBombGoal)
-            steps.emplace_back(engine::CallFunc::create(
-                [this, to] { addParticleAt(to, "play_ani.bundle/Untitled02.plist", 2.5f, 256); }));
+            steps.emplace_back(engine::CallFunc::create([this, to] { BombPlayEffects(to, 0); }));
         steps.emplace_back(engine::RemoveSelf::create());
         t = start + f;
         ++s_nGoalFlyCount;

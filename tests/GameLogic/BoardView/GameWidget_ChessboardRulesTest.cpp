@@ -100,12 +100,17 @@ TEST_F(GameWidget_ChessboardRulesTest, MeetingEveryGoalWithMovesLeftSweepsTheHar
     // A level loaded as the game loads one, then given the board of this test: two 2s to collect.
     ASSERT_TRUE(m_model.loadMapRow(1, {"0,5,20,30,60,90", "2,0,2", "", "", "1,0,1,2,0,1,3,0,1,4,0,1", "", "", "", ""}));
     test::drawBoard(m_model, kLockedRun);
+    GameModel_ChessItemInfo& bomb = *m_model.getItemInfo(0, 0);
+    bomb.m_nStage = GameModel_ChessItemInfo::kBombStageFirst + 5;
+    bomb.setBombStatus(false);
     m_model.piece_count_reset();
     m_board->setModel(&m_model, kCell, kCell);
     m_board->setPosition(m_board->getContentSize().width / 2, m_board->getContentSize().height / 2);
     m_player->swap(2, 2, 1);
     ASSERT_TRUE(settle());
     EXPECT_EQ(hitsCounted(m_posts, "notify_chessboard_finish_goal"), 1);
+    EXPECT_EQ(m_model.getItemInfo(0, 0)->m_bBomb, 0) << "the sweep turns bombs into plain fruit";
+    EXPECT_EQ(m_model.getItemInfo(0, 0)->getBoomCountdown(), -1);
     EXPECT_TRUE(m_board->isPlayerOperatingMode());
     EXPECT_FALSE(levelOver());
     expectViewAgrees();
@@ -137,6 +142,22 @@ TEST_F(GameWidget_ChessboardRulesTest, AFinishedLevelWithoutMovesGoesToItsResult
     step(0.1f, 10);
     EXPECT_EQ(hitsCounted(m_posts, "notify_chessboard_end_play_failure"), 1);
     EXPECT_TRUE(MGF_App::getInstance()->m_arrNotifyPending.empty());
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, AnIdlePlayerIsShownTheFirstMoveAndLowMovesPointAtTheBoosters)
+{
+    load(kLockedRun, 4);
+    ASSERT_TRUE(m_model.findCanRemove());
+    std::vector<std::string> heard;
+    MGF_App::getInstance()->addNotifyListener("notify_chessboard_do_tips_props_btn", m_listener.get(),
+                                              [&](engine::Object*, const std::string&) { heard.push_back("tips"); });
+    const auto tip = m_model.m_vTips.front();
+    step(0.1f, 24);
+    EXPECT_TRUE(heard.empty()) << "not before the idle time is up";
+    step(0.1f, 2);
+    for (size_t i = 1; i + 1 < tip.size(); i += 2)
+        EXPECT_EQ(m_model.getItemInfo(tip[i], tip[i + 1])->m_nAniStatus, GameWidget_ChessPiece::kAniHintA) << i;
+    EXPECT_EQ(heard.size(), 1u) << "four moves left and little progress";
 }
 
 } // namespace
