@@ -19,6 +19,7 @@ class GameWidget_ChessPiece;
 namespace engine {
 class Armature;
 class FiniteTimeAction;
+class Sprite;
 } // namespace engine
 
 /// The board of one level on the play screen. It draws the cells and pieces of a model, takes the player's
@@ -129,6 +130,9 @@ public:
     void chessboard_reset_sprite_sky(int x, int y, bool keep);
     void play_ani_breakIce(int x, int y);
     void refresh_boardGrid(int mode);
+    /// Draws the border of the land: pieces of outline at every corner point of the cells where land meets none.
+    void chessboard_setItem_pattern();
+    engine::Sprite* chessboard_item_pattern_getSprite(int frame, int quarterTurns, bool flip);
     void showHarvest(bool show);
     /// At the end of the harvest sweep every bomb becomes a plain piece of its kind.
     void BombChangeNormalFruit();

@@ -8,7 +8,10 @@
 #include "MGF/App/MGF_App.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+
+#include <vector>
 
 namespace {
 constexpr int kGridTag = 360;
@@ -21,6 +24,81 @@ constexpr float kGrowFrom = 0.1f;
 constexpr float kGrowTime = 0.3f;
 constexpr int kIceParticles = 12;
 } // namespace
+
+namespace {
+struct PatternPiece
+{
+    int frame;
+    int quarterTurns;
+    bool flip;
+};
+
+/// The outline pieces at a corner point, by which of its four cells (1 upper left, 2 upper right, 4 lower right,
+/// 8 lower left) hold no land: 3 an inner corner, 4 half an edge, 5 an outer corner.
+const std::vector<PatternPiece>& patternPieces(int mask)
+{
+    static const std::vector<PatternPiece> kPieces[16] = {
+        {},
+        {{3, 2, false}},
+        {{3, 3, false}},
+        {{4, 2, false}, {4, 0, true}},
+        {{3, 0, false}},
+        {{3, 0, false}, {3, 2, false}},
+        {{4, 3, false}, {4, 1, true}},
+        {{4, 1, true}, {5, 1, false}, {4, 2, false}},
+        {{3, 1, false}},
+        {{4, 3, true}, {4, 1, false}},
+        {{3, 1, false}, {3, 3, false}},
+        {{4, 1, false}, {5, 0, false}, {4, 0, true}},
+        {{4, 2, true}, {4, 0, false}},
+        {{4, 3, true}, {5, 3, false}, {4, 0, false}},
+        {{4, 2, true}, {5, 2, false}, {4, 3, false}},
+        {},
+    };
+    return kPieces[mask & 15];
+}
+
+constexpr int kPatternZ = 1;
+constexpr int kLowerLeftCorner = 3;
+} // namespace
+
+void GameWidget_Chessboard::chessboard_setItem_pattern()
+{
+    showHarvest(false);
+    GameModel_Chessboard* model = getModel();
+    engine::Node* ground = getItemLayer(kGroundLayer);
+    if (!model || !ground)
+        return;
+    const int cols = model->getCols();
+    const int rows = model->getRows();
+    auto open = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= cols || y >= rows || model->getRuleInfo(x, y)->getBG() == 0;
+    };
+    engine::Node* batch = engine::Node::create();
+    for (int j = 0; j <= rows; ++j) {
+        for (int i = 0; i <= cols; ++i) {
+            const int mask = open(i - 1, j) * 1 + open(i, j) * 2 + open(i, j - 1) * 4 + open(i - 1, j - 1) * 8;
+            for (const PatternPiece& piece : patternPieces(mask)) {
+                // The lower left corner of cell (i, j) is the point itself, also past the board's edges.
+                if (engine::Sprite* sprite =
+                        chessboard_item_pattern_getSprite(piece.frame, piece.quarterTurns, piece.flip))
+                    addItemPattern_intersection(batch, i, j, kLowerLeftCorner, sprite, kGroundLayer);
+            }
+        }
+    }
+    ground->addChild(batch, kPatternZ);
+}
+
+engine::Sprite* GameWidget_Chessboard::chessboard_item_pattern_getSprite(int frame, int quarterTurns, bool flip)
+{
+    engine::Sprite* sprite = BoardViewHelper::spriteFrame("chessboard_" + std::to_string(frame) + ".png");
+    if (!sprite)
+        return nullptr;
+    sprite->setFlippedY(flip);
+    sprite->setRotation(90.0f * float(quarterTurns));
+    sprite->setBlendMode(engine::BlendMode::Additive);
+    return sprite;
+}
 
 void GameWidget_Chessboard::refresh_boardGrid(int mode)
 {

@@ -61,7 +61,7 @@ void GameWidget_Chessboard::chessboard_init()
             items->removeAllChildren();
     }
     m_ctrlDrop.init_baseInfo(model->getCols(), model->getRows());
-    showHarvest(false);
+    chessboard_setItem_pattern();
     refresh_boardGrid(1);
     for (int y = 0; y < model->getRows(); ++y) {
         for (int x = 0; x < model->getCols(); ++x)
