@@ -8,12 +8,11 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr int kRounds = 15;
-constexpr int kSearchesPerRound = 2000;
+constexpr int kRounds = 31;
+constexpr int kSearchesPerRound = 1000;
 
 /// A level of the given side with every cell left to chance among five fruit.
 void loadBoard(GameModel_Chessboard& model, int side)
@@ -25,30 +24,32 @@ void loadBoard(GameModel_Chessboard& model, int side)
                          "1,0,1,2,0,1,3,0,1,4,0,1,5,0,1", "", "", "", pieces});
 }
 
-/// The median time of one search, in nanoseconds.
-double searchTime(int side)
+/// The time of one search, in nanoseconds, over one round of searches.
+double searchTime(GameModel_Chessboard& model)
 {
-    MGF_Helper::rndSeed(side);
-    GameModel_Chessboard model;
-    loadBoard(model, side);
-    std::vector<double> rounds;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kSearchesPerRound; ++i)
-            model.findCanRemove();
-        const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-        rounds.push_back(spent.count() / kSearchesPerRound);
-    }
-    std::nth_element(rounds.begin(), rounds.begin() + kRounds / 2, rounds.end());
-    return rounds[kRounds / 2];
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSearchesPerRound; ++i)
+        model.findCanRemove();
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / kSearchesPerRound;
 }
 
 } // namespace
 
 int main()
 {
-    const double small = searchTime(9);
-    const double large = searchTime(16);
-    std::printf("move_search_growth %.2f\n", large / small);
+    MGF_Helper::rndSeed(1);
+    GameModel_Chessboard small;
+    loadBoard(small, 9);
+    GameModel_Chessboard large;
+    loadBoard(large, 16);
+    // Rounds of the two sizes take turns, so that both see the same load on the machine; the fastest round of
+    // each is the one least disturbed.
+    double smallest = 1e30, largest = 1e30;
+    for (int round = 0; round < kRounds; ++round) {
+        smallest = std::min(smallest, searchTime(small));
+        largest = std::min(largest, searchTime(large));
+    }
+    std::printf("move_search_growth %.2f\n", largest / smallest);
     return 0;
 }

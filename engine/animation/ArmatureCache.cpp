@@ -70,15 +70,18 @@ bool ArmatureCache::addFile(const std::string& file)
 
 void ArmatureCache::addFileAsync(const std::string& file, Completion done)
 {
-    const auto finish = [this, file, done = std::move(done)](std::shared_ptr<ArmatureFileData> data, bool found) {
-        Director::instance().runOnMain([this, file, done, data, found] {
+    // A completion asked for before a director reset is not called: its caller went with the reset.
+    const std::uint64_t reset = Director::instance().getResetCount();
+    const auto finish = [this, file, done = std::move(done), reset](std::shared_ptr<ArmatureFileData> data,
+                                                                    bool found) {
+        Director::instance().runOnMain([this, file, done, data, found, reset] {
             // Misses are the main thread's to report, like everything the game is told.
             if (!found)
                 reportMissing(MissingKind::File, file);
             // Another load may have brought the file meanwhile.
             if (data && !isFileLoaded(file))
                 install(file, *data);
-            if (done)
+            if (done && reset == Director::instance().getResetCount())
                 done(data != nullptr || isFileLoaded(file));
         });
     };

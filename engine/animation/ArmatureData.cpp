@@ -1,6 +1,6 @@
 #include "engine/animation/ArmatureData.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/animation/FieldReader.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ constexpr Easing kTweenEasings[] = {Easing::Linear,     Easing::SineIn,   Easing
                                     Easing::ElasticOut, Easing::BounceOut};
 constexpr int kHoldTween = 10;
 
-BonePose readPose(JsonFields& fields, const BonePose& fallback)
+BonePose readPose(FieldReader& fields, const BonePose& fallback)
 {
     BonePose pose;
     pose.position = fields.point("position", fallback.position);
@@ -43,7 +43,7 @@ BonePose readPose(JsonFields& fields, const BonePose& fallback)
     return pose;
 }
 
-int readPictureIndex(JsonFields& fields, const BoneData& bone, int fallback)
+int readPictureIndex(FieldReader& fields, const BoneData& bone, int fallback)
 {
     const int picture = fields.integer("picture", fallback, BoneData::kNoPicture);
     if (picture >= static_cast<int>(bone.pictures.size()) && !(picture == 0 && bone.pictures.empty()))
@@ -51,7 +51,7 @@ int readPictureIndex(JsonFields& fields, const BoneData& bone, int fallback)
     return picture;
 }
 
-void readPictures(JsonFields& fields, BoneData& bone)
+void readPictures(FieldReader& fields, BoneData& bone)
 {
     const rapidjson::Value* pictures = fields.array("pictures");
     if (!pictures)
@@ -61,7 +61,7 @@ void readPictures(JsonFields& fields, BoneData& bone)
         if (entry.IsString()) {
             picture.frame = entry.GetString();
         } else {
-            JsonFields item = fields.child(entry, "pictures[" + std::to_string(bone.pictures.size()) + "]");
+            FieldReader item = fields.child(entry, "pictures[" + std::to_string(bone.pictures.size()) + "]");
             picture.frame = item.requiredString("frame");
             picture.anchor = item.point("anchor", picture.anchor);
             picture.position = item.point("position", picture.position);
@@ -71,7 +71,7 @@ void readPictures(JsonFields& fields, BoneData& bone)
     }
 }
 
-void readBone(JsonFields& fields, ArmatureData& armature)
+void readBone(FieldReader& fields, ArmatureData& armature)
 {
     BoneData bone;
     bone.name = fields.requiredString("name");
@@ -90,13 +90,13 @@ void readBone(JsonFields& fields, ArmatureData& armature)
     armature.bones.push_back(std::move(bone));
 }
 
-void readKeyframes(JsonFields& fields, const rapidjson::Value& list, int boneIndex, ArmatureData& armature,
+void readKeyframes(FieldReader& fields, const rapidjson::Value& list, int boneIndex, ArmatureData& armature,
                    MovementData& movement)
 {
     const BoneData& bone = armature.bones[boneIndex];
     auto& keyframes = movement.keyframes[boneIndex];
     for (const auto& entry : list.GetArray()) {
-        JsonFields item = fields.child(entry, bone.name + "[" + std::to_string(keyframes.size()) + "]");
+        FieldReader item = fields.child(entry, bone.name + "[" + std::to_string(keyframes.size()) + "]");
         Keyframe key;
         key.frame = item.requiredInteger("frame", 0, movement.duration);
         if (!keyframes.empty() && key.frame <= keyframes.back().frame)
@@ -114,7 +114,7 @@ void readKeyframes(JsonFields& fields, const rapidjson::Value& list, int boneInd
     }
 }
 
-void readMovement(JsonFields& fields, ArmatureData& armature)
+void readMovement(FieldReader& fields, ArmatureData& armature)
 {
     MovementData movement;
     movement.name = fields.requiredString("name");
@@ -142,7 +142,7 @@ void readMovement(JsonFields& fields, ArmatureData& armature)
     armature.movements.push_back(std::move(movement));
 }
 
-std::shared_ptr<ArmatureData> readArmature(JsonFields& fields, float frameRate, const std::string& folder)
+std::shared_ptr<ArmatureData> readArmature(FieldReader& fields, float frameRate, const std::string& folder)
 {
     auto armature = std::make_shared<ArmatureData>();
     armature->name = fields.requiredString("name");
@@ -150,12 +150,12 @@ std::shared_ptr<ArmatureData> readArmature(JsonFields& fields, float frameRate, 
     armature->folder = folder;
     if (const rapidjson::Value* bones = fields.array("bones", true))
         for (const auto& bone : bones->GetArray()) {
-            JsonFields boneFields = fields.child(bone, "bone " + std::to_string(armature->bones.size()));
+            FieldReader boneFields = fields.child(bone, "bone " + std::to_string(armature->bones.size()));
             readBone(boneFields, *armature);
         }
     if (const rapidjson::Value* movements = fields.array("movements"))
         for (const auto& movement : movements->GetArray()) {
-            JsonFields movementFields =
+            FieldReader movementFields =
                 fields.child(movement, "movement " + std::to_string(armature->movements.size()));
             readMovement(movementFields, *armature);
         }
@@ -163,7 +163,7 @@ std::shared_ptr<ArmatureData> readArmature(JsonFields& fields, float frameRate, 
     return armature;
 }
 
-void readSheets(JsonFields& fields, ArmatureFileData& result)
+void readSheets(FieldReader& fields, ArmatureFileData& result)
 {
     if (const rapidjson::Value* sheets = fields.array("sheets"))
         for (const auto& sheet : sheets->GetArray()) {
@@ -174,13 +174,13 @@ void readSheets(JsonFields& fields, ArmatureFileData& result)
         }
 }
 
-void readArmatures(JsonFields& fields, ArmatureFileData& result, const std::string& folder)
+void readArmatures(FieldReader& fields, ArmatureFileData& result, const std::string& folder)
 {
     const float frameRate = fields.number("frameRate", 30, 1e-3f);
     std::set<std::string> names;
     if (const rapidjson::Value* armatures = fields.array("armatures", true))
         for (const auto& entry : armatures->GetArray()) {
-            JsonFields armatureFields = fields.child(entry, "armature " + std::to_string(names.size()));
+            FieldReader armatureFields = fields.child(entry, "armature " + std::to_string(names.size()));
             auto armature = readArmature(armatureFields, frameRate, folder);
             if (!names.insert(armature->name).second)
                 armatureFields.fail("repeats the armature name \"" + armature->name + "\"");
@@ -237,8 +237,8 @@ std::unique_ptr<ArmatureFileData> readArmatureFile(std::string_view text, const 
     std::string error;
     rapidjson::Document document;
     auto result = std::make_unique<ArmatureFileData>();
-    if (const rapidjson::Value* root = parseContentFile(document, text, "armature", error)) {
-        JsonFields fields(*root, {}, error);
+    if (const rapidjson::Value* root = readContentRoot(document, text, "armature", error)) {
+        FieldReader fields(*root, {}, error);
         fields.string("format");
         fields.string("version");
         readSheets(fields, *result);

@@ -1,6 +1,6 @@
 #include "engine/animation/ParticleData.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/animation/FieldReader.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-ParticleRange readRange(JsonFields& fields, std::string_view key, ParticleRange fallback)
+ParticleRange readRange(FieldReader& fields, std::string_view key, ParticleRange fallback)
 {
     const rapidjson::Value* value = fields.member(key);
     if (!value)
@@ -23,14 +23,14 @@ ParticleRange readRange(JsonFields& fields, std::string_view key, ParticleRange 
 }
 
 /// An end value, absent where the particles keep their start value.
-std::optional<ParticleRange> readEnd(JsonFields& fields, std::string_view key)
+std::optional<ParticleRange> readEnd(FieldReader& fields, std::string_view key)
 {
     if (!fields.has(key))
         return std::nullopt;
     return readRange(fields, key, {});
 }
 
-void readGravityMode(JsonFields& fields, ParticleData& data)
+void readGravityMode(FieldReader& fields, ParticleData& data)
 {
     data.speed = readRange(fields, "speed", {});
     data.gravity = fields.point("gravity", {});
@@ -38,14 +38,14 @@ void readGravityMode(JsonFields& fields, ParticleData& data)
     data.tangentialAccel = readRange(fields, "tangentialAccel", {});
 }
 
-void readRadialMode(JsonFields& fields, ParticleData& data)
+void readRadialMode(FieldReader& fields, ParticleData& data)
 {
     data.startRadius = readRange(fields, "startRadius", {});
     data.endRadius = readEnd(fields, "endRadius");
     data.spin = readRange(fields, "spin", {});
 }
 
-void readLooks(JsonFields& fields, ParticleData& data)
+void readLooks(FieldReader& fields, ParticleData& data)
 {
     data.startSize = readRange(fields, "startSize", data.startSize);
     data.endSize = readEnd(fields, "endSize");
@@ -60,7 +60,7 @@ void readLooks(JsonFields& fields, ParticleData& data)
     data.endColourSpread = fields.colour("endColourSpread", data.endColourSpread, true);
 }
 
-void readEmission(JsonFields& fields, ParticleData& data)
+void readEmission(FieldReader& fields, ParticleData& data)
 {
     data.picture = fields.requiredString("picture");
     data.maxParticles = fields.requiredInteger("maxParticles", 1);
@@ -84,8 +84,8 @@ std::unique_ptr<ParticleData> readParticleFile(std::string_view text, const std:
     std::string error;
     rapidjson::Document document;
     auto data = std::make_unique<ParticleData>();
-    if (const rapidjson::Value* root = parseContentFile(document, text, "particles", error)) {
-        JsonFields fields(*root, {}, error);
+    if (const rapidjson::Value* root = readContentRoot(document, text, "particles", error)) {
+        FieldReader fields(*root, {}, error);
         fields.string("format");
         fields.string("version");
         readEmission(fields, *data);

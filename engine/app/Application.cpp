@@ -72,9 +72,11 @@ bool Application::launch()
 {
     if (!useDataFolder())
         return false;
-    if (m_options.headless)
+    if (m_options.headless) {
         director().setFrameSize(m_options.windowSize);
-    else if (!openWindow() || !startDrawing())
+        if (m_options.drawOffscreen && !startDrawingOffscreen())
+            return false;
+    } else if (!openWindow() || !startDrawing())
         return false;
     if (!m_hooks.onLaunched(*this)) {
         logError("The game did not start");

@@ -56,14 +56,13 @@ public:
     /// The device's language and country, as two-letter codes ("zh", "TW"), or the launch options' locale.
     const std::string& getLanguageCode() const { return m_locale.language; }
     const std::string& getCountryCode() const { return m_locale.country; }
+    Language getLanguage() const { return m_locale.kind(); }
     const std::filesystem::path& getDataFolder() const { return m_options.dataFolder; }
     const LaunchOptions& getOptions() const { return m_options; }
 
     SDL_Window* getWindow() const { return m_window; }
     /// The graphics context, once there is one: the window's, or an offscreen one when headless and asked for.
     GraphicsContext* getGraphicsContext() const;
-    /// Headless, makes an offscreen context of the frame size and draws through it from the next frame on.
-    bool enableOffscreenDrawing();
 
     /// Frames per second and draw calls in a corner; the director's display-stats switch decides.
     StatsDisplay& getStatsDisplay() { return *m_stats; }
@@ -73,6 +72,7 @@ private:
     bool openWindow();
     struct Drawing;
     bool startDrawing();
+    bool startDrawingOffscreen();
     void stopDrawing();
     void present();
     void closeWindow();
@@ -80,6 +80,8 @@ private:
     void handleWindowEvent(const SDL_Event& event);
     void handlePointer(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
+    /// Typing goes to the edit box being edited, if any.
+    void handleText(const SDL_Event& event);
     /// The window's size in pixels, which is more than its size in points on a HiDPI screen.
     void updateFrameSize();
     /// Window points, y down, to design coordinates.

@@ -39,11 +39,9 @@ bool Application::startDrawing()
     return true;
 }
 
-bool Application::enableOffscreenDrawing()
+bool Application::startDrawingOffscreen()
 {
-    if (m_drawing)
-        return true;
-    const Size size = Director::instance().getFrameSize();
+    const Size size = m_options.windowSize;
     auto context = GraphicsContext::createOffscreen(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!context)
         return false;

@@ -4,14 +4,33 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/EditBox.h"
 
 #include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
 constexpr int kStencilBits = 8;
+/// Of the screen's usable height, what an upright window takes when nobody asked for a size.
+constexpr float kScreenShare = 0.85f;
+constexpr float kPortraitAspect = 9.f / 16.f;
+
+/// Upright, 9 by 16, as large as the screen comfortably holds.
+Size fittingPortraitSize()
+{
+    constexpr Size kFallback{540, 960};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return kFallback;
+    float height = static_cast<float>(usable.h) * kScreenShare;
+    height = std::min(height, static_cast<float>(usable.w) * kScreenShare / kPortraitAspect);
+    return {std::floor(height * kPortraitAspect), std::floor(height)};
+}
 
 Director& director()
 {
@@ -31,6 +50,8 @@ bool Application::openWindow()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    if (m_options.windowSize.width <= 0 || m_options.windowSize.height <= 0)
+        m_options.windowSize = fittingPortraitSize();
     constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 static_cast<int>(m_options.windowSize.width),
@@ -48,12 +69,8 @@ void Application::closeWindow()
     if (m_window)
         SDL_DestroyWindow(m_window);
     m_window = nullptr;
-    if (m_videoStarted) {
+    if (m_videoStarted)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        // What SDL set up for every subsystem (its bus connection among it) goes only with the last one.
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-            SDL_Quit();
-    }
     m_videoStarted = false;
 }
 
@@ -89,6 +106,7 @@ void Application::handleEvent(const SDL_Event& event)
     case SDL_MOUSEMOTION: handlePointer(event); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: handleKey(event); break;
+    case SDL_TEXTINPUT: handleText(event); break;
     default: break;
     }
 }
@@ -138,13 +156,31 @@ void Application::handlePointer(const SDL_Event& event)
 
 void Application::handleKey(const SDL_Event& event)
 {
-    if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat)
+    const SDL_Keycode sym = event.key.keysym.sym;
+    if (sym == SDLK_BACKSPACE) {
+        // Held down, it goes on deleting, as it does anywhere else.
+        if (ui::EditBox* box = ui::EditBox::editing(); box && event.type == SDL_KEYDOWN)
+            box->deleteBackward();
+        return;
+    }
+    KeyCode key = KeyCode::None;
+    if (sym == SDLK_ESCAPE)
+        key = KeyCode::Back;
+    else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)
+        key = KeyCode::Enter;
+    if (key == KeyCode::None || event.key.repeat)
         return;
     EventDispatcher& keys = director().getEventDispatcher();
     if (event.type == SDL_KEYDOWN)
-        keys.keyPressed(KeyCode::Back);
+        keys.keyPressed(key);
     else
-        keys.keyReleased(KeyCode::Back);
+        keys.keyReleased(key);
+}
+
+void Application::handleText(const SDL_Event& event)
+{
+    if (ui::EditBox* box = ui::EditBox::editing())
+        box->insertText(event.text.text);
 }
 
 Vec2 Application::toDesign(int x, int y) const

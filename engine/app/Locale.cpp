@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 namespace engine {
 
@@ -37,6 +38,22 @@ Locale Locale::parse(std::string_view name)
             locale.country = cased(country, std::toupper);
     }
     return locale;
+}
+
+Language Locale::kind() const
+{
+    static constexpr std::pair<std::string_view, Language> kCodes[] = {
+        {"en", Language::English},  {"zh", Language::Chinese},   {"fr", Language::French},
+        {"it", Language::Italian},  {"de", Language::German},    {"es", Language::Spanish},
+        {"nl", Language::Dutch},    {"ru", Language::Russian},   {"ko", Language::Korean},
+        {"ja", Language::Japanese}, {"hu", Language::Hungarian}, {"pt", Language::Portuguese},
+        {"ar", Language::Arabic},   {"nb", Language::Norwegian}, {"no", Language::Norwegian},
+        {"pl", Language::Polish},
+    };
+    for (const auto& [code, kind] : kCodes)
+        if (code == language)
+            return kind;
+    return Language::English;
 }
 
 Locale Locale::fromEnvironment()

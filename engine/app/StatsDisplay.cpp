@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 
 namespace engine {
 
@@ -11,6 +12,8 @@ namespace {
 constexpr float kAveragingTime = 0.5f;
 constexpr Size kPanelSize{150, 28};
 constexpr Color4B kPanelColor{0, 0, 0, 160};
+constexpr float kTextSize = 16;
+constexpr Vec2 kTextMargin{8, 0};
 
 } // namespace
 
@@ -23,6 +26,10 @@ bool StatsDisplay::init()
 {
     if (!initWithColor(kPanelColor, kPanelSize.width, kPanelSize.height))
         return false;
+    m_label = Label::createWithTTF("", "", kTextSize);
+    m_label->setAnchorPoint({0, 0.5f});
+    m_label->setPosition(kTextMargin + Vec2{0, kPanelSize.height / 2});
+    addChild(m_label);
     show();
     return true;
 }
@@ -43,6 +50,8 @@ void StatsDisplay::record(float dt, int drawCalls)
 void StatsDisplay::show()
 {
     m_text = format("%.1f fps  %d draws", m_fps, m_drawCalls);
+    if (m_label)
+        m_label->setString(m_text);
     setPosition(Director::instance().getVisibleOrigin());
 }
 

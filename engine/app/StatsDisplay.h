@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Label;
+
 /// Frames per second and draw calls, in the lower left corner of what is visible, over every scene.
 ///
 /// The figures are averaged over half a second, so that they can be read.
@@ -31,6 +33,7 @@ private:
     float m_fps = 0;
     int m_drawCalls = 0;
     std::string m_text;
+    Label* m_label = nullptr; // a child
 };
 
 } // namespace engine

@@ -63,8 +63,13 @@ void TextureCache::addImageAsync(const std::string& file, Completion done, bool 
         });
         return;
     }
+    const std::uint64_t reset = Director::instance().getResetCount();
     auto [waiting, first] = m_waiting.try_emplace(file);
-    waiting->second.push_back(std::move(done));
+    if (waiting->second.reset != reset) {
+        waiting->second = {reset, {}};
+        first = true;
+    }
+    waiting->second.completions.push_back(std::move(done));
     if (!first)
         return;
     {
@@ -125,8 +130,11 @@ void TextureCache::finishAsync(const std::string& file, Texture* texture, bool m
     const auto waiting = m_waiting.find(file);
     if (waiting == m_waiting.end())
         return;
-    const std::vector<Completion> completions = std::move(waiting->second);
+    const bool stale = waiting->second.reset != Director::instance().getResetCount();
+    const std::vector<Completion> completions = std::move(waiting->second.completions);
     m_waiting.erase(waiting);
+    if (stale)
+        return;
     const Ptr<Texture> held = texture;
     for (const Completion& done : completions)
         if (done)

@@ -66,8 +66,14 @@ private:
     void finishAsync(const std::string& file, Texture* texture, bool mipmaps);
 
     std::unordered_map<std::string, Ptr<Texture>> m_textures;
-    /// Completions waiting for a file being decoded, by file name.
-    std::unordered_map<std::string, std::vector<Completion>> m_waiting;
+    /// Completions waiting for a file being decoded, by file name. A director reset drops them: their callers are
+    /// gone, and the load that would have run them may have been dropped with the director's queue.
+    struct Waiting
+    {
+        std::uint64_t reset = 0;
+        std::vector<Completion> completions;
+    };
+    std::unordered_map<std::string, Waiting> m_waiting;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -179,6 +179,7 @@ void Director::reset()
     m_ending = false;
     m_animating = true;
     m_frames = 0;
+    ++m_resets;
 }
 
 } // namespace engine

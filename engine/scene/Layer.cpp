@@ -1,5 +1,6 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -18,6 +19,67 @@ bool Layer::init()
     setIgnoreAnchorPointForPosition(true);
     setContentSize(Director::instance().getWinSize());
     return true;
+}
+
+void Layer::setTouchEnabled(bool enabled)
+{
+    if (enabled == m_touchEnabled)
+        return;
+    m_touchEnabled = enabled;
+    if (!enabled)
+        stopListening();
+    else if (isRunning())
+        listenToTouches();
+}
+
+void Layer::setSwallowsTouches(bool swallow)
+{
+    m_swallowTouches = swallow;
+    if (m_touchListener)
+        m_touchListener->setSwallowTouches(swallow);
+}
+
+bool Layer::onTouchBegan(Touch*, Event*)
+{
+    return false;
+}
+
+void Layer::onTouchMoved(Touch*, Event*) {}
+void Layer::onTouchEnded(Touch*, Event*) {}
+void Layer::onTouchCancelled(Touch*, Event*) {}
+
+void Layer::onEnter()
+{
+    Node::onEnter();
+    if (m_touchEnabled && !m_touchListener)
+        listenToTouches();
+}
+
+void Layer::onExit()
+{
+    stopListening();
+    Node::onExit();
+}
+
+void Layer::listenToTouches()
+{
+    stopListening();
+    m_touchListener = EventListenerTouchOneByOne::create();
+    m_touchListener->setSwallowTouches(m_swallowTouches);
+    // The listener goes with the layer, so it may call back into it without holding it.
+    m_touchListener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+    m_touchListener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
+    m_touchListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+    m_touchListener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+    Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
+}
+
+void Layer::stopListening()
+{
+    if (!m_touchListener)
+        return;
+    Director::instance().getEventDispatcher().removeEventListener(m_touchListener);
+    m_touchListener.reset();
 }
 
 LayerColor* LayerColor::create()

@@ -88,9 +88,16 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore)
 
 void Node::setContentSize(Size size)
 {
+    const bool changed = size != m_contentSize;
     m_contentSize = size;
     markTransformDirty();
+    if (changed)
+        for (const auto& child : snapshot(m_children))
+            if (child->m_parent == this)
+                child->placeInParent(size);
 }
+
+void Node::placeInParent(Size) {}
 
 void Node::setScale(float scale)
 {
@@ -254,6 +261,7 @@ void Node::addChild(Node* child, int z, int tag)
     child->m_tag = tag;
     child->m_parent = this;
     insertChild(child, z);
+    child->placeInParent(m_contentSize);
     child->updateDisplayedColor(m_cascadeColor ? m_displayedColor : Color3B::White);
     child->updateDisplayedOpacity(m_cascadeOpacity ? m_displayedOpacity : 255);
     if (m_running && !child->m_running) {

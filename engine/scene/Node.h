@@ -203,6 +203,9 @@ public:
 
 protected:
     void markTransformDirty() { m_transformDirty = true; }
+    /// Told when the node joins a parent, and again whenever that parent's size changes, so that a node that places
+    /// itself by its parent's size (a widget with percentages or margins) can do so under any parent.
+    virtual void placeInParent(Size parentSize);
     /// Visits the children of negative z, draws this node, then visits the rest.
     void visitChildren(Renderer& renderer, const Transform& transform);
 

@@ -189,8 +189,9 @@ void Scheduler::update(float dt)
         if (entry->removed || entry->paused || entry->fresh)
             continue;
         const Holding holding(entry->target);
-        const Callback callback = entry->callback;
-        callback(dt);
+        // A copy, since the call may replace or cancel its own entry. An empty one is passed and does nothing.
+        if (const Callback callback = entry->callback)
+            callback(dt);
     }
 
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
@@ -207,8 +208,8 @@ void Scheduler::update(float dt)
         if (entry->repeat != kRepeatForever && entry->calls > entry->repeat)
             entry->removed = true;
         const Holding holding(entry->target);
-        const Callback callback = entry->callback;
-        callback(elapsed);
+        if (const Callback callback = entry->callback)
+            callback(elapsed);
     }
 
     --m_walking;

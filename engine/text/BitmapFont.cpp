@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
 #include "engine/io/FileUtils.h"
-#include "engine/text/TextJsonFields.h"
+#include "engine/text/JsonFields.h"
 #include "engine/text/Utf8.h"
 
 #include <span>
@@ -31,7 +31,7 @@ std::optional<std::string> readBeside(const std::string& owner, const std::strin
     return files::readBytes(name);
 }
 
-char32_t singleCharacter(const std::string& key, const TextJsonFields& where)
+char32_t singleCharacter(const std::string& key, const JsonFields& where)
 {
     const std::u32string characters = utf8::decode(key);
     if (characters.size() != 1)
@@ -84,7 +84,7 @@ void BitmapFont::read(const std::string& bytes, const std::string& file)
 {
     m_file = file;
     const rapidjson::Document document = parseContentFile(bytes, "bitmap-font");
-    const TextJsonFields top(document, "the font");
+    const JsonFields top(document, "the font");
     top.allowOnly({"format", "version", "texture", "scale", "lineHeight", "ascent", "glyphs", "kerning"});
     m_scale = static_cast<float>(top.positive("scale", 1.0));
     const float lineHeight = static_cast<float>(top.positive("lineHeight"));
@@ -104,7 +104,7 @@ void BitmapFont::read(const std::string& bytes, const std::string& file)
     for (const auto& member : top.object("glyphs").GetObject()) {
         const std::string key = member.name.GetString();
         const char32_t character = singleCharacter(key, top);
-        const TextJsonFields fields(member.value, "glyph \"" + key + "\"");
+        const JsonFields fields(member.value, "glyph \"" + key + "\"");
         fields.allowOnly({"rect", "offset", "advance"});
         Glyph glyph{fields.rect("rect", {}), fields.point("offset", {}) / m_scale,
                     static_cast<float>(fields.number("advance")) / m_scale};
@@ -113,7 +113,7 @@ void BitmapFont::read(const std::string& bytes, const std::string& file)
         m_glyphs.emplace(character, glyph);
     }
     if (const rapidjson::Value* kerning = top.optionalObject("kerning")) {
-        const TextJsonFields pairs(*kerning, "kerning");
+        const JsonFields pairs(*kerning, "kerning");
         for (const auto& member : kerning->GetObject()) {
             const std::string key = member.name.GetString();
             const std::u32string characters = utf8::decode(key);

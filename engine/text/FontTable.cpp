@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
 #include "engine/io/FileUtils.h"
-#include "engine/text/TextJsonFields.h"
+#include "engine/text/JsonFields.h"
 
 #include <algorithm>
 #include <cctype>
@@ -124,13 +124,13 @@ bool FontTable::load(const std::string& bytes)
 {
     try {
         const rapidjson::Document document = parseContentFile(bytes, "fonts");
-        const TextJsonFields top(document, kTableFile);
+        const JsonFields top(document, kTableFile);
         top.allowOnly({"format", "version", "faces", "default", "aliases"});
 
         std::map<std::string, FontFace, std::less<>> faces;
         for (const auto& member : top.object("faces").GetObject()) {
             const std::string name = member.name.GetString();
-            const TextJsonFields face(member.value, std::string(kTableFile) + ": face \"" + name + "\"");
+            const JsonFields face(member.value, std::string(kTableFile) + ": face \"" + name + "\"");
             face.allowOnly({"file", "index"});
             const std::string file = face.string("file");
             const int index = face.integer("index", 0);

@@ -1,18 +1,9 @@
 #include "engine/ui/LayoutBuilder.h"
 
-#include "engine/io/FileUtils.h"
-#include "engine/ui/BitmapText.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EditBox.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
+#include "engine/core/Log.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Picture.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 
-#include <array>
 #include <limits>
 #include <set>
 
@@ -85,7 +76,7 @@ Widget* LayoutBuilder::build(const Json& object, Size parentSize)
         throw LayoutError("unknown widget type \"" + type + "\"");
     for (const auto& [key, value] : keys)
         if (!kCommonKeys.contains(key) && !typeKeys->second.contains(key))
-            throw LayoutError("\"" + key + "\" is not a key of a " + type);
+            throw LayoutError(format("\"%s\" is not a key of a %s", key.c_str(), type.c_str()));
 
     const Ptr<Widget> widget = create(type, keys);
     applyCommon(*widget, type, keys, parentSize);

@@ -2,7 +2,7 @@
 
 namespace engine::ui {
 
-MenuItemToggle* MenuItemToggle::create(std::vector<MenuItem*> items, Callback callback)
+MenuItemToggle* MenuItemToggle::create(const std::vector<MenuItem*>& items, Callback callback)
 {
     MenuItemToggle* toggle = createAutoreleased<MenuItemToggle>();
     toggle->setCallback(std::move(callback));

@@ -11,7 +11,7 @@ namespace engine::ui {
 class MenuItemToggle : public MenuItem
 {
 public:
-    static MenuItemToggle* create(std::vector<MenuItem*> items, Callback callback = {});
+    static MenuItemToggle* create(const std::vector<MenuItem*>& items, Callback callback = {});
 
     void addSubItem(MenuItem* item);
     const std::vector<Ptr<MenuItem>>& getSubItems() const { return m_items; }

@@ -53,7 +53,7 @@ void Panel::draw(Renderer& renderer, const Transform& transform)
         const float alpha = m_fill->a * getDisplayedOpacity() / 255.f;
         const Color3B tint = getDisplayedColor();
         const auto channel = [alpha](std::uint8_t own, std::uint8_t tinted) {
-            return static_cast<std::uint8_t>(own * tinted / 255 * alpha / 255);
+            return static_cast<std::uint8_t>(own * tinted * alpha / (255.f * 255.f));
         };
         const Color4B color{channel(m_fill->r, tint.r), channel(m_fill->g, tint.g), channel(m_fill->b, tint.b),
                             static_cast<std::uint8_t>(alpha)};

@@ -33,7 +33,7 @@ bool ScrollView::init()
     Panel* container = Panel::create();
     container->setAnchorPoint({0, 0});
     m_container = container;
-    Node::addChild(container, 0, kNoTag);
+    Widget::addChild(container, 0, kNoTag);
     return true;
 }
 
@@ -50,10 +50,10 @@ void ScrollView::setInnerContainer(Node* container)
         return;
     stopScrolling();
     if (m_container)
-        Node::removeChild(m_container, true);
+        Widget::removeChild(m_container, true);
     m_container = container;
     m_ownContainer = false;
-    Node::addChild(container, 0, container->getTag());
+    Widget::addChild(container, 0, container->getTag());
 }
 
 void ScrollView::setInnerContainerSize(Size size)

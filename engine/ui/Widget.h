@@ -109,7 +109,6 @@ public:
 
     void setContentSize(Size size) override;
     void setPosition(Vec2 position) override;
-    /// A widget with percentages or margins takes its place in the new parent at once.
     void addChild(Node* child, int z, int tag) override;
     using Node::addChild;
     using Node::setPosition;
@@ -136,6 +135,9 @@ public:
     void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
 
 protected:
+    /// A widget with percentages or margins takes its place in a new parent at once, and again when that parent is
+    /// resized, whatever kind of node the parent is.
+    void placeInParent(Size parentSize) override;
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);

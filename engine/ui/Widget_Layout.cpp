@@ -72,8 +72,12 @@ bool Widget::hasLayoutRules() const
 void Widget::addChild(Node* child, int z, int tag)
 {
     Node::addChild(child, z, tag);
-    if (auto* widget = dynamic_cast<Widget*>(child); widget && widget->getParent() == this && widget->hasLayoutRules())
-        widget->applyLayout(getContentSize());
+}
+
+void Widget::placeInParent(Size parentSize)
+{
+    if (hasLayoutRules())
+        applyLayout(parentSize);
 }
 
 void Widget::layoutChildren()

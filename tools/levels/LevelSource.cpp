@@ -225,9 +225,10 @@ void Reader::boardLine(const std::vector<std::string>& w)
     if (w.size() > size_t(kMaxSide) || m_board.size() >= size_t(kMaxSide))
         throw Fault{"boards are at most " + std::to_string(kMaxSide) + " cells wide"};
     std::vector<Cell> row;
+    row.reserve(w.size());
     for (const std::string& token : w)
         row.push_back(cell(token));
-    m_board.push_back(row);
+    m_board.push_back(std::move(row));
 }
 
 LevelRow Reader::finish()

@@ -12,6 +12,7 @@ public:
     static constexpr engine::Size kDesignSize{540, 960};
 
     bool onLaunched(engine::Application& application) override;
+    void onResized(engine::Size pixels) override;
     void onBackground() override;
     void onForeground() override;
 };

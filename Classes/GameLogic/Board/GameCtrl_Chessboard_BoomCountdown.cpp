@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int kRedraws = 3000;
+/// The countdown reports under the source of the special-effect controllers, which it belongs with.
+constexpr const char* kAssertSource = "Classes/GameLogic/GameCtrl_Chessboard_SpecialEfficacy";
 
 } // namespace
 

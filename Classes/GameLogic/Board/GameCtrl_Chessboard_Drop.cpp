@@ -11,6 +11,7 @@ constexpr uint8_t kBlocked = 0;
 constexpr uint8_t kSettled = 1;
 constexpr int kSealRun = 3; ///< blocked up-left, up and up-right
 constexpr int kLeft = 1;
+constexpr const char* kAssertSource = "Classes/GameLogic/GameCtrl_Chessboard_Drop";
 
 bool isOpen(GameModel_Chessboard& model, int x, int y)
 {

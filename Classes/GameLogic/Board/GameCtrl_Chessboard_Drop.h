@@ -25,7 +25,7 @@ public:
     const std::vector<GameModel_PieceDrop>& drops() const { return m_vDrops; }
 
 private:
-    uint8_t& at(int x, int y) { return m_vGrid[size_t(x + y * m_nWidth)]; }
+    uint8_t& at(int x, int y) { return m_vGrid[size_t(x) + size_t(y) * size_t(m_nWidth)]; }
     void fillGrid(GameModel_Chessboard& model);
     void seal(GameModel_Chessboard& model);
     void feedDiagonally();

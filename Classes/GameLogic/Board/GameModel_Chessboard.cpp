@@ -4,6 +4,12 @@
 #include "MGF/Storage/MGF_Ext_DataStream.h"
 #include "engine/core/Log.h"
 
+namespace {
+
+constexpr const char* kAssertSource = "Classes/GameLogic/GameModel_Chessboard";
+
+} // namespace
+
 GameModel_Chessboard* GameModel_Chessboard::csp_instance = nullptr;
 
 GameModel_Chessboard::GameModel_Chessboard()

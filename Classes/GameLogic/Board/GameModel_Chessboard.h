@@ -274,7 +274,8 @@ private:
     void crossSides(const GameModel_PieceRemove& group, int n);
     void superTractorBand(int tx, int ty, int direction);
     bool reshuffleAttempt(Bytes& cells, int& failures);
-    void intermittentAppear(GameModel_IntermittentInfo& info, const GameModel_StealthInfo& rule);
+    /// Puts a hidden piece in place of a free host piece; false when there is none.
+    bool intermittentAppear(GameModel_IntermittentInfo& info, const GameModel_StealthInfo& rule);
     bool readStoredBoard(std::string_view text);
 
     std::vector<GameModel_ChessItemInfo> m_vItems;

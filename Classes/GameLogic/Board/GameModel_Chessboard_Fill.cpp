@@ -88,6 +88,8 @@ void GameModel_Chessboard::chessboard_init_builder(Bytes& fill)
 void GameModel_Chessboard::placePreLevelBoosters(int& randomCells)
 {
     const int cells = cellCount();
+    if (cells == 0)
+        return;
     for (const auto& [id, count] : BoardHost::get().preLevelBoosters()) {
         for (int n = 0; n < count; ++n) {
             if (id == BoosterId::FiveMoves) {

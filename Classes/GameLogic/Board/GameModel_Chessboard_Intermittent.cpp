@@ -43,8 +43,7 @@ void GameModel_Chessboard::refreshInfo_intermittent(Bytes& vanished, Bytes& appe
                     getRuleInfo(info.x, info.y)->m_nBlock = 0;
                 }
             } else if (info.timer == 0 && !harvest) {
-                intermittentAppear(info, rule);
-                if (info.timer != 0)
+                if (intermittentAppear(info, rule))
                     appeared.insert(appeared.end(), {info.x, info.y, info.id});
             }
         }
@@ -52,11 +51,11 @@ void GameModel_Chessboard::refreshInfo_intermittent(Bytes& vanished, Bytes& appe
     }
 }
 
-void GameModel_Chessboard::intermittentAppear(GameModel_IntermittentInfo& info, const GameModel_StealthInfo& rule)
+bool GameModel_Chessboard::intermittentAppear(GameModel_IntermittentInfo& info, const GameModel_StealthInfo& rule)
 {
     const int cells = cellCount();
     if (cells == 0)
-        return;
+        return false;
     const int start = MGF_Helper::rndInt(0, cells - 1);
     for (int k = 0; k < cells; ++k) {
         const int index = (start + k) % cells;
@@ -71,8 +70,9 @@ void GameModel_Chessboard::intermittentAppear(GameModel_IntermittentInfo& info, 
         piece.m_nType = info.id;
         piece.m_nCount = 1;
         piece.m_nStage = 0;
-        return;
+        return true;
     }
+    return false;
 }
 
 void GameModel_Chessboard::removesurround_intermittent(uint8_t x, uint8_t y)

@@ -89,6 +89,12 @@ bool GameModel_Chessboard::loadMapRow(int mapId, const std::vector<std::string>&
         engine::logError("level %d: boss %d has no hit points", mapId, description[BossId]);
         return false;
     }
+    // A level starts with no round in progress, also when it is loaded again over a lost one.
+    for (Bytes* list : {&m_vSilentRemove, &m_vCountRise, &m_vSurroundChange, &m_vFertilized, &m_vAirDrop})
+        list->clear();
+    m_vEruptInfo.clear();
+    m_vJumpInfo.clear();
+    m_vNewItems.clear();
     init_description(description);
     using Reader = void (GameModel_Chessboard::*)(const std::vector<int>&);
     static constexpr struct

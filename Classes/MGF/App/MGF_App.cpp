@@ -8,6 +8,7 @@
 #include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "MGF/View/MGF_UI_Anchor.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +39,7 @@ MGF_App::~MGF_App()
     m_pLogic.reset();
     m_pModel.reset();
     MGF_Mgr_DynamicView::release();
+    engine::AudioPlayer::instance().shutdown();
 }
 
 bool MGF_App::onInit()

@@ -13,7 +13,14 @@ void MGF_App::addNotifyListener(const std::string& name, engine::Object* target,
 
 void MGF_App::removeNotifyListener(const std::string& name)
 {
-    std::erase_if(m_arrNotifyListener, [&name](const auto& listener) { return listener->m_strName == name; });
+    // As below: the removed listeners are let go only once the list is settled.
+    std::vector<engine::Ptr<MGF_NotificationMessage_Response>> removed;
+    std::erase_if(m_arrNotifyListener, [&](const auto& listener) {
+        const bool match = listener->m_strName == name;
+        if (match)
+            removed.push_back(listener);
+        return match;
+    });
 }
 
 void MGF_App::removeNotifyListener(engine::Object* target)

@@ -20,6 +20,9 @@ public:
         return s_pInstance;
     }
 
+    /// The instance if there is one; never makes it. For code that may run while the process shuts down.
+    static T* peekInstance() { return s_pInstance; }
+
     static void releaseInstance()
     {
         if (T* instance = s_pInstance) {

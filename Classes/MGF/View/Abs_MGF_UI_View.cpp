@@ -23,7 +23,8 @@ void Abs_MGF_UI_View::onExit()
     const engine::Ptr<Abs_MGF_UI_View> keep = this;
     MGF_Mgr_DynamicView::deleteView(this);
     engine::Layer::onExit();
-    if (MGF_App* app = MGF_App::getInstance())
+    // Views also leave when the scene is torn down after the application has gone; that must not make a new one.
+    if (MGF_App* app = MGF_App::peekInstance())
         app->removeNotifyListener(this);
 }
 

@@ -122,7 +122,7 @@ void GameDialog::doCallBack(engine::Object* sender)
 {
     const engine::Ptr<GameDialog> keep = this;
     GamePopupLayer::doCallBack(sender);
-    if (MGF_App* app = MGF_App::getInstance(); app && app->m_pRootLayer)
+    if (MGF_App* app = MGF_App::peekInstance(); app && app->m_pRootLayer)
         app->m_pRootLayer->removeDialog(this);
 }
 

@@ -74,7 +74,7 @@ void MGF_GameLayer::addView(Abs_MGF_UI_View* view)
     if (!view)
         return;
     const engine::Ptr<Abs_MGF_UI_View> keep = view;
-    MGF_App* app = MGF_App::getInstance();
+    MGF_App* app = MGF_App::peekInstance();
     for (const auto& child : engine::Ptr<engine::Node>(m_pContentLayer)->getChildren())
         if (app)
             app->removeNotifyListener(child.get());

@@ -72,5 +72,6 @@ TEST(BoomCountdown, BombsOnALevelWithoutGoalsOrModelAreHarmless)
     const test::LogCapture log;
     GameCtrl_Chessboard_BoomCountdown other;
     other.countdown(nullptr);
-    EXPECT_TRUE(log.contains("GameModel_Chessboard must isnot null!"));
+    EXPECT_TRUE(log.contains("Assert failed: GameModel_Chessboard must isnot null!"));
+    EXPECT_TRUE(log.contains("Classes/GameLogic/GameCtrl_Chessboard_SpecialEfficacy function:countdown line:"));
 }

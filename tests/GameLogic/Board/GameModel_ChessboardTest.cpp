@@ -25,6 +25,7 @@ TEST(Chessboard, LookupsOutsideTheBoardAreReported)
     EXPECT_TRUE(log.contains("WRONG GameModel_Chessboard::getItemInfo"));
     EXPECT_EQ(model.getItemInfo(9, 0), model.getItemInfo(0, 1));
     EXPECT_TRUE(log.contains("Assert failed: x [0,m_nCols)"));
+    EXPECT_TRUE(log.contains("Classes/GameLogic/GameModel_Chessboard function:getItemInfo line:"));
     EXPECT_FALSE(model.getRuleInfo(-3, 40)->canPlace()) << "a stray cell lookup finds no cell, not stray memory";
 }
 

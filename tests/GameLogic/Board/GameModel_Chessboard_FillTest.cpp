@@ -91,3 +91,48 @@ TEST(FirstBoard, ArrangerGivesUpOnLinesTheLevelFixed)
     test::drawBoard(model, "1 2 1 2");
     EXPECT_EQ(model.chessboard_comb(true), 1);
 }
+
+TEST(FirstBoard, BoostersWithoutABoardAreHarmless)
+{
+    test::RecordingHost host;
+    host.preLevel = {{3, 1}};
+    GameModel_Chessboard model;
+    EXPECT_TRUE(model.loadMapRow(1, {"1,2", "", "", "", "", "", "", "", ""})) << "a short description keeps no board";
+    EXPECT_EQ(model.cellCount(), 0);
+}
+
+TEST(FirstBoard, CountResetGivesGoalPiecesTheirCounts)
+{
+    GameModel_Chessboard model;
+    test::drawBoard(model, R"(
+        1+ 1= 2+ 3
+        1  1  1  4
+    )");
+    model.m_vGoals = {{1, 0, 10, 0}};
+    model.getItemInfo(1, 1)->m_nCount = 3;
+    model.m_vRemoveInfo = {{0, 1, 0, 0, 0, 2, 0, 0}};
+    model.piece_count_reset();
+    EXPECT_EQ(model.getItemInfo(0, 1)->m_nCount, 3) << "grass makes a goal fruit worth three";
+    EXPECT_EQ(model.getItemInfo(0, 1)->m_nCountDelta, GameModel_ChessItemInfo::kCountUp);
+    EXPECT_EQ(model.getItemInfo(1, 1)->m_nCount, 1);
+    EXPECT_EQ(model.getItemInfo(1, 1)->m_nCountDelta, GameModel_ChessItemInfo::kCountDown);
+    EXPECT_EQ(model.getItemInfo(2, 1)->m_nCount, 1) << "no goal, no count";
+    for (int x = 0; x < 3; ++x)
+        EXPECT_TRUE(model.getItemInfo(x, 0)->m_bWillRemove) << "the run that still stands stays marked";
+    EXPECT_FALSE(model.getItemInfo(3, 0)->m_bWillRemove);
+
+    // With the goals met, only goal fruit of a raised count on polluted land gain one more.
+    test::drawBoard(model, R"(
+        1~ 1~ 1~ 1
+        2  1~ 3  4
+    )");
+    model.m_vGoals[0].done = 10;
+    model.m_vRemoveInfo.clear();
+    const int counts[][3] = {{0, 1, 2}, {1, 1, 3}, {2, 1, 1}, {3, 1, 2}, {1, 0, 5}};
+    for (const auto& [x, y, count] : counts)
+        model.getItemInfo(x, y)->m_nCount = uint8_t(count);
+    model.piece_count_reset();
+    const int raised[][3] = {{0, 1, 3}, {1, 1, 4}, {2, 1, 1}, {3, 1, 2}, {1, 0, 6}};
+    for (const auto& [x, y, count] : raised)
+        EXPECT_EQ(model.getItemInfo(x, y)->m_nCount, count) << x << "," << y;
+}

@@ -26,7 +26,8 @@ std::string randomPieces()
 Row row(std::string description, std::string goals = "1,0,20", std::string cells = "",
         std::string pieces = randomPieces())
 {
-    return {description, goals, "", "", "1,0,1,2,0,1,3,0,1,4,0,1", "", "1,6,0,8", cells, pieces};
+    return {std::move(description), std::move(goals), "", "", "1,0,1,2,0,1,3,0,1,4,0,1", "", "1,6,0,8",
+            std::move(cells),       std::move(pieces)};
 }
 
 /// Writes the level database where the game looks for it.
@@ -192,4 +193,25 @@ TEST(LevelLoading, AnyRowLoadsOrFailsCleanly)
         model.chessboard_reset_comb(cells);
     }
     EXPECT_GT(loaded, 30);
+}
+
+TEST(LevelLoading, DamagedDatabasesFailCleanly)
+{
+    const test::WritableFolder folder;
+    const auto file = folder.path() / "game_cfg" / "map.db";
+    GameModel_Chessboard model;
+    std::vector<GameModel_ItemGoal> goals;
+    folder.write("game_cfg/map.db", std::string(4096, '\x5a'));
+    EXPECT_FALSE(model.loadMapData(1)) << "not a database at all";
+    EXPECT_EQ(GameModel_Chessboard::getCheckInfo(1, goals), 2);
+
+    std::filesystem::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "create table mapData(mapID integer, description text); insert into mapData values(1, '0,4,9')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    EXPECT_TRUE(model.loadMapData(1)) << "missing columns read as empty";
+    EXPECT_EQ(model.cellCount(), 0) << "and a short description builds no board";
+    EXPECT_TRUE(model.m_vGoals.empty());
 }

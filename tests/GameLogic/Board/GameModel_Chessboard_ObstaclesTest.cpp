@@ -74,6 +74,27 @@ TEST(Obstacles, EruptingObstaclesThrowFruitEveryThirdHit)
     EXPECT_EQ(model.m_vEruptInfo[0].withTargets, 0) << "below the third stage it only shakes";
 }
 
+TEST(Obstacles, AnEruptionShortOfTargetsTakesBombsItsOwnFruitAndCellsTwice)
+{
+    struct Case
+    {
+        const char* board;
+        GameModel_Chessboard::Bytes targets;
+    } cases[] = {
+        {"1 2 S S", {0, 0, 1, 0, 0, 0, 1, 0}},    // two clean fruit, each offered twice
+        {"1 5 3:20 S", {0, 0, 0, 0, 1, 0, 2, 0}}, // one clean fruit, then every fruit: its own kind and a bomb too
+    };
+    for (const Case& c : cases) {
+        GameModel_Chessboard model;
+        test::drawBoard(model, c.board);
+        model.getItemInfo(2, 0)->setBombStatus(false);
+        GameModel_EruptInfo erupt{1, PieceType::EruptFruit, 0, 1, 3, 0, 4, {}};
+        model.addEruptInfo(erupt);
+        ASSERT_EQ(model.m_vEruptInfo.size(), 1u) << c.board;
+        EXPECT_EQ(model.m_vEruptInfo[0].targets, c.targets) << c.board;
+    }
+}
+
 TEST(Obstacles, JumpersLeaveAnEggAndLandInTheFullestRow)
 {
     GameModel_Chessboard model;

@@ -116,3 +116,17 @@ TEST(MoveSearch, SeesNothingWhereNothingMoves)
     test::drawBoard(tiny, "1 1");
     EXPECT_FALSE(tiny.findCanRemove());
 }
+
+TEST(MoveSearch, TheMiddleOfAColumnFromTheRightIsHintedFromBothEnds)
+{
+    GameModel_Chessboard model;
+    test::drawBoard(model, R"(
+        1 3
+        2 1
+        1 4
+    )");
+    ASSERT_TRUE(model.findCanRemove());
+    // The lower end finds the move first, then the upper end finds it again with the line pieces the other way.
+    using Tip = GameModel_Chessboard::Bytes;
+    EXPECT_EQ(model.m_vTips, (std::vector<Tip>{{4, 1, 1, 0, 0, 0, 2}, {4, 1, 1, 0, 2, 0, 0}}));
+}

@@ -34,6 +34,17 @@ TEST(Swap, AMatchKeepsTheMoveAndNoMatchUndoesIt)
     EXPECT_EQ(model.hasRemoveByMove(0, 1, MoveDirection::Right), SwapResult::Nothing);
     EXPECT_EQ(model.getUsedSteps(), 1);
     EXPECT_EQ(test::pictureOf(model), "3 4 2\n1 1 1\n") << "the failed swap is put back";
+
+    GameModel_Chessboard both;
+    test::drawBoard(both, R"(
+        1 2 1 1
+        2 1 2 2
+    )");
+    EXPECT_EQ(both.hasRemoveByMove(1, 0, MoveDirection::Up), SwapResult::Match);
+    ASSERT_EQ(both.m_vRemoveInfo.size(), 2u) << "a line at each of the two cells";
+    EXPECT_EQ(both.m_vRemoveInfo[0].y, 0) << "the cell the move started from comes first";
+    EXPECT_EQ(both.m_vRemoveInfo[1].y, 1);
+    EXPECT_EQ(both.m_vRemoveInfo[1].colLast, 3);
 }
 
 TEST(Swap, FusionFertilizesAroundTheFusionPiece)

@@ -23,6 +23,21 @@ private:
 
 using AppTest = AppFixture;
 
+/// Owns a part that listens too, and lets go of the part's listeners when it goes, as a view does of its widgets.
+class Tidy : public engine::Object
+{
+public:
+    explicit Tidy(std::vector<std::string>* journal) : m_part(engine::make<Listener>(journal, "part"))
+    {
+        MGF_App::getInstance()->addNotifyListener("part", m_part.get(), &Listener::heard);
+    }
+    ~Tidy() override { MGF_App::getInstance()->removeNotifyListener(m_part.get()); }
+    void heard(const std::string&) {}
+
+private:
+    engine::Ptr<Listener> m_part;
+};
+
 } // namespace
 
 TEST_F(AppTest, StartsWithTheFirstViewAndTicksEveryFifthOfASecond)
@@ -155,4 +170,27 @@ TEST_F(AppTest, PauseAndResumeReachTheLogic)
     app().onPause();
     app().onResume();
     EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume"}));
+}
+
+TEST_F(AppTest, RemovingByNameSurvivesTargetsThatTidyUpAsTheyGo)
+{
+    auto kept = engine::make<Listener>(&journal, "kept");
+    for (int i = 0; i < 3; ++i) {
+        app().addNotifyListener("tidy", engine::make<Tidy>(&journal).get(), &Tidy::heard);
+        app().addNotifyListener("stay", kept.get(), &Listener::heard);
+    }
+    engine::ReleasePool::instance().drain();
+    journal.clear();
+    app().removeNotifyListener("tidy");
+    app().postNotify("part", "x", true);
+    app().postNotify("stay", "y", true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"kept:y", "kept:y", "kept:y"}));
+    app().removeNotifyListener(kept.get());
+}
+
+TEST_F(AppTest, TearingTheSceneDownAfterTheApplicationDoesNotMakeANewOne)
+{
+    MGF_App::releaseInstance();
+    engine::Director::instance().reset();
+    EXPECT_EQ(MGF_App::peekInstance(), nullptr);
 }

@@ -140,3 +140,33 @@ TEST_F(GameLayerTest, PopupsTakeFallingPrioritiesAndMoveTheirChildrenWithTheirSi
     popup->changeSize(200, 200);
     EXPECT_EQ(child->getPosition(), (engine::Vec2{20, 40}));
 }
+
+TEST_F(GameLayerTest, ALaterRegistrationOfANameWins)
+{
+    for (const char* type : {"first", "second"})
+        MGF_Mgr_DynamicView::create("TestView_Again", [type](const std::string& parameter) {
+            return MGF_Mgr_DynamicView::make<test::TestView>(parameter, type);
+        });
+    const engine::Ptr<Abs_MGF_UI_View> view = MGF_Mgr_DynamicView::createView("TestView_Again", "p");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_strViewType, "second");
+    EXPECT_EQ(view->m_strViewParam, "p");
+}
+
+TEST_F(GameLayerTest, ADelayedDialogShowsOnlyAfterItsDelay)
+{
+    // Alone, it keeps the whole dialog layer hidden; beside another, only itself.
+    Abs_MGF_UI_View* first = root().addDialogWithViewClass("TestView_Dialog", "one", 0.5f);
+    advance(0.3f);
+    EXPECT_FALSE(root().m_pDialogLayer->isVisible());
+    advance(0.3f);
+    EXPECT_TRUE(root().m_pDialogLayer->isVisible());
+    EXPECT_TRUE(first->isVisible());
+
+    Abs_MGF_UI_View* second = root().addDialogWithViewClass("TestView_Dialog", "two", 0.5f);
+    advance(0.3f);
+    EXPECT_TRUE(root().m_pDialogLayer->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    advance(0.3f);
+    EXPECT_TRUE(second->isVisible());
+}

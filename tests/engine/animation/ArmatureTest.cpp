@@ -239,6 +239,19 @@ TEST_F(ArmatureTest, AsyncLoadsCompleteOnTheMainThreadLaterFailuresToo)
     EXPECT_NE(Armature::create("hen"), nullptr);
 }
 
+TEST_F(ArmatureTest, ALoadPendingAtAResetStillLoadsButCallsNothingAfterIt)
+{
+    int calls = 0;
+    ArmatureCache::instance().addFileAsync("anim/hen.ExportJson", [&calls](bool) { ++calls; });
+    director().reset();
+    const int callsInReset = calls;
+    director().runWithScene(engine::Scene::create());
+    ArmatureCache::instance().waitForLoads();
+    step();
+    EXPECT_EQ(calls, callsInReset);
+    EXPECT_NE(ArmatureCache::instance().getArmature("hen"), nullptr);
+}
+
 TEST_F(ArmatureTest, MalformedFilesLogOneLineAndLoadNothing)
 {
     struct Case
@@ -306,6 +319,13 @@ TEST_F(ArmatureTest, DrawsTheBonesInTheirOrderWhereTheyStand)
     using Corner = std::pair<const Texture*, Vec2>;
     EXPECT_EQ(renderer.corners, (std::vector<Corner>{{head, {125, 245}}, {body, {90, 195}}}))
         << "the head's lower z puts it behind the body";
+
+    hen->getBone("body")->setVisible(false);
+    QuadRecorder hidden;
+    director().setRenderer(&hidden);
+    step();
+    director().setRenderer(nullptr);
+    EXPECT_TRUE(hidden.corners.empty()) << "a hidden bone hides the bones it carries";
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "engine/app/ApplicationHooks.h"
 #include "engine/app/StatsDisplay.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
 #include "tests/support/WritableFolder.h"
 
 #include <SDL.h>
@@ -136,6 +138,33 @@ TEST_F(ApplicationTest, EscIsTheBackKey)
     EXPECT_EQ(game.journal, "key 6 ");
 }
 
+TEST_F(ApplicationTest, TypingGoesToTheBoxBeingEditedAndEnterConfirmsIt)
+{
+    Application application(game, options);
+    ASSERT_TRUE(application.launch());
+    application.frame(0);
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "12");
+    push(typed); // no box is being edited: nobody hears it
+    application.frame(0);
+
+    auto* box = engine::ui::EditBox::create();
+    Director::instance().getRunningScene()->addChild(box);
+    box->beginEditing();
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "4x2");
+    push(typed);
+    push(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "7");
+    push(typed);
+    push(key(SDL_KEYDOWN, SDLK_RETURN));
+    application.frame(0);
+
+    EXPECT_EQ(box->getText(), "47");
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(game.journal, "key 35 ");
+}
+
 TEST_F(ApplicationTest, MinimisingGoesToTheBackgroundAndEndsTheTouch)
 {
     Application application(game, options);
@@ -184,6 +213,33 @@ TEST_F(ApplicationTest, AGameThatDoesNotStartFailsTheRun)
     game.launches = false;
     Application application(game, options);
     EXPECT_EQ(application.run(), 1);
+}
+
+TEST_F(ApplicationTest, StatsAreDrawnOverTheSceneOnlyWhenAsked)
+{
+    struct CountingRenderer : engine::Renderer
+    {
+        void drawQuads(const engine::Texture*, std::span<const engine::Vertex> vertices, engine::BlendMode) override
+        {
+            quads += static_cast<int>(vertices.size() / 4);
+        }
+        void drawTriangles(const engine::Texture*, std::span<const engine::Vertex>, std::span<const std::uint16_t>,
+                           engine::BlendMode) override
+        {}
+        void pushScissor(const engine::Rect&) override {}
+        void popScissor() override {}
+        int quads = 0;
+    } renderer;
+    Application application(game, options);
+    ASSERT_TRUE(application.launch());
+    Director::instance().setRenderer(&renderer);
+    application.frame(0);
+    EXPECT_EQ(renderer.quads, 0);
+    Director::instance().setDisplayStats(true);
+    application.frame(0);
+    EXPECT_GT(renderer.quads, 0);
+    Director::instance().setDisplayStats(false);
+    Director::instance().setRenderer(nullptr);
 }
 
 TEST_F(ApplicationTest, StatsAreAveragedOverHalfASecond)

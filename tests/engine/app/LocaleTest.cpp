@@ -34,3 +34,11 @@ TEST(LocaleTest, TakesTheFirstVariableThatIsSet)
     unsetenv("LC_MESSAGES");
     EXPECT_EQ(Locale::fromEnvironment(), (Locale{"fr", "FR"}));
 }
+
+TEST(LocaleTest, TellsTheLanguagesItKnowsApart)
+{
+    EXPECT_EQ(Locale::parse("ja_JP").kind(), engine::Language::Japanese);
+    EXPECT_EQ(Locale::parse("nb_NO").kind(), engine::Language::Norwegian);
+    EXPECT_EQ(Locale::parse("pl").kind(), engine::Language::Polish);
+    EXPECT_EQ(Locale::parse("th_TH").kind(), engine::Language::English);
+}

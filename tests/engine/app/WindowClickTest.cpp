@@ -106,7 +106,7 @@ TEST(WindowClickTest, AClickArrivesAsATouchAtItsDesignPosition)
         " window=$(xdotool search --sync --onlyvisible --name \"$2\" | head -n 1);"
         " xdotool mousemove --window \"$window\" 100 120 click 1;"
         " wait $probe";
-    // The probe's own leaks would all be the X and GL libraries', which leak once from code that they unload.
+    // The probe's leaks are the X, bus and GL libraries': memory they take once and never give back.
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(kJournalVariable) + "='" + journal +
                                 "' xvfb-run -a -s '-screen 0 800x1000x24' sh -c '" + script + "' '" + selfPath() +
                                 "' '" + journal + "' '" + kProbeTitle + "'";

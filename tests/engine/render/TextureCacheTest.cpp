@@ -90,6 +90,23 @@ TEST_F(TextureCacheTest, AsyncCompletionMayAskForMore)
     EXPECT_TRUE(loaded);
 }
 
+TEST_F(TextureCacheTest, AResetDropsWaitingCompletionsAndTheFileLoadsAgain)
+{
+    int before = 0;
+    cache().addImageAsync(m_png, [&before](Texture*) { ++before; });
+    director().reset();
+    const int ranInReset = before;
+    director().runWithScene(engine::Scene::create());
+
+    Texture* after = nullptr;
+    cache().addImageAsync(m_png, [&after](Texture* texture) { after = texture; });
+    cache().waitForLoads();
+    step();
+    step();
+    EXPECT_EQ(before, ranInReset) << "nothing asked for before the reset completes after it";
+    EXPECT_TRUE(after);
+}
+
 TEST_F(TextureCacheTest, DecodesFromMemory)
 {
     const std::string bytes = m_folder.read("picture.png");

@@ -136,6 +136,8 @@ TEST_F(NodeTest, AddingToARunningParentEntersAtOnceEvenFromASiblingsEnter)
     EXPECT_EQ(journal, (std::vector<std::string>{"enter first", "enter late", "enter second"}));
     for (const auto& child : parent->getChildren())
         EXPECT_TRUE(child->isRunning()) << child->getName();
+    // The probes write their exits into the journal, so they leave while it is still there.
+    parent->removeFromParent();
 }
 
 TEST_F(NodeTest, TimersAndActionsBegunBeforeEnteringWaitForTheScene)
@@ -199,6 +201,18 @@ TEST_F(NodeTest, TimerRepeatsAndRescheduling)
     node->schedule([&calls](float) { ++calls; }, 0.1f, 10, 0, "ten");
     step(0.1f, 20);
     EXPECT_EQ(calls, 11);
+}
+
+TEST_F(NodeTest, EmptyTimerCallbacksArePassedAndIgnored)
+{
+    Node* node = Node::create();
+    scene().addChild(node);
+    node->schedule({}, 0, "every frame");
+    node->scheduleOnce({}, 0.1f, "once");
+    director().getScheduler().scheduleUpdate(node, 0, {}, false);
+    step(0.1f, 3);
+    EXPECT_TRUE(director().getScheduler().isScheduled(node, "every frame"));
+    EXPECT_FALSE(director().getScheduler().isScheduled(node, "once")) << "it ran its one call";
 }
 
 TEST_F(NodeTest, TransformsAndWorldBoxes)
@@ -283,4 +297,86 @@ TEST_F(NodeTest, AWeakPointerLetsGoWhenTheObjectGoes)
     }
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(weak.lock().get(), nullptr);
+}
+
+TEST_F(NodeTest, HiddenNodesRunAndKnowTheirWorldBoxesWithoutBeingDrawn)
+{
+    Node* parent = Node::create();
+    parent->setPosition(100, 50);
+    parent->setVisible(false);
+    Node* child = Node::create();
+    child->setContentSize({20, 10});
+    child->setPosition(10, 10);
+    parent->addChild(child);
+    scene().addChild(parent);
+    int ticks = 0, calls = 0;
+    child->schedule([&ticks](float) { ++ticks; }, 0, "tick");
+    child->runAction(callOnce([&calls] { ++calls; }));
+    step();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(calls, 1);
+
+    parent->setScale(2);
+    EXPECT_EQ(child->convertToWorldSpace({20, 10}), Vec2(160, 90)) << "no frame has run since the change";
+}
+
+TEST_F(NodeTest, TagsRepeatAndLookupGivesTheFirst)
+{
+    Node* parent = Node::create();
+    for (const char* name : {"a", "b", "c"}) {
+        Node* child = Node::create();
+        child->setName(name);
+        parent->addChild(child, 0, std::string_view(name) == "a" ? 7 : 5);
+    }
+    ASSERT_TRUE(parent->getChildByTag(5));
+    EXPECT_EQ(parent->getChildByTag(5)->getName(), "b");
+    EXPECT_EQ(parent->getChildByTag(engine::kNoTag), nullptr);
+}
+
+TEST_F(NodeTest, ATimerMayCancelOthersDueInTheSameFrame)
+{
+    Node* first = Node::create();
+    Node* second = Node::create();
+    scene().addChild(first);
+    scene().addChild(second);
+    std::vector<std::string> heard;
+    first->scheduleOnce(
+        [&, first, second](float) {
+            heard.push_back("first");
+            second->unschedule("second");
+            second->stopAllActions();
+            first->removeFromParent();
+            first->setPosition(1, 1); // still alive for the rest of the call
+        },
+        0.5f, "first");
+    second->scheduleOnce([&heard](float) { heard.push_back("second"); }, 0.5f, "second");
+    step(0.6f);
+    EXPECT_EQ(heard, std::vector<std::string>{"first"});
+    EXPECT_FALSE(director().getScheduler().isScheduled(second, "second"));
+}
+
+TEST_F(NodeTest, ARetainedNodeOutlivesItsParentAndMovesOn)
+{
+    Ptr<Node> child = Node::create();
+    {
+        Node* parent = Node::create();
+        scene().addChild(parent);
+        parent->addChild(child);
+        parent->removeFromParent();
+        engine::ReleasePool::instance().drain();
+    }
+    EXPECT_EQ(child->getParent(), nullptr) << "the parent went; the child must not point at it";
+    child->removeFromParent(); // harmless
+
+    int calls = 0;
+    child->runAction(callOnce([&calls] { ++calls; }));
+    Node* before = Node::create();
+    scene().addChild(before);
+    before->addChild(child);
+    child->removeFromParentAndCleanup(false);
+    Node* after = Node::create();
+    scene().addChild(after);
+    after->addChild(child);
+    step();
+    EXPECT_EQ(calls, 1) << "moving without cleanup keeps the node's actions";
 }

@@ -1,4 +1,5 @@
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "tests/support/SceneFixture.h"
 
@@ -94,4 +95,58 @@ TEST_F(TouchTest, CancellingAllTouchesTellsTheClaimers)
     director().getEventDispatcher().cancelAllTouches();
     director().getEventDispatcher().touchEnded(3, {0, 0});
     EXPECT_EQ(journal, "n+nx");
+}
+
+TEST_F(TouchTest, AListenerMayRemoveAndAddOthersMidTouch)
+{
+    listening(&scene(), "under", 0, true, false);
+    Node* top = listening(&scene(), "top", 1, true, false);
+    auto* topListener = static_cast<EventListenerTouchOneByOne*>(listeners["top"]);
+    topListener->onTouchBegan = [this, top](engine::Touch*, engine::Event*) {
+        journal += "top+";
+        director().getEventDispatcher().removeEventListener(listeners["under"]);
+        listening(top, "new", 0, true, false); // joins from the next touch on
+        return true;
+    };
+    tap();
+    EXPECT_EQ(journal, "top+top-");
+    journal.clear();
+    director().getEventDispatcher().removeEventListener(topListener);
+    tap();
+    EXPECT_EQ(journal, "new+new-");
+}
+
+TEST_F(TouchTest, ALayerHearsTouchesOnlyWhileItsSwitchIsOnAndKeepsItAcrossParents)
+{
+    struct TouchLayer : engine::Layer
+    {
+        bool onTouchBegan(engine::Touch*, engine::Event*) override
+        {
+            *journal += "L+";
+            return true;
+        }
+        void onTouchEnded(engine::Touch*, engine::Event*) override { *journal += "L-"; }
+        std::string* journal = nullptr;
+    };
+    listening(&scene(), "under", 0, true, false);
+    const engine::Ptr<TouchLayer> layer = engine::createAutoreleased<TouchLayer>();
+    layer->journal = &journal;
+    layer->setTouchEnabled(true); // before it enters: it listens once it is in the scene
+    scene().addChild(layer, 1);
+    tap();
+    EXPECT_EQ(journal, "L+L-") << "a claiming layer swallows by default";
+
+    journal.clear();
+    layer->removeFromParent();
+    Node* other = Node::create();
+    scene().addChild(other, 2);
+    other->addChild(layer);
+    layer->setSwallowsTouches(false);
+    tap();
+    EXPECT_EQ(journal, "L+under+L-under-");
+
+    journal.clear();
+    layer->setTouchEnabled(false);
+    tap();
+    EXPECT_EQ(journal, "under+under-");
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Missing.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
@@ -108,6 +109,29 @@ TEST_F(LayoutTest, PercentagesAndMarginsFollowTheParentsSize)
     parent->setContentSize({100, 100});
     EXPECT_EQ(child->getPosition(), Vec2(1, 2));
     EXPECT_EQ(stretched->getContentSize(), Size(60, 0));
+}
+
+TEST_F(LayoutTest, PercentagesFollowAParentThatIsNoWidget)
+{
+    engine::Layer* layer = engine::Layer::create();
+    layer->setContentSize({200, 100});
+    Widget* child = Widget::create();
+    child->setPositionPercent({0.5f, 0.25f});
+    child->setSizePercent({1, 0.5f});
+    layer->addChild(child);
+    EXPECT_EQ(child->getPosition(), Vec2(100, 25));
+    EXPECT_EQ(child->getContentSize(), Size(200, 50));
+
+    layer->setContentSize({400, 200});
+    EXPECT_EQ(child->getPosition(), Vec2(200, 50));
+    EXPECT_EQ(child->getContentSize(), Size(400, 100));
+
+    // Taken out and put under another parent, it takes its place there.
+    engine::Node* other = engine::Node::create();
+    other->setContentSize({40, 40});
+    child->removeFromParentAndCleanup(false);
+    other->addChild(child);
+    EXPECT_EQ(child->getPosition(), Vec2(20, 10));
 }
 
 TEST_F(LayoutTest, TheReaderBuildsASampleLayoutWithStylesAndLaysItOutAgainOnResize)

@@ -174,3 +174,26 @@ TEST_F(ScrollViewTest, ARowRemovedMidDragLeavesTheListFreeForTheNextTouch)
     tap({100, 250});
     EXPECT_THAT(journal, ElementsAre("fresh:began*", "fresh:ended", "fresh:click"));
 }
+
+TEST_F(ScrollViewTest, AViewDoesNotSwallowWhatLiesBelowIt)
+{
+    // A view over nothing that takes touches of its own; the rows of the list are buttons, which do swallow.
+    ScrollView* view = ScrollView::create({200, 300});
+    view->setInnerContainerSize({200, 1000});
+    view->setPosition({300, 0});
+    scene().addChild(view);
+    engine::Node* below = engine::Node::create();
+    scene().addChild(below, -1);
+    std::vector<std::string> heard;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&heard](engine::Touch*, engine::Event*) {
+        heard.push_back("below");
+        return true;
+    };
+    listener->onTouchEnded = [&heard](engine::Touch*, engine::Event*) { heard.push_back("below ended"); };
+    events().addEventListenerWithSceneGraphPriority(listener, below);
+    const float before = view->getContentOffset().y;
+    swipe({400, 100}, {400, 200}, 5);
+    EXPECT_THAT(heard, ElementsAre("below", "below ended"));
+    EXPECT_NE(view->getContentOffset().y, before) << "the view scrolled all the same";
+}

@@ -1,4 +1,4 @@
-#include "engine/animation/JsonFields.h"
+#include "engine/animation/FieldReader.h"
 
 #include <rapidjson/error/en.h>
 
@@ -37,14 +37,14 @@ bool parseColour(std::string_view text, bool alpha, Color4B& out)
 
 } // namespace
 
-JsonFields::JsonFields(const rapidjson::Value& object, std::string path, std::string& error)
+FieldReader::FieldReader(const rapidjson::Value& object, std::string path, std::string& error)
     : m_object(object), m_path(std::move(path)), m_error(error)
 {
     if (!object.IsObject())
         fail("is not an object");
 }
 
-const rapidjson::Value* JsonFields::find(std::string_view key)
+const rapidjson::Value* FieldReader::find(std::string_view key)
 {
     m_asked.push_back('\0');
     m_asked.append(key);
@@ -54,29 +54,29 @@ const rapidjson::Value* JsonFields::find(std::string_view key)
     return it == m_object.MemberEnd() ? nullptr : &it->value;
 }
 
-bool JsonFields::has(std::string_view key) const
+bool FieldReader::has(std::string_view key) const
 {
     return m_object.IsObject() &&
            m_object.HasMember(rapidjson::Value(key.data(), static_cast<rapidjson::SizeType>(key.size())));
 }
 
-void JsonFields::fail(std::string_view what)
+void FieldReader::fail(std::string_view what)
 {
     if (m_error.empty())
         m_error = m_path.empty() ? std::string(what) : m_path + " " + std::string(what);
 }
 
-void JsonFields::wrong(std::string_view key, std::string_view expected)
+void FieldReader::wrong(std::string_view key, std::string_view expected)
 {
     fail(std::string("\"") + std::string(key) + "\" must be " + std::string(expected));
 }
 
-JsonFields JsonFields::child(const rapidjson::Value& value, std::string_view name) const
+FieldReader FieldReader::child(const rapidjson::Value& value, std::string_view name) const
 {
-    return JsonFields(value, m_path.empty() ? std::string(name) : m_path + "." + std::string(name), m_error);
+    return FieldReader(value, m_path.empty() ? std::string(name) : m_path + "." + std::string(name), m_error);
 }
 
-std::string JsonFields::string(std::string_view key, std::string_view fallback)
+std::string FieldReader::string(std::string_view key, std::string_view fallback)
 {
     const rapidjson::Value* value = find(key);
     if (!value)
@@ -88,14 +88,14 @@ std::string JsonFields::string(std::string_view key, std::string_view fallback)
     return {value->GetString(), value->GetStringLength()};
 }
 
-std::string JsonFields::requiredString(std::string_view key)
+std::string FieldReader::requiredString(std::string_view key)
 {
     if (!has(key))
         wrong(key, "given");
     return string(key);
 }
 
-int JsonFields::choice(std::string_view key, std::span<const std::string_view> choices, int fallback)
+int FieldReader::choice(std::string_view key, std::span<const std::string_view> choices, int fallback)
 {
     if (!has(key)) {
         find(key);
@@ -112,7 +112,7 @@ int JsonFields::choice(std::string_view key, std::span<const std::string_view> c
     return fallback;
 }
 
-float JsonFields::number(std::string_view key, float fallback, float min, float max)
+float FieldReader::number(std::string_view key, float fallback, float min, float max)
 {
     const rapidjson::Value* value = find(key);
     if (!value)
@@ -129,14 +129,14 @@ float JsonFields::number(std::string_view key, float fallback, float min, float 
     return result;
 }
 
-float JsonFields::requiredNumber(std::string_view key, float min, float max)
+float FieldReader::requiredNumber(std::string_view key, float min, float max)
 {
     if (!has(key))
         wrong(key, "given");
     return number(key, 0, min, max);
 }
 
-int JsonFields::integer(std::string_view key, int fallback, int min, int max)
+int FieldReader::integer(std::string_view key, int fallback, int min, int max)
 {
     const rapidjson::Value* value = find(key);
     if (!value)
@@ -153,14 +153,14 @@ int JsonFields::integer(std::string_view key, int fallback, int min, int max)
     return result;
 }
 
-int JsonFields::requiredInteger(std::string_view key, int min, int max)
+int FieldReader::requiredInteger(std::string_view key, int min, int max)
 {
     if (!has(key))
         wrong(key, "given");
     return integer(key, 0, min, max);
 }
 
-bool JsonFields::boolean(std::string_view key, bool fallback)
+bool FieldReader::boolean(std::string_view key, bool fallback)
 {
     const rapidjson::Value* value = find(key);
     if (!value)
@@ -172,7 +172,7 @@ bool JsonFields::boolean(std::string_view key, bool fallback)
     return value->GetBool();
 }
 
-Vec2 JsonFields::point(std::string_view key, Vec2 fallback)
+Vec2 FieldReader::point(std::string_view key, Vec2 fallback)
 {
     const rapidjson::Value* value = find(key);
     if (!value)
@@ -184,7 +184,7 @@ Vec2 JsonFields::point(std::string_view key, Vec2 fallback)
     return {static_cast<float>((*value)[0].GetDouble()), static_cast<float>((*value)[1].GetDouble())};
 }
 
-Color4B JsonFields::colour(std::string_view key, Color4B fallback, bool alpha)
+Color4B FieldReader::colour(std::string_view key, Color4B fallback, bool alpha)
 {
     const rapidjson::Value* value = find(key);
     if (!value)
@@ -197,7 +197,7 @@ Color4B JsonFields::colour(std::string_view key, Color4B fallback, bool alpha)
     return result;
 }
 
-const rapidjson::Value* JsonFields::array(std::string_view key, bool required)
+const rapidjson::Value* FieldReader::array(std::string_view key, bool required)
 {
     const rapidjson::Value* value = find(key);
     if (!value) {
@@ -212,7 +212,7 @@ const rapidjson::Value* JsonFields::array(std::string_view key, bool required)
     return value;
 }
 
-const rapidjson::Value* JsonFields::object(std::string_view key, bool required)
+const rapidjson::Value* FieldReader::object(std::string_view key, bool required)
 {
     const rapidjson::Value* value = find(key);
     if (!value) {
@@ -227,12 +227,12 @@ const rapidjson::Value* JsonFields::object(std::string_view key, bool required)
     return value;
 }
 
-const rapidjson::Value* JsonFields::member(std::string_view key)
+const rapidjson::Value* FieldReader::member(std::string_view key)
 {
     return find(key);
 }
 
-bool JsonFields::finish()
+bool FieldReader::finish()
 {
     if (m_object.IsObject())
         for (const auto& member : m_object.GetObject()) {
@@ -245,8 +245,8 @@ bool JsonFields::finish()
     return ok();
 }
 
-const rapidjson::Value* parseContentFile(rapidjson::Document& document, std::string_view text, std::string_view format,
-                                         std::string& error)
+const rapidjson::Value* readContentRoot(rapidjson::Document& document, std::string_view text, std::string_view format,
+                                        std::string& error)
 {
     document.Parse(text.data(), text.size());
     if (document.HasParseError()) {

@@ -1,4 +1,4 @@
-#include "engine/text/TextJsonFields.h"
+#include "engine/text/JsonFields.h"
 
 #include <rapidjson/error/en.h>
 
@@ -12,14 +12,13 @@ constexpr std::string_view kVersion = "1";
 
 } // namespace
 
-TextJsonFields::TextJsonFields(const rapidjson::Value& value, std::string where)
-    : m_value(value), m_where(std::move(where))
+JsonFields::JsonFields(const rapidjson::Value& value, std::string where) : m_value(value), m_where(std::move(where))
 {
     if (!m_value.IsObject())
         throw FormatError(m_where + " is not an object");
 }
 
-void TextJsonFields::allowOnly(std::initializer_list<std::string_view> keys) const
+void JsonFields::allowOnly(std::initializer_list<std::string_view> keys) const
 {
     for (const auto& member : m_value.GetObject()) {
         const std::string_view name(member.name.GetString(), member.name.GetStringLength());
@@ -28,25 +27,25 @@ void TextJsonFields::allowOnly(std::initializer_list<std::string_view> keys) con
     }
 }
 
-const rapidjson::Value* TextJsonFields::find(std::string_view key) const
+const rapidjson::Value* JsonFields::find(std::string_view key) const
 {
     const auto found = m_value.FindMember(rapidjson::StringRef(key.data(), key.size()));
     return found == m_value.MemberEnd() ? nullptr : &found->value;
 }
 
-const rapidjson::Value& TextJsonFields::require(std::string_view key) const
+const rapidjson::Value& JsonFields::require(std::string_view key) const
 {
     if (const rapidjson::Value* value = find(key))
         return *value;
     fail(key, "is missing");
 }
 
-void TextJsonFields::fail(std::string_view key, std::string_view problem) const
+void JsonFields::fail(std::string_view key, std::string_view problem) const
 {
     throw FormatError(m_where + ": \"" + std::string(key) + "\" " + std::string(problem));
 }
 
-std::string TextJsonFields::string(std::string_view key) const
+std::string JsonFields::string(std::string_view key) const
 {
     const rapidjson::Value& value = require(key);
     if (!value.IsString())
@@ -54,12 +53,12 @@ std::string TextJsonFields::string(std::string_view key) const
     return {value.GetString(), value.GetStringLength()};
 }
 
-std::string TextJsonFields::string(std::string_view key, std::string fallback) const
+std::string JsonFields::string(std::string_view key, std::string fallback) const
 {
     return find(key) ? string(key) : std::move(fallback);
 }
 
-double TextJsonFields::number(std::string_view key) const
+double JsonFields::number(std::string_view key) const
 {
     const rapidjson::Value& value = require(key);
     if (!value.IsNumber())
@@ -67,12 +66,12 @@ double TextJsonFields::number(std::string_view key) const
     return value.GetDouble();
 }
 
-double TextJsonFields::number(std::string_view key, double fallback) const
+double JsonFields::number(std::string_view key, double fallback) const
 {
     return find(key) ? number(key) : fallback;
 }
 
-double TextJsonFields::positive(std::string_view key, std::optional<double> fallback) const
+double JsonFields::positive(std::string_view key, std::optional<double> fallback) const
 {
     if (!find(key) && fallback)
         return *fallback;
@@ -82,7 +81,7 @@ double TextJsonFields::positive(std::string_view key, std::optional<double> fall
     return value;
 }
 
-int TextJsonFields::integer(std::string_view key, int fallback) const
+int JsonFields::integer(std::string_view key, int fallback) const
 {
     const rapidjson::Value* value = find(key);
     if (!value)
@@ -92,7 +91,7 @@ int TextJsonFields::integer(std::string_view key, int fallback) const
     return value->GetInt();
 }
 
-Vec2 TextJsonFields::point(std::string_view key, Vec2 fallback) const
+Vec2 JsonFields::point(std::string_view key, Vec2 fallback) const
 {
     const rapidjson::Value* value = find(key);
     if (!value)
@@ -102,7 +101,7 @@ Vec2 TextJsonFields::point(std::string_view key, Vec2 fallback) const
     return {static_cast<float>((*value)[0].GetDouble()), static_cast<float>((*value)[1].GetDouble())};
 }
 
-Rect TextJsonFields::rect(std::string_view key, Rect fallback) const
+Rect JsonFields::rect(std::string_view key, Rect fallback) const
 {
     const rapidjson::Value* value = find(key);
     if (!value)
@@ -115,7 +114,7 @@ Rect TextJsonFields::rect(std::string_view key, Rect fallback) const
     return {part(0), part(1), part(2), part(3)};
 }
 
-const rapidjson::Value& TextJsonFields::object(std::string_view key) const
+const rapidjson::Value& JsonFields::object(std::string_view key) const
 {
     const rapidjson::Value& value = require(key);
     if (!value.IsObject())
@@ -123,12 +122,12 @@ const rapidjson::Value& TextJsonFields::object(std::string_view key) const
     return value;
 }
 
-const rapidjson::Value* TextJsonFields::optionalObject(std::string_view key) const
+const rapidjson::Value* JsonFields::optionalObject(std::string_view key) const
 {
     return find(key) ? &object(key) : nullptr;
 }
 
-const rapidjson::Value& TextJsonFields::array(std::string_view key) const
+const rapidjson::Value& JsonFields::array(std::string_view key) const
 {
     const rapidjson::Value& value = require(key);
     if (!value.IsArray())
@@ -143,7 +142,7 @@ rapidjson::Document parseContentFile(std::string_view bytes, std::string_view fo
     if (document.HasParseError())
         throw FormatError("offset " + std::to_string(document.GetErrorOffset()) + ": " +
                           rapidjson::GetParseError_En(document.GetParseError()));
-    const TextJsonFields top(document, "the file");
+    const JsonFields top(document, "the file");
     if (top.string("format") != format)
         top.fail("format", "is not \"" + std::string(format) + "\"");
     if (top.string("version", std::string(kVersion)) != kVersion)

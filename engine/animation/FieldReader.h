@@ -14,11 +14,11 @@ namespace engine {
 /// Reads the members of one JSON object of a content file strictly: a member of the wrong type or out of range, a
 /// missing required member or one that nobody asked for is an error. The first error is kept, with the path to the
 /// member, and the rest are ignored, so that a reader can go on and check once at the end.
-class JsonFields
+class FieldReader
 {
 public:
     /// `error` is shared by every object of one file.
-    JsonFields(const rapidjson::Value& object, std::string path, std::string& error);
+    FieldReader(const rapidjson::Value& object, std::string path, std::string& error);
 
     bool has(std::string_view key) const;
     std::string string(std::string_view key, std::string_view fallback = {});
@@ -44,7 +44,7 @@ public:
 
     /// Records an error about this object or one of its members.
     void fail(std::string_view what);
-    JsonFields child(const rapidjson::Value& value, std::string_view name) const;
+    FieldReader child(const rapidjson::Value& value, std::string_view name) const;
 
     /// Checks that every member was asked for. True when the file has no error so far.
     bool finish();
@@ -63,7 +63,7 @@ private:
 
 /// Parses a content file and checks its "format" and "version"; null, with the reason in `error`, when it is not
 /// JSON, not an object or not of the kind.
-const rapidjson::Value* parseContentFile(rapidjson::Document& document, std::string_view text, std::string_view format,
-                                         std::string& error);
+const rapidjson::Value* readContentRoot(rapidjson::Document& document, std::string_view text, std::string_view format,
+                                        std::string& error);
 
 } // namespace engine

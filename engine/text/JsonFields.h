@@ -21,11 +21,11 @@ public:
 
 /// Reads the keys of one JSON object strictly: a key it is not told about, a value of the wrong type or a missing
 /// required key throws `FormatError` naming the key.
-class TextJsonFields
+class JsonFields
 {
 public:
     /// `where` names the object in messages, e.g. `glyph "A"`.
-    TextJsonFields(const rapidjson::Value& value, std::string where);
+    JsonFields(const rapidjson::Value& value, std::string where);
 
     /// Throws on any key not listed.
     void allowOnly(std::initializer_list<std::string_view> keys) const;

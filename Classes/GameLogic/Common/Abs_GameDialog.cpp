@@ -1,0 +1,144 @@
+#include "GameLogic/Common/Abs_GameDialog.h"
+
+#include "GameLogic/Common/GameHelper.h"
+#include "GameLogic/Common/GameUiDesign.h"
+#include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/Shader.h"
+#include "MGF/Util/MGF_Helper.h"
+#include "MGF/View/MGF_UI_Anchor.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Widget.h"
+
+#include <utility>
+
+namespace {
+
+constexpr const char* kPanelName = "MainPanel";
+// The mask only takes touches; the layout's own dimmer, when it has one, does the shading.
+constexpr engine::Color4B kClearMask{0, 0, 0, 0};
+constexpr int kMaskZ = -1;
+
+} // namespace
+
+bool Abs_GameDialog::initDialog(const std::string& layoutFile)
+{
+    if (!Abs_MGF_UI_View::init())
+        return false;
+    m_pLayout = GameUtils::getWidgetFromJsonFile(layoutFile, false, false);
+    if (!m_pLayout)
+        return false;
+    m_pPanel = engine::ui::Widget::find(m_pLayout, kPanelName);
+    if (!m_pPanel) {
+        engine::logError("%s has no %s", layoutFile.c_str(), kPanelName);
+        return false;
+    }
+    m_pMask = Shader::create(kClearMask);
+    if (!m_pMask)
+        return false;
+    addChild(m_pMask, kMaskZ);
+    m_pLayout->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
+    addChild(m_pLayout);
+    m_pPanel->setAnchorPoint(MGF_UI_Anchor::CENTER);
+    resetPose();
+    GameHelper::doEnterAnimation(m_bVerticalAnimation, m_pPanel, this);
+    return true;
+}
+
+float Abs_GameDialog::panelScale(float width, float height) const
+{
+    return width > height ? height / (g_uiBgHeight + g_uiTitleBgHeight) : 1.0f;
+}
+
+void Abs_GameDialog::resetPose()
+{
+    const engine::Size size = getContentSize();
+    m_pMask->setContentSize(size);
+    m_pMask->setPosition(size.width / 2, size.height / 2);
+    m_pLayout->setPosition(0, 0);
+    m_pLayout->setContentSize(size);
+    m_pPanel->setPosition(size.width / 2, size.height / 2);
+    m_pPanel->setScale(panelScale(size.width, size.height));
+}
+
+void Abs_GameDialog::changeSize(float width, float height, bool landscape, float scale)
+{
+    Abs_MGF_UI_View::changeSize(width, height, landscape, scale);
+    if (!m_pPanel)
+        return;
+    // The way out runs on the panel; rather than cut it short, a dialog on its way out goes at once.
+    if (m_bClosing) {
+        finishClose();
+        return;
+    }
+    m_pPanel->stopAllActions();
+    resetPose();
+}
+
+void Abs_GameDialog::close(std::function<void()> then)
+{
+    if (m_bClosing)
+        return;
+    m_bClosing = true;
+    m_fnThen = std::move(then);
+    if (!m_pPanel || !isRunning()) {
+        finishClose();
+        return;
+    }
+    // The call runs on the panel, which the dialog owns, so it cannot outlive the dialog.
+    GameHelper::doRemoveAnimation(m_bVerticalAnimation, m_pPanel, this,
+                                  engine::CallFunc::create([this] { finishClose(); }), nullptr);
+}
+
+void Abs_GameDialog::finishClose(bool remove)
+{
+    if (m_bClosed)
+        return;
+    m_bClosed = true;
+    const engine::Ptr<Abs_GameDialog> keep = this;
+    onClosed();
+    if (m_fnCloseCallback)
+        m_fnCloseCallback(this);
+    if (remove && getParent())
+        removeFromParent();
+    if (m_fnThen)
+        std::exchange(m_fnThen, nullptr)();
+}
+
+// Taken off the screen in the middle of closing (by a change of screen, say): what the closing promised still
+// happens.
+void Abs_GameDialog::onExit()
+{
+    Abs_MGF_UI_View::onExit();
+    if (m_bClosing && !m_bClosed)
+        finishClose(false);
+}
+
+engine::ui::Widget* Abs_GameDialog::find(const std::string& name) const
+{
+    return m_pLayout ? engine::ui::Widget::find(m_pLayout, name) : nullptr;
+}
+
+void Abs_GameDialog::setText(const std::string& name, const std::string& text)
+{
+    GameUtils::setLabelString(find(name), text);
+}
+
+void Abs_GameDialog::setText(const std::string& name, int number)
+{
+    setText(name, MGF_Helper::string_itoa(number));
+}
+
+void Abs_GameDialog::onTap(const std::string& name, std::function<void()> action)
+{
+    engine::ui::Widget* button = find(name);
+    if (!button)
+        return;
+    button->setTouchEnabled(true);
+    button->addTouchEventListener(
+        [this, action = std::move(action)](engine::Object* sender, engine::ui::TouchEventType type) {
+            GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, 1.0f, nullptr);
+            if (type == engine::ui::TouchEventType::Ended && !m_bClosing && action)
+                action();
+        });
+}

@@ -1,0 +1,79 @@
+// Writes a picture of every registered screen and dialog, portrait and landscape, into the folder it is given.
+
+#include "tests/shots/Shots.h"
+
+#include "engine/core/Log.h"
+#include "tests/support/GameHarness.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace shots {
+
+std::vector<Shot>& registered()
+{
+    static std::vector<Shot> shots;
+    return shots;
+}
+
+Registration::Registration(std::string name, std::function<void(test::GameHarness&)> show)
+{
+    registered().push_back({std::move(name), std::move(show)});
+}
+
+} // namespace shots
+
+namespace {
+
+struct Orientation
+{
+    const char* name;
+    engine::Size frame;
+};
+
+constexpr Orientation kOrientations[] = {{"portrait", {540, 960}}, {"landscape", {960, 540}}};
+/// Long enough for screens to finish coming in.
+constexpr float kSettleSeconds = 1.5f;
+
+/// One picture; false, with the reason printed, when it cannot be taken.
+bool take(const shots::Shot& shot, const Orientation& orientation, const std::filesystem::path& folder)
+{
+    bool clean = true;
+    test::GameHarness game(
+        {.frameSize = orientation.frame, .drawn = true, .onUnexpectedMiss = [&](const std::string& what) {
+             std::fprintf(stderr, "%s: the game missed %s\n", shot.name.c_str(), what.c_str());
+             clean = false;
+         }});
+    if (!game.isRunning()) {
+        std::fprintf(stderr, "%s: the game did not start\n", shot.name.c_str());
+        return false;
+    }
+    shot.show(game);
+    game.wait(kSettleSeconds);
+    const engine::Image picture = game.picture();
+    const std::filesystem::path file = folder / (shot.name + "_" + orientation.name + ".png");
+    if (picture.empty() || !picture.savePng(file.string())) {
+        std::fprintf(stderr, "%s: no picture\n", file.c_str());
+        return false;
+    }
+    std::printf("%s\n", file.c_str());
+    return clean;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::filesystem::path folder = argc > 1 ? argv[1] : "build/shots";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "Cannot make %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    bool allTaken = true;
+    for (const Orientation& orientation : kOrientations)
+        for (const shots::Shot& shot : shots::registered())
+            allTaken = take(shot, orientation, folder) && allTaken;
+    return allTaken ? 0 : 1;
+}

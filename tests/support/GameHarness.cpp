@@ -1,0 +1,151 @@
+#include "tests/support/GameHarness.h"
+
+#include "engine/core/Clock.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Capture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace test {
+
+namespace {
+
+constexpr int kTouchId = 0;
+
+engine::Director& director()
+{
+    return engine::Director::instance();
+}
+
+} // namespace
+
+engine::LaunchOptions GameHarness::launchOptions(const Options& options, const WritableFolder& folder)
+{
+    engine::LaunchOptions launch;
+    launch.windowSize = options.frameSize;
+    launch.headless = true;
+    launch.drawOffscreen = options.drawn;
+    launch.dataFolder = folder.path();
+    launch.locale = "en_US";
+    return launch;
+}
+
+GameHarness::GameHarness(Options options)
+    : m_options(std::move(options)), m_application(m_game, launchOptions(m_options, m_folder))
+{
+    director().reset();
+    engine::clock::setManual(kStartTime);
+    engine::setMissingHandler([this](engine::MissingKind kind, std::string_view name) { onMiss(kind, name); });
+    m_launched = m_application.launch();
+    EXPECT_TRUE(m_launched) << "the game did not start";
+    // The first scene takes over at the start of the first frame.
+    if (m_launched)
+        step();
+}
+
+GameHarness::~GameHarness()
+{
+    for (const Expected& expected : m_expected)
+        EXPECT_TRUE(expected.seen) << "expected a missing " << engine::missingKindName(expected.kind) << " \""
+                                   << expected.name << "\", but nothing was missed";
+    engine::setMissingHandler({});
+    engine::clock::useSystemClock();
+}
+
+void GameHarness::onMiss(engine::MissingKind kind, std::string_view name)
+{
+    const std::string what = std::string(engine::missingKindName(kind)) + " " + std::string(name);
+    m_misses.push_back(what);
+    for (Expected& expected : m_expected)
+        if (expected.kind == kind && expected.name == name) {
+            expected.seen = true;
+            return;
+        }
+    if (m_options.onUnexpectedMiss)
+        m_options.onUnexpectedMiss(what);
+    else
+        ADD_FAILURE() << "the game missed " << what;
+}
+
+void GameHarness::expectMissing(engine::MissingKind kind, std::string name)
+{
+    m_expected.push_back({kind, std::move(name)});
+}
+
+void GameHarness::step(float dt, int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        engine::clock::advance(dt);
+        m_application.frame(dt);
+    }
+}
+
+void GameHarness::wait(float seconds)
+{
+    step(kFrame, static_cast<int>(std::ceil(seconds / kFrame)));
+}
+
+engine::Node* GameHarness::find(std::string_view name) const
+{
+    engine::Scene* scene = director().getRunningScene();
+    return scene ? scene->findDescendant(name) : nullptr;
+}
+
+engine::Vec2 GameHarness::middleOf(std::string_view name) const
+{
+    const engine::Rect box = find(name)->getWorldBoundingBox();
+    return {box.midX(), box.midY()};
+}
+
+bool GameHarness::tap(std::string_view name)
+{
+    if (!find(name)) {
+        ADD_FAILURE() << "no node named \"" << name << "\" to tap";
+        return false;
+    }
+    tapAt(middleOf(name));
+    return true;
+}
+
+bool GameHarness::drag(std::string_view name, engine::Vec2 by, int steps)
+{
+    if (!find(name)) {
+        ADD_FAILURE() << "no node named \"" << name << "\" to drag";
+        return false;
+    }
+    dragAt(middleOf(name), by, steps);
+    return true;
+}
+
+void GameHarness::tapAt(engine::Vec2 world)
+{
+    director().getEventDispatcher().touchBegan(kTouchId, world);
+    step();
+    director().getEventDispatcher().touchEnded(kTouchId, world);
+    step();
+}
+
+void GameHarness::dragAt(engine::Vec2 world, engine::Vec2 by, int steps)
+{
+    engine::EventDispatcher& touches = director().getEventDispatcher();
+    touches.touchBegan(kTouchId, world);
+    step();
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i) {
+        touches.touchMoved(kTouchId, world + by * (static_cast<float>(i) / static_cast<float>(steps)));
+        step();
+    }
+    touches.touchEnded(kTouchId, world + by);
+    step();
+}
+
+engine::Image GameHarness::picture()
+{
+    return engine::capture::screen();
+}
+
+} // namespace test
