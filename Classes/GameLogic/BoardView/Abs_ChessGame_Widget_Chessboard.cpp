@@ -32,6 +32,8 @@ bool Abs_ChessGame_Widget_Chessboard::init()
     // A faint rose, fully transparent: the colour only shows when someone turns the opacity up to see the board.
     if (!initWithColor({255, 192, 192, 0}, 0, 0))
         return false;
+    // The colour is the layer's own; the pieces keep theirs.
+    setCascadeColorEnabled(false);
     m_pGrid = engine::Node::create();
     addChild(m_pGrid.get(), 0);
     for (int i = 0; i < kLayerCount; ++i) {
