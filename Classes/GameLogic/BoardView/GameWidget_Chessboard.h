@@ -134,6 +134,8 @@ public:
     void chessboard_setItem_pattern();
     engine::Sprite* chessboard_item_pattern_getSprite(int frame, int quarterTurns, bool flip);
     void showHarvest(bool show);
+    /// Twinkle lights around the board while the harvest lasts.
+    void showBgParticle(bool show);
     /// At the end of the harvest sweep every bomb becomes a plain piece of its kind.
     void BombChangeNormalFruit();
     void BombPlayEffects(engine::Vec2 position, int index);

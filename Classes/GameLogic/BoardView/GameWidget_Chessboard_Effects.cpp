@@ -10,9 +10,11 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
+#include "engine/actions/FadeTo.h"
 #include "engine/actions/Hide.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RemoveSelf.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -36,6 +38,11 @@ constexpr float kHarvestSpread = 32;
 constexpr float kHarvestTurn = 720;
 constexpr float kHarvestShrink = 0.4f;
 constexpr int kCloseBomb = 3;
+constexpr int kTwinkleTag = -32;
+constexpr int kTwinkleZ = -2;
+constexpr int kTwinkleCount = 300;
+constexpr float kTwinkleMargin = 80;
+constexpr const char* kTwinklePicture = "play_ani.bundle/s01.png";
 constexpr int kBoosterHintMoves = 5;
 constexpr int kBoosterHintPercent = 50;
 constexpr int kBoosterLastMoves = 3;
@@ -134,6 +141,7 @@ void GameWidget_Chessboard::showHarvest(bool show)
 {
     GameModel_Chessboard* model = getModel();
     MGF_App* app = MGF_App::getInstance();
+    showBgParticle(show);
     if (!show) {
         if (engine::Node* batch = m_pHarvestBatch.get()) {
             batch->removeAllChildren();
@@ -176,6 +184,45 @@ void GameWidget_Chessboard::showHarvest(bool show)
     stopAllActions();
     setGameStatus(kPhaseRoundEnd, t);
     app->sound_play("bg_3", -1);
+}
+
+void GameWidget_Chessboard::showBgParticle(bool show)
+{
+    if (!show) {
+        if (engine::Node* lights = getChildByTag(kTwinkleTag))
+            removeChild(lights, true);
+        return;
+    }
+    if (getChildByTag(kTwinkleTag))
+        return;
+    engine::SpriteBatch* batch = engine::SpriteBatch::create(kTwinklePicture);
+    if (!batch)
+        return;
+    batch->setBlendMode(engine::BlendMode::Additive);
+    const engine::Size size = getContentSize();
+    for (int i = 0; i < kTwinkleCount; ++i) {
+        engine::Sprite* light = engine::Sprite::create(kTwinklePicture);
+        if (!light)
+            continue;
+        const auto o = uint8_t(MGF_Helper::rndInt() & 0xFF);
+        light->setOpacity(o);
+        // Each time round, the light moves to a new place with a new colour and size, and twinkles there.
+        auto reposition = engine::CallFunc::createWithNode([size](engine::Node* node) {
+            const float x = MGF_Helper::rndFloat(-kTwinkleMargin, size.width + kTwinkleMargin);
+            const float y = MGF_Helper::rndFloat(-kTwinkleMargin, size.height + kTwinkleMargin);
+            node->setPosition(x, y);
+            const auto r = uint8_t(MGF_Helper::rndInt() & 0xFF);
+            const auto l = uint8_t((r >> 2) & 63);
+            node->setColor({uint8_t(255 - l), uint8_t(128 + ((r >> 1) & 127)), l});
+            node->setScale(MGF_Helper::rndFloat(0.8f, 1.3f));
+        });
+        light->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            reposition, engine::FadeTo::create(0.5f * float(o) / 2555, 255), engine::FadeOut::create(0.5f),
+            engine::FadeTo::create(0.5f * float(255 - o) / 255, o))));
+        batch->addChild(light);
+    }
+    batch->setPosition(0, 0);
+    addChild(batch, kTwinkleZ, kTwinkleTag);
 }
 
 void GameWidget_Chessboard::BombChangeNormalFruit()
