@@ -8,15 +8,29 @@ extern "C" const char* __tsan_default_suppressions()
            "race:swrast_dri.so\n";
 }
 
-#include <cstdlib>
+// When the program ends, the leak checker walks every thread's thread-local storage; with the GL driver loaded that
+// walk can crash, depending on where things happen to lie in memory. So it leaves thread-local storage out. What the
+// system libraries below keep per thread (error buffers, caches, the loader's own lists) then looks lost, and they
+// are allowed it; our own code keeps no heap memory in thread-local storage.
+extern "C" const char* __lsan_default_options()
+{
+    return "use_tls=0";
+}
 
-namespace {
-
-// The software GL driver draws on worker threads of its own, which the leak checker must stop and walk when the
-// program ends; now and then it crashes doing so. Tests draw small pictures, which one thread does as well.
-const bool g_singleThreadedGl = [] {
-    setenv("LP_NUM_THREADS", "0", 0);
-    return true;
-}();
-
-} // namespace
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:add_to_global_resize\n"
+           "leak:_dl_map_object_deps\n"
+           "leak:libSDL2-2.0.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libcrypto.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libEGL\n"
+           "leak:libGLX\n"
+           "leak:libGLdispatch\n"
+           "leak:swrast_dri.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libX11.so\n"
+           "leak:libpulse.so\n"
+           "leak:libasound.so\n";
+}
