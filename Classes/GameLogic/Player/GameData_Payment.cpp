@@ -96,8 +96,8 @@ void GameData::NET_buyCoin(bool ok, const std::string& text)
     const std::string order = reply["order"].GetString();
     for (auto record = paymentRecords.begin(); record != paymentRecords.end(); ++record) {
         rapidjson::Document stored;
-        if (!MGF_Helper::json_readFromString(*record, stored) || !stored.IsObject() ||
-            !stored.HasMember("orderID") || !stored["orderID"].IsString() || stored["orderID"].GetString() != order)
+        if (!MGF_Helper::json_readFromString(*record, stored) || !stored.IsObject() || !stored.HasMember("orderID") ||
+            !stored["orderID"].IsString() || stored["orderID"].GetString() != order)
             continue;
         engine::log("-------已经把一个订单储存了，现在再去验证:%s", record->c_str());
         if (std::ranges::find(kVerifyingChannels, netChannel()) != std::end(kVerifyingChannels) && m_hooks.verifyPay)
