@@ -79,6 +79,18 @@ TEST_F(PurchaseTest, ResultsThatAreNoPurchaseCreditNothing)
     EXPECT_TRUE(data().getPaymentRecords().empty());
 }
 
+TEST_F(PurchaseTest, AmountsNoWalletCanHoldCreditNothing)
+{
+    data().firstPurchaseDone = true;
+    data().APP_buyCoin(true, R"({"coins":-2147483648,"ex":"2"})");
+    data().APP_buyCoin(true, R"({"channel":"blue_pay","currency":1e300,"ex":"1"})");
+    data().APP_buyCoin(true, R"({"channel":"blue_pay","currency":-1e300,"ex":"1"})");
+    EXPECT_EQ(user().money, 20);
+    rapidjson::Document stored;
+    stored.Parse(data().getPaymentRecords().back().c_str());
+    EXPECT_STREQ(stored["ex"].GetString(), "0");
+}
+
 TEST_F(PurchaseTest, BluePayAndFortumoResults)
 {
     data().firstPurchaseDone = true;
