@@ -7,3 +7,16 @@ extern "C" const char* __tsan_default_suppressions()
     return "race:libcpp-httplib.so\n"
            "race:swrast_dri.so\n";
 }
+
+#include <cstdlib>
+
+namespace {
+
+// The software GL driver draws on worker threads of its own, which the leak checker must stop and walk when the
+// program ends; now and then it crashes doing so. Tests draw small pictures, which one thread does as well.
+const bool g_singleThreadedGl = [] {
+    setenv("LP_NUM_THREADS", "0", 0);
+    return true;
+}();
+
+} // namespace
