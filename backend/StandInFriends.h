@@ -10,14 +10,17 @@ struct StandInFriend
 {
     const char* fbId;
     const char* userName;
+    /// The name the social network shows.
+    const char* name;
     /// Their passed levels as level records.
     const char* checkpoints;
 };
 
 inline constexpr std::array<StandInFriend, 3> kStandInFriends{{
-    {"friend-1", "sf_hazel", R"(["1|5200|3","2|4100|2","3|6100|3","4|0|0","5|3900|1"])"},
-    {"friend-2", "sf_rowan", R"(["1|3100|1","2|2900|2"])"},
-    {"friend-3", "sf_juniper", R"(["1|7800|3","2|8100|3","3|5000|2","4|0|0","5|6600|3","6|4200|2","7|3000|1"])"},
+    {"friend-1", "sf_hazel", "Hazel Thornbury", R"(["1|5200|3","2|4100|2","3|6100|3","4|0|0","5|3900|1"])"},
+    {"friend-2", "sf_rowan", "Rowan Pike", R"(["1|3100|1","2|2900|2"])"},
+    {"friend-3", "sf_juniper", "Juniper Oakes",
+     R"(["1|7800|3","2|8100|3","3|5000|2","4|0|0","5|6600|3","6|4200|2","7|3000|1"])"},
 }};
 
 } // namespace backend

@@ -2,6 +2,7 @@
 
 #include "desktop/StandInHost.h"
 
+#include "backend/StandInFriends.h"
 #include "desktop/HostFiles.h"
 #include "desktop/PictureServer.h"
 #include "platform/PlatMsgId.h"
@@ -21,9 +22,14 @@ constexpr const char* kFailed = "0";
 /// An answer with separators and no friend in it: a list, empty.
 constexpr const char* kNobody = "@_@";
 
-/// Friends who play.
-const std::vector<std::string> kPlayers{"Hazel Thornbury", "Rowan Pike",   "Mirabel Oakes",
-                                        "Tobias Fenn",     "Lark Whitlow", "Quincy Marsh"};
+/// Friends who play: the players the local back-end keeps, so that their scores, farms and answers are there.
+std::vector<std::string> playerNames()
+{
+    std::vector<std::string> names;
+    for (const backend::StandInFriend& player : backend::kStandInFriends)
+        names.emplace_back(player.name);
+    return names;
+}
 
 /// Friends who could be invited: enough for every reward for invitations.
 std::vector<std::string> invitableNames()
@@ -93,7 +99,7 @@ void StandInHost::answerFriends(int id, bool invitable)
         send(id, kNobody);
         return;
     }
-    send(id, invitable ? friendList(invitableNames(), "invitee-") : friendList(kPlayers, "friend-"));
+    send(id, invitable ? friendList(invitableNames(), "invitee-") : friendList(playerNames(), "friend-"));
 }
 
 // Everybody asked accepts. The answer's first field stands for the provider's request id.

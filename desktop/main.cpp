@@ -1,8 +1,10 @@
 // The desktop host. It reads the flags, makes the data folder ready, loads the game's library from beside itself
 // and runs it, standing in for the Java application and its providers.
 
+#include "backend/Server.h"
 #include "desktop/GameFiles.h"
 #include "desktop/HostOptions.h"
+#include "desktop/LocalBackend.h"
 #include "desktop/PictureServer.h"
 #include "desktop/StandInHost.h"
 #include "platform/HostApi.h"
@@ -51,6 +53,10 @@ int main(int argc, char** argv)
     if (!host::prepareDataFolder(dataFolder, error))
         return fail(error);
     if (!host::GameFiles(programFolder() / "res", dataFolder).install({"game.cfg", "map.db"}, error))
+        return fail(error);
+    // The back-end runs to the end of the game, on a thread of its own.
+    const std::unique_ptr<backend::Server> backend = host::startLocalBackend(options, error);
+    if (!error.empty())
         return fail(error);
 
     // The library stays loaded to the end: its threads and static objects go with the process.

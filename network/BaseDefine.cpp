@@ -4,6 +4,7 @@
 #include "MGF/App/MGF_GameModel.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "network/TestChannel.h"
 
 #include <array>
 #include <mutex>
@@ -26,7 +27,7 @@ struct Channel
 constexpr int kTestChannel = 0;
 
 constexpr std::array kChannels{
-    Channel{kTestChannel, "e1f0a9d3c7b2e8f6a0c4d9b7", "QtR4wnZpXsBfLoYcHu", "blightacre"},
+    Channel{kTestChannel, TestChannel::kAppId, TestChannel::kApiKey, "blightacre"},
     Channel{10, "d2e7f1a8b3c9d4e0f5a6b2c8", "QmTaYrXcNoPzGeWiHu", "Merrowquill"},
     Channel{11, "a9e3d7f2c1b8e4a0d6f3c9b5", "QsKd7RbTnHyGx5FeHu", "Acreloft"},
     Channel{100, "f4c8a2e6d0b9f3a7c5e1d8b2", "QzUrLbYtQxWvNgR8Hu", "Quillbrook_Android_Velmora"},

@@ -1,5 +1,6 @@
 #include "GameLogic/App/GameApplication.h"
 
+#include "GameLogic/App/PlayerDataWiring.h"
 #include "GameLogic/App/TitleScene.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Director.h"
@@ -9,6 +10,7 @@ namespace tillerhaven {
 
 bool GameApplication::onLaunched(engine::Application&)
 {
+    wirePlayerData();
     engine::Director& director = engine::Director::instance();
     director.setDesignResolutionSize(kDesignSize, engine::ResolutionPolicy::NoBorder);
     engine::Scene* scene = TitleScene::create();

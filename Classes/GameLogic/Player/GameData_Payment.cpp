@@ -96,8 +96,8 @@ void GameData::NET_buyCoin(bool ok, const std::string& text)
     const std::string order = reply["order"].GetString();
     for (auto record = paymentRecords.begin(); record != paymentRecords.end(); ++record) {
         rapidjson::Document stored;
-        if (!MGF_Helper::json_readFromString(*record, stored) || !stored.IsObject() ||
-            MGF_Helper::json_readString(stored, "orderID", "") != order || !stored.HasMember("orderID"))
+        if (!MGF_Helper::json_readFromString(*record, stored) || !stored.IsObject() || !stored.HasMember("orderID") ||
+            !stored["orderID"].IsString() || stored["orderID"].GetString() != order)
             continue;
         engine::log("-------已经把一个订单储存了，现在再去验证:%s", record->c_str());
         if (std::ranges::find(kVerifyingChannels, netChannel()) != std::end(kVerifyingChannels) && m_hooks.verifyPay)
@@ -148,5 +148,5 @@ void GameData::getServerMoney(const std::string& order)
     requestDoc.AddMember("userName", rapidjson::Value(userName.c_str(), allocator), allocator);
     requestDoc.AddMember("order", rapidjson::Value(order.c_str(), allocator), allocator);
     send("getServerMoney", &GameData::NET_getServerMoney);
-    showWaitDlg(kNetTimeout);
+    showWaitDlg(getNetTimeout());
 }

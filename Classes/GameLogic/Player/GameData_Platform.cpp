@@ -6,6 +6,10 @@
 
 #include <rapidjson/document.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
 namespace {
 
 constexpr const char* kPlatformName = "vanta";
@@ -19,6 +23,19 @@ constexpr int kResetBeans = 500;
 constexpr int kResetDiamonds = 20;
 constexpr int kTransferRetries = 3;
 constexpr float kDefaultNetTimeout = 10;
+
+/// The diamonds of one order: its leading number, as C reads it, times the factor. An amount that does not fit an
+/// int counts as nothing, rather than wrapping.
+int serverDiamonds(const std::string& text, int factor)
+{
+    errno = 0;
+    const long read = std::strtol(text.c_str(), nullptr, 10);
+    constexpr long kMost = std::numeric_limits<int>::max();
+    if (errno != 0 || read > kMost || -read > kMost)
+        return 0;
+    const long diamonds = read * factor;
+    return diamonds > kMost || -diamonds > kMost ? 0 : static_cast<int>(diamonds);
+}
 
 } // namespace
 
@@ -101,9 +118,7 @@ void GameData::NET_getServerMoney(bool ok, const std::string& text)
         const std::string value = order.value.IsString() ? order.value.GetString() : std::string();
         engine::log("%s", order.name.GetString());
         engine::log("%s", value.c_str());
-        int diamonds = std::atoi(value.c_str());
-        if (!firstPurchaseDone)
-            diamonds *= kFirstServerMoneyFactor;
+        const int diamonds = serverDiamonds(value, firstPurchaseDone ? 1 : kFirstServerMoneyFactor);
         engine::log("开始增加钻石=%d", diamonds);
         if (diamonds > 0)
             AddMoney(static_cast<unsigned>(diamonds), true);

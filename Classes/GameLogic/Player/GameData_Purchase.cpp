@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -32,6 +33,13 @@ enum class ResultKind
     Fortumo,
     Platform,
 };
+
+/// A paid amount as a whole number; one that no int can hold is taken as nothing.
+int wholeAmount(double amount)
+{
+    const bool fits = amount >= std::numeric_limits<int>::min() && amount <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(amount) : 0;
+}
 
 ResultKind kindOf(const rapidjson::Value& result)
 {
@@ -162,9 +170,10 @@ std::optional<int> GameData::storeResult(const rapidjson::Value& result, const s
         firstPurchaseDone ? MGF_Helper::json_readInt(result, "coins", 0) : static_cast<int>(kFirstPurchaseDiamonds);
     const int packType = MGF_Helper::string_atoi(MGF_Helper::json_readString(result, "ex", "0"), 0);
     addPaymentRecord(text);
-    // Negative diamonds mark an offer of the discount shop.
+    // Negative diamonds mark an offer of the discount shop; the most negative int has no positive twin.
     if (amount < 0) {
-        APP_buyShopCoin(true, -amount, packType);
+        if (amount != std::numeric_limits<int>::min())
+            APP_buyShopCoin(true, -amount, packType);
         return std::nullopt;
     }
     return amount;
@@ -177,12 +186,11 @@ int GameData::bluePayResult(rapidjson::Document& result)
     const double price = result["currency"].IsNumber() ? result["currency"].GetDouble() : 0;
     // The record keeps what was paid in place of the pack.
     if (result.HasMember("ex")) {
-        const std::string paid = MGF_Helper::string_itoa(static_cast<int>(price));
+        const std::string paid = MGF_Helper::string_itoa(wholeAmount(price));
         result["ex"].SetString(paid.c_str(), result.GetAllocator());
     }
     addPaymentRecord(JsonGetString(result));
-    return firstPurchaseDone ? static_cast<int>(std::trunc(price * kDiamondsPerBaht))
-                             : static_cast<int>(kFirstPurchaseDiamonds);
+    return firstPurchaseDone ? wholeAmount(price * kDiamondsPerBaht) : static_cast<int>(kFirstPurchaseDiamonds);
 }
 
 void GameData::creditPurchase(int amount)

@@ -79,6 +79,18 @@ TEST_F(PurchaseTest, ResultsThatAreNoPurchaseCreditNothing)
     EXPECT_TRUE(data().getPaymentRecords().empty());
 }
 
+TEST_F(PurchaseTest, AmountsNoWalletCanHoldCreditNothing)
+{
+    data().firstPurchaseDone = true;
+    data().APP_buyCoin(true, R"({"coins":-2147483648,"ex":"2"})");
+    data().APP_buyCoin(true, R"({"channel":"blue_pay","currency":1e300,"ex":"1"})");
+    data().APP_buyCoin(true, R"({"channel":"blue_pay","currency":-1e300,"ex":"1"})");
+    EXPECT_EQ(user().money, 20);
+    rapidjson::Document stored;
+    stored.Parse(data().getPaymentRecords().back().c_str());
+    EXPECT_STREQ(stored["ex"].GetString(), "0");
+}
+
 TEST_F(PurchaseTest, BluePayAndFortumoResults)
 {
     data().firstPurchaseDone = true;
@@ -94,6 +106,30 @@ TEST_F(PurchaseTest, BluePayAndFortumoResults)
     EXPECT_EQ(user().money, 100);
     const std::vector<std::string> names = actions();
     EXPECT_NE(std::ranges::find(names, "getServerMoney"), names.end());
+}
+
+TEST_F(PurchaseTest, DiamondsTheBackEndCreditsCountThriceOnlyBeforeTheFirstPurchase)
+{
+    const struct
+    {
+        const char* orders;
+        int credited;
+    } cases[] = {
+        {R"({"a":"10","b":"20"})", 30 + 20},
+        {R"({"a":"12abc"})", 36},
+        {R"({"a":"abc","b":"5"})", 5},
+        // Amounts too large for the wallet are credited as nothing, never wrapped.
+        {R"({"a":"900000000"})", 0},
+        {R"({"a":"99999999999999999999999","b":"-7"})", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orders);
+        data().firstPurchaseDone = false;
+        user().money = 0;
+        data().NET_getServerMoney(true, std::string(R"({"serverMoney":)") + c.orders + "}");
+        EXPECT_EQ(user().money, c.credited);
+        EXPECT_TRUE(data().firstPurchaseDone);
+    }
 }
 
 TEST_F(PurchaseTest, PendingPurchasesLeaveOnceTheBackEndHasThem)

@@ -1,0 +1,35 @@
+#include "GameLogic/App/PlayerDataWiring.h"
+
+#include "GameLogic/Player/GameData.h"
+#include "platform/PlatMsgId.h"
+#include "platform/SDKManager.h"
+#include "platform/SDKPlayerData.h"
+#include "tests/platform/HostFixture.h"
+
+namespace test {
+namespace {
+
+class PlayerDataWiringTest : public HostFixture
+{};
+
+TEST_F(PlayerDataWiringTest, APurchaseGoesToTheHostAndItsResultComesBackToThePlayer)
+{
+    tillerhaven::wirePlayerData();
+    ASSERT_NE(SDKManager::getInstance()->getPlayerData(), nullptr);
+    GameData& data = *GameData::getInstance();
+    data.firstPurchaseDone = true;
+    ASSERT_TRUE(data.buyCoin(1, 2));
+    ASSERT_EQ(lastSent().id, static_cast<int>(PlatMsgId::PayToBuyCoin));
+    EXPECT_EQ(lastSent().payload, R"({"channel":2, "money":0, "id":")" + data.getBuyCoinType(1) +
+                                      R"(", "ex":"1","rate":100, "playerID":"", "playerAreaID":"0"})");
+
+    const int before = data.GetUserData()->money;
+    fromHost(static_cast<int>(PlatMsgId::PayToBuyCoin), R"(0{"coins":55,"ex":"1","orderID":"o-1"})");
+    frame();
+    EXPECT_EQ(data.GetUserData()->money, before + 55);
+    EXPECT_EQ(SDKManager::getInstance()->getPlayerData()->getFullLifeTime(), data.getFullLifeTime());
+    EXPECT_TRUE(SDKManager::getInstance()->getPlayerData()->isLifeNotifyOn());
+}
+
+} // namespace
+} // namespace test
