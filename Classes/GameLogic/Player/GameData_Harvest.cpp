@@ -1,0 +1,262 @@
+#include "GameLogic/Player/GameData.h"
+
+#include "MGF/Storage/MGF_IO.h"
+#include "MGF/Util/MGF_Helper.h"
+#include "engine/core/Log.h"
+
+#include <rapidjson/document.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kHarvestWait = 10;
+// Without a table, a fruit is one of 99 outcomes: beans for 75 of them, diamonds for 5, a trowel for the rest.
+constexpr int kFallbackOutcomes = 99;
+constexpr int kFallbackBeanOutcomes = 75;
+constexpr int kFallbackDiamondOutcomes = 80;
+constexpr int kFallbackMostBeans = 75;
+constexpr int kFallbackMostDiamonds = 3;
+constexpr int kFallbackTool = 1;
+
+std::vector<SeedDrop> readRows(const tinyxml2::XMLElement& kind)
+{
+    std::vector<SeedDrop> rows;
+    for (const auto* row = kind.FirstChildElement(); row; row = row->NextSiblingElement()) {
+        std::vector<int> values;
+        for (const auto* a = row->FirstAttribute(); a && values.size() < 3; a = a->Next())
+            values.push_back(MGF_Helper::string_atoi(a->Value(), 0));
+        if (values.size() < 3 || values[2] <= 0)
+            continue;
+        rows.push_back({row->Name(), values[0], values[1], values[2]});
+    }
+    return rows;
+}
+
+std::string gainsPayload(int plantId, const HarvestDrop& drop)
+{
+    return MGF_Helper::string_joinInt({plantId, drop.pea, drop.jewel, drop.item}, "_");
+}
+
+} // namespace
+
+void GameData::loadSeedDropXml(const char* fileName)
+{
+    const std::string bytes = MGF_IO::file_get_contents(fileName);
+    tinyxml2::XMLDocument document;
+    const tinyxml2::XMLError error =
+        bytes.empty() ? tinyxml2::XML_ERROR_EMPTY_DOCUMENT : document.Parse(bytes.data(), bytes.size());
+    if (error != tinyxml2::XML_SUCCESS || !document.RootElement()) {
+        engine::log("errorid: %d", static_cast<int>(error));
+        return;
+    }
+    for (const auto* kind = document.RootElement()->FirstChildElement(); kind; kind = kind->NextSiblingElement()) {
+        if (!kind->FirstAttribute())
+            continue;
+        seedDrops.try_emplace(MGF_Helper::string_atoi(kind->FirstAttribute()->Value(), 0), readRows(*kind));
+    }
+}
+
+void GameData::getGainsItem(int plantId, HarvestDrop& drop)
+{
+    if (seedDrops.empty()) {
+        fallbackGain(drop);
+        return;
+    }
+    const auto table = seedDrops.find(plantId);
+    if (table == seedDrops.end() || table->second.empty())
+        return;
+    int total = 0;
+    for (const auto& row : table->second)
+        total += row.weight;
+    int r = getRandomInt(0, total);
+    const SeedDrop* chosen = nullptr;
+    for (const auto& row : table->second) {
+        if (r <= row.weight) {
+            chosen = &row;
+            break;
+        }
+        r -= row.weight;
+    }
+    if (chosen)
+        credit(chosen->kind, getRandomInt(chosen->minCount, chosen->maxCount), drop);
+}
+
+void GameData::credit(const std::string& kind, int amount, HarvestDrop& drop)
+{
+    std::vector<std::string> parts;
+    MGF_Helper::string_split(kind, parts, "_");
+    const auto count = static_cast<unsigned>(std::max(amount, 0));
+    // Beans and diamonds add up over the fruits of one harvest, so the list shows what was credited.
+    if (parts.size() == 1 && parts[0] == "jewel" && AddMoney(count, true)) {
+        drop.jewel += amount;
+    } else if (parts.size() == 1 && parts[0] == "pea" && AddBean(count, true)) {
+        drop.pea += amount;
+    } else if (parts.size() == 2 && parts[0] == "item") {
+        drop.item = MGF_Helper::string_atoi(parts[1], 0);
+        AddTool(drop.item, count);
+    }
+}
+
+void GameData::fallbackGain(HarvestDrop& drop)
+{
+    const int r = std::min(getRandomInt(0, kFallbackOutcomes - 1), kFallbackOutcomes - 1);
+    if (r < kFallbackBeanOutcomes)
+        credit("pea", getRandomInt(1, kFallbackMostBeans), drop);
+    else if (r < kFallbackDiamondOutcomes)
+        credit("jewel", getRandomInt(1, kFallbackMostDiamonds), drop);
+    else
+        credit("item_" + MGF_Helper::string_itoa(kFallbackTool), 1, drop);
+}
+
+bool GameData::harvestPlant(int plantId, HarvestDrop&)
+{
+    const Plant* plant = getPlantById(plantId);
+    if (!plant || plant->phase != Plant::kRipe)
+        return false;
+    requestDoc.SetObject();
+    auto& allocator = requestDoc.GetAllocator();
+    requestDoc.AddMember("userName", rapidjson::Value(userName.c_str(), allocator), allocator);
+    requestDoc.AddMember("plantId", plantId, allocator);
+    send("harvestPlant", &GameData::NET_harvestPlant);
+    showWaitDlg(kHarvestWait);
+    return true;
+}
+
+bool GameData::farmReplyAccepted(bool ok, const std::string& text, const char* netError, rapidjson::Document& reply)
+{
+    removeWaitDlg();
+    if (!ok) {
+        post("notify_farm_error", netError, true);
+        return false;
+    }
+    if (!MGF_Helper::json_readFromString(text, reply) || !reply.IsObject())
+        return false;
+    if (MGF_Helper::json_readInt(reply, "ret", 1) == 0) {
+        if (reply.HasMember("message"))
+            post("notify_farm_error", MGF_Helper::json_readString(reply, "message", ""), true);
+        return false;
+    }
+    return true;
+}
+
+void GameData::NET_harvestPlant(bool ok, const std::string& text)
+{
+    rapidjson::Document reply;
+    if (!farmReplyAccepted(ok, text, "net error", reply))
+        return;
+    const int plantId = MGF_Helper::json_readInt(reply, "plantId", 0);
+    Plant* plant = getPlantById(plantId);
+    if (!plant)
+        return;
+    plant->phase = Plant::kEmpty;
+    plant->remainTime = 0;
+    plant->gains = 0;
+    HarvestDrop drop;
+    for (int fruit = MGF_Helper::json_readInt(reply, "gains", 0); fruit > 0; --fruit)
+        getGainsItem(plantId, drop);
+    saveUserDataLocal();
+    post("notify_harvest_plant", gainsPayload(plantId, drop), true);
+}
+
+bool GameData::stealPlant(const std::vector<Plant*>& plants, const std::string& friendName, int plantId)
+{
+    const bool ripe = std::ranges::any_of(
+        plants, [plantId](const Plant* p) { return p && p->plantId == plantId && p->phase == Plant::kRipe; });
+    if (!ripe)
+        return false;
+    requestDoc.SetObject();
+    auto& allocator = requestDoc.GetAllocator();
+    requestDoc.AddMember("userName", rapidjson::Value(userName.c_str(), allocator), allocator);
+    requestDoc.AddMember("friendName", rapidjson::Value(friendName.c_str(), allocator), allocator);
+    requestDoc.AddMember("plantId", plantId, allocator);
+    send("stealPlant", &GameData::NET_stealPlant);
+    showWaitDlg(kHarvestWait);
+    return true;
+}
+
+void GameData::NET_stealPlant(bool ok, const std::string& text)
+{
+    rapidjson::Document reply;
+    if (!farmReplyAccepted(ok, text, "0", reply))
+        return;
+    const int plantId = MGF_Helper::json_readInt(reply, "plantId", 0);
+    Plant* plant = getPlantById(plantId);
+    if (!plant)
+        return;
+    plant->gains = MGF_Helper::json_readInt(reply, "gains", 0);
+    HarvestDrop drop;
+    getGainsItem(plantId, drop);
+    saveUserDataLocal();
+    post("notify_steal_plant", gainsPayload(plantId, drop), true);
+}
+
+bool GameData::getStealList()
+{
+    requestDoc.SetObject();
+    auto& allocator = requestDoc.GetAllocator();
+    rapidjson::Value names(rapidjson::kArrayType);
+    for (const auto& f : userData->friends) {
+        if (!f->friendData || f->friendData->friendName.empty())
+            continue;
+        f->friendData->canSteal = false;
+        names.PushBack(rapidjson::Value(f->friendData->friendName.c_str(), allocator), allocator);
+    }
+    requestDoc.AddMember("userNameList", names, allocator);
+    send("getStealList", &GameData::NET_getStealList);
+    return true;
+}
+
+void GameData::NET_getStealList(bool ok, const std::string& text)
+{
+    rapidjson::Document reply;
+    if (!ok || !MGF_Helper::json_readFromString(text, reply) || !reply.IsObject() || !reply.HasMember("stealList"))
+        return;
+    if (reply["stealList"].IsArray()) {
+        const rapidjson::Value& list = reply["stealList"];
+        for (const auto& name : list.GetArray()) {
+            Friend* f = name.IsString() ? getFriendByUserName(name.GetString()) : nullptr;
+            if (f && f->friendData)
+                f->friendData->canSteal = true;
+        }
+    }
+    post("notify_steal_list", "", true);
+}
+
+void GameData::clearFriendHarvestState()
+{
+    for (const auto& f : userData->friends)
+        if (f->friendData)
+            f->friendData->canSteal = false;
+}
+
+bool GameData::reduceBeanByBoss(int, int price)
+{
+    if (price < 0 || !ReduceBean(static_cast<unsigned>(price)))
+        return false;
+    saveUserDataLocal();
+    return true;
+}
+
+bool GameData::setGuideIndex(int guideId)
+{
+    if (std::ranges::find(guideIndex, guideId) != guideIndex.end())
+        return false;
+    guideIndex.push_back(guideId);
+    saveUserDataLocal();
+    return true;
+}
+
+void GameData::addGuideTool(int toolId)
+{
+    // The tutorial hands out one booster; a player who owns more keeps them.
+    if (Tool* tool = getToolFromUserData(toolId)) {
+        tool->num = std::max(tool->num, 1);
+        tool->recoverTime = 0;
+    } else {
+        AddTool(toolId, 1);
+    }
+    saveUserDataLocal();
+    post("notify_chessboard_prop_status_change", toolState(toolId), true);
+}

@@ -1,0 +1,172 @@
+#include "GameLogic/Player/GameData.h"
+
+#include "MGF/Util/MGF_Helper.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+
+#include <rapidjson/document.h>
+
+namespace {
+
+constexpr const char* kPlatformName = "vanta";
+constexpr const char* kTransferredKey = "userTransfer";
+constexpr const char* kTransferBonusKey = "trsferMoney";
+constexpr unsigned kTransferBonus = 20;
+// Before the first purchase, diamonds the back-end credits count three times.
+constexpr int kFirstServerMoneyFactor = 3;
+constexpr int kResetPlatformStatus = 5;
+constexpr int kResetBeans = 500;
+constexpr int kResetDiamonds = 20;
+constexpr int kTransferRetries = 3;
+constexpr float kDefaultNetTimeout = 10;
+
+} // namespace
+
+float GameData::getNetTimeout() const
+{
+    return m_hooks.netTimeout ? m_hooks.netTimeout() : kDefaultNetTimeout;
+}
+
+void GameData::setPlatUserId(const std::string& payload)
+{
+    rapidjson::Document answer;
+    if (!MGF_Helper::json_readFromString(payload, answer) || !answer.IsObject() || !answer.HasMember("userID"))
+        return;
+    PlatLogin(MGF_Helper::json_readString(answer, "userID", ""), kPlatformName);
+}
+
+void GameData::PlatLogin(const std::string& id, const std::string& name)
+{
+    platId = id;
+    platName = name;
+    PlatLoginToServer();
+}
+
+void GameData::PlatLoginToServer()
+{
+    requestDoc.SetObject();
+    auto& allocator = requestDoc.GetAllocator();
+    requestDoc.AddMember("userName", rapidjson::Value(userName.c_str(), allocator), allocator);
+    requestDoc.AddMember("platName", rapidjson::Value(platName.c_str(), allocator), allocator);
+    requestDoc.AddMember("platId", rapidjson::Value(platId.c_str(), allocator), allocator);
+    engine::log("Plat_Login==%s", JsonGetString(requestDoc));
+    send("Plat_Login", &GameData::NET_PlatLoginToServer);
+    const engine::Ptr<GameData> self = this;
+    if (m_hooks.socialFriends)
+        m_hooks.socialFriends([self](const auto& list, bool ok) { self->CB_FB_getFriendList(list, ok); });
+    if (m_hooks.socialInviteFriends)
+        m_hooks.socialInviteFriends([self](const auto& list, bool ok) { self->CB_FB_getInviteFriendList(list, ok); });
+}
+
+void GameData::NET_PlatLoginToServer(bool ok, const std::string& text)
+{
+    removeWaitDlg();
+    engine::log("NET_PlatLoginToServer--%s", text.c_str());
+    rapidjson::Document reply;
+    if (!ok || !MGF_Helper::json_readFromString(text, reply) || !reply.IsObject()) {
+        engine::log("-----使用平台ID登陆服务器失败");
+        return;
+    }
+    engine::log("-----FB登陆服务器成功:%s", text.c_str());
+    platLoginStatus = MGF_Helper::json_readInt(reply, "FBStatus", 0);
+    NeedUpdate = MGF_Helper::json_readInt(reply, "NeedUpdate", 0);
+    messageNum = MGF_Helper::json_readInt(reply, "messageNum", 0);
+    if (reply.HasMember("userData") && reply["userData"].IsObject()) {
+        const rapidjson::Value& user = reply["userData"];
+        if (const int money = MGF_Helper::json_readInt(user, "money", -1); money >= 0)
+            userData->money = money;
+        if (const int bean = MGF_Helper::json_readInt(user, "bean", -1); bean >= 0)
+            userData->bean = bean;
+        if (platLoginStatus == kResetPlatformStatus) {
+            userData->bean = kResetBeans;
+            userData->money = kResetDiamonds;
+        }
+    }
+    applyLoginLevels(reply, platLoginStatus);
+    if (platLoginStatus == kResetPlatformStatus && reply.HasMember("userData"))
+        updateMoneyToServer();
+    saveUserDataLocal();
+}
+
+void GameData::NET_getServerMoney(bool ok, const std::string& text)
+{
+    removeWaitDlg();
+    engine::log("NET_getServerMoney:%s", text.c_str());
+    rapidjson::Document reply;
+    if (!ok || !MGF_Helper::json_readFromString(text, reply) || !reply.IsObject() || !reply.HasMember("serverMoney") ||
+        !reply["serverMoney"].IsObject())
+        return;
+    const rapidjson::Value& orders = reply["serverMoney"];
+    for (const auto& order : orders.GetObject()) {
+        const std::string value = order.value.IsString() ? order.value.GetString() : std::string();
+        engine::log("%s", order.name.GetString());
+        engine::log("%s", value.c_str());
+        int diamonds = std::atoi(value.c_str());
+        if (!firstPurchaseDone)
+            diamonds *= kFirstServerMoneyFactor;
+        engine::log("开始增加钻石=%d", diamonds);
+        if (diamonds > 0)
+            AddMoney(static_cast<unsigned>(diamonds), true);
+        getFirstChargeReward(diamonds);
+    }
+    saveUserDataLocal();
+}
+
+void GameData::userTransferBefore(const std::string& newAppName, const std::string& bundle,
+                                  const std::string& className, const std::string& url)
+{
+    transferAppName = newAppName;
+    transferBundle = bundle;
+    transferClassName = className;
+    transferUrl = url;
+    loadLocalUserData();
+    if (userName.empty() || engine::Settings::instance().getBool(kTransferredKey, false)) {
+        showChangeAppDialog();
+        return;
+    }
+    requestDoc.SetObject();
+    auto& allocator = requestDoc.GetAllocator();
+    const std::string platform = m_hooks.appChannel ? m_hooks.appChannel() : std::string();
+    requestDoc.AddMember("userName", rapidjson::Value(userName.c_str(), allocator), allocator);
+    requestDoc.AddMember("platform", rapidjson::Value(platform.c_str(), allocator), allocator);
+    engine::log("userTransfer发送数据-%s", JsonGetString(requestDoc));
+    send("userTransfer", &GameData::NET_userTransfer);
+}
+
+void GameData::NET_userTransfer(bool ok, const std::string& text)
+{
+    engine::log("NET_userTransfer--%s", text.c_str());
+    if (!ok) {
+        // A few tries in a row; the next announcement of the move asks again.
+        if (++m_transferRetries <= kTransferRetries)
+            userTransferBefore(transferAppName, transferBundle, transferClassName, transferUrl);
+        return;
+    }
+    m_transferRetries = 0;
+    rapidjson::Document reply;
+    if (!MGF_Helper::json_readFromString(text, reply) || !reply.IsObject() ||
+        !MGF_Helper::json_readBool(reply, "ret", false) || !reply.HasMember("newUserName") ||
+        !reply["newUserName"].IsString())
+        return;
+    userName = reply["newUserName"].GetString();
+    saveUserDataLocal();
+    engine::Settings::instance().setBool(kTransferredKey, true);
+    engine::Settings::instance().flush();
+    showChangeAppDialog();
+}
+
+void GameData::showChangeAppDialog() const
+{
+    if (m_hooks.showChangeAppDialog)
+        m_hooks.showChangeAppDialog(transferAppName, transferUrl, transferBundle, transferClassName,
+                                    {kSaveFile, "v.data"});
+}
+
+void GameData::userTransferAddMoney()
+{
+    engine::Settings& settings = engine::Settings::instance();
+    if (settings.getBool(kTransferBonusKey, false))
+        return;
+    AddMoney(kTransferBonus, true);
+    settings.setBool(kTransferBonusKey, true);
+}

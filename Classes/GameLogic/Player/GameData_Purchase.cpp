@@ -1,0 +1,209 @@
+#include "GameLogic/Player/GameData.h"
+
+#include "GameLogic/Player/ConfigData.h"
+#include "GameLogic/Player/PayProduct.h"
+#include "MGF/Util/MGF_Helper.h"
+#include "engine/core/Log.h"
+
+#include <rapidjson/document.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr float kPurchaseWait = 10;
+constexpr int kRate = 100;
+constexpr int kFirstRateFactor = 10;
+constexpr int kSmsChannel = 3;
+// Until the first purchase, every store or BluePay purchase credits this.
+constexpr unsigned kFirstPurchaseDiamonds = 100;
+constexpr int kFirstPurchaseTool = 11;
+constexpr unsigned kFirstPurchaseTools = 3;
+constexpr unsigned kCommentReward = 10;
+// BluePay pays in baht; seven of them buy two diamonds.
+constexpr double kDiamondsPerBaht = 2.0 / 7.0;
+constexpr int kPacks = 5;
+
+enum class ResultKind
+{
+    Store,
+    BluePay,
+    Fortumo,
+    Platform,
+};
+
+ResultKind kindOf(const rapidjson::Value& result)
+{
+    const std::string channel = MGF_Helper::json_readString(result, "channel", "");
+    if (channel == "blue_pay")
+        return ResultKind::BluePay;
+    if (channel == "Fortumo")
+        return ResultKind::Fortumo;
+    if (channel == "vanta_game_android" || channel == "vanta_game_IOS")
+        return ResultKind::Platform;
+    return ResultKind::Store;
+}
+
+/// The purchase request the host expects, word for word.
+std::string purchaseRequest(int channel, int money, const std::string& id, int ex, int rate,
+                            const std::string& playerId, const std::string& areaId)
+{
+    return "{\"channel\":" + std::to_string(channel) + ", \"money\":" + std::to_string(money) + ", \"id\":\"" + id +
+           "\", \"ex\":\"" + std::to_string(ex) + "\",\"rate\":" + std::to_string(rate) + ", \"playerID\":\"" +
+           playerId + "\", \"playerAreaID\":\"" + areaId + "\"}";
+}
+
+} // namespace
+
+std::string GameData::getBuyCoinType(int packType) const
+{
+    if (packType < 1 || packType > kPacks)
+        return {};
+    return PayProduct::forChannel(netChannel()).ids[static_cast<std::size_t>(packType - 1)];
+}
+
+int GameData::getBuyCoinNum(int packType) const
+{
+    const PaymentConfig* pack = ConfigData::getInstance()->getPaymentByType(packType);
+    return pack ? pack->diamonds : 0;
+}
+
+int GameData::buyCoinType(int diamonds) const
+{
+    for (int type = 1; type <= kPacks; ++type) {
+        const PaymentConfig* pack = ConfigData::getInstance()->getPaymentByType(type);
+        if (pack && (firstPurchaseDone ? pack->diamonds : pack->firstDiamonds) == diamonds)
+            return type;
+    }
+    return 0;
+}
+
+float GameData::getCoinNeedMoney(int packType) const
+{
+    const PaymentConfig* pack = ConfigData::getInstance()->getPaymentByType(packType);
+    return pack ? std::strtof(pack->priceText.c_str(), nullptr) : 0;
+}
+
+std::string GameData::getCoinNeedMoneyStr(int packType) const
+{
+    const PaymentConfig* pack = ConfigData::getInstance()->getPaymentByType(packType);
+    return pack ? pack->priceText : "0";
+}
+
+bool GameData::buyCoin(int packType, int payChannel)
+{
+    const std::string id = getBuyCoinType(packType);
+    int money = getBuyCoinNum(packType);
+    if (payChannel == kSmsChannel && !firstPurchaseDone)
+        money = -money;
+    const int rate = firstPurchaseDone ? kRate : kRate * kFirstRateFactor;
+    if (id.empty())
+        return false;
+    if (m_hooks.payToBuyCoin)
+        m_hooks.payToBuyCoin(
+            purchaseRequest(payChannel, money, id, packType, rate, userName, MGF_Helper::string_itoa(netChannel())));
+    engine::log("payToBuyCoin: %d %d", packType, payChannel);
+    showWaitDlg(kPurchaseWait);
+    return true;
+}
+
+bool GameData::buyShopCoin(int packType, int amount, int payChannel)
+{
+    const std::string id = getBuyCoinType(packType);
+    if (id.empty() || amount <= 0)
+        return false;
+    if (m_hooks.payToBuyCoin)
+        m_hooks.payToBuyCoin(purchaseRequest(payChannel, -amount, id, packType, kRate, "1", "1"));
+    showWaitDlg(kPurchaseWait);
+    return true;
+}
+
+void GameData::APP_buyCoin(bool ok, const std::string& text)
+{
+    removeWaitDlg();
+    engine::log("充值结果返回：%d--%s", ok ? 1 : 0, text.c_str());
+    rapidjson::Document result;
+    if (!ok || !MGF_Helper::json_readFromString(text, result) || !result.IsObject())
+        return;
+    const ResultKind kind = kindOf(result);
+    engine::log("支付方法：channelId=%d", static_cast<int>(kind));
+    int amount = 0;
+    switch (kind) {
+    case ResultKind::Store: {
+        amount =
+            firstPurchaseDone ? MGF_Helper::json_readInt(result, "coins", 0) : static_cast<int>(kFirstPurchaseDiamonds);
+        const int packType = MGF_Helper::string_atoi(MGF_Helper::json_readString(result, "ex", "0"), 0);
+        addPaymentRecord(text);
+        if (MGF_Helper::json_readInt(result, "coins", 0) < 0) {
+            APP_buyShopCoin(true, -MGF_Helper::json_readInt(result, "coins", 0), packType);
+            return;
+        }
+        break;
+    }
+    case ResultKind::BluePay: {
+        if (!result.HasMember("currency"))
+            break;
+        const double price = result["currency"].IsNumber() ? result["currency"].GetDouble() : 0;
+        if (result.HasMember("ex")) {
+            const std::string paid = MGF_Helper::string_itoa(static_cast<int>(price));
+            result["ex"].SetString(paid.c_str(), result.GetAllocator());
+        }
+        amount = firstPurchaseDone ? static_cast<int>(std::trunc(price * kDiamondsPerBaht))
+                                   : static_cast<int>(kFirstPurchaseDiamonds);
+        addPaymentRecord(JsonGetString(result));
+        break;
+    }
+    case ResultKind::Fortumo:
+        engine::log("开始计算支付数据");
+        amount = MGF_Helper::json_readInt(result, "custom_coin", 0);
+        engine::log("得到支付所得到的钻石数量=%d", amount);
+        break;
+    case ResultKind::Platform:
+        if (result.HasMember("orderID") && result["orderID"].IsString())
+            getServerMoney(result["orderID"].GetString());
+        return;
+    }
+    engine::log("开始增加钻石=%d", amount);
+    if (amount > 0)
+        AddMoney(static_cast<unsigned>(amount), true);
+    getFirstChargeReward(amount);
+    saveUserDataLocal();
+}
+
+void GameData::APP_buyShopCoin(bool ok, int diamonds, int packType)
+{
+    if (!ok)
+        return;
+    if (diamonds > 0)
+        AddMoney(static_cast<unsigned>(diamonds), true);
+    getFirstChargeReward(diamonds);
+    saveUserDataLocal();
+    for (std::size_t i = 0; i < shopGoods.size(); ++i) {
+        const std::shared_ptr<ShopGoodsConfig> offer = shopGoods[i];
+        if (offer->type != "jewel" || offer->price != packType)
+            continue;
+        shopGoods.erase(shopGoods.begin() + static_cast<std::ptrdiff_t>(i));
+        saveShopGoods();
+        post("notify_get_update_shopgoods", MGF_Helper::string_joinInt({offer->lvId, offer->id}, "_"), true);
+    }
+}
+
+bool GameData::getFirstChargeReward(int)
+{
+    if (firstPurchaseDone)
+        return false;
+    firstPurchaseDone = true;
+    AddTool(kFirstPurchaseTool, kFirstPurchaseTools);
+    post("notify_get_first_recharge", "1", true);
+    return true;
+}
+
+bool GameData::getCommentReward()
+{
+    if (commentRewardGot)
+        return false;
+    AddMoney(kCommentReward, true);
+    commentRewardGot = true;
+    saveUserDataLocal();
+    return true;
+}
