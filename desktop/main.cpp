@@ -1,14 +1,17 @@
-// The desktop host. It reads the flags, loads the game's library from beside itself and calls its entry.
+// The desktop host. It reads the flags, makes the data folder ready, loads the game's library from beside itself
+// and runs it, standing in for the Java application and its providers.
 
-#include "engine/app/LaunchOptions.h"
+#include "desktop/GameFiles.h"
+#include "desktop/HostOptions.h"
+#include "desktop/PictureServer.h"
+#include "desktop/StandInHost.h"
+#include "platform/HostApi.h"
 
-#include <CLI/CLI.hpp>
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <regex>
+#include <memory>
 #include <string>
 
 namespace {
@@ -24,60 +27,53 @@ std::filesystem::path programFolder()
     return error ? std::filesystem::current_path() : self.parent_path();
 }
 
-/// $XDG_DATA_HOME/tillerhaven, or ~/.local/share/tillerhaven.
-std::filesystem::path userDataFolder()
+int fail(const std::string& line)
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::filesystem::path(data) / "tillerhaven";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/tillerhaven";
-    return std::filesystem::current_path() / "tillerhaven-data";
+    std::fprintf(stderr, "tillerhaven: %s\n", line.c_str());
+    return 1;
 }
 
-/// "540x960" into a size; false when it is not two positive numbers.
-bool parseSize(const std::string& text, engine::Size& size)
+template <typename Function>
+Function find(void* library, const char* name)
 {
-    constexpr int kLargest = 16384;
-    static const std::regex pattern(R"((\d{1,5})x(\d{1,5}))");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern))
-        return false;
-    const int width = std::stoi(match[1]);
-    const int height = std::stoi(match[2]);
-    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest)
-        return false;
-    size = {static_cast<float>(width), static_cast<float>(height)};
-    return true;
+    return reinterpret_cast<Function>(dlsym(library, name));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CLI::App flags{"Tillerhaven, a farm of match-three puzzles."};
-    flags.set_version_flag("--version", std::string("tillerhaven ") + TILLERHAVEN_VERSION);
-    std::string size;
-    flags.add_option("--size", size, "Window size in points, WIDTHxHEIGHT (default 540x960)");
-    engine::LaunchOptions options;
-    flags.add_option("--locale", options.locale, "Language and country in place of the system's, such as zh_TW");
-    CLI11_PARSE(flags, argc, argv);
-    if (!size.empty() && !parseSize(size, options.windowSize)) {
-        std::fprintf(stderr, "--size: expected WIDTHxHEIGHT, such as 540x960, not \"%s\"\n", size.c_str());
-        return 2;
-    }
-    options.dataFolder = userDataFolder();
+    host::HostOptions options;
+    if (const host::FlagsResult flags = host::parseFlags(argc, argv, options); !flags.start)
+        return flags.status;
+    const std::filesystem::path& dataFolder = options.launch.dataFolder;
+    std::string error;
+    if (!host::prepareDataFolder(dataFolder, error))
+        return fail(error);
+    if (!host::GameFiles(programFolder() / "res", dataFolder).install({"game.cfg", "map.db"}, error))
+        return fail(error);
 
-    const std::filesystem::path library = programFolder() / kLibraryName;
-    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        std::fprintf(stderr, "Cannot load the game: %s\n", dlerror());
-        return 1;
-    }
-    auto entry = reinterpret_cast<Entry>(dlsym(handle, kEntryName));
-    if (!entry) {
-        std::fprintf(stderr, "The game's library has no %s\n", kEntryName);
-        return 1;
-    }
     // The library stays loaded to the end: its threads and static objects go with the process.
-    return entry(&options);
+    void* library = dlopen((programFolder() / kLibraryName).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return fail(std::string("cannot load the game: ") + dlerror());
+    auto entry = find<Entry>(library, kEntryName);
+    auto setHost = find<TillerhavenSetHost>(library, "tillerhaven_set_host");
+    auto postToGame = find<TillerhavenPostToGame>(library, "tillerhaven_post_to_game");
+    if (!entry || !setHost || !postToGame)
+        return fail("the game's library lacks its entry points");
+
+    std::unique_ptr<host::PictureServer> pictures;
+    if (!options.launch.offline)
+        pictures = std::make_unique<host::PictureServer>();
+    host::StandInHost standIn(
+        {dataFolder, options.backendUrl, options.launch.offline, options.launch.verbose, TILLERHAVEN_VERSION},
+        [postToGame](int id, const std::string& payload) { postToGame(std::to_string(id).c_str(), payload.c_str()); },
+        pictures.get());
+    const TillerhavenHost table = standIn.table();
+    setHost(&table);
+    standIn.launch();
+    const int status = entry(&options.launch);
+    setHost(nullptr);
+    return status;
 }

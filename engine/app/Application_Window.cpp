@@ -8,11 +8,29 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
 
 constexpr int kStencilBits = 8;
+/// Of the screen's usable height, what an upright window takes when nobody asked for a size.
+constexpr float kScreenShare = 0.85f;
+constexpr float kPortraitAspect = 9.f / 16.f;
+
+/// Upright, 9 by 16, as large as the screen comfortably holds.
+Size fittingPortraitSize()
+{
+    constexpr Size kFallback{540, 960};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return kFallback;
+    float height = static_cast<float>(usable.h) * kScreenShare;
+    height = std::min(height, static_cast<float>(usable.w) * kScreenShare / kPortraitAspect);
+    return {std::floor(height * kPortraitAspect), std::floor(height)};
+}
 
 Director& director()
 {
@@ -32,6 +50,8 @@ bool Application::openWindow()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    if (m_options.windowSize.width <= 0 || m_options.windowSize.height <= 0)
+        m_options.windowSize = fittingPortraitSize();
     constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 static_cast<int>(m_options.windowSize.width),

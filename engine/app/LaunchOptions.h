@@ -10,7 +10,8 @@ namespace engine {
 /// How the host wants the application started.
 struct LaunchOptions
 {
-    /// The window's size in screen points; on a HiDPI screen it has more pixels than that.
+    /// The window's size in screen points; on a HiDPI screen it has more pixels than that. An empty size asks for an
+    /// upright window as large as the screen comfortably holds.
     Size windowSize{540, 960};
     std::string title = "Tillerhaven";
     /// A locale name such as "zh_TW" in place of the device's; empty takes the device's.
@@ -21,6 +22,12 @@ struct LaunchOptions
     bool headless = false;
     /// Headless, draws every frame into an offscreen context of the window's size, so that pictures can be taken.
     bool drawOffscreen = false;
+    /// The debug log as well as errors.
+    bool verbose = false;
+    /// The back-end's base address in place of the one built in; empty keeps that.
+    std::string backendUrl;
+    /// Reach no back-end at all.
+    bool offline = false;
 };
 
 } // namespace engine
