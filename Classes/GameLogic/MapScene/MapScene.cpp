@@ -1,0 +1,249 @@
+#include "GameLogic/MapScene/MapScene.h"
+
+#include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/MapScene/buttonSprite.h"
+#include "GameLogic/Player/GameData.h"
+#include "GameLogic/Player/ScenePointList.h"
+#include "MGF/App/MGF_App.h"
+#include "MGF/View/MGF_UI_Helper.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+
+MGF_REGISTER_VIEW(MapScene)
+
+namespace {
+
+MapScene* s_pLiveMap = nullptr;
+
+/// The meadow the points stand on, until the country's pictures are drawn over it.
+constexpr engine::Color4B kMeadow{0xB2, 0xDF, 0x5E, 255};
+constexpr float kMapWidth = 1080;
+constexpr const char* kMarkerFile = "levelhead.png";
+// The top bar is laid out for a portrait screen this wide, or a landscape one this wide.
+constexpr float kPortraitBarWidth = 880, kLandscapeBarWidth = 1720;
+
+} // namespace
+
+MapScene::MapScene(const std::string&) {}
+
+MapScene::~MapScene()
+{
+    if (s_pLiveMap == this)
+        s_pLiveMap = nullptr;
+}
+
+Abs_MGF_UI_View* MapScene::createMe(const std::string& parameter)
+{
+    return MGF_Mgr_DynamicView::make<MapScene>(parameter, "MapScene");
+}
+
+MapScene* MapScene::getInstace()
+{
+    return s_pLiveMap;
+}
+
+bool MapScene::init()
+{
+    if (!Abs_MGF_UI_View::init())
+        return false;
+    m_bMoved = false;
+    m_bTouchEnable = true;
+    // The map takes single touches itself, beside the dragging of its scroll view.
+    setTouchEnabled(true);
+    s_pLiveMap = this;
+    readPlayer();
+    const engine::Director& director = engine::Director::instance();
+    m_sWinSize = director.getWinSize();
+    m_sVisibleSize = director.getVisibleSize();
+
+    m_pMapLayer = engine::Layer::create();
+    const float top = shownTop(0);
+    const float height = top + kRoomAboveTop;
+    auto* meadow = engine::LayerColor::create(kMeadow, kMapWidth, height);
+    m_pMapLayer->addChild(meadow);
+    m_vBgSprites.push_back(meadow);
+    m_pMapLayer->setAnchorPoint({0, 0});
+    m_pMapLayer->setContentSize({kMapWidth, height});
+    addPoints();
+    addMarker();
+    addScrollView(kMapWidth, top);
+    addTopMenu();
+    resetPose(static_cast<int>(m_csVisibleArea.width), static_cast<int>(m_csVisibleArea.height));
+    setAniVibsible(false);
+    setUnlockPos();
+    return true;
+}
+
+void MapScene::readPlayer()
+{
+    GameData* data = GameData::getInstance();
+    m_fOffsetY = data->mapScrollY;
+    m_nCurPointId = data->getCurrentCheckpointId();
+    m_bUnlocking = data->mapMoveToNext;
+}
+
+float MapScene::shownTop(float backgroundHeight) const
+{
+    // Every point in the list is shown; the map ends a little above the last one.
+    const auto& points = ScenePointList::instance().points();
+    engine::log("maxPoint:%d", static_cast<int>(points.size()) - 1);
+    if (points.empty()) {
+        engine::log("wrong data !!!!!!!!!!!");
+        return backgroundHeight;
+    }
+    return points.back().y;
+}
+
+void MapScene::addPoints()
+{
+    GameData* data = GameData::getInstance();
+    for (const ScenePoint& point : ScenePointList::instance().points()) {
+        const CheckPoint* record = data->getCheckpointFromUserData(point.id);
+        const bool unlocked = point.id < m_nCurPointId || (point.id == m_nCurPointId && !m_bUnlocking);
+        buttonSprite* button =
+            buttonSprite::create(&point, unlocked, record ? record->star : 0, record ? record->pass : false);
+        if (!button)
+            continue;
+        m_pMapLayer->addChild(button);
+        m_vButtons.push_back(button);
+    }
+}
+
+void MapScene::addMarker()
+{
+    m_pLevelHead = engine::Sprite::createWithSpriteFrameName(kMarkerFile);
+    if (m_pLevelHead)
+        m_pMapLayer->addChild(m_pLevelHead, 1);
+}
+
+void MapScene::addScrollView(float width, float top)
+{
+    m_pScrollView = engine::ui::ScrollView::create(getContentSize(), m_pMapLayer);
+    m_pScrollView->setDirection(engine::ui::ScrollView::Direction::Vertical);
+    m_pScrollView->setBounceEnabled(true);
+    m_pScrollView->setInnerContainerSize({width, top + kRoomAboveTop});
+    m_pScrollView->setContentOffset({0, 0});
+    m_pScrollView->setDelegate(this);
+    m_pScrollView->setName("MapScroll");
+    addChild(m_pScrollView, 0);
+}
+
+void MapScene::addTopMenu()
+{
+    m_pTopMenu = TopMenu::create();
+    if (!m_pTopMenu)
+        return;
+    const engine::Size size = getContentSize(), bar = m_pTopMenu->getContentSize();
+    m_pTopMenu->setPosition((size.width - bar.width) / 2, size.height - bar.height);
+    m_pTopMenu->setName("TopMenu");
+    addChild(m_pTopMenu, 1);
+}
+
+void MapScene::onEnter()
+{
+    Abs_MGF_UI_View::onEnter();
+    MGF_App* app = MGF_App::getInstance();
+    app->sound_preload("bg_1");
+    app->sound_play("bg_1", -1);
+}
+
+void MapScene::onExit()
+{
+    MGF_App::getInstance()->removeNotifyListener(this);
+    Abs_MGF_UI_View::onExit();
+}
+
+void MapScene::scrollViewDidScroll(engine::ui::ScrollView* view)
+{
+    GameData::getInstance()->mapScrollY = view->getContentOffset().y;
+}
+
+void MapScene::resetPose(int width, int height)
+{
+    const engine::Size size = getContentSize();
+    if (m_pTopMenu) {
+        const bool portrait = width < height;
+        m_pTopMenu->setScale(static_cast<float>(width) / (portrait ? kPortraitBarWidth : kLandscapeBarWidth));
+        const engine::Size bar = m_pTopMenu->getContentSize() * m_pTopMenu->getScale();
+        m_pTopMenu->setPosition((size.width - bar.width) / 2, size.height - bar.height);
+    }
+    if (!m_pScrollView)
+        return;
+    // The map fills the width; what was in the middle of the view stays there. The scroll view lies at the origin
+    // unturned, so the hit tests, which read its offset in its own units, see what is drawn.
+    const float oldScale = m_pScrollView->getScale();
+    const float oldHeight = m_pScrollView->getContentSize().height;
+    const float middle = oldHeight / 2 - m_pScrollView->getContentOffset().y;
+    const float contentWidth = m_pScrollView->getInnerContainerSize().width;
+    const float contentHeight = m_pScrollView->getInnerContainerSize().height;
+    const float scale = contentWidth > 0 ? size.width / contentWidth : oldScale;
+    const engine::Size view{contentWidth, size.height / scale};
+    m_pScrollView->setScale(scale);
+    m_pScrollView->setContentSize(view);
+    m_pScrollView->setAnchorPoint({0, 0});
+    m_pScrollView->setPosition(0, 0);
+    const float lowest = std::min(0.f, view.height - contentHeight);
+    m_pScrollView->setContentOffset({0, std::clamp(view.height / 2 - middle, lowest, 0.f)});
+}
+
+void MapScene::changeSize(float width, float height, bool landscape, float scale)
+{
+    Abs_MGF_UI_View::changeSize(width, height, landscape, scale);
+    if (m_pTopMenu)
+        m_pTopMenu->stopAllActions();
+    resetPose(static_cast<int>(width), static_cast<int>(height));
+    if (m_bUnlocking && !guideRunning())
+        setUnlockPos();
+}
+
+void MapScene::onKeyBack()
+{
+    if (guideRunning())
+        return;
+    // Dialogs the map opened are its own children: the back key closes the first of them.
+    for (const auto& child : getChildren()) {
+        if (auto* view = dynamic_cast<Abs_MGF_UI_View*>(child.get())) {
+            view->doQuitEvent();
+            return;
+        }
+    }
+    openDialog("GameSettingLayer", "1");
+}
+
+engine::Rect MapScene::getGuideRect(const std::string& key)
+{
+    const std::string first = key.substr(0, key.find('@'));
+    if (first == "map_money" && m_pTopMenu && m_pTopMenu->getDiamondObj())
+        return MGF_UI_Helper::getNodeToWorldBox_lb_wh(m_pTopMenu->getDiamondObj(), -2, -0.5f, 5, 2);
+    return {};
+}
+
+bool MapScene::guideRunning() const
+{
+    return GameData::getInstance()->inGuide;
+}
+
+buttonSprite* MapScene::getPoint(int id) const
+{
+    if (id < 1 || id > static_cast<int>(m_vButtons.size()))
+        return nullptr;
+    return m_vButtons[static_cast<std::size_t>(id - 1)];
+}
+
+engine::Vec2 MapScene::pointPosition(int id) const
+{
+    const buttonSprite* point = getPoint(id);
+    return point ? point->getPosition() : engine::Vec2{};
+}
+
+void MapScene::openDialog(const std::string& name, const std::string& parameter)
+{
+    if (Abs_MGF_UI_View* view = MGF_Mgr_DynamicView::createView(name, parameter))
+        addChild(view, 1);
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "MGF/View/Abs_MGF_UI_View.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "engine/ui/ScrollViewDelegate.h"
+
+#include <string>
+#include <vector>
+
+class TopMenu;
+class buttonSprite;
+namespace engine {
+class Sprite;
+struct Touch;
+class Event;
+namespace ui {
+class ScrollView;
+}
+} // namespace engine
+
+/// The level map, the home screen between levels: a tall farm country that scrolls vertically, one point per level,
+/// boss level and road block, and the player's marker on the furthest point reached. Where the player left it,
+/// and whether a newly reached point still has to be played in, live in the player data.
+class MapScene : public Abs_MGF_UI_View, public engine::ui::ScrollViewDelegate
+{
+public:
+    explicit MapScene(const std::string& parameter);
+    ~MapScene() override;
+    static Abs_MGF_UI_View* createMe(const std::string& parameter);
+    static engine::Ptr<MGF_Mgr_DynamicView> m_pDynView;
+    /// The map on screen, or null.
+    static MapScene* getInstace();
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void changeSize(float width, float height, bool landscape, float scale) override;
+    void onKeyBack() override;
+    engine::Rect getGuideRect(const std::string& key) override;
+
+    void scrollViewDidScroll(engine::ui::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ui::ScrollView*) override {}
+    virtual void scrollViewMoveOver(engine::ui::ScrollView*) {}
+
+    void resetPose(int width, int height);
+
+    // Touch
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    /// The id of the point under a screen location; -1 for none.
+    int getChoiceIndex(engine::Vec2 location) const;
+    void choiceLevel(engine::Node* sender, int pointId);
+    static std::string inttostr(int value);
+
+    // Progress
+    void setAniVibsible(bool show);
+    void setUnlockPos();
+    void resetUnlockPos();
+    void moveSprite(float dt);
+    void unLockTrue();
+    void clickContinue();
+
+    int getCurPointId() const { return m_nCurPointId; }
+    bool isMapTouchEnabled() const { return m_bTouchEnable; }
+    bool isUnlocking() const { return m_bUnlocking; }
+    /// The point with this id, or null.
+    buttonSprite* getPoint(int id) const;
+    const std::vector<buttonSprite*>& getPoints() const { return m_vButtons; }
+    engine::ui::ScrollView* getScrollView() const { return m_pScrollView; }
+    engine::Node* getMapLayer() const { return m_pMapLayer; }
+    engine::Sprite* getMarker() const { return m_pLevelHead; }
+    TopMenu* getTopMenu() const { return m_pTopMenu; }
+
+    /// The marker floats this far above its point.
+    static constexpr float kMarkerLift = 100;
+    /// How far the map scrolls beyond the last point shown.
+    static constexpr float kRoomAboveTop = 600;
+
+private:
+    void readPlayer();
+    float addBackground();
+    float shownTop(float backgroundHeight) const;
+    void addMarker();
+    void addScrollView(float width, float top);
+    void addTopMenu();
+    void addPoints();
+    void slideBarsIn();
+    void afterBarsIn();
+    void scrollTo(float offsetY);
+    void openDialog(const std::string& name, const std::string& parameter);
+    void chooseRoadBlock(int id);
+    void askForReview();
+    bool guideRunning() const;
+    engine::Vec2 pointPosition(int id) const;
+
+    std::vector<engine::Node*> m_vBgSprites;
+    std::vector<buttonSprite*> m_vButtons;
+    engine::Node* m_pSelectAni = nullptr;
+    engine::Size m_sWinSize;
+    engine::Size m_sVisibleSize;
+    engine::ui::ScrollView* m_pScrollView = nullptr;
+    engine::Node* m_pMapLayer = nullptr;
+    engine::Sprite* m_pLevelHead = nullptr;
+    float m_fOffsetY = 0;
+    float m_fTouchBeginY = 0;
+    bool m_bMoved = false;
+    bool m_bTouchEnable = true;
+    int m_nCurPointId = 0;
+    bool m_bUnlocking = false;
+    TopMenu* m_pTopMenu = nullptr;
+};
