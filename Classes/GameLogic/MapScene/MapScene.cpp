@@ -127,6 +127,8 @@ void MapScene::addScrollView(float width, float top)
     m_pScrollView = engine::ui::ScrollView::create(getContentSize(), m_pMapLayer);
     m_pScrollView->setDirection(engine::ui::ScrollView::Direction::Vertical);
     m_pScrollView->setBounceEnabled(true);
+    // The map fills the screen; there is nothing beside it to clip away.
+    m_pScrollView->setClippingEnabled(false);
     m_pScrollView->setInnerContainerSize({width, top + kRoomAboveTop});
     m_pScrollView->setContentOffset({0, 0});
     m_pScrollView->setDelegate(this);

@@ -42,7 +42,7 @@ ScreenFixture::ScreenFixture()
     opened().clear();
     engine::clock::setManual(kStartTime);
     GameData::getInstance()->test_ResetUserData();
-    addFrame("resourceBg.png", {900, 100});
+    addFrame("resourceBg.png", {880, 100});
     for (const char* name : {"xin.png", "bean.png", "diamond_1.png", "btn_plus.png", "levelhead.png"})
         addFrame(name, {60, 60});
     for (const char* name : {"but_0.png", "but_1.png", "but_2.png", "block.png", "block_dark.png", "block_broken.png",
