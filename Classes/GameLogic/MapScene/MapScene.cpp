@@ -1,5 +1,6 @@
 #include "GameLogic/MapScene/MapScene.h"
 
+#include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Player/GameData.h"
@@ -27,6 +28,7 @@ constexpr float kMapWidth = 1080;
 constexpr const char* kMarkerFile = "levelhead.png";
 // The top bar is laid out for a portrait screen this wide, or a landscape one this wide.
 constexpr float kPortraitBarWidth = 880, kLandscapeBarWidth = 1720;
+constexpr float kLandscapeBottomBarScale = 0.8f;
 
 } // namespace
 
@@ -74,6 +76,9 @@ bool MapScene::init()
     addMarker();
     addScrollView(kMapWidth, top);
     addTopMenu();
+    addBottomBar();
+    addSideButtons();
+    updateFarm(false, false);
     resetPose(static_cast<int>(m_csVisibleArea.width), static_cast<int>(m_csVisibleArea.height));
     setAniVibsible(false);
     setUnlockPos();
@@ -149,10 +154,17 @@ void MapScene::addTopMenu()
 
 void MapScene::onEnter()
 {
+    GameUtils::hideBannerAd();
     Abs_MGF_UI_View::onEnter();
+    listen();
+    GameData* data = GameData::getInstance();
+    data->getFarmDataByUserName(data->getUserName(), 1);
     MGF_App* app = MGF_App::getInstance();
     app->sound_preload("bg_1");
     app->sound_play("bg_1", -1);
+    showFirstBuy();
+    if (data->playVideoAD())
+        GameUtils::postMsgReadyAdReward();
 }
 
 void MapScene::onExit()
@@ -175,6 +187,12 @@ void MapScene::resetPose(int width, int height)
         const engine::Size bar = m_pTopMenu->getContentSize() * m_pTopMenu->getScale();
         m_pTopMenu->setPosition((size.width - bar.width) / 2, size.height - bar.height);
     }
+    if (m_pBottomBar) {
+        m_pBottomBar->setScale(width < height ? 1.0f : kLandscapeBottomBarScale);
+        if (m_pBottomBar->isVisible())
+            m_pBottomBar->setPosition(0, 0);
+    }
+    placeSideButtons();
     if (!m_pScrollView)
         return;
     // The map fills the width; what was in the middle of the view stays there. The scroll view lies at the origin
@@ -199,6 +217,8 @@ void MapScene::changeSize(float width, float height, bool landscape, float scale
     Abs_MGF_UI_View::changeSize(width, height, landscape, scale);
     if (m_pTopMenu)
         m_pTopMenu->stopAllActions();
+    if (m_pBottomBar)
+        m_pBottomBar->stopAllActions();
     resetPose(static_cast<int>(width), static_cast<int>(height));
     if (m_bUnlocking && !guideRunning())
         setUnlockPos();

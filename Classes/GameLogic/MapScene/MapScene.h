@@ -4,6 +4,7 @@
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/ui/ScrollViewDelegate.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@ namespace engine {
 class Sprite;
 struct Touch;
 class Event;
+class Label;
 namespace ui {
+class Button;
 class ScrollView;
-}
+} // namespace ui
 } // namespace engine
 
 /// The level map, the home screen between levels: a tall farm country that scrolls vertically, one point per level,
@@ -61,6 +64,35 @@ public:
     void unLockTrue();
     void clickContinue();
 
+    // Buttons and what the map hears while it is on the screen
+    void buttonCallback(engine::Node* sender);
+    void updateFarm(bool ok, bool ripe);
+    void showFirstBuy();
+    void showAd();
+    void messageCallBack(const std::string& payload);
+    void messageBlockCallBack(const std::string& payload);
+    void messageFarmDataCallBack(const std::string& payload);
+    void messageFarmStateCallBack(const std::string& payload);
+    void messageAdsCallBack(const std::string& payload);
+    void messageHideAdsCallBack(const std::string& payload);
+    void showBar(const std::string& payload = "");
+    void hideBar(const std::string& payload = "");
+    void firstRecharge(const std::string& payload);
+    void buyBean(const std::string& payload);
+    void overWriteData(const std::string& payload);
+    void getAdGift(const std::string& payload);
+
+    /// Bottom-bar button tags.
+    enum BottomTag
+    {
+        kFriendsTag = 1,
+        kMailTag = 2,
+        kSendLivesTag = 4,
+    };
+    engine::Node* getBottomBar() const { return m_pBottomBar; }
+    engine::Node* getSideButton(const std::string& name) const;
+    engine::Node* getMailBadge() const { return m_pMailBadge; }
+
     int getCurPointId() const { return m_nCurPointId; }
     bool isMapTouchEnabled() const { return m_bTouchEnable; }
     bool isUnlocking() const { return m_bUnlocking; }
@@ -85,6 +117,18 @@ private:
     void addScrollView(float width, float top);
     void addTopMenu();
     void addPoints();
+    void addBottomBar();
+    engine::Node* addBarButton(const char* frame, int tag, float& x, float rowHeight);
+    void addMailBadge(engine::Node* mail);
+    void addSideButtons();
+    engine::ui::Button* addSideButton(const char* frame, const char* name, std::function<void()> action);
+    void addFarmBadge();
+    void placeSideButtons();
+    void listen();
+    void openSettings();
+    void pressFarm();
+    void openOffer();
+    bool farmAnswer(const std::string& payload, bool& ok, bool& ripe) const;
     void slideBarsIn();
     void afterBarsIn();
     void scrollTo(float offsetY);
@@ -109,4 +153,14 @@ private:
     int m_nCurPointId = 0;
     bool m_bUnlocking = false;
     TopMenu* m_pTopMenu = nullptr;
+    engine::Node* m_pBottomBar = nullptr;
+    engine::Node* m_pMailBadge = nullptr;
+    engine::Label* m_pMailNum = nullptr;
+    engine::ui::Button* m_pFarmBtn = nullptr;
+    engine::ui::Button* m_pLotteryBtn = nullptr;
+    engine::ui::Button* m_pFirstBuyBtn = nullptr;
+    engine::ui::Button* m_pDiscountBtn = nullptr;
+    engine::ui::Button* m_pVideoBtn = nullptr;
+    engine::Node* m_pFarmBadge = nullptr;
+    engine::Label* m_pFarmNum = nullptr;
 };

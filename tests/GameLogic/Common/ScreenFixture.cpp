@@ -34,6 +34,14 @@ STAND_IN(GameView_Market)
 STAND_IN(GameView_FirstBuy_Velmora)
 STAND_IN(GameView_BuyLifes)
 STAND_IN(GameSettingLayer)
+STAND_IN(GameView_Friends)
+STAND_IN(GameView_Mail)
+STAND_IN(GameView_SendLives)
+STAND_IN(GameView_Lottery)
+STAND_IN(GameView_CoolPrice)
+STAND_IN(GameView_BuySuccess)
+STAND_IN(FarmScene)
+STAND_IN(AlertPanel)
 
 } // namespace
 
@@ -48,6 +56,11 @@ ScreenFixture::ScreenFixture()
     for (const char* name : {"but_0.png", "but_1.png", "but_2.png", "block.png", "block_dark.png", "block_broken.png",
                              "buttype1.png", "buttype2.png", "xx1.png"})
         addFrame(name, {100, 80});
+    addFrame("ui_back.png", {640, 150});
+    for (const char* name : {"zanting.png", "ui_sendlife.png", "ui_addfriend.png", "ui_message.png", "ui_farm.png",
+                             "ui_farm_dark.png", "btn_lottery.png", "fristBuy_Icon.png", "discount-store.png",
+                             "farm_movie_icon.png", "message_num.png"})
+        addFrame(name, {90, 90});
 }
 
 ScreenFixture::~ScreenFixture()

@@ -21,7 +21,12 @@ constexpr float kGap = 300;
 class MapSceneTest : public test::ScreenFixture
 {
 protected:
-    MapSceneTest() { ScenePointList::instance().assign(line(12, kGap, 5)); }
+    MapSceneTest()
+    {
+        ScenePointList::instance().assign(line(12, kGap, 5));
+        // Not a run in which the first-purchase offer opens by itself.
+        data().startGameNum = 1;
+    }
 
     GameData& data() { return *GameData::getInstance(); }
 
