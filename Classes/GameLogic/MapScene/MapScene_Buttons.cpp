@@ -15,6 +15,9 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr float kButtonGap = 30;
@@ -203,27 +206,35 @@ engine::Node* MapScene::getSideButton(const std::string& name) const
 void MapScene::placeSideButtons()
 {
     const engine::Size view = getContentSize();
+    // A landscape screen is short: the side buttons shrink so that both columns keep clear of the bars.
+    constexpr float kTallEnough = 640;
+    const float scale = view.width > view.height ? std::min(1.0f, view.height / kTallEnough) : 1.0f;
+    auto sizeOf = [scale](const engine::Node* node) { return node->getContentSize() * scale; };
+    for (engine::Node* button : {m_pFarmBtn, m_pLotteryBtn, m_pFirstBuyBtn, m_pDiscountBtn, m_pVideoBtn})
+        if (button)
+            button->setScale(scale);
     const float barHeight = m_pTopMenu ? m_pTopMenu->getContentSize().height * m_pTopMenu->getScaleY() : 0;
     if (m_pFarmBtn) {
-        const engine::Size farm = m_pFarmBtn->getContentSize();
+        const engine::Size farm = sizeOf(m_pFarmBtn);
         m_pFarmBtn->setPosition(farm.width / 2 + kSideMargin, view.height - barHeight - farm.height / 2 - kTopGap);
         constexpr engine::Vec2 kFarmBadgeAt{35, 65};
+        const engine::Size own = m_pFarmBtn->getContentSize();
         if (m_pFarmBadge)
-            m_pFarmBadge->setPosition(farm.width / 2 + kFarmBadgeAt.x, farm.height / 2 + kFarmBadgeAt.y);
+            m_pFarmBadge->setPosition(own.width / 2 + kFarmBadgeAt.x, own.height / 2 + kFarmBadgeAt.y);
     }
     if (m_pLotteryBtn && m_pFarmBtn)
         m_pLotteryBtn->setPosition(m_pFarmBtn->getPositionX(),
-                                   m_pFarmBtn->getPositionY() - m_pFarmBtn->getContentSize().height - kSideGap);
+                                   m_pFarmBtn->getPositionY() - sizeOf(m_pFarmBtn).height - kSideGap);
     float y = m_pFarmBtn ? std::trunc(m_pFarmBtn->getPositionY()) : 0;
     if (m_pFirstBuyBtn && m_pFirstBuyBtn->isVisible()) {
-        const engine::Size size = m_pFirstBuyBtn->getContentSize();
+        const engine::Size size = sizeOf(m_pFirstBuyBtn);
         m_pFirstBuyBtn->setPosition(view.width - size.width / 2 - kFirstBuyMargin, y);
         y = std::trunc(y - size.height - kSideGap);
     }
     if (m_pDiscountBtn)
-        m_pDiscountBtn->setPosition(view.width - m_pDiscountBtn->getContentSize().width / 2 - kSideMargin, y);
+        m_pDiscountBtn->setPosition(view.width - sizeOf(m_pDiscountBtn).width / 2 - kSideMargin, y);
     if (m_pVideoBtn) {
-        const engine::Size size = m_pVideoBtn->getContentSize();
+        const engine::Size size = sizeOf(m_pVideoBtn);
         m_pVideoBtn->setPosition(view.width - size.width / 2 - kSideMargin, size.height / 2 + kVideoLift);
     }
 }

@@ -138,7 +138,8 @@ void MapScene::firstRecharge(const std::string&)
     if (m_pFirstBuyBtn)
         m_pFirstBuyBtn->setVisible(false);
     if (m_pDiscountBtn && m_pFarmBtn)
-        m_pDiscountBtn->setPosition(getContentSize().width - m_pDiscountBtn->getContentSize().width / 2 - kSideMargin,
+        m_pDiscountBtn->setPosition(getContentSize().width - m_pDiscountBtn->getBoundingBox().size.width / 2 -
+                                        kSideMargin,
                                     m_pFarmBtn->getPositionY());
 }
 
