@@ -79,6 +79,11 @@ bool MapScene::init()
     addBottomBar();
     addSideButtons();
     updateFarm(false, false);
+    m_pGiftLayer = engine::Layer::create();
+    m_pGiftLayer->setContentSize(getContentSize());
+    m_pGiftLayer->setName("GiftLayer");
+    m_pGiftLayer->setVisible(false);
+    addChild(m_pGiftLayer, 2);
     resetPose(static_cast<int>(m_csVisibleArea.width), static_cast<int>(m_csVisibleArea.height));
     setAniVibsible(false);
     setUnlockPos();
@@ -193,6 +198,8 @@ void MapScene::resetPose(int width, int height)
             m_pBottomBar->setPosition(0, 0);
     }
     placeSideButtons();
+    if (m_pGiftLayer && m_pGiftLayer->isVisible())
+        resetBoxPos();
     if (!m_pScrollView)
         return;
     // The map fills the width; what was in the middle of the view stays there. The scroll view lies at the origin

@@ -93,6 +93,12 @@ public:
     engine::Node* getSideButton(const std::string& name) const;
     engine::Node* getMailBadge() const { return m_pMailBadge; }
 
+    // Gift box
+    void addGiftBox(const std::string& reward, const int& count, const std::function<void()>& onContinue, bool unused);
+    void boxAniCallBack(engine::Node* box, int eventType, const std::string& movement);
+    void resetBoxPos();
+    engine::Node* getGiftLayer() const { return m_pGiftLayer; }
+
     int getCurPointId() const { return m_nCurPointId; }
     bool isMapTouchEnabled() const { return m_bTouchEnable; }
     bool isUnlocking() const { return m_bUnlocking; }
@@ -128,6 +134,9 @@ private:
     void openSettings();
     void pressFarm();
     void openOffer();
+    void revealGift();
+    void closeGift();
+    static std::string giftPicture(const std::string& reward);
     bool farmAnswer(const std::string& payload, bool& ok, bool& ripe) const;
     void slideBarsIn();
     void afterBarsIn();
@@ -163,4 +172,20 @@ private:
     engine::ui::Button* m_pVideoBtn = nullptr;
     engine::Node* m_pFarmBadge = nullptr;
     engine::Label* m_pFarmNum = nullptr;
+    engine::Node* m_pGiftLayer = nullptr;
+    engine::Node* m_pGiftShader = nullptr;
+    engine::Node* m_pGiftHolder = nullptr;
+    engine::Node* m_pGiftBox = nullptr;
+    engine::ui::Button* m_pGiftButton = nullptr;
+    engine::Sprite* m_pGiftIcon = nullptr;
+    engine::Label* m_pGiftNum = nullptr;
+    std::function<void()> m_fnGiftContinue;
+    struct PendingGift
+    {
+        std::string reward;
+        int count = 0;
+        std::function<void()> onContinue;
+    };
+    /// Boxes asked for while one shows; each waits for the one before.
+    std::vector<PendingGift> m_vPendingGifts;
 };

@@ -12,6 +12,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr float kSideMargin = 30;
@@ -156,4 +158,16 @@ void MapScene::overWriteData(const std::string&)
 void MapScene::getAdGift(const std::string&)
 {
     MGF_App::getInstance()->postNotify("notify_ad_moview_HIDE_ICON", "", true);
+    struct VideoReward
+    {
+        const char* reward;
+        int count;
+    };
+    // What the player data pays for the day's videos, in order; the map only shows it.
+    static constexpr VideoReward kVideoRewards[] = {{"jewel", 2}, {"pea", 500}, {"pea", 500},
+                                                    {"jewel", 1}, {"jewel", 1}, {"jewel", 2}};
+    const int index = GameData::getInstance()->getVideoADId() - 1;
+    if (index < 0 || index >= static_cast<int>(std::size(kVideoRewards)))
+        return;
+    addGiftBox(kVideoRewards[index].reward, kVideoRewards[index].count, {}, false);
 }

@@ -141,8 +141,9 @@ void MapScene::unLockTrue()
     MGF_App::getInstance()->effect_play("fx_7", false);
     setAniVibsible(true);
     if (!point->getReward().empty()) {
-        // The reward was paid when the level before was won; the box that shows it comes with the gift overlay.
-        clickContinue();
+        // The reward was paid when the level before was won; the box only shows it.
+        addGiftBox(
+            point->getReward(), point->getCount(), [this] { clickContinue(); }, false);
     } else if (m_nCurPointId == kFirstBuyPoint) {
         if (Abs_MGF_UI_View* offer = MGF_Mgr_DynamicView::createView("GameView_FirstBuy_Velmora", ""))
             if (getParent())
