@@ -6,6 +6,7 @@
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/App/MGF_App.h"
+#include "MGF/Net/MGF_Mgr_NetImage.h"
 #include "MGF/View/MGF_UI_Helper.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -74,6 +75,7 @@ bool MapScene::init()
     m_pMapLayer->setContentSize({kMapWidth, height});
     addPoints();
     addMarker();
+    addImageSprite();
     addScrollView(kMapWidth, top);
     addTopMenu();
     addBottomBar();
@@ -128,8 +130,20 @@ void MapScene::addPoints()
 void MapScene::addMarker()
 {
     m_pLevelHead = engine::Sprite::createWithSpriteFrameName(kMarkerFile);
-    if (m_pLevelHead)
-        m_pMapLayer->addChild(m_pLevelHead, 1);
+    if (!m_pLevelHead)
+        return;
+    m_pMapLayer->addChild(m_pLevelHead, 1);
+    // The player's picture shows through the marker's frame, from behind it.
+    constexpr float kIconScale = 1.35f, kIconInset = 12, kIconLift = 10;
+    m_pHeadIcon = engine::Sprite::createWithSpriteFrameName("friend_default.png");
+    if (!m_pHeadIcon)
+        return;
+    m_pHeadIcon->setScale(kIconScale);
+    m_pHeadIcon->setPosition(m_pHeadIcon->getContentSize().width / 2 * kIconScale + kIconInset,
+                             m_pLevelHead->getContentSize().height / 2 + kIconLift);
+    m_pLevelHead->addChild(m_pHeadIcon, -1);
+    const GameData* data = GameData::getInstance();
+    MGF_Mgr_NetImage::createNetImage(data->getFBIcon(), data->getFBId() + ".jpg", m_pHeadIcon);
 }
 
 void MapScene::addScrollView(float width, float top)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class ImageSprite;
 class TopMenu;
 class buttonSprite;
 namespace engine {
@@ -93,6 +94,13 @@ public:
     engine::Node* getSideButton(const std::string& name) const;
     engine::Node* getMailBadge() const { return m_pMailBadge; }
 
+    // Friends' pictures
+    void addImageSprite();
+    void selImageSprite(engine::Vec2 location);
+    void fbConnectCallBack(const std::string& payload);
+    void getFriendCallBack(const std::string& payload);
+    const std::vector<ImageSprite*>& getImages() const { return m_vImages; }
+
     // Gift box
     void addGiftBox(const std::string& reward, const int& count, const std::function<void()>& onContinue, bool unused);
     void boxAniCallBack(engine::Node* box, int eventType, const std::string& movement);
@@ -149,12 +157,15 @@ private:
 
     std::vector<engine::Node*> m_vBgSprites;
     std::vector<buttonSprite*> m_vButtons;
+    /// From the last point to the first.
+    std::vector<ImageSprite*> m_vImages;
     engine::Node* m_pSelectAni = nullptr;
     engine::Size m_sWinSize;
     engine::Size m_sVisibleSize;
     engine::ui::ScrollView* m_pScrollView = nullptr;
     engine::Node* m_pMapLayer = nullptr;
     engine::Sprite* m_pLevelHead = nullptr;
+    engine::Sprite* m_pHeadIcon = nullptr;
     float m_fOffsetY = 0;
     float m_fTouchBeginY = 0;
     bool m_bMoved = false;

@@ -34,6 +34,8 @@ void MapScene::listen()
     app->addNotifyListener("notify_get_first_recharge", this, &MapScene::firstRecharge);
     app->addNotifyListener("notify_get_buy_bean", this, &MapScene::buyBean);
     app->addNotifyListener("notify_get_overwrite_checkpoint", this, &MapScene::overWriteData);
+    app->addNotifyListener("notify_fb_connect", this, &MapScene::fbConnectCallBack);
+    app->addNotifyListener("notify_get_friend", this, &MapScene::getFriendCallBack);
     app->addNotifyListener("notify_ad_moview_end", this, &MapScene::getAdGift);
 }
 

@@ -40,6 +40,7 @@ void MapScene::onTouchEnded(engine::Touch* touch, engine::Event*)
     if (!m_bTouchEnable)
         return;
     if (!m_bMoved) {
+        selImageSprite(touch->getLocation());
         const int id = getChoiceIndex(touch->getLocation());
         if (id > 0)
             choiceLevel(nullptr, id);
