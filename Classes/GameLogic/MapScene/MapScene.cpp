@@ -16,6 +16,8 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 MGF_REGISTER_VIEW(MapScene)
 
@@ -27,6 +29,12 @@ MapScene* s_pLiveMap = nullptr;
 constexpr engine::Color4B kMeadow{0xB2, 0xDF, 0x5E, 255};
 constexpr float kMapWidth = 1080;
 constexpr const char* kMarkerFile = "levelhead.png";
+constexpr const char* kBackgroundPieces[] = {"map_bg_1.png", "map_bg_2.png"};
+constexpr const char* kCloudFile = "yun.png";
+constexpr int kCloudZ = 100;
+constexpr const char* kRoadStone = "path_dot.png";
+/// Points stand by their middle; the road runs a little below it, at their foot.
+constexpr engine::Vec2 kRoadOffset{0, -12};
 // The top bar is laid out for a portrait screen this wide, or a landscape one this wide.
 constexpr float kPortraitBarWidth = 880, kLandscapeBarWidth = 1720;
 constexpr float kLandscapeBottomBarScale = 0.8f;
@@ -68,15 +76,15 @@ bool MapScene::init()
     m_pMapLayer = engine::Layer::create();
     const float top = shownTop(0);
     const float height = top + kRoomAboveTop;
-    auto* meadow = engine::LayerColor::create(kMeadow, kMapWidth, height);
-    m_pMapLayer->addChild(meadow);
-    m_vBgSprites.push_back(meadow);
+    const float width = addBackground(height);
+    addRoad();
+    addCloud(top);
     m_pMapLayer->setAnchorPoint({0, 0});
-    m_pMapLayer->setContentSize({kMapWidth, height});
+    m_pMapLayer->setContentSize({width, height});
     addPoints();
     addMarker();
     addImageSprite();
-    addScrollView(kMapWidth, top);
+    addScrollView(width, top);
     addTopMenu();
     addBottomBar();
     addSideButtons();
@@ -90,6 +98,61 @@ bool MapScene::init()
     setAniVibsible(false);
     setUnlockPos();
     return true;
+}
+
+float MapScene::addBackground(float height)
+{
+    // The country's pieces stand one above the other from the bottom of the map, taking turns, up to its top.
+    float y = 0, width = 0;
+    for (int i = 0; y < height; ++i) {
+        engine::Node* piece = engine::Sprite::create(kBackgroundPieces[i % std::size(kBackgroundPieces)]);
+        if (!piece)
+            piece = engine::LayerColor::create(kMeadow, kMapWidth, height - y);
+        piece->setAnchorPoint({0, 0});
+        piece->setPosition(0, y);
+        m_pMapLayer->addChild(piece);
+        m_vBgSprites.push_back(piece);
+        width = std::max(width, piece->getContentSize().width);
+        y += piece->getContentSize().height;
+    }
+    return width > 0 ? width : kMapWidth;
+}
+
+void MapScene::addRoad()
+{
+    // Stepping stones from each point to the next, so that the road always runs through the points.
+    constexpr float kStoneGap = 46;
+    const auto& points = ScenePointList::instance().points();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const engine::Vec2 from{points[i - 1].x, points[i - 1].y}, to{points[i].x, points[i].y};
+        const engine::Vec2 step = to - from;
+        const int stones = static_cast<int>(std::hypot(step.x, step.y) / kStoneGap);
+        for (int k = 1; k < stones; ++k) {
+            engine::Sprite* stone = engine::Sprite::createWithSpriteFrameName(kRoadStone);
+            if (!stone)
+                return;
+            const float t = static_cast<float>(k) / static_cast<float>(stones);
+            stone->setPosition(from + step * t + kRoadOffset);
+            m_pMapLayer->addChild(stone);
+        }
+    }
+}
+
+void MapScene::addCloud(float top)
+{
+    engine::Sprite* cloud = engine::Sprite::create(kCloudFile);
+    if (!cloud)
+        return;
+    const engine::Size size = cloud->getContentSize();
+    cloud->setAnchorPoint({0, 0});
+    cloud->setPosition(0, top - size.height + kRoomAboveTop);
+    m_pMapLayer->addChild(cloud, kCloudZ);
+    m_vBgSprites.push_back(cloud);
+    constexpr float kSignBelowTop = 200;
+    if (engine::Sprite* sign = engine::Sprite::createWithSpriteFrameName("coming-soon.png")) {
+        sign->setPosition(size.width / 2, size.height - kSignBelowTop);
+        cloud->addChild(sign);
+    }
 }
 
 void MapScene::readPlayer()

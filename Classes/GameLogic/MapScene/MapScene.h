@@ -125,7 +125,9 @@ public:
 
 private:
     void readPlayer();
-    float addBackground();
+    float addBackground(float height);
+    void addRoad();
+    void addCloud(float top);
     float shownTop(float backgroundHeight) const;
     void addMarker();
     void addScrollView(float width, float top);
