@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ bool MapScene::init()
         return false;
     m_bMoved = false;
     m_bTouchEnable = true;
+    m_nFrameCount = 0;
     // The map takes single touches itself, beside the dragging of its scroll view.
     setTouchEnabled(true);
     s_pLiveMap = this;
@@ -237,6 +239,7 @@ void MapScene::addTopMenu()
 void MapScene::onEnter()
 {
     GameUtils::hideBannerAd();
+    m_fWiggleTime = 0;
     Abs_MGF_UI_View::onEnter();
     listen();
     GameData* data = GameData::getInstance();
@@ -327,6 +330,8 @@ engine::Rect MapScene::getGuideRect(const std::string& key)
     const std::string first = key.substr(0, key.find('@'));
     if (first == "map_money" && m_pTopMenu && m_pTopMenu->getDiamondObj())
         return MGF_UI_Helper::getNodeToWorldBox_lb_wh(m_pTopMenu->getDiamondObj(), -2, -0.5f, 5, 2);
+    if (first == "map_farm" && m_pFarmBtn)
+        return MGF_UI_Helper::getNodeToWorldBox(m_pFarmBtn);
     return {};
 }
 

@@ -46,6 +46,8 @@ public:
     void scrollViewDidZoom(engine::ui::ScrollView*) override {}
     virtual void scrollViewMoveOver(engine::ui::ScrollView*) {}
 
+    void update(float dt) override;
+    void playAni_rndScale();
     void resetPose(int width, int height);
 
     // Touch
@@ -175,6 +177,8 @@ private:
     int m_nCurPointId = 0;
     bool m_bUnlocking = false;
     TopMenu* m_pTopMenu = nullptr;
+    int m_nFrameCount = 0;
+    float m_fWiggleTime = 0;
     engine::Node* m_pBottomBar = nullptr;
     engine::Node* m_pMailBadge = nullptr;
     engine::Label* m_pMailNum = nullptr;

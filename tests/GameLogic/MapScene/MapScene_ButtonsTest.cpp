@@ -4,6 +4,7 @@
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Node.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +118,19 @@ TEST_F(MapButtonsTest, TheBarsLeaveWhileALevelIsChosenAndComeBack)
     EXPECT_TRUE(map->getTopMenu()->isVisible());
     EXPECT_TRUE(map->getBottomBar()->isVisible());
     EXPECT_FLOAT_EQ(map->getBottomBar()->getPositionY(), 0);
+}
+
+TEST_F(MapButtonsTest, TheGuideFindsTheFarmAndTheDiamondsByTheFirstPieceOfItsKey)
+{
+    MapScene* map = showMap();
+    const engine::Rect farm = map->getSideButton("FarmButton")->getWorldBoundingBox();
+    for (const char* key : {"map_farm", "map_farm@2@x"}) {
+        const engine::Rect box = map->getGuideRect(key);
+        EXPECT_FLOAT_EQ(box.midX(), farm.midX()) << key;
+        EXPECT_FLOAT_EQ(box.size.width, farm.size.width) << key;
+    }
+    EXPECT_GT(map->getGuideRect("map_money@1").size.width, 0);
+    EXPECT_EQ(map->getGuideRect("map_goal").size.width, 0);
 }
 
 } // namespace
