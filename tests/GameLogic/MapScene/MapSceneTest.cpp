@@ -125,6 +125,26 @@ TEST_F(MapSceneTest, RoadBlocksOpenTheDialogThatFitsTheirState)
     EXPECT_THAT(opened(), ElementsAre("GameView_RoadBlock(5)", "GameView_RoadBlockPop(5)"));
 }
 
+TEST_F(MapSceneTest, TheFirstMapOfARunOffersAnOpenableGateOnlyOnce)
+{
+    reach(5);
+    CheckPoint& gate = *data().GetUserData()->checkPoints.back();
+    gate.type = CheckPoint::kRoadBlock;
+    gate.block = std::make_unique<Block>();
+    gate.block->unlockTime = static_cast<int>(kStartTime) - 1;
+    showMap();
+    showMap();
+    EXPECT_THAT(opened(), ElementsAre("GameView_RoadBlockPop(5)"));
+}
+
+TEST_F(MapSceneTest, APassedLevelAtTheEndOfTheRoadOpensNoGatePopup)
+{
+    reach(4);
+    data().GetUserData()->checkPoints.back()->pass = true;
+    showMap();
+    EXPECT_THAT(opened(), IsEmpty());
+}
+
 TEST_F(MapSceneTest, AWonLevelIsPlayedInBeforeItsDialogOpens)
 {
     reach(3);
