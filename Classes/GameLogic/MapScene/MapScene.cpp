@@ -8,6 +8,8 @@
 #include "MGF/App/MGF_App.h"
 #include "MGF/Net/MGF_Mgr_NetImage.h"
 #include "MGF/View/MGF_UI_Helper.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureCache.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -81,6 +83,7 @@ bool MapScene::init()
     const float width = addBackground(height);
     addRoad();
     addCloud(top);
+    addSelection();
     m_pMapLayer->setAnchorPoint({0, 0});
     m_pMapLayer->setContentSize({width, height});
     addPoints();
@@ -190,6 +193,23 @@ void MapScene::addPoints()
         m_pMapLayer->addChild(button);
         m_vButtons.push_back(button);
     }
+}
+
+void MapScene::addSelection()
+{
+    // Under the points, so that the glow lies on the ground around the current one.
+    auto make = [this](const char* file, const char* name) -> engine::Node* {
+        engine::ArmatureCache::instance().addFile(file);
+        engine::Armature* armature = engine::Armature::create(name);
+        if (!armature)
+            return nullptr;
+        armature->getPlayer().playIndex(0);
+        armature->setVisible(false);
+        m_pMapLayer->addChild(armature);
+        return armature;
+    };
+    m_pSelectAni = make("mapui.bundle/xuanguan.ExportJson", "xuanguan");
+    m_pSelectAni2 = make("mapui.bundle/xuanguan2.ExportJson", "xuanguan2");
 }
 
 void MapScene::addMarker()

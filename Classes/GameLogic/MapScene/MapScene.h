@@ -61,6 +61,8 @@ public:
 
     // Progress
     void setAniVibsible(bool show);
+    void setAniPos(engine::Vec2 at);
+    engine::Node* getSelectAni(bool boss) const { return boss ? m_pSelectAni2 : m_pSelectAni; }
     void setUnlockPos();
     void resetUnlockPos();
     void moveSprite(float dt);
@@ -132,6 +134,7 @@ private:
     void addCloud(float top);
     float shownTop(float backgroundHeight) const;
     void addMarker();
+    void addSelection();
     void addScrollView(float width, float top);
     void addTopMenu();
     void addPoints();
@@ -164,6 +167,7 @@ private:
     /// From the last point to the first.
     std::vector<ImageSprite*> m_vImages;
     engine::Node* m_pSelectAni = nullptr;
+    engine::Node* m_pSelectAni2 = nullptr;
     engine::Size m_sWinSize;
     engine::Size m_sVisibleSize;
     engine::ui::ScrollView* m_pScrollView = nullptr;

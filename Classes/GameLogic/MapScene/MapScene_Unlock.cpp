@@ -24,6 +24,7 @@ constexpr float kTopBarDelay = 0.1f;
 constexpr const char* kMoveKey = "MapScene.moveSprite";
 /// A saved offset at or above this is the bottom of the map, and is not worth restoring.
 constexpr float kRestoreBelow = -1;
+constexpr engine::Vec2 kMarkerNudge{2, 0}, kSelectionNudge{1, 5};
 /// Reaching this point offers the first-purchase pack in place of the level.
 constexpr int kFirstBuyPoint = 62;
 
@@ -31,8 +32,27 @@ constexpr int kFirstBuyPoint = 62;
 
 void MapScene::setAniVibsible(bool show)
 {
+    bool level = false, other = false;
+    if (show) {
+        const buttonSprite* point = getPoint(m_nCurPointId);
+        if (!point)
+            return;
+        level = point->getType() == 0;
+        // An opened gate has its own sparkle; the others wear the boss's glow.
+        const CheckPoint* record = GameData::getInstance()->getCheckpointFromUserData(m_nCurPointId);
+        other = !level && !(point->isRoadBlock() && record && record->pass);
+    }
     if (m_pSelectAni)
-        m_pSelectAni->setVisible(show);
+        m_pSelectAni->setVisible(level);
+    if (m_pSelectAni2)
+        m_pSelectAni2->setVisible(other);
+}
+
+void MapScene::setAniPos(engine::Vec2 at)
+{
+    for (engine::Node* ani : {m_pSelectAni, m_pSelectAni2})
+        if (ani)
+            ani->setPosition(at);
 }
 
 void MapScene::scrollTo(float offsetY)
@@ -63,7 +83,8 @@ void MapScene::setUnlockPos()
     if (!m_bUnlocking) {
         setAniVibsible(true);
         if (m_pLevelHead)
-            m_pLevelHead->setPosition(here.x, here.y + kMarkerLift);
+            m_pLevelHead->setPosition(here.x + kMarkerNudge.x, here.y + kMarkerLift);
+        setAniPos(here + kSelectionNudge);
         if (m_fOffsetY < kRestoreBelow)
             scrollTo(m_fOffsetY);
     } else {
@@ -73,6 +94,7 @@ void MapScene::setUnlockPos()
         const engine::Vec2 before = pointPosition(m_nCurPointId - 1);
         if (m_pLevelHead)
             m_pLevelHead->setPosition(before.x, before.y + kMarkerLift);
+        setAniPos({before.x, before.y + kSelectionNudge.y});
         const float rise = here.y - before.y;
         if (rise > 0) {
             scrollTo(m_fOffsetY - rise);
@@ -123,6 +145,7 @@ void MapScene::moveSprite(float)
     const engine::Vec2 here = pointPosition(m_nCurPointId);
     m_bUnlocking = false;
     GameData::getInstance()->mapMoveToNext = false;
+    setAniPos({here.x, here.y + kSelectionNudge.y});
     if (!m_pLevelHead) {
         unLockTrue();
         return;

@@ -80,7 +80,7 @@ TEST_F(MapSceneTest, BuildsEveryPointAndStandsTheMarkerOnTheCurrentOne)
     EXPECT_EQ(map->getPoint(13), nullptr);
     EXPECT_EQ(map->getCurPointId(), 3);
     const engine::Vec2 current = map->getPoint(3)->getPosition();
-    EXPECT_EQ(map->getMarker()->getPosition(), (engine::Vec2{current.x, current.y + MapScene::kMarkerLift}));
+    EXPECT_EQ(map->getMarker()->getPosition(), (engine::Vec2{current.x + 2, current.y + MapScene::kMarkerLift}));
     // The map scrolls to a little above the last point and no further.
     EXPECT_FLOAT_EQ(map->getScrollView()->getInnerContainerSize().height,
                     map->getPoint(12)->getPositionY() + MapScene::kRoomAboveTop);
