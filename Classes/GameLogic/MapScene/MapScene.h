@@ -97,6 +97,7 @@ public:
     engine::Node* getBottomBar() const { return m_pBottomBar; }
     engine::Node* getSideButton(const std::string& name) const;
     engine::Node* getMailBadge() const { return m_pMailBadge; }
+    engine::Node* getFarmGlow() const { return m_pFarmGlow; }
 
     // Friends' pictures
     void addImageSprite();
@@ -192,6 +193,7 @@ private:
     engine::ui::Button* m_pDiscountBtn = nullptr;
     engine::ui::Button* m_pVideoBtn = nullptr;
     engine::Node* m_pFarmBadge = nullptr;
+    engine::Node* m_pFarmGlow = nullptr;
     engine::Label* m_pFarmNum = nullptr;
     engine::Node* m_pGiftLayer = nullptr;
     engine::Node* m_pGiftShader = nullptr;

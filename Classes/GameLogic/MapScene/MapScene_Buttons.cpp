@@ -10,6 +10,8 @@
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -150,6 +152,16 @@ void MapScene::addSideButtons()
             m_pFarmBtn->setEnabled(false);
         }
     }
+    if (m_pFarmBtn) {
+        constexpr float kGlowTurnSeconds = 3, kFullTurn = 360;
+        m_pFarmGlow = engine::Sprite::createWithSpriteFrameName("GG.png");
+        if (m_pFarmGlow) {
+            m_pFarmGlow->setVisible(false);
+            m_pFarmGlow->runAction(
+                engine::RepeatForever::create(engine::RotateBy::create(kGlowTurnSeconds, kFullTurn)));
+            addChild(m_pFarmGlow, 0);
+        }
+    }
     m_pLotteryBtn = addSideButton("btn_lottery.png", kLotteryName, [this] {
         talkData::getInstance()->onEventParam("点击slots");
         openDialog("GameView_Lottery", "");
@@ -222,6 +234,9 @@ void MapScene::placeSideButtons()
         if (m_pFarmBadge)
             m_pFarmBadge->setPosition(own.width / 2 + kFarmBadgeAt.x, own.height / 2 + kFarmBadgeAt.y);
     }
+    constexpr float kGlowDrop = 25;
+    if (m_pFarmGlow && m_pFarmBtn)
+        m_pFarmGlow->setPosition(m_pFarmBtn->getPositionX(), m_pFarmBtn->getPositionY() - kGlowDrop);
     if (m_pLotteryBtn && m_pFarmBtn)
         m_pLotteryBtn->setPosition(m_pFarmBtn->getPositionX(),
                                    m_pFarmBtn->getPositionY() - sizeOf(m_pFarmBtn).height - kSideGap);
@@ -261,8 +276,8 @@ void MapScene::buttonCallback(engine::Node* sender)
     openDialog(name, "");
 }
 
-// Whether the request went through does not change the look; a ripe plant would light the farm's glow.
-void MapScene::updateFarm(bool, bool)
+// Whether the request went through does not change the look; a ripe plant lights the farm's glow.
+void MapScene::updateFarm(bool, bool ripe)
 {
     if (!m_pFarmBtn)
         return;
@@ -271,6 +286,8 @@ void MapScene::updateFarm(bool, bool)
         setBadge(m_pFarmBadge, m_pFarmNum, free);
     const bool open = m_nCurPointId >= kFarmFromPoint;
     m_pFarmBtn->loadTextureNormal(open ? "ui_farm.png" : "ui_farm_dark.png");
+    if (m_pFarmGlow)
+        m_pFarmGlow->setVisible(open && ripe);
 }
 
 void MapScene::pressFarm()

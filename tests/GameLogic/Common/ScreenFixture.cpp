@@ -51,7 +51,7 @@ ScreenFixture::ScreenFixture()
     engine::clock::setManual(kStartTime);
     GameData::getInstance()->test_ResetUserData();
     addFrame("resourceBg.png", {880, 100});
-    for (const char* name : {"xin.png", "bean.png", "diamond_1.png", "btn_plus.png", "levelhead.png"})
+    for (const char* name : {"xin.png", "bean.png", "diamond_1.png", "btn_plus.png", "levelhead.png", "GG.png"})
         addFrame(name, {60, 60});
     for (const char* name : {"but_0.png", "but_1.png", "but_2.png", "block.png", "block_dark.png", "block_broken.png",
                              "buttype1.png", "buttype2.png", "xx1.png"})

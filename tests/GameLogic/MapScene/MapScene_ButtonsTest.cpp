@@ -70,8 +70,12 @@ TEST_F(MapButtonsTest, TheFarmOpensFromPointSixOnceItsDataHasCome)
     advance(2);
     EXPECT_TRUE(map->isMapTouchEnabled());
 
+    post("notify_get_farm_state", "1_1");
+    ASSERT_NE(map->getFarmGlow(), nullptr);
+    EXPECT_TRUE(map->getFarmGlow()->isVisible());
     post("notify_get_farm_data", "1");
     post("notify_get_farm_data", "0_0");
+    EXPECT_FALSE(map->getFarmGlow()->isVisible());
     EXPECT_THAT(opened(), ElementsAre("AlertPanel(3)"));
     post("notify_get_farm_data", "1_1");
     advance(0.5f);
