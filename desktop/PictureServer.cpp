@@ -1,5 +1,7 @@
 #include "desktop/PictureServer.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <httplib.h>
 
 #include <array>
@@ -12,75 +14,25 @@ namespace {
 constexpr int kSide = 96;
 constexpr int kChannels = 3;
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kStoredBlock = 65535;
 
-void put32(std::string& out, std::uint32_t value)
+/// The RGB rows as a PNG file, or "" when it cannot be made.
+std::string encodePng(std::string& rgbRows)
 {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<char>((value >> shift) & 0xFF));
-}
-
-std::uint32_t crc32(const std::string& bytes)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= static_cast<unsigned char>(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-std::uint32_t adler32(const std::string& bytes)
-{
-    constexpr std::uint32_t kModulus = 65521;
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (const char c : bytes) {
-        a = (a + static_cast<unsigned char>(c)) % kModulus;
-        b = (b + a) % kModulus;
-    }
-    return (b << 16) | a;
-}
-
-void chunk(std::string& png, const char* type, const std::string& data)
-{
-    put32(png, static_cast<std::uint32_t>(data.size()));
-    const std::string body = type + data;
-    png += body;
-    put32(png, crc32(body));
-}
-
-/// A zlib stream of stored blocks: pictures this small need no compression.
-std::string zlibStored(const std::string& raw)
-{
-    std::string out = "\x78\x01";
-    for (std::size_t at = 0; at < raw.size() || at == 0; at += kStoredBlock) {
-        const std::size_t length = std::min(kStoredBlock, raw.size() - at);
-        const bool last = at + length >= raw.size();
-        out.push_back(static_cast<char>(last ? 1 : 0));
-        out.push_back(static_cast<char>(length & 0xFF));
-        out.push_back(static_cast<char>(length >> 8));
-        out.push_back(static_cast<char>(~length & 0xFF));
-        out.push_back(static_cast<char>((~length >> 8) & 0xFF));
-        out.append(raw, at, length);
-        if (last)
-            break;
-    }
-    put32(out, adler32(raw));
-    return out;
-}
-
-std::string encodePng(const std::string& rgbRows)
-{
-    std::string header;
-    put32(header, kSide);
-    put32(header, kSide);
-    header += std::string("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, no interlace
-    std::string png = "\x89PNG\r\n\x1a\n";
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", zlibStored(rgbRows));
-    chunk(png, "IEND", "");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgbRows.data(), kSide, kSide, kChannels * 8,
+                                                              kSide * kChannels, SDL_PIXELFORMAT_RGB24);
+    if (!surface)
+        return {};
+    // Room for the pixels unpacked, with the file's own parts beside them: more than a PNG of them ever needs.
+    std::string png(rgbRows.size() * 2 + 4096, '\0');
+    SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const bool saved = out && IMG_SavePNG_RW(surface, out, 0) == 0;
+    const Sint64 length = out ? SDL_RWtell(out) : -1;
+    if (out)
+        SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    if (!saved || length <= 0)
+        return {};
+    png.resize(static_cast<std::size_t>(length));
     return png;
 }
 
@@ -96,9 +48,8 @@ std::string PictureServer::pictureOf(const std::string& id)
     constexpr float kCentre = kSide / 2.f;
     constexpr float kRadius = kSide * 0.32f;
     std::string rows;
-    rows.reserve(static_cast<std::size_t>(kSide * (kSide * kChannels + 1)));
+    rows.reserve(static_cast<std::size_t>(kSide * kSide * kChannels));
     for (int y = 0; y < kSide; ++y) {
-        rows.push_back('\0'); // no filter
         for (int x = 0; x < kSide; ++x) {
             const float dx = x - kCentre;
             const float dy = y - kCentre * 0.9f;

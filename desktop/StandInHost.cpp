@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 
 namespace host {
 
@@ -171,15 +172,12 @@ void StandInHost::answerPurchase(const rapidjson::Value& request)
     send(toInt(PlatMsgId::PayToBuyCoin), "0" + result);
 }
 
+// Every network has an ad ready, always.
 void StandInHost::answerAdReady(const std::string& platforms)
 {
-    std::size_t from = 0;
-    while (from <= platforms.size() && !platforms.empty()) {
-        const std::size_t comma = std::min(platforms.find(',', from), platforms.size());
-        send(toInt(PlatMsgId::AdReadyStatus),
-             Json().add("plat", platforms.substr(from, comma - from)).add("isReady", true).text());
-        from = comma + 1;
-    }
+    std::istringstream list(platforms);
+    for (std::string platform; std::getline(list, platform, ',');)
+        send(toInt(PlatMsgId::AdReadyStatus), Json().add("plat", platform).add("isReady", true).text());
 }
 
 // A video "plays" and ends at once; banners and interstitials are simply not shown.
@@ -200,7 +198,8 @@ void StandInHost::answerSdkFunc(const rapidjson::Value& request)
 {
     Json answer;
     answer.add("func", stringOf(request, "func")).add("ret", true).add("notify", stringOf(request, "notify"));
-    if (request.IsObject() && request.HasMember("info"))
+    // The publisher's SDK knows the player by the id the game gives it.
+    if (stringOf(request, "func") == "setUserID" && request.HasMember("info"))
         answer.add("userID", stringOf(request["info"], "playerID"));
     send(toInt(PlatMsgId::SdkFunc), answer.text());
 }

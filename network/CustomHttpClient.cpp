@@ -171,9 +171,11 @@ void CustomHttpClient::dispatchResponseCallbacks()
 
 void CustomHttpClient::invokeCallback(CustomHttpClient* client, CustomHttpResponse* response)
 {
-    const auto& callback = response->getHttpRequest()->getCallback();
-    if (callback)
+    const CustomHttpRequest& request = *response->getHttpRequest();
+    if (const auto& callback = request.getCallback())
         callback(client, response);
+    else if (request.getTarget() && request.getSelector())
+        (request.getTarget()->*request.getSelector())(client, response);
 }
 
 void CustomHttpClient::enableCookies(const char* file)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Ptr.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ public:
         NotSet = 4
     };
     using Callback = std::function<void(CustomHttpClient* client, CustomHttpResponse* response)>;
+    /// A member of the target called back when no callback is set.
+    using Selector = void (engine::Object::*)(CustomHttpClient* client, CustomHttpResponse* response);
 
     Type getRequestType() const { return m_type; }
     void setRequestType(Type type) { m_type = type; }
@@ -39,6 +42,14 @@ public:
     void setTag(const char* tag) { m_tag = tag ? tag : ""; }
     const Callback& getCallback() const { return m_callback; }
     void setResponseCallback(Callback callback) { m_callback = std::move(callback); }
+    /// Calls `selector` on `target` when no callback is set; the request holds the target while it lives.
+    void setResponseCallback(engine::Object* target, Selector selector)
+    {
+        m_target = target;
+        m_selector = selector;
+    }
+    engine::Object* getTarget() const { return m_target.get(); }
+    Selector getSelector() const { return m_selector; }
     /// Carried for the caller; the client never touches it.
     void* getUserData() const { return m_userData; }
     void setUserData(void* data) { m_userData = data; }
@@ -51,6 +62,8 @@ private:
     std::string m_url;
     std::vector<char> m_data;
     std::string m_tag;
+    engine::Ptr<engine::Object> m_target;
+    Selector m_selector = nullptr;
     Callback m_callback;
     void* m_userData = nullptr;
     std::vector<std::string> m_headers;

@@ -42,13 +42,12 @@ void NetManager::httpSend(std::string action, std::string body, const NetCallbac
 
 void NetManager::onHttpRequestCompleted(engine::HttpClient&, engine::HttpResponse& response)
 {
-    const engine::HttpRequest& request = *response.getHttpRequest();
-    deliverNetReply({response.isSucceed(), response.getResponseCode(), response.getResponseData(),
-                     response.getErrorBuffer(), request.getBody()},
+    const engine::HttpRequest& request = *response.request();
+    deliverNetReply({response.succeeded(), response.status(), response.body(), response.error(), request.getBody()},
                     static_cast<const NetCallback*>(request.getUserData()));
 }
 
 float NetManager::getTimeout() const
 {
-    return static_cast<float>(engine::HttpClient::shared().getTimeoutForConnect());
+    return static_cast<float>(engine::HttpClient::shared().connectTimeout());
 }

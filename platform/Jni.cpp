@@ -12,6 +12,12 @@ namespace {
 std::atomic<JavaVM*> g_vm{nullptr};
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kHighSurrogates = 0xD800;
+constexpr char32_t kLowSurrogates = 0xDC00;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+constexpr char32_t kSupplementary = 0x10000;
+constexpr char32_t kLastCharacter = 0x10FFFF;
+constexpr int kSurrogateBits = 10;
 
 /// Detaches a thread that the bridge attached, when that thread ends.
 struct AttachedThread
@@ -31,9 +37,19 @@ void clearException(JNIEnv* env)
         env->ExceptionClear();
 }
 
-bool isSurrogate(char32_t unit, char32_t low, char32_t high)
+bool isHighSurrogate(char32_t unit)
 {
-    return unit >= low && unit <= high;
+    return unit >= kHighSurrogates && unit < kLowSurrogates;
+}
+
+bool isLowSurrogate(char32_t unit)
+{
+    return unit >= kLowSurrogates && unit <= kLastSurrogate;
+}
+
+bool isSurrogate(char32_t unit)
+{
+    return isHighSurrogate(unit) || isLowSurrogate(unit);
 }
 
 void appendUtf8(std::string& out, char32_t code)
@@ -57,13 +73,13 @@ void appendUtf8(std::string& out, char32_t code)
 
 void appendUtf16(std::vector<jchar>& out, char32_t code)
 {
-    if (code < 0x10000) {
+    if (code < kSupplementary) {
         out.push_back(static_cast<jchar>(code));
         return;
     }
-    code -= 0x10000;
-    out.push_back(static_cast<jchar>(0xD800 + (code >> 10)));
-    out.push_back(static_cast<jchar>(0xDC00 + (code & 0x3FF)));
+    code -= kSupplementary;
+    out.push_back(static_cast<jchar>(kHighSurrogates + (code >> kSurrogateBits)));
+    out.push_back(static_cast<jchar>(kLowSurrogates + (code & ((1u << kSurrogateBits) - 1))));
 }
 
 /// Decodes one character at `at`, moving past it; an ill-formed sequence gives U+FFFD and moves one byte.
@@ -99,7 +115,8 @@ char32_t decodeUtf8(const std::string& text, std::size_t& at)
         }
         code = (code << 6) | (byte(at + i) & 0x3F);
     }
-    if (code < least || code > 0x10FFFF || isSurrogate(code, 0xD800, 0xDFFF)) {
+    // Overlong forms, values past Unicode and encoded surrogates are all ill-formed.
+    if (code < least || code > kLastCharacter || isSurrogate(code)) {
         ++at;
         return kReplacement;
     }
@@ -146,11 +163,12 @@ std::string toUtf8(JNIEnv* env, jstring text)
     out.reserve(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
-        if (isSurrogate(unit, 0xD800, 0xDBFF) && i + 1 < units.size() && isSurrogate(units[i + 1], 0xDC00, 0xDFFF)) {
-            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+        if (isHighSurrogate(unit) && i + 1 < units.size() && isLowSurrogate(units[i + 1])) {
+            appendUtf8(out,
+                       kSupplementary + ((unit - kHighSurrogates) << kSurrogateBits) + (units[i + 1] - kLowSurrogates));
             ++i;
         } else {
-            appendUtf8(out, isSurrogate(unit, 0xD800, 0xDFFF) ? kReplacement : unit);
+            appendUtf8(out, isSurrogate(unit) ? kReplacement : unit);
         }
     }
     return out;

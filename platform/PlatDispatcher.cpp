@@ -37,10 +37,11 @@ bool hasString(const rapidjson::Value& object, const char* key)
     return object.HasMember(key) && object[key].IsString();
 }
 
+// Unlike the answers, the application information empties what it does not carry, also when it is no object.
 void onAppInfo(const std::string& payload)
 {
-    const auto document = parseObject(payload);
-    if (!document)
+    const auto document = std::make_unique<rapidjson::Document>();
+    if (!MGF_Helper::json_readFromString(payload, *document))
         return;
     MGF_App& app = *MGF_App::getInstance();
     const auto read = [&](const char* key) { return MGF_Helper::json_readString(*document, key, ""); };

@@ -9,8 +9,8 @@
 
 namespace {
 
-/// Where the support mail goes: the operator's address.
-constexpr const char* kSupportAddress = "support@tillerhaven.invalid";
+/// Where the support mail goes: the operator's address, a setting of the build.
+constexpr const char* kSupportAddress = TILLERHAVEN_SUPPORT_ADDRESS;
 /// A lives reminder for less than this is not worth one.
 constexpr int kShortestLifeReminder = 30;
 constexpr long kSleepReminderSeconds = 86400;

@@ -20,14 +20,14 @@ struct LaunchOptions
     std::filesystem::path dataFolder;
     /// No window and no loop: the caller steps frames, as tests do. Pictures come from an offscreen context.
     bool headless = false;
-    /// Headless, draws every frame into an offscreen context of the window's size, so that pictures can be taken.
-    bool drawOffscreen = false;
     /// The debug log as well as errors.
     bool verbose = false;
     /// The back-end's base address in place of the one built in; empty keeps that.
     std::string backendUrl;
     /// Reach no back-end at all.
     bool offline = false;
+    /// Headless, draws every frame into an offscreen context of the window's size, so that pictures can be taken.
+    bool drawOffscreen = false;
 };
 
 } // namespace engine

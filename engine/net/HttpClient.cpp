@@ -47,7 +47,7 @@ void HttpClient::send(HttpRequest* request)
     m_wake.notify_one();
 }
 
-void HttpClient::sendImmediate(HttpRequest* request)
+void HttpClient::sendNow(HttpRequest* request)
 {
     if (!request)
         return;
@@ -117,7 +117,7 @@ void HttpClient::deliver(Ptr<HttpResponse> response)
         const auto client = self.lock();
         if (!client)
             return;
-        const auto& completion = response->getHttpRequest()->getCompletion();
+        const auto& completion = response->request()->getCompletion();
         if (completion)
             completion(**client, *response);
     });

@@ -40,14 +40,14 @@ public:
     /// Queues a request behind the others. Any thread; null is ignored.
     void send(HttpRequest* request);
     /// Runs a request at once on a thread of its own. Any thread; null is ignored.
-    void sendImmediate(HttpRequest* request);
+    void sendNow(HttpRequest* request);
 
     /// Seconds to reach the server; taken by each transfer as it starts.
-    void setTimeoutForConnect(int seconds) { m_connectTimeout = seconds; }
-    int getTimeoutForConnect() const { return m_connectTimeout; }
+    void setConnectTimeout(int seconds) { m_connectTimeout = seconds; }
+    int connectTimeout() const { return m_connectTimeout; }
     /// Seconds for a whole transfer, connecting included.
-    void setTimeoutForRead(int seconds) { m_readTimeout = seconds; }
-    int getTimeoutForRead() const { return m_readTimeout; }
+    void setReadTimeout(int seconds) { m_readTimeout = seconds; }
+    int readTimeout() const { return m_readTimeout; }
     /// A file of trusted certificate authorities in place of the system's.
     void setCertificateAuthorities(const std::string& file);
 

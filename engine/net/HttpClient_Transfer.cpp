@@ -16,6 +16,9 @@ struct CurlCleanup
 using CurlHandle = std::unique_ptr<CURL, CurlCleanup>;
 using HeaderList = std::unique_ptr<curl_slist, CurlCleanup>;
 
+/// libcurl's setting for checking the host name against the certificate.
+constexpr long kVerifyHostAgainstCertificate = 2;
+
 std::size_t appendBytes(char* data, std::size_t size, std::size_t count, void* target)
 {
     static_cast<std::string*>(target)->append(data, size * count);
@@ -67,57 +70,63 @@ void setMethod(CURL* handle, const HttpRequest& request)
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.data());
 }
 
+/// Everything but the transfer itself; false when libcurl will not verify the server.
+bool configure(CURL* curl, const HttpRequest& request, HttpResponse& response, const std::string& caFile)
+{
+    curl_easy_setopt(curl, CURLOPT_URL, request.getUrl().c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A server that cannot prove who it is gets nothing.
+    bool verified = curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+                    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, kVerifyHostAgainstCertificate) == CURLE_OK;
+    if (!caFile.empty())
+        verified = verified && curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK;
+    if (!verified) {
+        response.setError("libcurl refused to verify certificates");
+        return false;
+    }
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBytes);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body());
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers());
+    setMethod(curl, request);
+    return true;
+}
+
 } // namespace
 
 void HttpClient::perform(HttpResponse& response)
 {
-    const HttpRequest& request = *response.getHttpRequest();
+    const HttpRequest& request = *response.request();
     const CurlHandle handle(curl_easy_init());
     if (!handle) {
-        response.setErrorBuffer("libcurl made no handle");
+        response.setError("libcurl made no handle");
         return;
     }
     CURL* curl = handle.get();
     std::array<char, CURL_ERROR_SIZE> error{};
     const HeaderList headers = makeHeaderList(request.getHeaders());
-    const std::string caFile = certificateAuthorities();
-
+    if (!configure(curl, request, response, certificateAuthorities()))
+        return;
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error.data());
-    curl_easy_setopt(curl, CURLOPT_URL, request.getUrl().c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_connectTimeout.load()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m_readTimeout.load()));
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    // A server that cannot prove who it is gets nothing.
-    bool verified = curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-                    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
-    if (!caFile.empty())
-        verified = verified && curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK;
-    if (!verified) {
-        response.setErrorBuffer("libcurl refused to verify certificates");
-        return;
-    }
     if (headers)
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBytes);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body());
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers());
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenQuitting);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_quit);
-    setMethod(curl, request);
 
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK) {
-        response.setErrorBuffer(error[0] ? error.data() : curl_easy_strerror(result));
+        response.setError(error[0] ? error.data() : curl_easy_strerror(result));
         return;
     }
     long status = HttpResponse::kNoStatus;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    response.setResponseCode(status);
-    response.setSucceed(isSuccessStatus(status));
+    response.setStatus(status);
+    response.setSucceeded(isSuccessStatus(status));
 }
 
 } // namespace engine

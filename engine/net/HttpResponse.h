@@ -16,22 +16,22 @@ public:
 
     explicit HttpResponse(HttpRequest* request) : m_request(request) {}
 
-    HttpRequest* getHttpRequest() const { return m_request.get(); }
+    HttpRequest* request() const { return m_request.get(); }
     /// The transfer completed and the status was 2xx.
-    bool isSucceed() const { return m_succeeded; }
-    long getResponseCode() const { return m_status; }
+    bool succeeded() const { return m_succeeded; }
+    long status() const { return m_status; }
     /// The body bytes as received, zero bytes included.
-    const std::string& getResponseData() const { return m_body; }
-    /// The raw header lines as received, status line first.
-    const std::string& getResponseHeader() const { return m_headers; }
-    /// Why the request failed; empty when it did not.
-    const std::string& getErrorBuffer() const { return m_error; }
-
-    void setSucceed(bool succeeded) { m_succeeded = succeeded; }
-    void setResponseCode(long status) { m_status = status; }
-    void setErrorBuffer(std::string text) { m_error = std::move(text); }
+    const std::string& body() const { return m_body; }
     std::string& body() { return m_body; }
+    /// The raw header lines as received, status line first.
+    const std::string& headers() const { return m_headers; }
     std::string& headers() { return m_headers; }
+    /// Why the request failed; empty when it did not.
+    const std::string& error() const { return m_error; }
+
+    void setSucceeded(bool succeeded) { m_succeeded = succeeded; }
+    void setStatus(long status) { m_status = status; }
+    void setError(std::string text) { m_error = std::move(text); }
 
 private:
     Ptr<HttpRequest> m_request;

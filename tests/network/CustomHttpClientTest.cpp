@@ -138,6 +138,33 @@ TEST_F(CustomHttpClientTest, FailuresCarryTheirStatusBodyAndMessage)
     EXPECT_EQ(untyped.code, CustomHttpResponse::kNoStatus);
 }
 
+/// A listener called back through a member, as an engine object that the request keeps alive.
+class Listener : public engine::Object
+{
+public:
+    void answered(CustomHttpClient*, CustomHttpResponse* response) { codes.push_back(response->getResponseCode()); }
+    std::vector<long> codes;
+};
+
+TEST_F(CustomHttpClientTest, ATargetHearsOnlyWhenNoCallbackIsSet)
+{
+    const auto listener = engine::make<Listener>();
+    const auto selector = static_cast<CustomHttpRequest::Selector>(&Listener::answered);
+    auto byTarget = engine::make<CustomHttpRequest>();
+    byTarget->setRequestType(Type::Get);
+    byTarget->setUrl(server.url("/missing").c_str());
+    byTarget->setResponseCallback(listener.get(), selector);
+    Outcome byCallback;
+    auto both = request(Type::Get, server.url("/b"), byCallback);
+    both->setResponseCallback(listener.get(), selector);
+    client().send(byTarget);
+    client().send(both);
+    ASSERT_TRUE(test::stepUntil([&] { return byCallback.calls > 0; }));
+
+    EXPECT_EQ(listener->codes, (std::vector<long>{404}));
+    EXPECT_EQ(byCallback.code, 200);
+}
+
 TEST_F(CustomHttpClientTest, CookiesGoToTheFileInTheWritableFolder)
 {
     client().enableCookies(nullptr);

@@ -2,6 +2,7 @@
 // sides talk from Java threads, with text beyond ASCII both ways.
 
 #include "engine/scene/Director.h"
+#include "platform/Jni.h"
 #include "platform/PlatBridge.h"
 #include "platform/PlatMsgId.h"
 #include "platform/SDKManager.h"
@@ -140,6 +141,11 @@ TEST_F(JvmBridgeTest, MessagesPassBothWaysFromJavaThreads)
                           "plugin SystemDialog rateApp {\"tips\":\"Ünïcode\"}\n"
                           "config \n"
                           "msg 8 bad\xEF\xBF\xBD");
+
+    // A surrogate without its partner is no character either.
+    const jchar lone[] = {u'a', 0xD83D, u'b', 0xDE00};
+    EXPECT_EQ(jni::toUtf8(m_env, m_env->NewString(lone, 4)), "a\xEF\xBF\xBD"
+                                                             "b\xEF\xBF\xBD");
 }
 
 } // namespace

@@ -44,6 +44,9 @@ TEST_F(PlatDispatcherTest, AppInfoFillsTheSevenTextsAndEmptiesMissingOnes)
     fromHost(1, "not json");
     EXPECT_EQ(app.m_appInfo.m_strVersion, "1.3");
     EXPECT_TRUE(log.contains("GetParseError"));
+    fromHost(1, "[]");
+    EXPECT_EQ(app.m_appInfo.m_strVersion, "");
+    EXPECT_EQ(app.m_appInfo.m_strAppName, "");
 }
 
 TEST_F(PlatDispatcherTest, AnswersBecomeQueuedNotifications)

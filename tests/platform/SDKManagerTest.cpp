@@ -96,7 +96,8 @@ TEST_F(SDKManagerTest, SupportMailCarriesTheDeviceInformation)
     EXPECT_THAT(payload, ::testing::StartsWith("Tillerhaven Support@_@Hi,<br /><br /><br /><br /><br />System Info:"
                                                "<br />Device: Desk<br />DeviceMode: PC <br />OS: Linux<br />"
                                                "Version:1.0.4@_@"));
-    EXPECT_THAT(payload, ::testing::EndsWith("@tillerhaven.invalid"));
+    // The recipient is whatever address the build names.
+    EXPECT_THAT(payload, ::testing::MatchesRegex(".*Version:1\\.0\\.4@_@[^@ ]+@[^@ ]+"));
 }
 
 TEST_F(SDKManagerTest, LocalNotificationsFollowTheirConditions)

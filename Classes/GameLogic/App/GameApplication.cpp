@@ -3,6 +3,7 @@
 #include "GameLogic/App/TitleScene.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Director.h"
+#include "platform/SDKManager.h"
 
 namespace tillerhaven {
 
@@ -14,6 +15,8 @@ bool GameApplication::onLaunched(engine::Application&)
     if (!scene)
         return false;
     director.runWithScene(scene);
+    // Whatever the host scheduled while the game was away is due no longer.
+    SDKManager::getInstance()->removeLocalNofification();
     return true;
 }
 
@@ -28,10 +31,12 @@ void GameApplication::onBackground()
 {
     engine::AudioPlayer::instance().pauseMusic();
     engine::AudioPlayer::instance().pauseAllEffects();
+    SDKManager::getInstance()->addLocalNotification();
 }
 
 void GameApplication::onForeground()
 {
+    SDKManager::getInstance()->removeLocalNofification();
     engine::AudioPlayer::instance().resumeAllEffects();
     engine::AudioPlayer::instance().resumeMusic();
 }

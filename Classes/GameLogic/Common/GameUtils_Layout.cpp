@@ -3,8 +3,13 @@
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "engine/core/Log.h"
+#include "engine/core/Missing.h"
 #include "engine/io/FileUtils.h"
 #include "engine/ui/LayoutReader.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 namespace {
 
@@ -40,7 +45,16 @@ engine::ui::Widget* GameUtils::getWidgetFromJsonFile(const std::string& fileName
 {
     if (fileName.empty())
         return nullptr;
-    std::string content = engine::files::readText(fileName);
+    auto bytes = engine::files::readBytes(fileName);
+    if (!bytes)
+        engine::reportMissing(engine::MissingKind::File, fileName);
+    std::string content = bytes ? std::move(*bytes) : std::string();
     replaceLanguageInfo(content);
+    // Text that is not JSON at all gets the game's own report; the layout reader reports what is wrong inside one.
+    rapidjson::Document document;
+    if (document.Parse(content.data(), content.size()).HasParseError()) {
+        engine::log("GetParseError %s\n", rapidjson::GetParseError_En(document.GetParseError()));
+        return nullptr;
+    }
     return engine::ui::LayoutReader::readFromString(content, fileName, engine::ui::LayoutReader::folderOf(fileName));
 }

@@ -19,7 +19,7 @@ namespace {
 
 // Channels of a store whose players see more interstitials, and the first channel of those that show none.
 constexpr int kBusyAdChannels[] = {10, 11};
-constexpr int kFirstAdFreeChannel = 200;
+constexpr unsigned kFirstAdFreeChannel = 200;
 
 constexpr float kShortestWait = 10;
 constexpr float kSpinnerScale = 0.5f;
@@ -30,9 +30,10 @@ constexpr engine::Color4B kWaitShade{0, 0, 0, 130};
 
 GameData* GameData::getInstance()
 {
-    // The kept reference is what makes the instance outlive the application's sweep of listeners nobody holds.
-    static const engine::Ptr<GameData> instance = engine::make<GameData>();
-    return instance.get();
+    // Made once and never destroyed: the reference it is born with is its own, so the application's sweep of
+    // listeners nobody holds never takes it, and no teardown at exit reaches into a scheduler already gone.
+    static GameData* const instance = new GameData();
+    return instance;
 }
 
 GameData::GameData() : userData(engine::make<UserData>())
@@ -49,7 +50,8 @@ GameData::GameData() : userData(engine::make<UserData>())
         ad2 = 2;
         ad3 = 2;
     }
-    if (id >= kFirstAdFreeChannel)
+    // Compared unsigned, as the channel tables have it: a negative channel shows none either.
+    if (static_cast<unsigned>(id) >= kFirstAdFreeChannel)
         ad1 = ad2 = ad3 = 0;
 }
 
@@ -106,6 +108,36 @@ void GameData::post(const std::string& name, const std::string& payload, bool im
 {
     if (MGF_App* app = MGF_App::getInstance())
         app->postNotify(name, payload, immediate);
+}
+
+void GameData::created(const std::string& item, const std::string& source, int count) const
+{
+    if (m_hooks.analytics.createItem)
+        m_hooks.analytics.createItem(item, source, std::to_string(count));
+}
+
+void GameData::used(const std::string& item, const std::string& source, int count) const
+{
+    if (m_hooks.analytics.useItem)
+        m_hooks.analytics.useItem(item, source, std::to_string(count));
+}
+
+void GameData::purchased(const std::string& item, int count, int price) const
+{
+    if (m_hooks.analytics.onPurchase)
+        m_hooks.analytics.onPurchase(item, count, price);
+}
+
+void GameData::event(const std::string& name) const
+{
+    if (m_hooks.analytics.onEventParam)
+        m_hooks.analytics.onEventParam(name);
+}
+
+void GameData::eventCount(const std::string& name, int count) const
+{
+    if (m_hooks.analytics.onEventParamCount)
+        m_hooks.analytics.onEventParamCount(name, std::to_string(count));
 }
 
 void GameData::send(const std::string& action, void (GameData::*handler)(bool, const std::string&), bool custom)

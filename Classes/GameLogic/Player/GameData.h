@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,9 @@ public:
     void getCanSendLifeFriendList(std::vector<Friend*>& out) const;
     void getHelpBlockFriendList(std::vector<Friend*>& out) const;
     Friend* getFriendByUserName(const std::string& name) const;
+    /// A share of a friend of the list, for a screen that keeps it while a reply rebuilds the list; null when the
+    /// friend is not in the list.
+    std::shared_ptr<Friend> sharedFriend(const Friend* f) const;
     void getCanInviteList(std::vector<Friend*>& out);
     void NET_getInviteList(bool ok, const std::string& text);
     void inviteFriend(const std::vector<Friend*>& friends);
@@ -396,6 +400,12 @@ public:
 
 private:
     void post(const std::string& name, const std::string& payload, bool immediate) const;
+    // Analytics, each a no-op until the application installs its reporter.
+    void created(const std::string& item, const std::string& source, int count) const;
+    void used(const std::string& item, const std::string& source, int count) const;
+    void purchased(const std::string& item, int count, int price) const;
+    void event(const std::string& name) const;
+    void eventCount(const std::string& name, int count) const;
     /// Sends a request built in `requestDoc`; the custom route carries the money and payment actions.
     void send(const std::string& action, void (GameData::*handler)(bool, const std::string&), bool custom = false);
     int now() const;
@@ -417,7 +427,6 @@ private:
 
     void applyLoginLevels(const rapidjson::Value& reply, int status);
     bool wasMessaged(const Friend& f, int type) const;
-    std::shared_ptr<Friend> sharedFriend(const Friend* f) const;
     bool readInviteList(bool ok, const std::string& text);
     void sendFriendMessage(const std::vector<std::string>& recipients, int type,
                            void (GameData::*handler)(bool, const std::string&), bool wait);
@@ -428,11 +437,15 @@ private:
     void handleDeleted(bool ok, const std::string& text, bool accepted);
     void applyMessage(const FriendMessage& message);
 
-    void credit(const std::string& kind, int amount, HarvestDrop& drop);
-    void fallbackGain(HarvestDrop& drop);
+    void credit(const std::string& kind, int amount, HarvestDrop& drop, const std::string& source);
+    void fallbackGain(int plantId, HarvestDrop& drop);
     /// Removes the wait and tells the farm screen of a refusal; true for a reply to apply.
     bool farmReplyAccepted(bool ok, const std::string& text, const char* netError, rapidjson::Document& reply);
 
+    /// The diamonds a store result credits, or nothing when it was a discount-shop offer.
+    std::optional<int> storeResult(const rapidjson::Value& result, const std::string& text);
+    int bluePayResult(rapidjson::Document& result);
+    void creditPurchase(int amount);
     std::shared_ptr<ShopGoodsConfig> findShopGoods(int group, int id) const;
     bool payShopPrice(int price, bool beansAllowed);
     void showChangeAppDialog() const;
@@ -443,6 +456,7 @@ private:
     const ToolConfigData* toolConfig(int id) const;
     /// Diamonds for a price above 0, beans for one below.
     bool payForTool(int price);
+    void reportToolPurchase(int id, ToolPhase phase, int price, int amount) const;
 
     GameDataHooks m_hooks;
     std::string userName;

@@ -55,4 +55,17 @@ struct GameDataHooks
     std::function<std::string()> appChannel;
     /// The back-end connection's connect time-out, in seconds.
     std::function<float()> netTimeout;
+
+    /// What the game tells its analytics about items made and spent, purchases and events. Amounts are decimal text.
+    struct Analytics
+    {
+        using Item = std::function<void(const std::string& item, const std::string& source, const std::string& count)>;
+        Item createItem;
+        Item useItem;
+        std::function<void(const std::string& item, int count, int price)> onPurchase;
+        std::function<void(const std::string& event)> onEventParam;
+        std::function<void(const std::string& event, const std::string& count)> onEventParamCount;
+        std::function<void(int level)> setLevel;
+    };
+    Analytics analytics;
 };

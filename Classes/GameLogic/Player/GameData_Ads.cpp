@@ -54,8 +54,11 @@ void GameData::playVideoADHandle(const std::string& payload)
     const std::string plat = MGF_Helper::json_readString(message, "plat", "");
     if (act != "finish")
         return;
-    if (const int extra = MGF_Helper::string_atoi(MGF_Helper::json_readString(message, "ex", ""), 0); extra > 0)
+    // Diamonds that came with the video, whatever the network; kept at once.
+    if (const int extra = MGF_Helper::string_atoi(MGF_Helper::json_readString(message, "ex", ""), 0); extra > 0) {
         AddMoney(static_cast<unsigned>(extra), true);
+        saveUserDataLocal();
+    }
     if (!MGF_Helper::string_eq_case(plat, "Adcolony") && !MGF_Helper::string_eq_case(plat, "chartboost"))
         return;
     removeWaitDlg();
@@ -65,6 +68,7 @@ void GameData::playVideoADHandle(const std::string& payload)
             AddMoney(static_cast<unsigned>(reward.count), true);
         else
             AddBean(static_cast<unsigned>(reward.count), true);
+        created(reward.kind == "jewel" ? "钻石" : "豆子", "视频广告", reward.count);
         saveUserDataLocal();
     }
     ++videoADCount;
@@ -102,6 +106,8 @@ int GameData::isNeedPlayAd()
 bool GameData::slotsUseBean(int beans)
 {
     const bool paid = beans >= 0 && ReduceBean(static_cast<unsigned>(beans));
+    if (paid)
+        used("豆子", "slots使用", beans);
     saveUserDataLocal();
     return paid;
 }
@@ -111,14 +117,17 @@ void GameData::getSlotsReward(const SlotsReward& reward)
     bool granted = false;
     if (reward.bean > 0) {
         AddBean(static_cast<unsigned>(reward.bean), false);
+        created("豆子", "slots获得", reward.bean);
         granted = true;
     }
     if (reward.money > 0) {
         AddMoney(static_cast<unsigned>(reward.money), false);
+        created("钻石", "slots获得", reward.money);
         granted = true;
     }
     if (reward.toolId > 0 && reward.toolNum > 0) {
         AddTool(reward.toolId, static_cast<unsigned>(reward.toolNum));
+        created(std::to_string(reward.toolId) + "号道具", "slots获得", reward.toolNum);
         granted = true;
     }
     if (granted)

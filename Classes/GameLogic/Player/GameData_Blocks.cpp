@@ -37,6 +37,7 @@ bool GameData::unlockBlock(int levelId)
     if (auto record = next == -1 ? nullptr : createNewCheckpoint(next, 0, 0, false)) {
         userData->checkPoints.push_back(record);
         openedPointBox(next);
+        event("解锁路障");
         saveUserDataLocal();
     }
     mapMoveToNext = true;
@@ -49,6 +50,8 @@ void GameData::buyBlock(int levelId, const std::function<void(bool)>& done)
     // A block that opens already, or one paid for, costs nothing more.
     const bool bought = isRoadBlock(level) && !level->pass && !isCanUnlockBlock(levelId) && ReduceMoney(kBlockPrice);
     if (bought) {
+        used("钻石", "路障", static_cast<int>(kBlockPrice));
+        purchased("路障", 1, static_cast<int>(kBlockPrice));
         level->pass = true;
         saveUserDataLocal();
     }

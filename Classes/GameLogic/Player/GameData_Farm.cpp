@@ -154,6 +154,8 @@ bool GameData::useNutriment(int plantId, int, int)
     if (price > 0) {
         if (!ReduceMoney(static_cast<unsigned>(price)))
             return false;
+        used("钻石", "购买养料", price);
+        purchased("养料", 1, price);
         saveUserDataLocal();
     }
     requestDoc.SetObject();

@@ -143,6 +143,7 @@ void GameData::inviteFriend(const std::vector<Friend*>& friends)
             self->CB_FB_inviteFriend(ok, invited);
         });
     }
+    eventCount("邀请好友", static_cast<int>(ids.size()));
     showWaitDlg(kInviteWait);
 }
 
@@ -155,10 +156,10 @@ void GameData::CB_FB_inviteFriend(bool ok, const std::vector<std::string>& ids)
         std::vector<int> reward{0, 0};
         ConfigData::getInstance()->getInviteReward(before, before + static_cast<int>(ids.size()), reward);
         if (reward[0] > 0 || reward[1] > 0) {
-            if (reward[0] > 0)
-                AddBean(static_cast<unsigned>(reward[0]), true);
-            if (reward[1] > 0)
-                AddMoney(static_cast<unsigned>(reward[1]), true);
+            if (reward[0] > 0 && AddBean(static_cast<unsigned>(reward[0]), true))
+                created("豆子", "邀请好友", reward[0]);
+            if (reward[1] > 0 && AddMoney(static_cast<unsigned>(reward[1]), true))
+                created("钻石", "邀请好友", reward[1]);
             saveUserDataLocal();
             post("notify_invite_friend", MGF_Helper::string_joinInt(reward, "_"), true);
         }

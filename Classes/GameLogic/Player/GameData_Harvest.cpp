@@ -61,7 +61,7 @@ void GameData::loadSeedDropXml(const char* fileName)
 void GameData::getGainsItem(int plantId, HarvestDrop& drop)
 {
     if (seedDrops.empty()) {
-        fallbackGain(drop);
+        fallbackGain(plantId, drop);
         return;
     }
     const auto table = seedDrops.find(plantId);
@@ -80,10 +80,11 @@ void GameData::getGainsItem(int plantId, HarvestDrop& drop)
         r -= row.weight;
     }
     if (chosen)
-        credit(chosen->kind, getRandomInt(chosen->minCount, chosen->maxCount), drop);
+        credit(chosen->kind, getRandomInt(chosen->minCount, chosen->maxCount), drop,
+               std::to_string(plantId) + "号种子获得");
 }
 
-void GameData::credit(const std::string& kind, int amount, HarvestDrop& drop)
+void GameData::credit(const std::string& kind, int amount, HarvestDrop& drop, const std::string& source)
 {
     std::vector<std::string> parts;
     MGF_Helper::string_split(kind, parts, "_");
@@ -91,23 +92,27 @@ void GameData::credit(const std::string& kind, int amount, HarvestDrop& drop)
     // Beans and diamonds add up over the fruits of one harvest, so the list shows what was credited.
     if (parts.size() == 1 && parts[0] == "jewel" && AddMoney(count, true)) {
         drop.jewel += amount;
+        created("钻石", source, amount);
     } else if (parts.size() == 1 && parts[0] == "pea" && AddBean(count, true)) {
         drop.pea += amount;
+        created("豆子", source, amount);
     } else if (parts.size() == 2 && parts[0] == "item") {
         drop.item = MGF_Helper::string_atoi(parts[1], 0);
-        AddTool(drop.item, count);
+        if (AddTool(drop.item, count))
+            created(parts[1] + "号道具", source, amount);
     }
 }
 
-void GameData::fallbackGain(HarvestDrop& drop)
+void GameData::fallbackGain(int plantId, HarvestDrop& drop)
 {
+    const std::string source = std::to_string(plantId) + "号偷取种子获得";
     const int r = std::min(getRandomInt(0, kFallbackOutcomes - 1), kFallbackOutcomes - 1);
     if (r < kFallbackBeanOutcomes)
-        credit("pea", getRandomInt(1, kFallbackMostBeans), drop);
+        credit("pea", getRandomInt(1, kFallbackMostBeans), drop, source);
     else if (r < kFallbackDiamondOutcomes)
-        credit("jewel", getRandomInt(1, kFallbackMostDiamonds), drop);
+        credit("jewel", getRandomInt(1, kFallbackMostDiamonds), drop, source);
     else
-        credit("item_" + MGF_Helper::string_itoa(kFallbackTool), 1, drop);
+        credit("item_" + MGF_Helper::string_itoa(kFallbackTool), 1, drop, source);
 }
 
 bool GameData::harvestPlant(int plantId, HarvestDrop&)
@@ -190,6 +195,7 @@ void GameData::NET_stealPlant(bool ok, const std::string& text)
     getGainsItem(plantId, drop);
     saveUserDataLocal();
     post("notify_steal_plant", gainsPayload(plantId, drop), true);
+    event("偷取好友种子");
 }
 
 bool GameData::getStealList()
@@ -231,10 +237,11 @@ void GameData::clearFriendHarvestState()
             f->friendData->canSteal = false;
 }
 
-bool GameData::reduceBeanByBoss(int, int price)
+bool GameData::reduceBeanByBoss(int bossId, int price)
 {
     if (price < 0 || !ReduceBean(static_cast<unsigned>(price)))
         return false;
+    used("豆子", "攻打" + std::to_string(bossId) + "号BOSS", price);
     saveUserDataLocal();
     return true;
 }
@@ -254,8 +261,8 @@ void GameData::addGuideTool(int toolId)
     if (Tool* tool = getToolFromUserData(toolId)) {
         tool->num = std::max(tool->num, 1);
         tool->recoverTime = 0;
-    } else {
-        AddTool(toolId, 1);
+    } else if (AddTool(toolId, 1)) {
+        created(std::to_string(toolId) + "号道具", "新手引导赠送", 1);
     }
     saveUserDataLocal();
     post("notify_chessboard_prop_status_change", toolState(toolId), true);

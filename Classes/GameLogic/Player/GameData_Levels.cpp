@@ -117,6 +117,8 @@ void GameData::openNextPoint()
     if (!level)
         return;
     userData->checkPoints.push_back(level);
+    if (m_hooks.analytics.setLevel)
+        m_hooks.analytics.setLevel(next);
     openedPointBox(next);
 }
 
@@ -134,6 +136,7 @@ void GameData::checkpointReward(const CheckPoint& level, Reward& reward, int pre
     if (level.star > previousStars) {
         reward.bean += getRewardBean(previousStars, level.star);
         AddBean(static_cast<unsigned>(reward.bean), true);
+        created("豆子", "关卡奖励", reward.bean);
     }
     if (level.id == kFirstSeedLevel && previousStars == 0) {
         AddSeed(kFirstSeed);
@@ -191,12 +194,12 @@ void GameData::getCheckpointBox(const std::string& kind, int count)
     std::vector<std::string> parts;
     MGF_Helper::string_split(kind, parts, "_");
     const auto amount = static_cast<unsigned>(std::max(count, 0));
-    if (parts.size() == 1 && parts[0] == "jewel")
-        AddMoney(amount, true);
-    else if (parts.size() == 1 && parts[0] == "pea")
-        AddBean(amount, true);
-    else if (parts.size() == 2 && parts[0] == "item")
-        AddTool(MGF_Helper::string_atoi(parts[1], 0), amount);
+    if (parts.size() == 1 && parts[0] == "jewel" && AddMoney(amount, true))
+        created("钻石", "关卡宝箱", count);
+    else if (parts.size() == 1 && parts[0] == "pea" && AddBean(amount, true))
+        created("豆子", "关卡宝箱", count);
+    else if (parts.size() == 2 && parts[0] == "item" && AddTool(MGF_Helper::string_atoi(parts[1], 0), amount))
+        created(parts[1] + "号道具", "slots获得", count);
 }
 
 void GameData::updateCheckpointToServer()

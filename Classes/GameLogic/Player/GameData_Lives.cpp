@@ -63,6 +63,8 @@ void GameData::buyLife(const std::function<void(bool)>& done)
     const bool affordable = user.money >= kLifePrice && user.lives < kMaxLives;
     if (affordable) {
         ReduceMoney(kLifePrice);
+        purchased("生命", 1, kLifePrice);
+        used("钻石", "购买生命", kLifePrice);
         user.lives = kMaxLives;
         user.lifeRecoverTime = 0;
         saveUserDataLocal();

@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -127,42 +128,65 @@ void GameData::APP_buyCoin(bool ok, const std::string& text)
         return;
     const ResultKind kind = kindOf(result);
     engine::log("支付方法：channelId=%d", static_cast<int>(kind));
-    int amount = 0;
+    std::optional<int> amount;
     switch (kind) {
-    case ResultKind::Store: {
-        amount =
-            firstPurchaseDone ? MGF_Helper::json_readInt(result, "coins", 0) : static_cast<int>(kFirstPurchaseDiamonds);
-        const int packType = MGF_Helper::string_atoi(MGF_Helper::json_readString(result, "ex", "0"), 0);
-        addPaymentRecord(text);
-        if (MGF_Helper::json_readInt(result, "coins", 0) < 0) {
-            APP_buyShopCoin(true, -MGF_Helper::json_readInt(result, "coins", 0), packType);
-            return;
-        }
+    case ResultKind::Store:
+        amount = storeResult(result, text);
+        if (amount)
+            created("钻石", firstPurchaseDone ? "正常充值" : "正常充值--首冲", *amount);
         break;
-    }
-    case ResultKind::BluePay: {
-        if (!result.HasMember("currency"))
-            break;
-        const double price = result["currency"].IsNumber() ? result["currency"].GetDouble() : 0;
-        if (result.HasMember("ex")) {
-            const std::string paid = MGF_Helper::string_itoa(static_cast<int>(price));
-            result["ex"].SetString(paid.c_str(), result.GetAllocator());
-        }
-        amount = firstPurchaseDone ? static_cast<int>(std::trunc(price * kDiamondsPerBaht))
-                                   : static_cast<int>(kFirstPurchaseDiamonds);
-        addPaymentRecord(JsonGetString(result));
+    case ResultKind::BluePay:
+        amount = bluePayResult(result);
+        created("钻石", firstPurchaseDone ? "BluePay充值" : "BluePay充值--首冲", *amount);
         break;
-    }
     case ResultKind::Fortumo:
         engine::log("开始计算支付数据");
         amount = MGF_Helper::json_readInt(result, "custom_coin", 0);
-        engine::log("得到支付所得到的钻石数量=%d", amount);
+        engine::log("得到支付所得到的钻石数量=%d", *amount);
+        created("钻石", "Fortumo充值", *amount);
         break;
     case ResultKind::Platform:
+        // The back-end credits the order itself.
         if (result.HasMember("orderID") && result["orderID"].IsString())
             getServerMoney(result["orderID"].GetString());
-        return;
+        break;
     }
+    if (amount)
+        creditPurchase(*amount);
+}
+
+std::optional<int> GameData::storeResult(const rapidjson::Value& result, const std::string& text)
+{
+    // The first purchase credits the same, whatever was bought.
+    const int amount =
+        firstPurchaseDone ? MGF_Helper::json_readInt(result, "coins", 0) : static_cast<int>(kFirstPurchaseDiamonds);
+    const int packType = MGF_Helper::string_atoi(MGF_Helper::json_readString(result, "ex", "0"), 0);
+    addPaymentRecord(text);
+    // Negative diamonds mark an offer of the discount shop.
+    if (amount < 0) {
+        APP_buyShopCoin(true, -amount, packType);
+        return std::nullopt;
+    }
+    return amount;
+}
+
+int GameData::bluePayResult(rapidjson::Document& result)
+{
+    if (!result.HasMember("currency"))
+        return 0;
+    const double price = result["currency"].IsNumber() ? result["currency"].GetDouble() : 0;
+    // The record keeps what was paid in place of the pack.
+    if (result.HasMember("ex")) {
+        const std::string paid = MGF_Helper::string_itoa(static_cast<int>(price));
+        result["ex"].SetString(paid.c_str(), result.GetAllocator());
+    }
+    addPaymentRecord(JsonGetString(result));
+    return firstPurchaseDone ? static_cast<int>(std::trunc(price * kDiamondsPerBaht))
+                             : static_cast<int>(kFirstPurchaseDiamonds);
+}
+
+void GameData::creditPurchase(int amount)
+{
     engine::log("开始增加钻石=%d", amount);
     if (amount > 0)
         AddMoney(static_cast<unsigned>(amount), true);
@@ -176,6 +200,7 @@ void GameData::APP_buyShopCoin(bool ok, int diamonds, int packType)
         return;
     if (diamonds > 0)
         AddMoney(static_cast<unsigned>(diamonds), true);
+    created("钻石", "打折商店充值", diamonds);
     getFirstChargeReward(diamonds);
     saveUserDataLocal();
     for (std::size_t i = 0; i < shopGoods.size(); ++i) {
@@ -194,6 +219,7 @@ bool GameData::getFirstChargeReward(int)
         return false;
     firstPurchaseDone = true;
     AddTool(kFirstPurchaseTool, kFirstPurchaseTools);
+    created(std::to_string(kFirstPurchaseTool) + "号道具", "首冲赠送", static_cast<int>(kFirstPurchaseTools));
     post("notify_get_first_recharge", "1", true);
     return true;
 }
@@ -203,6 +229,7 @@ bool GameData::getCommentReward()
     if (commentRewardGot)
         return false;
     AddMoney(kCommentReward, true);
+    created("钻石", "游戏评论", static_cast<int>(kCommentReward));
     commentRewardGot = true;
     saveUserDataLocal();
     return true;

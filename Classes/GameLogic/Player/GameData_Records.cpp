@@ -13,8 +13,12 @@ struct RecordReward
     const char* id;
     int money;
     int bean;
+    const char* source;
 };
-constexpr RecordReward kRecordRewards[] = {{"1", 20, 0}, {"2", 0, 200}, {"3", 5, 0}, {"4", 5, 0}};
+constexpr RecordReward kRecordRewards[] = {{"1", 20, 0, "Google+的+1"},
+                                           {"2", 0, 200, "Google+的分享"},
+                                           {"3", 5, 0, "Google+的Follow"},
+                                           {"4", 5, 0, "Facebook的Like"}};
 // Records that carry a reward granted from the back-end's side.
 constexpr const char* kSystemMoney = "10";
 constexpr const char* kSystemBean = "11";
@@ -91,16 +95,16 @@ void GameData::handleUserRecord(const std::string& recordId, const std::string& 
     for (const auto& reward : kRecordRewards) {
         if (recordId != reward.id)
             continue;
-        if (reward.money > 0)
-            AddMoney(static_cast<unsigned>(reward.money), true);
-        if (reward.bean > 0)
-            AddBean(static_cast<unsigned>(reward.bean), true);
+        if (reward.money > 0 && AddMoney(static_cast<unsigned>(reward.money), true))
+            created("钻石", reward.source, reward.money);
+        if (reward.bean > 0 && AddBean(static_cast<unsigned>(reward.bean), true))
+            created("豆子", reward.source, reward.bean);
     }
     const int amount = MGF_Helper::string_atoi(recordData, 0);
-    if (amount > 0 && recordId == kSystemMoney)
-        AddMoney(static_cast<unsigned>(amount), true);
-    if (amount > 0 && recordId == kSystemBean)
-        AddBean(static_cast<unsigned>(amount), true);
+    if (amount > 0 && recordId == kSystemMoney && AddMoney(static_cast<unsigned>(amount), true))
+        created("钻石", "系统奖励", amount);
+    if (amount > 0 && recordId == kSystemBean && AddBean(static_cast<unsigned>(amount), true))
+        created("豆子", "系统奖励", amount);
     saveUserDataLocal();
 }
 

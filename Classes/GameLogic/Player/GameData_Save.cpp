@@ -240,6 +240,8 @@ void GameData::createNewDataFile()
 {
     engine::log("init new userData,first play!!");
     initUserData();
+    created("豆子", "注册赠送", kNewBeans);
+    created("钻石", "注册赠送", kNewDiamonds);
     saveUserDataLocal();
 }
 

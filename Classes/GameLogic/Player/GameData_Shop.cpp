@@ -56,8 +56,11 @@ bool GameData::buyBean(int type)
     const int price = getBuyBeanNeedCoin(type);
     if (!pack || price <= 0 || !ReduceMoney(static_cast<unsigned>(price)))
         return false;
+    used("钻石", "购买豆子", price);
     post("notify_get_buy_bean", MGF_Helper::string_itoa(pack->beans), true);
     AddBean(static_cast<unsigned>(std::max(pack->beans, 0)), true);
+    created("豆子", "钻石购买", pack->beans);
+    purchased("豆子", pack->beans, price);
     saveUserDataLocal();
     return true;
 }
@@ -202,13 +205,22 @@ int GameData::buyShopGoods(int id, int payChannel)
         !payShopPrice(offer->price, offer->type == "item"))
         return kNotBought;
     if (offer->type == "pea") {
+        used("钻石", "打折商店购买豆子", offer->price);
         AddBean(static_cast<unsigned>(std::max(offer->amount, 0)), true);
+        created("豆子", "打折商店购买", offer->amount);
+        purchased("商店豆子", offer->amount, offer->price);
     } else if (offer->type == "life") {
+        used("钻石", "打折商店购买生命", offer->price);
         userData->lives = kMaxLives;
         userData->lifeRecoverTime = 0;
         post("notify_life_change", MGF_Helper::string_itoa(kMaxLives), true);
+        purchased("商店生命", 1, offer->price);
     } else {
+        const std::string label = "打折商店购买" + std::to_string(offer->itemId) + "号道具";
+        used("钻石", label, offer->price);
         AddTool(offer->itemId, static_cast<unsigned>(std::max(offer->amount, 0)));
+        created(std::to_string(offer->itemId) + "号道具", "打折商店", offer->amount);
+        purchased(label, offer->amount, offer->price);
     }
     saveUserDataLocal();
     shopGoods.erase(std::ranges::find(shopGoods, offer));

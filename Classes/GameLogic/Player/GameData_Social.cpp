@@ -122,6 +122,7 @@ bool GameData::getFBReward()
     if (socialRewardGot)
         return false;
     AddMoney(kConnectReward, true);
+    created("钻石", "Facebook连接奖励", kConnectReward);
     socialRewardGot = true;
     saveUserDataLocal();
     return true;

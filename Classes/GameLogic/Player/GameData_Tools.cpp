@@ -74,6 +74,21 @@ bool GameData::payForTool(int price)
     return ReduceBean(static_cast<unsigned>(-price));
 }
 
+void GameData::reportToolPurchase(int id, ToolPhase phase, int price, int amount) const
+{
+    const std::string tool = std::to_string(id) + "号道具";
+    if (price < 0) {
+        used("豆子", "购买" + tool, -price);
+        return;
+    }
+    const char* moment = phase == ToolPhase::BeforeLevel   ? "战斗前"
+                         : phase == ToolPhase::DuringLevel ? "战斗中"
+                                                           : "战斗后";
+    const std::string label = std::string(moment) + "购买" + tool;
+    used("钻石", label, price);
+    purchased(label, amount, price);
+}
+
 bool GameData::buyTool(int id, ToolPhase phase)
 {
     const ToolConfigData* kind = toolConfig(id);
@@ -82,8 +97,10 @@ bool GameData::buyTool(int id, ToolPhase phase)
     const int price = priceOf(*kind, phase);
     if (price == 0 || !payForTool(price))
         return false;
+    reportToolPurchase(id, phase, price, kind->amount);
     if (!AddTool(id, static_cast<unsigned>(std::max(kind->amount, 0))))
         return false;
+    created(std::to_string(id) + "号道具", price > 0 ? "钻石购买" : "豆子购买", kind->amount);
     post("notify_chessboard_prop_status_change", toolState(id), true);
     saveUserDataLocal();
     return true;
@@ -97,6 +114,7 @@ bool GameData::useTool(int id)
         return false;
     Tool* tool = held->get();
     --tool->num;
+    used(std::to_string(id) + "号道具", "战斗使用", 1);
     const ToolConfigData* kind = toolConfig(id);
     if (kind && kind->recoverHours > 0 && tool->num == 0 && tool->recoverTime == 0 && isToolRecovery())
         tool->recoverTime = now() + recoverySeconds(*kind);
@@ -124,6 +142,7 @@ void GameData::getUseToolList(std::vector<int>& out)
         if (const ToolConfigData* kind = toolConfig(tool->id)) {
             const bool due = tool->recoverTime > 0 && now() > tool->recoverTime && tool->num == 0;
             if (due && kind->toolType == kInLevelTool && kind->recoverHours > 0) {
+                created(std::to_string(tool->id) + "号道具", "自动恢复", 1);
                 tool->num = 1;
                 tool->recoverTime = 0;
             } else if (tool->recoverTime == 0 && tool->num == 0 && kind->recoverHours > 0) {

@@ -64,6 +64,7 @@ bool GameData::ReduceBean(unsigned n)
 
 bool GameData::AddSun(int n)
 {
+    eventCount("产出阳光", n);
     if (static_cast<long long>(userData->sun) + n >= GameData::kAmountCeiling)
         return false;
     userData->sun += n;
@@ -82,6 +83,7 @@ bool GameData::ReduceSun(int n)
 
 bool GameData::AddWater(int n)
 {
+    eventCount("产出水", n);
     if (static_cast<long long>(userData->water) + n >= GameData::kAmountCeiling)
         return false;
     userData->water += n;
@@ -100,6 +102,7 @@ bool GameData::ReduceWater(int n)
 
 bool GameData::AddSeed(int id)
 {
+    event("掉落" + std::to_string(id) + "号种子");
     if (std::ranges::find(seeds, id) != seeds.end())
         return false;
     seeds.push_back(id);

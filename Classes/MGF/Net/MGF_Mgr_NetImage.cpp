@@ -50,8 +50,8 @@ void download(const std::string& url, MGF_NetImage_Info* record)
             held->httpRequestComplete(client, response);
         });
     auto& client = engine::HttpClient::shared();
-    client.setTimeoutForConnect(kPictureTimeoutSeconds);
-    client.setTimeoutForRead(kPictureTimeoutSeconds);
+    client.setConnectTimeout(kPictureTimeoutSeconds);
+    client.setReadTimeout(kPictureTimeoutSeconds);
     client.send(request);
 }
 

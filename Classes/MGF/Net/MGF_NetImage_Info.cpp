@@ -23,14 +23,14 @@ bool isWanted(const engine::Ptr<T>& target)
 
 void MGF_NetImage_Info::httpRequestComplete(engine::HttpClient&, engine::HttpResponse& response)
 {
-    engine::log("%s completed", response.getHttpRequest()->getTag().c_str());
-    engine::log("response code: %d", static_cast<int>(response.getResponseCode()));
-    if (!response.isSucceed()) {
+    engine::log("%s completed", response.request()->getTag().c_str());
+    engine::log("response code: %d", static_cast<int>(response.status()));
+    if (!response.succeeded()) {
         engine::log("response failed");
-        engine::log("error buffer: %s", response.getErrorBuffer().c_str());
+        engine::log("error buffer: %s", response.error().c_str());
         return;
     }
-    const std::string& bytes = response.getResponseData();
+    const std::string& bytes = response.body();
     engine::log("path: %s", m_strCachePath.c_str());
     MGF_IO::dir_create_writeDir(kCacheFolder);
     MGF_IO::file_put_contents(m_strCachePath, bytes, "wb");

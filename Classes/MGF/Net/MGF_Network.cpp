@@ -97,11 +97,11 @@ void MGF_Network::send(bool post, const Request_Info& info, const std::string& p
 
     auto& client = engine::HttpClient::shared();
     if (info.connectTimeout > 0)
-        client.setTimeoutForConnect(info.connectTimeout);
+        client.setConnectTimeout(info.connectTimeout);
     if (info.readTimeout > 0)
-        client.setTimeoutForRead(info.readTimeout);
+        client.setReadTimeout(info.readTimeout);
     if (info.sendImmediately)
-        client.sendImmediate(request);
+        client.sendNow(request);
     else
         client.send(request);
 }
@@ -111,13 +111,13 @@ void MGF_Network::onHttpRequestCompleted(engine::HttpClient&, engine::HttpRespon
 {
     if (!callback)
         return;
-    const std::string& tag = response.getHttpRequest()->getTag();
+    const std::string& tag = response.request()->getTag();
     if (!tag.empty())
         engine::log("%s completed", tag.c_str());
-    engine::log("response code: %ld", response.getResponseCode());
-    const std::string& body = response.getResponseData();
+    engine::log("response code: %ld", response.status());
+    const std::string& body = response.body();
     // A reply that should come wrapped and does not is no reply of ours.
-    if (!response.isSucceed() || (wrapsItsReply(mode) && !isWrapped(body))) {
+    if (!response.succeeded() || (wrapsItsReply(mode) && !isWrapped(body))) {
         callback(false, "", tag);
         return;
     }

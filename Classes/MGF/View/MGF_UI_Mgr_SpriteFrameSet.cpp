@@ -9,6 +9,10 @@ void MGF_UI_Mgr_SpriteFrameSet::add(MGF_UI_SpriteFrameSet* set)
 {
     if (!set)
         return;
+    // A set handed in twice is ours already: deleting it to make room for itself would leave its slot dangling.
+    for (const auto& slot : m_vSets)
+        if (slot.get() == set)
+            return;
     std::unique_ptr<MGF_UI_SpriteFrameSet> owned(set);
     for (auto& slot : m_vSets) {
         if (slot && slot->getSetID() == set->getSetID()) {

@@ -1,9 +1,11 @@
 #include "GameLogic/Common/GameUtils.h"
 
+#include "engine/core/Missing.h"
 #include "engine/io/FileUtils.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Text.h"
 #include "tests/MGF/App/AppFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +44,29 @@ TEST_F(GameUtilsTest, GameLabelsBySizeAndStyle)
     engine::Label* wrapped = GameUtils::createGameLabel("a b c d e f", 0, 0, engine::TextAlign::Centre, 30);
     EXPECT_EQ(wrapped->getMaxLineWidth(), 30);
     EXPECT_GT(wrapped->getLineCount(), 1);
+}
+
+TEST_F(GameUtilsTest, TheLookOfAChangedAmountComesWithStylesOneAndTwoOnly)
+{
+    for (const int style : {0, 1, 2, 3}) {
+        engine::Label* label = GameUtils::createGameLabel("12", 0, 0, engine::TextAlign::Left, 0);
+        auto* text = engine::ui::Text::create();
+        EXPECT_EQ(GameUtils::updateGameLabel(label, style), label);
+        EXPECT_EQ(GameUtils::updateGameWidget(text, style), text);
+        for (engine::Label* updated : {label, text->getLabel()}) {
+            const bool changed = style == 1 || style == 2;
+            EXPECT_EQ(updated->getOutlineWidth(), changed ? 2 : 0) << style;
+            EXPECT_EQ(updated->hasShadow(), changed) << style;
+            if (!changed)
+                continue;
+            EXPECT_EQ(updated->getOutlineColor(), engine::Color4B(12, 66, 140, 255));
+            EXPECT_EQ(updated->getShadowColor(), engine::Color4B(12, 140, 64, 156));
+            EXPECT_EQ(updated->getShadowOffset(), engine::Vec2(2, -2));
+        }
+    }
+    EXPECT_EQ(GameUtils::updateGameLabel(nullptr, 1), nullptr);
+    engine::ui::Widget* plain = engine::ui::Widget::create();
+    EXPECT_EQ(GameUtils::updateGameWidget(plain, 1), plain);
 }
 
 TEST_F(GameUtilsTest, BendingTurnsTheOuterLettersOutAndLeavesTheMiddleOne)
@@ -161,6 +186,23 @@ TEST_F(GameUtilsTest, LayoutsAreReadWithTheirMarkersFilledIn)
     ASSERT_NE(greeting, nullptr);
     EXPECT_EQ(greeting->getString(), "Howdy");
     EXPECT_EQ(GameUtils::getWidgetFromJsonFile("", true, false), nullptr);
+}
+
+TEST_F(GameUtilsTest, ABrokenLayoutIsLoggedAndAMissingOneReported)
+{
+    std::vector<std::string> missing;
+    engine::setMissingHandler([&missing](engine::MissingKind kind, std::string_view name) {
+        if (kind == engine::MissingKind::File)
+            missing.emplace_back(name);
+    });
+    std::ofstream(folder.path() / "Broken.json") << R"({"format": "layout", "root": )";
+    test::LogCapture log;
+    EXPECT_EQ(GameUtils::getWidgetFromJsonFile("Broken.json", false, false), nullptr);
+    EXPECT_TRUE(log.contains("GetParseError"));
+    EXPECT_TRUE(missing.empty());
+    EXPECT_EQ(GameUtils::getWidgetFromJsonFile("Nowhere.json", false, false), nullptr);
+    EXPECT_EQ(missing, std::vector<std::string>{"Nowhere.json"});
+    engine::setMissingHandler({});
 }
 
 } // namespace

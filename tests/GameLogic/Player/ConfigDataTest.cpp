@@ -1,5 +1,6 @@
 #include "GameLogic/Player/ConfigData.h"
 
+#include "GameLogic/Player/GameData.h"
 #include "engine/io/FileUtils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
@@ -127,6 +128,28 @@ TEST(ConfigDataTest, ShippedTablesHoldTheWholeEconomy)
         thresholds.push_back(invites);
     EXPECT_EQ(thresholds, (std::vector<int>{10, 30, 50}));
     EXPECT_NE(config().getBossById(1), nullptr);
+}
+
+TEST(ConfigDataTest, ShippedShopAndSeedTablesRead)
+{
+    const std::vector<std::string> oldPaths = engine::files::searchPaths();
+    engine::files::setSearchPaths({(sourceFolder() / "resources/game").string() + "/"});
+    LogCapture log;
+    const auto held = engine::make<GameData>();
+    GameData& data = *held;
+    data.loadShopXml("sale_shop.xml");
+    data.loadSeedDropXml("seed_drop.xml");
+    engine::files::setSearchPaths(oldPaths);
+    EXPECT_FALSE(log.contains("errorid")) << log.text();
+    const ShopGoodsConfig* first = data.getShopGoodsByLvId(1, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->type, "pea");
+    // Every plant's fruit can be drawn: beans, whatever the roll, are credited.
+    for (int plant = 1; plant <= 8; ++plant) {
+        HarvestDrop drop;
+        data.getGainsItem(plant, drop);
+        EXPECT_TRUE(drop.pea > 0 || drop.jewel > 0 || drop.item > 0) << plant;
+    }
 }
 
 } // namespace

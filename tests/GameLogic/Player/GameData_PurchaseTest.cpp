@@ -131,6 +131,9 @@ TEST_F(PurchaseTest, RewardsOfRatingAndVideos)
     data().playVideoADHandle(R"({"act":"finish","plat":"mopub","ex":"3"})");
     data().playVideoADHandle(R"({"act":"finish","plat":"mopub","ex":"-2"})");
     EXPECT_EQ(user().money, 37);
+    restart();
+    data().loadLocalUserData();
+    EXPECT_EQ(user().money, 37);
 }
 
 TEST_F(PurchaseTest, InterstitialsComeEveryFewOccasionsUntilAPurchase)
@@ -222,6 +225,21 @@ TEST_F(ShopTest, AnOfferIsBoughtOnceAndAnUnknownBoosterNever)
         }
     }
     EXPECT_EQ(data().buyShopGoods(1, 0), 0);
+}
+
+TEST_F(ShopTest, ADiamondOfferIsCreditedWhenItsPurchaseComesBack)
+{
+    data().firstPurchaseDone = true;
+    user().checkPoints.back()->id = 45;
+    data().initShopGoods();
+    ASSERT_TRUE(data().isShopBuyJewel(5));
+    EXPECT_EQ(data().buyShopGoods(5, 0), 0);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NE(requests[0].find("\"money\":-15"), std::string::npos);
+    data().APP_buyCoin(true, R"({"coins":-15,"ex":"1","orderID":"s-1"})");
+    EXPECT_EQ(user().money, 35);
+    EXPECT_FALSE(data().isShopBuyJewel(5));
+    EXPECT_EQ(recorder->heard.back(), "notify_get_update_shopgoods 30_5");
 }
 
 // For every action, replies that fail, are empty, are no JSON or carry the wrong types leave the game running and

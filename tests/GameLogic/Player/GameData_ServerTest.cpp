@@ -123,5 +123,63 @@ TEST_F(PlayerServerTest, AStandInFriendAnswersAskingForALife)
     EXPECT_EQ(data().getInviteListSize(), 1);
 }
 
+TEST_F(PlayerServerTest, PurchasesThePlatformAndTheMoveReachTheBackEnd)
+{
+    start();
+    const std::string name = data().getUserName();
+    data().APP_buyCoin(true, R"({"coins":55,"ex":"2","orderID":"o-1"})");
+    data().addPaymentRecord("not a purchase");
+    answerFromServer(backend);
+    EXPECT_TRUE(data().getPaymentRecords().empty());
+    data().paymentVertify(true, R"({"orderID":"o-1","msg":"fine"})");
+    answerFromServer(backend);
+
+    // A purchase of the publisher's platform is credited by the back-end, once.
+    backend.post("userPay", R"({"userName":")" + name + R"(","orderID":"v-9","coins":30})");
+    data().APP_buyCoin(true, R"({"channel":"vanta_game_android","orderID":"v-9"})");
+    answerFromServer(backend);
+    EXPECT_EQ(user().money, 20 + 100 + 30);
+    data().getServerMoney("v-9");
+    answerFromServer(backend);
+    EXPECT_EQ(user().money, 150);
+
+    data().setPlatUserId(R"({"userID":"p-1"})");
+    answerFromServer(backend);
+    EXPECT_EQ(data().getUserName(), name);
+    std::vector<std::vector<std::string>> dialogs;
+    GameDataHooks hooks;
+    hooks.send = [this](const std::string& a, const std::string& b, GameDataHooks::Reply r) {
+        sent.push_back({a, b, false, std::move(r)});
+    };
+    hooks.showChangeAppDialog = [&](const std::string&, const std::string&, const std::string&, const std::string&,
+                                    const std::vector<std::string>& files) { dialogs.push_back(files); };
+    data().setHooks(hooks);
+    data().userTransferBefore("New Farm", "com.example.new", "Main", "https://example.invalid");
+    answerFromServer(backend);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].front(), GameData::kSaveFile);
+}
+
+TEST_F(PlayerServerTest, TheSentListIsAskedForOncePerRun)
+{
+    socialFriends = {{"friend-2", "Rowan", ""}};
+    start();
+    data().FBLogin();
+    answerFromServer(backend);
+    recorder->watch("notify_get_send_list");
+    data().getSendMessage();
+    answerFromServer(backend);
+    data().getSendMessage();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"notify_get_send_list 1", "notify_get_send_list 0"}));
+    std::vector<Friend*> helpers;
+    data().getHelpBlockFriendList(helpers);
+    data().sendHelpMessage(helpers);
+    answerFromServer(backend);
+    helpers.clear();
+    data().getHelpBlockFriendList(helpers);
+    EXPECT_TRUE(helpers.empty());
+}
+
 } // namespace
 } // namespace test

@@ -40,6 +40,17 @@ TEST_F(ToolsTest, BuyingPaysThePriceOfThePhase)
     EXPECT_EQ(data().getToolFromUserData(3)->num, 3);
 }
 
+TEST_F(ToolsTest, PurchasesAreReportedToTheAnalytics)
+{
+    reported.clear();
+    user().money = 25;
+    data().buyTool(3, ToolPhase::BeforeLevel);
+    user().sun = 99999995;
+    data().AddSun(5);
+    EXPECT_EQ(reported, (std::vector<std::string>{"use 钻石 战斗前购买3号道具 10", "purchase 战斗前购买3号道具 3 10",
+                                                  "create 3号道具 钻石购买 3", "event 产出阳光 5"}));
+}
+
 TEST_F(ToolsTest, CountsStopAtNinetyNine)
 {
     data().AddTool(3, 95);

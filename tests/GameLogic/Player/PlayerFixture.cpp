@@ -77,6 +77,18 @@ void PlayerFixture::restart()
         invited.push_back(ids);
         done(socialWorks, ids);
     };
+    hooks.analytics.createItem = [this](const std::string& item, const std::string& source, const std::string& n) {
+        reported.push_back("create " + item + " " + source + " " + n);
+    };
+    hooks.analytics.useItem = [this](const std::string& item, const std::string& source, const std::string& n) {
+        reported.push_back("use " + item + " " + source + " " + n);
+    };
+    hooks.analytics.onPurchase = [this](const std::string& item, int count, int price) {
+        reported.push_back("purchase " + item + " " + std::to_string(count) + " " + std::to_string(price));
+    };
+    hooks.analytics.onEventParamCount = [this](const std::string& event, const std::string& n) {
+        reported.push_back("event " + event + " " + n);
+    };
     m_data->setHooks(std::move(hooks));
 }
 

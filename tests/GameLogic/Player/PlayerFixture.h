@@ -63,6 +63,8 @@ protected:
     std::vector<SocialUser> socialFriends;
     std::vector<SocialUser> inviteFriends;
     std::vector<std::vector<std::string>> invited;
+    /// What the analytics heard, one line an event.
+    std::vector<std::string> reported;
 
     WritableFolder folder;
     std::vector<SentRequest> sent;

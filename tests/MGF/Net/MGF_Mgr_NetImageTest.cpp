@@ -68,8 +68,8 @@ TEST_F(NetImageTest, DownloadsOnceAndServesTheCacheAfter)
     settle();
     EXPECT_EQ(pictureSize(*sprite), (engine::Size{3, 2}));
     EXPECT_EQ(folder.read("game_tmp/friend1.jpg"), png);
-    EXPECT_EQ(engine::HttpClient::shared().getTimeoutForConnect(), 30);
-    EXPECT_EQ(engine::HttpClient::shared().getTimeoutForRead(), 30);
+    EXPECT_EQ(engine::HttpClient::shared().connectTimeout(), 30);
+    EXPECT_EQ(engine::HttpClient::shared().readTimeout(), 30);
 
     auto again = placeholder();
     MGF_Mgr_NetImage::createNetImage(server.url("/pic.png"), "friend1.jpg", again);

@@ -71,14 +71,14 @@ TEST_F(MGF_NetworkTest, TheCipherModesWrapAndUnwrap)
 TEST_F(MGF_NetworkTest, PostsThroughTheSharedClientAndSetsOnlyTheTimeoutsItNames)
 {
     auto& client = engine::HttpClient::shared();
-    const int connect = client.getTimeoutForConnect();
+    const int connect = client.connectTimeout();
     info.headers = {"X-Game:tiller", "", "", ""};
     info.readTimeout = 45;
     Reply plain;
     MGF_Network::Http_post(info, "plain", "hello", recordInto(plain), "the tag");
-    EXPECT_EQ(client.getTimeoutForConnect(), connect);
-    EXPECT_EQ(client.getTimeoutForRead(), 45);
-    client.setTimeoutForRead(engine::HttpClient::kDefaultReadTimeout);
+    EXPECT_EQ(client.connectTimeout(), connect);
+    EXPECT_EQ(client.readTimeout(), 45);
+    client.setReadTimeout(engine::HttpClient::kDefaultReadTimeout);
     ASSERT_TRUE(test::stepUntil([&] { return plain.calls > 0; }));
     EXPECT_TRUE(plain.ok);
     EXPECT_EQ(plain.text, "plain reply");

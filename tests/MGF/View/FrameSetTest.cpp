@@ -161,6 +161,10 @@ TEST_F(FrameSetTest, ReplacingASetDeletesTheOldOneButLeavesTheFrameCache)
     registry.add(replacement);
     EXPECT_EQ(gone, 1);
     EXPECT_EQ(registry.getGameAniFrameSet(5), replacement);
+    // Handing in the set that is already there changes nothing.
+    registry.add(replacement);
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(registry.getGameAniFrameSet(5), replacement);
     // Other sets' frames stay cached by name.
     EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame("hen_0.png"));
     registry.cleanAll();

@@ -35,10 +35,10 @@ engine::Ptr<HttpRequest> request(HttpRequest::Method method, const std::string& 
     made->setCompletion([&outcome, main = std::this_thread::get_id()](HttpClient&, HttpResponse& response) {
         outcome = {true,
                    std::this_thread::get_id() == main,
-                   response.isSucceed(),
-                   response.getResponseCode(),
-                   response.getResponseData(),
-                   response.getErrorBuffer()};
+                   response.succeeded(),
+                   response.status(),
+                   response.body(),
+                   response.error()};
     });
     return made;
 }
@@ -171,10 +171,10 @@ TEST(HttpClient, AStalledServerTimesOutWhileImmediateRequestsGoAhead)
         "/quick", [](const httplib::Request&, httplib::Response& out) { out.set_content("quick", "text/plain"); });
 
     HttpClient client;
-    client.setTimeoutForRead(1);
+    client.setReadTimeout(1);
     Outcome stalled, quick;
     client.send(request(HttpRequest::Method::Get, server.url("/stall"), stalled));
-    client.sendImmediate(request(HttpRequest::Method::Get, server.url("/quick"), quick));
+    client.sendNow(request(HttpRequest::Method::Get, server.url("/quick"), quick));
     ASSERT_TRUE(test::stepUntil([&] { return quick.ran; }));
     EXPECT_EQ(quick.body, "quick");
     ASSERT_TRUE(test::stepUntil([&] { return stalled.ran; }));
@@ -199,7 +199,7 @@ TEST(HttpClient, GoingAwayAbortsRequestsInFlightAndDropsTheirCompletions)
         client.send(request(HttpRequest::Method::Get, server.url("/stall"), stalled));
         client.send(request(HttpRequest::Method::Get, server.url("/stall"), queued));
         arrived.get_future().wait();
-        client.sendImmediate(request(HttpRequest::Method::Get, server.url("/elsewhere"), immediate));
+        client.sendNow(request(HttpRequest::Method::Get, server.url("/elsewhere"), immediate));
     }
     for (int frame = 0; frame < 3; ++frame)
         engine::Director::instance().step(0);

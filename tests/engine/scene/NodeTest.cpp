@@ -136,6 +136,8 @@ TEST_F(NodeTest, AddingToARunningParentEntersAtOnceEvenFromASiblingsEnter)
     EXPECT_EQ(journal, (std::vector<std::string>{"enter first", "enter late", "enter second"}));
     for (const auto& child : parent->getChildren())
         EXPECT_TRUE(child->isRunning()) << child->getName();
+    // The probes write their exits into the journal, so they leave while it is still there.
+    parent->removeFromParent();
 }
 
 TEST_F(NodeTest, TimersAndActionsBegunBeforeEnteringWaitForTheScene)
