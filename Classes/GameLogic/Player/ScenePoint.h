@@ -21,6 +21,11 @@ struct ScenePoint
     int type = 0;
     /// How long a road block keeps the way shut, in minutes.
     int blockMinutes = 0;
+    /// Where the point stands on the map, from its lower left corner.
+    float x = 0;
+    float y = 0;
+    /// The number the map writes on the point; road blocks have none.
+    int level = 0;
     Drop sun;
     Drop water;
     /// Entry i is the chance in percent of seed i + 1.

@@ -1,0 +1,194 @@
+#include "GameLogic/MapScene/MapScene.h"
+
+#include "GameLogic/Common/GameHelper.h"
+#include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/MapScene/buttonSprite.h"
+#include "GameLogic/Player/GameData.h"
+#include "MGF/App/MGF_App.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/WeakPtr.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kMarkerTravel = 0.5f, kMarkerRest = 0.5f;
+constexpr float kBeforeMove = 0.1f;
+constexpr float kBeforeChoice = 0.8f;
+constexpr float kTopBarDelay = 0.1f;
+constexpr const char* kMoveKey = "MapScene.moveSprite";
+/// A saved offset at or above this is the bottom of the map, and is not worth restoring.
+constexpr float kRestoreBelow = -1;
+constexpr engine::Vec2 kMarkerNudge{2, 0}, kSelectionNudge{1, 5};
+/// Reaching this point offers the first-purchase pack in place of the level.
+constexpr int kFirstBuyPoint = 62;
+
+} // namespace
+
+void MapScene::setAniVibsible(bool show)
+{
+    bool level = false, other = false;
+    if (show) {
+        const buttonSprite* point = getPoint(m_nCurPointId);
+        if (!point)
+            return;
+        level = point->getType() == 0;
+        // An opened gate has its own sparkle; the others wear the boss's glow.
+        const CheckPoint* record = GameData::getInstance()->getCheckpointFromUserData(m_nCurPointId);
+        other = !level && !(point->isRoadBlock() && record && record->pass);
+    }
+    if (m_pSelectAni)
+        m_pSelectAni->setVisible(level);
+    if (m_pSelectAni2)
+        m_pSelectAni2->setVisible(other);
+}
+
+void MapScene::setAniPos(engine::Vec2 at)
+{
+    for (engine::Node* ani : {m_pSelectAni, m_pSelectAni2})
+        if (ani)
+            ani->setPosition(at);
+}
+
+void MapScene::scrollTo(float offsetY)
+{
+    if (!m_pScrollView)
+        return;
+    const float lowest = m_pScrollView->minContentOffset().y;
+    m_pScrollView->setContentOffset({0, std::clamp(offsetY, lowest, 0.f)});
+}
+
+void MapScene::setUnlockPos()
+{
+    const int count = static_cast<int>(m_vButtons.size());
+    if (count == 0)
+        return;
+    if (count < m_nCurPointId) {
+        m_nCurPointId = count;
+        m_bUnlocking = false;
+    }
+    // Before any level has been reached the marker waits at the first point.
+    if (m_nCurPointId < 1)
+        m_nCurPointId = 1;
+    const engine::Vec2 here = pointPosition(m_nCurPointId);
+    GameData* data = GameData::getInstance();
+    // An unlock needs a point to come from; the first point has none.
+    if (m_bUnlocking && !getPoint(m_nCurPointId - 1))
+        m_bUnlocking = false;
+    if (!m_bUnlocking) {
+        setAniVibsible(true);
+        if (m_pLevelHead)
+            m_pLevelHead->setPosition(here.x + kMarkerNudge.x, here.y + kMarkerLift);
+        setAniPos(here + kSelectionNudge);
+        if (m_fOffsetY < kRestoreBelow)
+            scrollTo(m_fOffsetY);
+    } else {
+        getPoint(m_nCurPointId)->setUnlock(false);
+        setAniVibsible(false);
+        m_bTouchEnable = false;
+        const engine::Vec2 before = pointPosition(m_nCurPointId - 1);
+        if (m_pLevelHead)
+            m_pLevelHead->setPosition(before.x, before.y + kMarkerLift);
+        setAniPos({before.x, before.y + kSelectionNudge.y});
+        const float rise = here.y - before.y;
+        if (rise > 0) {
+            scrollTo(m_fOffsetY - rise);
+            data->mapScrollY = m_pScrollView ? m_pScrollView->getContentOffset().y : m_fOffsetY - rise;
+        } else {
+            scrollTo(m_fOffsetY);
+        }
+    }
+    if (!data->mapUnlockShown) {
+        // Once a run, the map opens on the point the player stands at.
+        data->mapUnlockShown = true;
+        const float middle = here.y - engine::Director::instance().getWinSize().height / 2;
+        if (middle > 0)
+            scrollTo(-middle);
+        const CheckPoint* record = data->getCheckpointFromUserData(m_nCurPointId);
+        const buttonSprite* point = getPoint(m_nCurPointId);
+        // Only a road block has a popup; as it opens, the player is offered the way on.
+        if (point && point->isRoadBlock() && m_nCurPointId < count && record &&
+            (record->pass || data->isCanUnlockBlock(m_nCurPointId)))
+            openDialog("GameView_RoadBlockPop", inttostr(m_nCurPointId));
+    }
+    slideBarsIn();
+}
+
+void MapScene::slideBarsIn()
+{
+    if (!m_pTopMenu) {
+        afterBarsIn();
+        return;
+    }
+    const engine::WeakPtr<MapScene> weak = this;
+    GameHelper::doEdgeMoveInAnimation_toTopMenu(EDGE_TOP, m_pTopMenu, this, kTopBarDelay,
+                                                engine::CallFunc::create([weak] {
+                                                    if (const auto map = weak.lock())
+                                                        map->afterBarsIn();
+                                                }));
+}
+
+void MapScene::afterBarsIn()
+{
+    scheduleOnce([this](float dt) { moveSprite(dt); }, kBeforeMove * 2, kMoveKey);
+}
+
+void MapScene::moveSprite(float)
+{
+    if (!m_bUnlocking)
+        return;
+    const engine::Vec2 here = pointPosition(m_nCurPointId);
+    m_bUnlocking = false;
+    GameData::getInstance()->mapMoveToNext = false;
+    setAniPos({here.x, here.y + kSelectionNudge.y});
+    if (!m_pLevelHead) {
+        unLockTrue();
+        return;
+    }
+    m_pLevelHead->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kMarkerTravel, {here.x, here.y + kMarkerLift}), engine::DelayTime::create(kMarkerRest),
+        engine::CallFunc::create([this] { unLockTrue(); })));
+}
+
+void MapScene::unLockTrue()
+{
+    buttonSprite* point = getPoint(m_nCurPointId);
+    if (!point)
+        return;
+    point->setUnlock(true);
+    MGF_App::getInstance()->effect_play("fx_7", false);
+    setAniVibsible(true);
+    if (!point->getReward().empty()) {
+        // The reward was paid when the level before was won; the box only shows it.
+        addGiftBox(
+            point->getReward(), point->getCount(), [this] { clickContinue(); }, false);
+    } else if (m_nCurPointId == kFirstBuyPoint) {
+        if (Abs_MGF_UI_View* offer = MGF_Mgr_DynamicView::createView("GameView_FirstBuy_Velmora", ""))
+            if (getParent())
+                getParent()->addChild(offer, getLocalZOrder());
+        m_bTouchEnable = true;
+    } else {
+        clickContinue();
+    }
+}
+
+void MapScene::clickContinue()
+{
+    const int id = m_nCurPointId;
+    runAction(engine::Sequence::create(engine::DelayTime::create(kBeforeChoice),
+                                       engine::CallFunc::create([this, id] { choiceLevel(nullptr, id); })));
+}
+
+void MapScene::resetUnlockPos()
+{
+    readPlayer();
+    if (buttonSprite* gate = getPoint(m_nCurPointId - 1); gate && gate->isRoadBlock())
+        gate->setUnlock(true);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kBeforeMove),
+                                       engine::CallFunc::create([this] { setUnlockPos(); })));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GameLogic/Player/ScenePoint.h"
+#include "tests/MGF/App/AppFixture.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// The application with the player data reset, plain pictures under the frame names the screens ask for, and
+/// stand-ins registered under the names of the dialogs the screens open, which write down what they were opened
+/// with.
+class ScreenFixture : public AppFixture
+{
+public:
+    /// "Name(parameter)" for every stand-in dialog made so far, in order.
+    static std::vector<std::string>& opened();
+
+protected:
+    /// The clock of the day stands still here unless a test moves it: 2026-01-01 00:00 UTC.
+    static constexpr double kStartTime = 1767225600;
+
+    ScreenFixture();
+    ~ScreenFixture() override;
+
+    /// A plain white frame of that size.
+    static void addFrame(const std::string& name, engine::Size size);
+    /// The player has reached every point up to `id`, passing all before it.
+    static void reach(int id);
+    /// Points 1 .. count in a straight line upwards, `gap` apart, every `blockEvery`th one a road block.
+    static std::vector<ScenePoint> line(int count, float gap, int blockEvery = 0);
+};
+
+} // namespace test

@@ -1,0 +1,215 @@
+#include "GameLogic/MapScene/MapScene.h"
+
+#include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/MapScene/buttonSprite.h"
+#include "GameLogic/Player/GameData.h"
+#include "GameLogic/Player/ScenePointList.h"
+#include "MGF/View/MGF_GameLayer.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/GameLogic/Common/ScreenFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float kGap = 300;
+
+class MapSceneTest : public test::ScreenFixture
+{
+protected:
+    MapSceneTest()
+    {
+        ScenePointList::instance().assign(line(12, kGap, 5));
+        // Not a run in which the first-purchase offer opens by itself.
+        data().startGameNum = 1;
+    }
+
+    GameData& data() { return *GameData::getInstance(); }
+
+    MapScene* showMap()
+    {
+        app().jumpView("MapScene", "", 0);
+        advance(1);
+        auto* map = dynamic_cast<MapScene*>(screen());
+        EXPECT_NE(map, nullptr);
+        EXPECT_EQ(MapScene::getInstace(), map);
+        return map;
+    }
+
+    engine::EventDispatcher& events() { return engine::Director::instance().getEventDispatcher(); }
+    static engine::Vec2 middleOf(const engine::Node* node)
+    {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    /// A finger down on `at`, moved by `by` in a few frames, and lifted.
+    void touch(engine::Vec2 at, engine::Vec2 by = {})
+    {
+        constexpr int kSteps = 4;
+        events().touchBegan(0, at);
+        for (int i = 1; i <= kSteps; ++i) {
+            advance(1.f / 60);
+            events().touchMoved(0, at + by * (static_cast<float>(i) / kSteps));
+        }
+        events().touchEnded(0, at + by);
+        advance(1.f / 60);
+    }
+    void tapPoint(MapScene* map, int id) { touch(middleOf(map->getPoint(id))); }
+    /// Scrolls so that the point stands in the middle of the screen.
+    static void bringIntoView(MapScene* map, int id)
+    {
+        engine::ui::ScrollView* scroll = map->getScrollView();
+        const float middle = scroll->getContentSize().height / 2;
+        const float y = map->getPoint(id)->getPositionY();
+        scroll->setContentOffset({0, std::clamp(middle - y, scroll->minContentOffset().y, 0.f)});
+    }
+};
+
+TEST_F(MapSceneTest, BuildsEveryPointAndStandsTheMarkerOnTheCurrentOne)
+{
+    reach(3);
+    MapScene* map = showMap();
+    ASSERT_EQ(map->getPoints().size(), 12u);
+    for (int id = 1; id <= 12; ++id)
+        EXPECT_EQ(map->getPoint(id)->getIndex(), id);
+    EXPECT_EQ(map->getPoint(0), nullptr);
+    EXPECT_EQ(map->getPoint(13), nullptr);
+    EXPECT_EQ(map->getCurPointId(), 3);
+    const engine::Vec2 current = map->getPoint(3)->getPosition();
+    EXPECT_EQ(map->getMarker()->getPosition(), (engine::Vec2{current.x + 2, current.y + MapScene::kMarkerLift}));
+    // The map scrolls to a little above the last point and no further.
+    EXPECT_FLOAT_EQ(map->getScrollView()->getInnerContainerSize().height,
+                    map->getPoint(12)->getPositionY() + MapScene::kRoomAboveTop);
+    ASSERT_NE(map->getTopMenu(), nullptr);
+}
+
+TEST_F(MapSceneTest, TapsOnReachedPointsOpenTheirDialogs)
+{
+    reach(4);
+    MapScene* map = showMap();
+    tapPoint(map, 2);
+    tapPoint(map, 4);
+    tapPoint(map, 7);
+    EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(2,0)", "GameView_LevelInfo(4,0)"));
+}
+
+TEST_F(MapSceneTest, AnUpOrDownDragChoosesNothingButASidewaysOneIsATap)
+{
+    reach(4);
+    MapScene* map = showMap();
+    touch(middleOf(map->getPoint(2)), {0, 12});
+    touch(middleOf(map->getPoint(2)), {0, -12});
+    EXPECT_THAT(opened(), IsEmpty());
+    touch(middleOf(map->getPoint(2)), {40, 0});
+    EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(2,0)"));
+}
+
+TEST_F(MapSceneTest, RoadBlocksOpenTheDialogThatFitsTheirState)
+{
+    reach(5);
+    // The gate at point 5 is the current point, not opened; its wait has not run out.
+    CheckPoint& gate = *data().GetUserData()->checkPoints.back();
+    gate.type = CheckPoint::kRoadBlock;
+    gate.block = std::make_unique<Block>();
+    gate.block->unlockTime = static_cast<int>(kStartTime) + 3600;
+    MapScene* map = showMap();
+    bringIntoView(map, 5);
+    advance(0.1f);
+    tapPoint(map, 5);
+    gate.pass = true;
+    tapPoint(map, 5);
+    EXPECT_THAT(opened(), ElementsAre("GameView_RoadBlock(5)", "GameView_RoadBlockPop(5)"));
+}
+
+TEST_F(MapSceneTest, TheFirstMapOfARunOffersAnOpenableGateOnlyOnce)
+{
+    reach(5);
+    CheckPoint& gate = *data().GetUserData()->checkPoints.back();
+    gate.type = CheckPoint::kRoadBlock;
+    gate.block = std::make_unique<Block>();
+    gate.block->unlockTime = static_cast<int>(kStartTime) - 1;
+    showMap();
+    showMap();
+    EXPECT_THAT(opened(), ElementsAre("GameView_RoadBlockPop(5)"));
+}
+
+TEST_F(MapSceneTest, APassedLevelAtTheEndOfTheRoadOpensNoGatePopup)
+{
+    reach(4);
+    data().GetUserData()->checkPoints.back()->pass = true;
+    showMap();
+    EXPECT_THAT(opened(), IsEmpty());
+}
+
+TEST_F(MapSceneTest, AWonLevelIsPlayedInBeforeItsDialogOpens)
+{
+    reach(3);
+    data().mapMoveToNext = true;
+    MapScene* map = showMap();
+    EXPECT_FALSE(map->isMapTouchEnabled());
+    // The marker still stands on the level before, which is where the move starts.
+    tapPoint(map, 2);
+    EXPECT_THAT(opened(), IsEmpty());
+
+    advance(3);
+    const engine::Vec2 current = map->getPoint(3)->getPosition();
+    EXPECT_EQ(map->getMarker()->getPosition(), (engine::Vec2{current.x, current.y + MapScene::kMarkerLift}));
+    EXPECT_FALSE(data().mapMoveToNext);
+    EXPECT_TRUE(map->isMapTouchEnabled());
+    EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(3,0)"));
+}
+
+TEST_F(MapSceneTest, TheScrollPositionOutlivesTheMap)
+{
+    reach(3);
+    MapScene* map = showMap();
+    map->getScrollView()->setContentOffset({0, -700.5f});
+    EXPECT_FLOAT_EQ(data().mapScrollY, -700.5f);
+    map = showMap();
+    EXPECT_FLOAT_EQ(map->getScrollView()->getContentOffset().y, -700.5f);
+}
+
+TEST_F(MapSceneTest, InEveryWindowShapeTapsHitWhatIsDrawnAndTheTopCanBeReached)
+{
+    reach(12);
+    for (engine::Size frame : {engine::Size{1280, 720}, engine::Size{720, 1280}, engine::Size{1920, 1080}}) {
+        opened().clear();
+        engine::Director::instance().setFrameSize(frame);
+        app().onChangeScreenSize(static_cast<int>(frame.width), static_cast<int>(frame.height),
+                                 frame.width > frame.height, engine::Director::instance().getRunningScene());
+        MapScene* map = showMap();
+        engine::ui::ScrollView* scroll = map->getScrollView();
+        scroll->setContentOffset(scroll->minContentOffset());
+        advance(0.1f);
+        const engine::Vec2 top = middleOf(map->getPoint(12));
+        const engine::Size visible = engine::Director::instance().getVisibleSize();
+        const engine::Vec2 origin = engine::Director::instance().getVisibleOrigin();
+        EXPECT_LT(top.y, origin.y + visible.height) << frame.width;
+        EXPECT_GT(top.x, origin.x) << frame.width;
+        EXPECT_LT(top.x, origin.x + visible.width) << frame.width;
+        tapPoint(map, 11);
+        EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(11,0)")) << frame.width;
+    }
+}
+
+TEST_F(MapSceneTest, TheBackKeyClosesTheMapsDialogElseOpensTheSettings)
+{
+    reach(4);
+    MapScene* map = showMap();
+    tapPoint(map, 2);
+    map->onKeyBack();
+    EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(2,0)"));
+    EXPECT_EQ(map->getChildByName("GameView_LevelInfo"), nullptr);
+    data().inGuide = true;
+    map->onKeyBack();
+    EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(2,0)"));
+    data().inGuide = false;
+    map->onKeyBack();
+    EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(2,0)", "GameSettingLayer(1)"));
+}
+
+} // namespace

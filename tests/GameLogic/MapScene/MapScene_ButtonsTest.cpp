@@ -1,0 +1,140 @@
+#include "GameLogic/MapScene/MapScene.h"
+
+#include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/Player/GameData.h"
+#include "GameLogic/Player/ScenePointList.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Node.h"
+#include "tests/GameLogic/Common/ScreenFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MapButtonsTest : public test::ScreenFixture
+{
+protected:
+    MapButtonsTest()
+    {
+        ScenePointList::instance().assign(line(12, 300));
+        data().startGameNum = 1;
+    }
+
+    GameData& data() { return *GameData::getInstance(); }
+
+    MapScene* showMap()
+    {
+        app().jumpView("MapScene", "", 0);
+        advance(1.5f);
+        return dynamic_cast<MapScene*>(screen());
+    }
+    void tap(const engine::Node* node)
+    {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 at = node->convertToWorldSpace({size.width / 2, size.height / 2});
+        engine::EventDispatcher& events = engine::Director::instance().getEventDispatcher();
+        events.touchBegan(0, at);
+        advance(1.f / 60);
+        events.touchEnded(0, at);
+        advance(0.6f);
+    }
+    void post(const std::string& name, const std::string& payload) { app().postNotify(name, payload, true); }
+};
+
+TEST_F(MapButtonsTest, TheBottomBarOpensTheSocialDialogsAndNotThePointBehindIt)
+{
+    reach(12);
+    MapScene* map = showMap();
+    ASSERT_NE(map, nullptr);
+    for (int tag : {MapScene::kFriendsTag, MapScene::kMailTag, MapScene::kSendLivesTag})
+        tap(map->getBottomBar()->getChildByTag(tag));
+    tap(map->getBottomBar()->getChildByName("SettingsButton"));
+    EXPECT_THAT(opened(),
+                ElementsAre("GameView_Friends()", "GameView_Mail()", "GameView_SendLives()", "GameSettingLayer(1)"));
+}
+
+TEST_F(MapButtonsTest, TheFarmOpensFromPointSixOnceItsDataHasCome)
+{
+    reach(5);
+    MapScene* map = showMap();
+    tap(map->getSideButton("FarmButton"));
+    EXPECT_TRUE(map->isMapTouchEnabled());
+
+    reach(7);
+    map = showMap();
+    tap(map->getSideButton("FarmButton"));
+    EXPECT_FALSE(map->isMapTouchEnabled());
+    advance(2);
+    EXPECT_TRUE(map->isMapTouchEnabled());
+
+    post("notify_get_farm_state", "1_1");
+    ASSERT_NE(map->getFarmGlow(), nullptr);
+    EXPECT_TRUE(map->getFarmGlow()->isVisible());
+    post("notify_get_farm_data", "1");
+    post("notify_get_farm_data", "0_0");
+    EXPECT_FALSE(map->getFarmGlow()->isVisible());
+    EXPECT_THAT(opened(), ElementsAre("AlertPanel(3)"));
+    post("notify_get_farm_data", "1_1");
+    advance(0.5f);
+    EXPECT_EQ(screen()->m_strViewType, "FarmScene");
+}
+
+TEST_F(MapButtonsTest, TheMailBadgeFollowsTheMailbox)
+{
+    data().messageNum = 3;
+    MapScene* map = showMap();
+    ASSERT_NE(map->getMailBadge(), nullptr);
+    EXPECT_TRUE(map->getMailBadge()->isVisible());
+    post("notify_get_message", "0");
+    EXPECT_TRUE(map->getMailBadge()->isVisible());
+    post("notify_get_message", "1");
+    EXPECT_FALSE(map->getMailBadge()->isVisible());
+}
+
+TEST_F(MapButtonsTest, TheFirstPurchaseOfferOpensByItselfOnceARunUntilSomethingIsBought)
+{
+    data().startGameNum = 10;
+    MapScene* map = showMap();
+    map = showMap();
+    EXPECT_THAT(opened(), ElementsAre("GameView_FirstBuy_Velmora()"));
+
+    engine::Node* discount = map->getSideButton("DiscountButton");
+    const float farmY = map->getSideButton("FarmButton")->getPositionY();
+    EXPECT_LT(discount->getPositionY(), farmY);
+    data().firstPurchaseDone = true;
+    post("notify_get_first_recharge", "");
+    EXPECT_FALSE(map->getSideButton("FirstBuyButton")->isVisible());
+    EXPECT_FLOAT_EQ(discount->getPositionY(), farmY);
+}
+
+TEST_F(MapButtonsTest, TheBarsLeaveWhileALevelIsChosenAndComeBack)
+{
+    MapScene* map = showMap();
+    post("notify_map_bar_hide", "");
+    advance(1);
+    EXPECT_FALSE(map->getTopMenu()->isVisible());
+    EXPECT_FALSE(map->getBottomBar()->isVisible());
+    post("notify_map_bar_show", "");
+    advance(1);
+    EXPECT_TRUE(map->getTopMenu()->isVisible());
+    EXPECT_TRUE(map->getBottomBar()->isVisible());
+    EXPECT_FLOAT_EQ(map->getBottomBar()->getPositionY(), 0);
+}
+
+TEST_F(MapButtonsTest, TheGuideFindsTheFarmAndTheDiamondsByTheFirstPieceOfItsKey)
+{
+    MapScene* map = showMap();
+    const engine::Rect farm = map->getSideButton("FarmButton")->getWorldBoundingBox();
+    for (const char* key : {"map_farm", "map_farm@2@x"}) {
+        const engine::Rect box = map->getGuideRect(key);
+        EXPECT_FLOAT_EQ(box.midX(), farm.midX()) << key;
+        EXPECT_FLOAT_EQ(box.size.width, farm.size.width) << key;
+    }
+    EXPECT_GT(map->getGuideRect("map_money@1").size.width, 0);
+    EXPECT_EQ(map->getGuideRect("map_goal").size.width, 0);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "GameLogic/MapScene/MapScene.h"
+
+#include "GameLogic/Player/GameData.h"
+#include "GameLogic/Player/ScenePointList.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/text/Label.h"
+#include "tests/GameLogic/Common/ScreenFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MapGiftTest : public test::ScreenFixture
+{
+protected:
+    MapGiftTest()
+    {
+        std::vector<ScenePoint> points = line(6, 300);
+        points[2].boxKind = "pea";
+        points[2].boxCount = 500;
+        ScenePointList::instance().assign(points);
+        data().startGameNum = 1;
+    }
+
+    GameData& data() { return *GameData::getInstance(); }
+    MapScene* showMap()
+    {
+        app().jumpView("MapScene", "", 0);
+        advance(1);
+        return dynamic_cast<MapScene*>(screen());
+    }
+    /// The amount the open box shows, or "" when no box is open.
+    std::string shownAmount(MapScene* map)
+    {
+        if (!map->getGiftLayer()->isVisible())
+            return "";
+        auto* amount = dynamic_cast<engine::Label*>(findLabel(map->getGiftLayer()));
+        return amount && amount->isVisible() ? amount->getString() : "?";
+    }
+    static engine::Node* findLabel(engine::Node* node)
+    {
+        for (const auto& child : node->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child.get()); label && label->getString()[0] == 'x')
+                return label;
+            if (engine::Node* found = findLabel(child.get()))
+                return found;
+        }
+        return nullptr;
+    }
+    void pressContinue(MapScene* map)
+    {
+        engine::Node* button = map->getGiftLayer()->findDescendant("GiftContinue");
+        ASSERT_NE(button, nullptr);
+        const engine::Size size = button->getContentSize();
+        const engine::Vec2 at = button->convertToWorldSpace({size.width / 2, size.height / 2});
+        engine::EventDispatcher& events = engine::Director::instance().getEventDispatcher();
+        events.touchBegan(0, at);
+        advance(1.f / 60);
+        events.touchEnded(0, at);
+        advance(0.2f);
+    }
+};
+
+TEST_F(MapGiftTest, ANewPointsRewardIsShownBeforeItsLevelIsOffered)
+{
+    reach(3);
+    data().mapMoveToNext = true;
+    MapScene* map = showMap();
+    advance(3);
+    EXPECT_EQ(shownAmount(map), "x500");
+    EXPECT_THAT(opened(), IsEmpty());
+    pressContinue(map);
+    EXPECT_EQ(shownAmount(map), "");
+    advance(1);
+    EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(3,0)"));
+}
+
+TEST_F(MapGiftTest, ASecondBoxWaitsForTheFirst)
+{
+    reach(2);
+    MapScene* map = showMap();
+    map->addGiftBox("jewel", 2, {}, false);
+    map->addGiftBox(
+        "item_999", 1, [] { test::ScreenFixture::opened().push_back("after second"); }, false);
+    EXPECT_EQ(shownAmount(map), "x2");
+    pressContinue(map);
+    // The unknown booster has no picture, but the box, the amount and the button still come.
+    EXPECT_EQ(shownAmount(map), "x1");
+    pressContinue(map);
+    EXPECT_EQ(shownAmount(map), "");
+    EXPECT_THAT(opened(), ElementsAre("after second"));
+}
+
+TEST_F(MapGiftTest, AWatchedVideoShowsItsRewardAndHidesTheButton)
+{
+    MapScene* map = showMap();
+    data().videoADCount = 1;
+    app().postNotify("notify_ad_moview_end", "", true);
+    EXPECT_EQ(shownAmount(map), "x2");
+    EXPECT_FALSE(map->getSideButton("VideoButton")->isVisible());
+    pressContinue(map);
+    data().videoADCount = 7;
+    app().postNotify("notify_ad_moview_end", "", true);
+    EXPECT_EQ(shownAmount(map), "");
+}
+
+} // namespace
