@@ -1,6 +1,8 @@
 // The board in play: every kind of piece, and every stage of the pieces that have stages.
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "MGF/App/MGF_App.h"
+#include "MGF/App/MGF_GameModel.h"
 #include "engine/animation/ArmatureCache.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -58,6 +60,12 @@ void showBoard(test::GameHarness& game)
                 model->getRuleInfo(x, y)->m_nLand = CellLand::Base;
         }
     loadBoardContent();
+    // The board starts the level's music, which the application finds through the audio settings of its model.
+    if (!MGF_App::getInstance()->m_pModel) {
+        auto model = engine::make<Abs_MGF_GameModel>();
+        model->m_strSoundExt = model->m_strEffectExt = ".ogg";
+        MGF_App::getInstance()->setModel(model.get());
+    }
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     GameWidget_Chessboard* board = GameWidget_Chessboard::create();
     board->setModel(model.get(), kCell, kCell);
