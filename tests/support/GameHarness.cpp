@@ -5,6 +5,7 @@
 #include "engine/render/Capture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ engine::LaunchOptions GameHarness::launchOptions(const Options& options, const W
     launch.headless = true;
     launch.drawOffscreen = options.drawn;
     launch.dataFolder = folder.path();
+    launch.resourceFolder = buildFolder() / "res";
     launch.locale = "en_US";
     return launch;
 }
@@ -38,6 +40,8 @@ GameHarness::GameHarness(Options options)
     : m_options(std::move(options)), m_application(m_game, launchOptions(m_options, m_folder))
 {
     director().reset();
+    // As the host does, the game configuration is put where the game reads it and a package may replace it.
+    m_folder.write("game_cfg/game.cfg", m_folder.read(buildFolder() / "res" / "game.cfg"));
     engine::clock::setManual(kStartTime);
     engine::setMissingHandler([this](engine::MissingKind kind, std::string_view name) { onMiss(kind, name); });
     m_launched = m_application.launch();
@@ -126,6 +130,14 @@ void GameHarness::tapAt(engine::Vec2 world)
     director().getEventDispatcher().touchBegan(kTouchId, world);
     step();
     director().getEventDispatcher().touchEnded(kTouchId, world);
+    step();
+}
+
+void GameHarness::pressBack()
+{
+    director().getEventDispatcher().keyPressed(engine::KeyCode::Back);
+    step();
+    director().getEventDispatcher().keyReleased(engine::KeyCode::Back);
     step();
 }
 
