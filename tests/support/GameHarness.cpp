@@ -1,8 +1,10 @@
 #include "tests/support/GameHarness.h"
 
+#include "engine/animation/ArmatureCache.h"
 #include "engine/core/Clock.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Capture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Paths.h"
@@ -83,6 +85,9 @@ void GameHarness::expectMissing(engine::MissingKind kind, std::string name)
 void GameHarness::step(float dt, int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        // What loads in the background is done by the next frame, however fast the frames run here.
+        engine::TextureCache::instance().waitForLoads();
+        engine::ArmatureCache::instance().waitForLoads();
         engine::clock::advance(dt);
         m_application.frame(dt);
     }

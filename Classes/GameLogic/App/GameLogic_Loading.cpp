@@ -6,6 +6,7 @@
 #include "engine/animation/ArmatureCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakPtr.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
@@ -70,9 +71,12 @@ void GameLogic::loadArmature(const std::vector<std::string>& files)
     m_nArmaturesLoaded = 0;
     // The piece and effect animations share their sheets, which each file names; the engine reads them once.
     for (const auto& file : files)
-        engine::ArmatureCache::instance().addFileAsync(file, [this](bool) {
-            ++m_nArmaturesReported;
-            armature_loaded(static_cast<float>(m_nArmaturesReported) / static_cast<float>(m_vArmatures.size()));
+        engine::ArmatureCache::instance().addFileAsync(file, [weak = engine::WeakPtr<GameLogic>(this)](bool) {
+            if (const auto logic = weak.lock()) {
+                ++logic->m_nArmaturesReported;
+                logic->armature_loaded(static_cast<float>(logic->m_nArmaturesReported) /
+                                       static_cast<float>(logic->m_vArmatures.size()));
+            }
         });
 }
 
@@ -92,7 +96,10 @@ void GameLogic::loadRes_mapBGImg(const std::vector<std::string>& files)
     m_vMapImages = files;
     for (const auto& file : files)
         engine::TextureCache::instance().addImageAsync(
-            file, [this](engine::Texture* texture) { loadRes_mapBGImg_cb(texture); });
+            file, [weak = engine::WeakPtr<GameLogic>(this)](engine::Texture* texture) {
+                if (const auto logic = weak.lock())
+                    logic->loadRes_mapBGImg_cb(texture);
+            });
 }
 
 void GameLogic::loadRes_mapBGImg_cb(engine::Texture*)
@@ -114,7 +121,10 @@ void GameLogic::loadRes_plist(const std::vector<std::string>& names, const std::
     m_strSheetExtension = extension;
     for (const auto& name : names)
         engine::TextureCache::instance().addImageAsync(name + extension,
-                                                       [this](engine::Texture* texture) { loadRes_plist_cb(texture); });
+                                                       [weak = engine::WeakPtr<GameLogic>(this)](engine::Texture* t) {
+                                                           if (const auto logic = weak.lock())
+                                                               logic->loadRes_plist_cb(t);
+                                                       });
 }
 
 void GameLogic::loadRes_plist_cb(engine::Texture*)
