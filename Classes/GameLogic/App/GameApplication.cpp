@@ -2,6 +2,7 @@
 
 #include "GameLogic/App/GameLogic.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Menu/RatePanel.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
@@ -11,10 +12,18 @@
 #include "network/CustomNet.h"
 #include "network/NetManager.h"
 #include "platform/SDKManager.h"
+#include "platform/SDKRatePanel.h"
 
 namespace tillerhaven {
 
 namespace {
+
+/// The host's request for a rating, answered with the game's own prompt.
+class RatePrompt : public SDKRatePanel
+{
+public:
+    void showRatePanel() override { RatePanel::showRatePanel(); }
+};
 
 /// The upward reaches of the lower layers, pointed at the objects that answer them.
 void installHooks(GameModel& model)
@@ -30,6 +39,8 @@ void installHooks(GameModel& model)
         // The slot machine's rules come with the slot machine; until then there is nothing to load.
         .loadSlotMachine = {},
     });
+    static RatePrompt ratePrompt;
+    SDKManager::getInstance()->setRatePanel(&ratePrompt);
     GameData::getInstance()->setHooks({
         .send = [](const std::string& action, const std::string& body,
                    GameDataHooks::Reply reply) { NetManager::getInstance()->httpSend(action, body, reply); },

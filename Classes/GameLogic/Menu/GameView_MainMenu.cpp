@@ -2,8 +2,10 @@
 
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Menu/AlertPanel.h"
 #include "GameLogic/Menu/CustomAlert.h"
 #include "GameLogic/Menu/GameAssetsManager.h"
+#include "GameLogic/Menu/GameSettingLayer.h"
 #include "GameLogic/Menu/SocialAccount.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/GameData.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Widget.h"
+#include "platform/SDKManager.h"
 
 #include <algorithm>
 
@@ -248,10 +251,10 @@ void GameView_MainMenu::addSettingsButton()
     addChild(button, kFrontZ);
     m_pSettingsButton = button;
     onRelease(button, 1.0f, [this] {
-        Abs_MGF_UI_View* settings = MGF_Mgr_DynamicView::createView("GameSettingLayer", "0");
+        auto* settings = static_cast<GameSettingLayer*>(GameSettingLayer::createMe("0"));
         if (!settings)
             return;
-        settings->doCommand("callback_support_mail", {});
+        settings->m_fnCallback = [](engine::Object*) { SDKManager::getInstance()->openMailToSupport(); };
         addChild(settings, kFrontZ);
     });
 }
@@ -277,8 +280,7 @@ void GameView_MainMenu::fbConnectCallBack(const std::string& payload)
 {
     const bool ok = MGF_Helper::string_atob(payload);
     refreshSocialServieState(ok);
-    if (Abs_MGF_UI_View* notice = MGF_Mgr_DynamicView::createView("AlertPanel", ok ? "1" : "3"))
-        addChild(notice, kFrontZ);
+    AlertPanel::showAlertPanel(ok ? AlertType::Connected : AlertType::NetworkError, this, kFrontZ, nullptr);
     if (m_pButtonLayer)
         if (engine::ui::Widget* reward = engine::ui::Widget::find(m_pButtonLayer, "FBRewardImage"))
             reward->setVisible(!GameData::getInstance()->socialRewardGot);
@@ -287,8 +289,7 @@ void GameView_MainMenu::fbConnectCallBack(const std::string& payload)
 void GameView_MainMenu::fbDisconnectCallBack(const std::string&)
 {
     refreshSocialServieState(false);
-    if (Abs_MGF_UI_View* notice = MGF_Mgr_DynamicView::createView("AlertPanel", "2"))
-        addChild(notice, kFrontZ);
+    AlertPanel::showAlertPanel(AlertType::Disconnected, this, kFrontZ, nullptr);
 }
 
 void GameView_MainMenu::onKeyBack()
