@@ -82,7 +82,7 @@ TEST(GameView_MainMenuTest, RepliesOfOtherTypesOrOlderVersionsLetTheStartGoOn)
         MGF_App::getInstance()->m_appInfo.m_strVersion = "1.9";
         GameData::getInstance()->forceUpdate = 0;
         menu()->onRet_getRemoteURL(true, reply);
-        game.wait(3);
+        game.wait(kUntilMenu);
         EXPECT_FALSE(menu()->isLoading());
         EXPECT_TRUE(shows(game, "PlayButton"));
     }
