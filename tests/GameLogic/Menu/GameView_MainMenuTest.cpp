@@ -113,3 +113,40 @@ TEST(GameView_MainMenuTest, TheBackKeyAsksBeforeLeavingAndCancelOnlyCloses)
 }
 
 } // namespace
+
+namespace {
+
+/// Stands for the screens that Play leads to.
+class DestinationView : public Abs_MGF_UI_View
+{
+public:
+    explicit DestinationView(const std::string&) {}
+};
+
+const auto g_play = MGF_Mgr_DynamicView::create("GameView_Play", [](const std::string& param) {
+    return MGF_Mgr_DynamicView::make<DestinationView>(param, "GameView_Play");
+});
+const auto g_map = MGF_Mgr_DynamicView::create(
+    "MapScene", [](const std::string& param) { return MGF_Mgr_DynamicView::make<DestinationView>(param, "MapScene"); });
+
+TEST(GameView_MainMenuTest, PlayTakesANewPlayerStraightIntoTheFirstLevel)
+{
+    for (const bool newPlayer : {true, false}) {
+        SCOPED_TRACE(newPlayer ? "new player" : "further on");
+        test::GameHarness game;
+        game.wait(kUntilMenu);
+        if (!newPlayer)
+            GameData::getInstance()->GetUserData()->checkPoints.clear();
+        const bool atFirstLevel = GameData::getInstance()->getCurrentCheckpointId() == 1;
+        EXPECT_EQ(atFirstLevel, newPlayer);
+        ASSERT_TRUE(game.tap("PlayButton"));
+        game.wait(1);
+        Abs_MGF_UI_View* play = MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play");
+        Abs_MGF_UI_View* map = MGF_Mgr_DynamicView::getViewWithViewType("MapScene");
+        ASSERT_NE(newPlayer ? play : map, nullptr);
+        EXPECT_EQ((newPlayer ? play : map)->m_strViewParam, newPlayer ? "1" : "");
+        EXPECT_EQ(menu(), nullptr);
+    }
+}
+
+} // namespace
