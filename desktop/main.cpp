@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     if (!error.empty())
         return fail(error);
 
+    options.launch.resourceFolder = programFolder() / "res";
     // The library stays loaded to the end: its threads and static objects go with the process.
     void* library = dlopen((programFolder() / kLibraryName).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library)

@@ -7,6 +7,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/text/FontTable.h"
 
 #include <SDL.h>
 
@@ -87,6 +88,11 @@ bool Application::launch()
 
 bool Application::useDataFolder()
 {
+    if (!m_options.resourceFolder.empty()) {
+        files::addSearchPath(m_options.resourceFolder.string());
+        // The font table is read on first use, which may have come before the game's files could be found.
+        FontTable::instance().reset();
+    }
     if (m_options.dataFolder.empty())
         return true;
     std::error_code error;

@@ -16,6 +16,8 @@ struct LaunchOptions
     std::string title = "Tillerhaven";
     /// A locale name such as "zh_TW" in place of the device's; empty takes the device's.
     std::string locale;
+    /// The game's packaged files, searched after the folders the game names itself; empty adds none.
+    std::filesystem::path resourceFolder;
     /// Where the game writes what it keeps. Empty means the user's data folder.
     std::filesystem::path dataFolder;
     /// No window and no loop: the caller steps frames, as tests do. Pictures come from an offscreen context.

@@ -114,7 +114,9 @@ bool LayerColor::initWithColor(Color4B color, float width, float height)
 {
     if (!Layer::init())
         return false;
+    // The fill is the layer's own; what lies on it keeps its colours.
     setCascadeOpacityEnabled(false);
+    setCascadeColorEnabled(false);
     setColor(color.rgb());
     setOpacity(color.a);
     setContentSize({width, height});

@@ -42,7 +42,7 @@ std::vector<ScenePoint> windingPath()
     for (int id = 1; id <= kPoints; ++id) {
         ScenePoint point;
         point.id = id;
-        point.level = id;
+        point.levelNumber = id;
         point.x = kMiddle + kSwing * std::sin(static_cast<float>(id) * 0.6f) - 65;
         point.y = 120 + kRise * static_cast<float>(id - 1);
         point.type = id % 10 == 0 ? -1 : (id % 10 == 5 ? 1 : 0);

@@ -1,10 +1,13 @@
 #include "tests/support/GameHarness.h"
 
+#include "engine/animation/ArmatureCache.h"
 #include "engine/core/Clock.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Capture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,7 @@ engine::LaunchOptions GameHarness::launchOptions(const Options& options, const W
     launch.headless = true;
     launch.drawOffscreen = options.drawn;
     launch.dataFolder = folder.path();
+    launch.resourceFolder = buildFolder() / "res";
     launch.locale = "en_US";
     return launch;
 }
@@ -38,6 +42,8 @@ GameHarness::GameHarness(Options options)
     : m_options(std::move(options)), m_application(m_game, launchOptions(m_options, m_folder))
 {
     director().reset();
+    // As the host does, the game configuration is put where the game reads it and a package may replace it.
+    m_folder.write("game_cfg/game.cfg", m_folder.read(buildFolder() / "res" / "game.cfg"));
     engine::clock::setManual(kStartTime);
     engine::setMissingHandler([this](engine::MissingKind kind, std::string_view name) { onMiss(kind, name); });
     m_launched = m_application.launch();
@@ -79,6 +85,9 @@ void GameHarness::expectMissing(engine::MissingKind kind, std::string name)
 void GameHarness::step(float dt, int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        // What loads in the background is done by the next frame, however fast the frames run here.
+        engine::TextureCache::instance().waitForLoads();
+        engine::ArmatureCache::instance().waitForLoads();
         engine::clock::advance(dt);
         m_application.frame(dt);
     }
@@ -126,6 +135,14 @@ void GameHarness::tapAt(engine::Vec2 world)
     director().getEventDispatcher().touchBegan(kTouchId, world);
     step();
     director().getEventDispatcher().touchEnded(kTouchId, world);
+    step();
+}
+
+void GameHarness::pressBack()
+{
+    director().getEventDispatcher().keyPressed(engine::KeyCode::Back);
+    step();
+    director().getEventDispatcher().keyReleased(engine::KeyCode::Back);
     step();
 }
 

@@ -67,6 +67,9 @@ public:
     void tapAt(engine::Vec2 world);
     void dragAt(engine::Vec2 world, engine::Vec2 by, int steps = 5);
 
+    /// The back key, pressed and released, a frame after each.
+    void pressBack();
+
     /// What the screen shows now; empty unless drawn.
     engine::Image picture();
 

@@ -1,46 +1,95 @@
 #include "GameLogic/App/GameApplication.h"
 
+#include "GameLogic/App/GameLogic.h"
 #include "GameLogic/App/PlayerDataWiring.h"
-#include "GameLogic/App/TitleScene.h"
-#include "engine/audio/AudioPlayer.h"
+#include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Menu/RatePanel.h"
+#include "GameLogic/Model/GameModel.h"
+#include "MGF/App/MGF_App.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LayoutReader.h"
 #include "platform/SDKManager.h"
+#include "platform/SDKRatePanel.h"
 
 namespace tillerhaven {
 
+namespace {
+
+/// The host's request for a rating, answered with the game's own prompt.
+class RatePrompt : public SDKRatePanel
+{
+public:
+    void showRatePanel() override { RatePanel::showRatePanel(); }
+};
+
+/// The upward reaches of the lower layers, pointed at the objects that answer them.
+void installHooks(GameModel& model)
+{
+    model.setHooks({
+        .fontChosen =
+            [](const std::string& font) {
+                GameUtils::m_s_strDefaultTTF = font;
+                engine::ui::LayoutReader::setDefaultFontName(font);
+            },
+        .mapIdOfBoss =
+            [](int boss) { return GameLogic::csp_instance ? GameLogic::csp_instance->getMapIDByBossID(boss) : 0; },
+        // The slot machine's rules come with the slot machine; until then there is nothing to load.
+        .loadSlotMachine = {},
+    });
+    static RatePrompt ratePrompt;
+    SDKManager::getInstance()->setRatePanel(&ratePrompt);
+}
+
+} // namespace
+
+GameApplication::GameApplication()
+{
+    // The framework reads the sound switches before anything else is made.
+    MGF_App::getInstance();
+}
+
+GameApplication::~GameApplication()
+{
+    MGF_App::releaseInstance();
+}
+
 bool GameApplication::onLaunched(engine::Application&)
 {
-    wirePlayerData();
     engine::Director& director = engine::Director::instance();
-    director.setDesignResolutionSize(kDesignSize, engine::ResolutionPolicy::NoBorder);
-    engine::Scene* scene = TitleScene::create();
-    if (!scene)
+    director.setDesignResolutionSize({g_fMaxDesignedDimension, g_fMaxDesignedDimension},
+                                     engine::ResolutionPolicy::FixedWidth);
+    auto logic = std::make_unique<GameLogic>();
+    engine::Ptr<GameModel> model = engine::make<GameModel>();
+    installHooks(*model);
+    const engine::Size frame = director.getFrameSize();
+    model->loadGameCfg(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    model->onLoadGameRecord();
+    MGF_App* app = MGF_App::getInstance();
+    app->setModel(model.get());
+    // The player data reads the channel from the model when it is first made.
+    wirePlayerData();
+    if (!app->startWithLogic(logic.release()))
         return false;
-    director.runWithScene(scene);
-    // Whatever the host scheduled while the game was away is due no longer.
     SDKManager::getInstance()->removeLocalNofification();
     return true;
 }
 
-void GameApplication::onResized(engine::Size)
+void GameApplication::onResized(engine::Size pixels)
 {
-    // The title is laid out for the window's shape; a new shape gets a new title.
-    if (engine::Scene* scene = TitleScene::create())
-        engine::Director::instance().replaceScene(scene);
+    MGF_App::getInstance()->onChangeScreenSize(static_cast<int>(pixels.width), static_cast<int>(pixels.height), true,
+                                               nullptr);
 }
 
 void GameApplication::onBackground()
 {
-    engine::AudioPlayer::instance().pauseMusic();
-    engine::AudioPlayer::instance().pauseAllEffects();
     SDKManager::getInstance()->addLocalNotification();
+    MGF_App::getInstance()->onPause();
 }
 
 void GameApplication::onForeground()
 {
     SDKManager::getInstance()->removeLocalNofification();
-    engine::AudioPlayer::instance().resumeAllEffects();
-    engine::AudioPlayer::instance().resumeMusic();
+    MGF_App::getInstance()->onResume();
 }
 
 } // namespace tillerhaven

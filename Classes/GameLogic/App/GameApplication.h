@@ -4,12 +4,13 @@
 
 namespace tillerhaven {
 
-/// The game's side of the application's life: what it shows at launch, and what it does when sent away and back.
+/// The game's side of the application's life: the framework made before the launch, the game's logic and model
+/// handed to it at the launch, and the turns to the background and back passed on.
 class GameApplication : public engine::ApplicationHooks
 {
 public:
-    /// The size the screens are laid out for, in design units.
-    static constexpr engine::Size kDesignSize{540, 960};
+    GameApplication();
+    ~GameApplication() override;
 
     bool onLaunched(engine::Application& application) override;
     void onResized(engine::Size pixels) override;

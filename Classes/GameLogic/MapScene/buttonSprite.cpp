@@ -45,7 +45,7 @@ bool passed(int id)
 } // namespace
 
 buttonSprite::buttonSprite(const ScenePoint* point, bool unlocked, int stars, bool opened)
-    : m_ptPosition{point->x, point->y}, m_nIndex(point->id), m_nLevel(point->level), m_bUnlock(unlocked),
+    : m_ptPosition{point->x, point->y}, m_nIndex(point->id), m_nLevel(point->levelNumber), m_bUnlock(unlocked),
       m_bOpen(opened), m_nStar(stars), m_nType(point->type), m_nBlockTime(point->blockMinutes),
       m_strReward(point->boxKind), m_nCount(point->boxCount)
 {}

@@ -19,13 +19,13 @@ struct ScenePoint
     int id = 0;
     /// Negative: a road block; 0: a level; 1 and more: a boss level.
     int type = 0;
-    /// How long a road block keeps the way shut, in minutes.
-    int blockMinutes = 0;
-    /// Where the point stands on the map, from its lower left corner.
+    /// Where the point lies on the level map.
     float x = 0;
     float y = 0;
-    /// The number the map writes on the point; road blocks have none.
-    int level = 0;
+    /// How long a road block keeps the way shut, in minutes.
+    int blockMinutes = 0;
+    /// The number the player sees; road blocks are points too, so it differs from the id.
+    int levelNumber = 0;
     Drop sun;
     Drop water;
     /// Entry i is the chance in percent of seed i + 1.

@@ -40,7 +40,7 @@ TEST(GameHarnessTest, BootsTheGameInAThrowawayFolderOnTheManualClock)
 {
     GameHarness game;
     ASSERT_TRUE(game.isRunning());
-    EXPECT_NE(game.find("Field"), nullptr);
+    EXPECT_NE(game.find("LoadingBar"), nullptr);
     EXPECT_EQ(game.find("NoSuchNode"), nullptr);
     EXPECT_EQ(engine::files::writablePath(), game.dataFolder().root());
 
@@ -52,18 +52,18 @@ TEST(GameHarnessTest, BootsTheGameInAThrowawayFolderOnTheManualClock)
 TEST(GameHarnessTest, TapsAndDragsNamedNodesWhereTheyAre)
 {
     GameHarness game;
-    engine::Node* field = game.find("Field");
-    ASSERT_NE(field, nullptr);
+    engine::Node* bar = game.find("LoadingBarContainer");
+    ASSERT_NE(bar, nullptr);
     std::string journal;
-    listen(field, journal);
+    listen(bar, journal);
 
-    ASSERT_TRUE(game.tap("Field"));
-    // The field is the design's width and two fifths of its height: 540 by 384.
-    EXPECT_EQ(journal, "began 270,192 ended 270,192 ");
+    ASSERT_TRUE(game.tap("LoadingBarContainer"));
+    // The trough is 760 by 90 points, on a screen drawn at one and a half times the design.
+    EXPECT_EQ(journal, "began 380,45 ended 380,45 ");
 
     journal.clear();
-    ASSERT_TRUE(game.drag("Field", {100, -50}, 2));
-    EXPECT_EQ(journal, "began 270,192 moved 320,167 moved 370,142 ended 370,142 ");
+    ASSERT_TRUE(game.drag("LoadingBarContainer", {100, -50}, 2));
+    EXPECT_EQ(journal, "began 380,45 moved 413,28 moved 446,11 ended 446,11 ");
 
     EXPECT_NONFATAL_FAILURE(game.tap("Nowhere"), "no node named \"Nowhere\"");
 }
@@ -92,10 +92,13 @@ TEST(GameHarnessTest, TakesPicturesOfTheScreen)
 {
     GameHarness game({.frameSize = {270, 480}, .drawn = true});
     ASSERT_TRUE(game.isRunning());
+    game.step();
     const engine::Image picture = game.picture();
     ASSERT_EQ(picture.width, 270);
     ASSERT_EQ(picture.height, 480);
-    // Sky above, field below.
-    EXPECT_EQ(picture.pixel(135, 10), (engine::Color4B{0x4F, 0xC0, 0xF7, 255}));
-    EXPECT_EQ(picture.pixel(135, 470), (engine::Color4B{0x5F, 0xAE, 0x3E, 255}));
+    // Sky above, meadow below.
+    const engine::Color4B sky = picture.pixel(135, 10);
+    EXPECT_GT(sky.b, sky.r);
+    const engine::Color4B meadow = picture.pixel(20, 470);
+    EXPECT_GT(meadow.g, meadow.b);
 }

@@ -106,7 +106,7 @@ std::vector<ScenePoint> ScreenFixture::line(int count, float gap, int blockEvery
         point.id = id;
         point.x = 500;
         point.y = 200 + gap * static_cast<float>(id - 1);
-        point.level = id;
+        point.levelNumber = id;
         if (blockEvery > 0 && id % blockEvery == 0)
             point.type = -1;
         points.push_back(point);

@@ -1,0 +1,94 @@
+#include "GameLogic/Menu/RatePanel.h"
+
+#include "GameLogic/Common/GameHelper.h"
+#include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Menu/MenuText.h"
+#include "GameLogic/Player/GameData.h"
+#include "MGF/Plat/MGF_Plat_Review.h"
+#include "MGF/View/MGF_GameLayer.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Widget.h"
+
+MGF_REGISTER_VIEW(RatePanel)
+
+namespace {
+
+constexpr float kShortCaptionScale = 0.7f;
+constexpr int kTitleWidth = 300;
+constexpr engine::Vec2 kTitlePlace{0.45f, 0.57f};
+/// The review state that asks again later.
+constexpr int kAskLater = 2;
+
+/// The review reward is paid once per player.
+void payReviewReward()
+{
+    GameData* data = GameData::getInstance();
+    if (data->commentRewardGot)
+        return;
+    data->commentRewardGot = true;
+    data->AddMoney(RatePanel::kReviewReward, true);
+    data->saveUserDataLocal();
+}
+
+} // namespace
+
+Abs_MGF_UI_View* RatePanel::createMe(const std::string& param)
+{
+    return MGF_Mgr_DynamicView::make<RatePanel>(param, "RatePanel");
+}
+
+void RatePanel::showRatePanel()
+{
+    MGF_App* app = MGF_App::getInstance();
+    if (GameHelper::getInstance()->m_bRatePanelShown || !app->m_pRootLayer)
+        return;
+    if (Abs_MGF_UI_View* panel = createMe(""))
+        app->m_pRootLayer->addChild(panel, kZOrder);
+}
+
+RatePanel::~RatePanel()
+{
+    GameHelper::getInstance()->m_bRatePanelShown = false;
+}
+
+bool RatePanel::init()
+{
+    m_bVerticalAnimation = true;
+    if (!initDialog("RatePanel.json"))
+        return false;
+    GameHelper::getInstance()->m_bRatePanelShown = true;
+    onTap("CloseButton", [this] { close([] { MGF_Plat_Review::commit_cancelReview(kAskLater); }); });
+    onTap("RateButton", [this] {
+        close([] {
+            MGF_Plat_Review::commit_review();
+            payReviewReward();
+        });
+    });
+    engine::ui::Widget* rate = find("RateButton");
+    const std::string language = MenuText::language();
+    if (engine::ui::Widget* caption = rate ? engine::ui::Widget::find(rate, "title_rate") : nullptr;
+        caption && !MenuText::isEnglish()) {
+        GameUtils::setLabelString(caption, MenuText::get("dlg_rate", "btn"));
+        if (language == "pt" || language == "es")
+            caption->setScale(kShortCaptionScale * caption->getScaleX());
+    }
+    if (rate) {
+        GameHelper::doShakeAnimation(rate, 0.2f, nullptr);
+        GameHelper::doZoomAnimation(rate, 0.02f);
+    }
+    if (engine::Label* title =
+            GameUtils::createGameLabel(MenuText::get("dlg_rate", "title"), GameLabelStyle::BlackOutline,
+                                       GameLabelSize::Normal, engine::TextAlign::Left, kTitleWidth)) {
+        title->setAnchorPoint({0, 0.5f});
+        const engine::Size panel = getPanel()->getContentSize();
+        title->setPosition(panel.width * kTitlePlace.x, panel.height * kTitlePlace.y);
+        getPanel()->addChild(title);
+    }
+    return true;
+}
+
+void RatePanel::onExit()
+{
+    Abs_GameDialog::onExit();
+    GameHelper::getInstance()->m_bRatePanelShown = false;
+}

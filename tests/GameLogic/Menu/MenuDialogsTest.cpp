@@ -1,0 +1,225 @@
+#include "GameLogic/Common/GameHelper.h"
+#include "GameLogic/Menu/AlertPanel.h"
+#include "GameLogic/Menu/CustomAlert.h"
+#include "GameLogic/Menu/GameSettingLayer.h"
+#include "GameLogic/Menu/GameView_MainMenu.h"
+#include "GameLogic/Menu/RatePanel.h"
+#include "GameLogic/Menu/TextPanel.h"
+#include "GameLogic/Player/GameData.h"
+#include "MGF/App/MGF_App.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Text.h"
+#include "tests/support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
+
+/// The game at its menu, with a record of one notification.
+class MenuDialogsTest : public testing::Test
+{
+protected:
+    MenuDialogsTest()
+    {
+        game.wait(kUntilMenu);
+        screen = MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu");
+    }
+
+    template <typename Dialog>
+    Dialog* open(const std::string& param)
+    {
+        auto* dialog = static_cast<Dialog*>(Dialog::createMe(param));
+        screen->addChild(dialog, 1);
+        game.wait(1);
+        return dialog;
+    }
+
+    void listen(const std::string& name)
+    {
+        MGF_App::getInstance()->addNotifyListener(
+            name, screen, [this, name](engine::Object*, const std::string& p) { heard.push_back(name + " " + p); });
+    }
+
+    bool shows(std::string_view name)
+    {
+        const engine::Node* node = game.find(name);
+        return node && node->isVisible();
+    }
+
+    static bool shows(engine::Node* root, const std::string& name)
+    {
+        const engine::Node* node = engine::ui::Widget::find(root, name);
+        return node && node->isVisible();
+    }
+
+    template <typename Dialog>
+    Dialog* first()
+    {
+        for (const auto& child : screen->getChildren())
+            if (auto* dialog = dynamic_cast<Dialog*>(child.get()))
+                return dialog;
+        return nullptr;
+    }
+
+    std::string textOf(std::string_view name)
+    {
+        auto* text = dynamic_cast<engine::ui::Text*>(game.find(name));
+        return text ? text->getString() : "(none)";
+    }
+
+    test::GameHarness game;
+    Abs_MGF_UI_View* screen = nullptr;
+    std::vector<std::string> heard;
+};
+
+TEST_F(MenuDialogsTest, AnAlertLeftAsItIsRestartsItsLevelOnceItHasGone)
+{
+    listen("notify_chessboard_end_play_continue");
+    open<CustomAlert>("12_1");
+    EXPECT_FALSE(shows("ActionButton_2"));
+    ASSERT_TRUE(game.tap("ActionButton_1"));
+    ASSERT_TRUE(game.tap("ActionButton_1"));
+    game.wait(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"notify_chessboard_end_play_continue 12_1"});
+    EXPECT_EQ(game.find("ActionButton_1"), nullptr);
+}
+
+TEST_F(MenuDialogsTest, AConfiguredAlertRunsItsOwnActionsAndCanStay)
+{
+    listen("notify_chessboard_end_play_continue");
+    auto* alert = open<CustomAlert>("3");
+    int runs = 0;
+    alert->m_bCloseOnAction = false;
+    alert->updateAlertView(
+        "Sure?", "Yes", [&runs](engine::Object*) { ++runs; }, "No", nullptr);
+    EXPECT_TRUE(shows("ActionButton_2"));
+    const float gap = game.find("ActionButton_2")->getPositionX() - game.find("ActionButton_1")->getPositionX();
+    EXPECT_FLOAT_EQ(gap, game.find("ActionLabel_2")->getContentSize().width + 154);
+    game.tap("ActionButton_1");
+    game.tap("ActionButton_1");
+    game.wait(1);
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(shows("ActionButton_1"));
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
+{
+    struct Case
+    {
+        const char* mode;
+        bool social;
+        bool links;
+        const char* first;
+        const char* second;
+    };
+    for (const Case& c :
+         {Case{"0", true, true, "Support", "Main Menu"}, Case{"1", true, false, "Main Menu", "Back to Map"},
+          Case{"2", false, false, "Leave Level", "Resume"}, Case{"3", false, false, "", ""}}) {
+        SCOPED_TRACE(c.mode);
+        auto* settings = open<GameSettingLayer>(c.mode);
+        EXPECT_EQ(shows(settings, "FacebookButton"), c.social);
+        EXPECT_EQ(shows(settings, "PrivacyButton"), c.links);
+        EXPECT_EQ(shows(settings, "SeparatorLine_1"), std::string(c.mode) == "0");
+        EXPECT_EQ(dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(game.find("CustomButton_1"), "Title"))
+                      ->getString(),
+                  c.first);
+        EXPECT_EQ(dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(game.find("CustomButton_2"), "Title"))
+                      ->getString(),
+                  c.second);
+        EXPECT_EQ(shows(settings, "TitleBG"), std::string(c.mode) < "2");
+        settings->removeFromParent();
+        game.step();
+    }
+}
+
+TEST_F(MenuDialogsTest, InPlayBothWaysOutFreeTheBoardAndTheFirstButtonAsksTheOpener)
+{
+    listen("notify_chessboard_enable_play");
+    auto* settings = open<GameSettingLayer>("2");
+    int asked = 0;
+    settings->m_fnCallback = [&asked](engine::Object*) { ++asked; };
+    game.tap("CustomButton_2");
+    game.wait(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"notify_chessboard_enable_play false"});
+    EXPECT_EQ(asked, 0);
+
+    heard.clear();
+    settings = open<GameSettingLayer>("2");
+    settings->m_fnCallback = [&asked](engine::Object*) { ++asked; };
+    game.tap("CustomButton_1");
+    game.wait(1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(MenuDialogsTest, TheSwitchesFlipTheStoredSettings)
+{
+    open<GameSettingLayer>("0");
+    const bool effects = MGF_App::getInstance()->effect_isOn();
+    game.tap("SoundButton");
+    EXPECT_NE(MGF_App::getInstance()->effect_isOn(), effects);
+    EXPECT_EQ(shows("SoundRedLine"), effects);
+    game.tap("MusicButton");
+    EXPECT_FALSE(MGF_App::getInstance()->sound_isOn());
+    EXPECT_TRUE(shows("MusicRedLine"));
+}
+
+TEST_F(MenuDialogsTest, PrivacyOpensTheTextPanelOnceTheSettingsHaveGone)
+{
+    open<GameSettingLayer>("0");
+    game.tap("PrivacyButton");
+    game.wait(1);
+    EXPECT_EQ(game.find("SoundButton"), nullptr);
+    EXPECT_EQ(textOf("TitleLabel"), "Privacy Policy");
+    game.tap("CloseButton");
+    game.wait(1);
+    EXPECT_EQ(game.find("TitleLabel"), nullptr);
+
+    open<TextPanel>("abc");
+    EXPECT_EQ(textOf("TitleLabel"), "");
+}
+
+TEST_F(MenuDialogsTest, OneSocialNoticeAtATimeAndNoneKeptAwayByOneThatLeftWithItsScreen)
+{
+    AlertPanel::showAlertPanel(AlertType::Connected, screen, 1, nullptr);
+    AlertPanel::showAlertPanel(AlertType::NetworkError, screen, 1, nullptr);
+    game.wait(1);
+    EXPECT_FALSE(shows("IconLayer"));
+    EXPECT_TRUE(shows("FBConnectLayers"));
+
+    first<AlertPanel>()->removeFromParent();
+    auto* holder = engine::Layer::create();
+    screen->addChild(holder);
+    AlertPanel::showAlertPanel(AlertType::NetworkError, holder, 1, nullptr);
+    holder->removeFromParent();
+    EXPECT_FALSE(GameHelper::getInstance()->m_bAlertPanelShown);
+    int closed = 0;
+    AlertPanel::showAlertPanel(AlertType::NetworkError, screen, 1, [&closed](engine::Object*) { ++closed; });
+    game.wait(1);
+    EXPECT_TRUE(shows("IconLayer"));
+    game.tap("CloseButton");
+    game.wait(1);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(MenuDialogsTest, TheReviewRewardIsPaidOnce)
+{
+    GameData* data = GameData::getInstance();
+    data->commentRewardGot = false;
+    const int before = data->GetUserData()->money;
+    for (int i = 0; i < 2; ++i) {
+        RatePanel::showRatePanel();
+        RatePanel::showRatePanel();
+        game.wait(1);
+        ASSERT_TRUE(game.tap("RateButton"));
+        game.wait(1);
+        EXPECT_EQ(game.find("RateButton"), nullptr);
+    }
+    EXPECT_EQ(data->GetUserData()->money, before + RatePanel::kReviewReward);
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "GameLogic/Menu/AlertPanel.h"
+#include "GameLogic/Menu/GameView_MainMenu.h"
+#include "GameLogic/Menu/RatePanel.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "tests/shots/Shots.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+/// Past the wait for a host that does not answer, and the bar's run to the end.
+constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
+
+void toMenu(test::GameHarness& game)
+{
+    game.wait(kUntilMenu);
+}
+
+Abs_MGF_UI_View* menu()
+{
+    return MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu");
+}
+
+// The game opens on it: nothing to do.
+const shots::Registration loading{"Loading", [](test::GameHarness&) {}};
+const shots::Registration mainMenu{"MainMenu", toMenu};
+const shots::Registration exitQuestion{"ExitQuestion", [](test::GameHarness& game) {
+                                           toMenu(game);
+                                           game.pressBack();
+                                       }};
+const shots::Registration settings{"Settings", [](test::GameHarness& game) {
+                                       toMenu(game);
+                                       game.tap("SettingsButton");
+                                   }};
+const shots::Registration privacy{"Privacy", [](test::GameHarness& game) {
+                                      toMenu(game);
+                                      game.tap("SettingsButton");
+                                      game.wait(1);
+                                      game.tap("PrivacyButton");
+                                  }};
+const shots::Registration connectPrompt{"ConnectPrompt", [](test::GameHarness& game) {
+                                            toMenu(game);
+                                            game.tap("QuestionButton");
+                                        }};
+const shots::Registration notice{"NetworkNotice", [](test::GameHarness& game) {
+                                     toMenu(game);
+                                     AlertPanel::showAlertPanel(AlertType::NetworkError, menu(), 1, nullptr);
+                                 }};
+const shots::Registration ratePrompt{"RatePrompt", [](test::GameHarness& game) {
+                                         toMenu(game);
+                                         RatePanel::showRatePanel();
+                                     }};
+
+} // namespace
