@@ -107,9 +107,16 @@ void EditBox::setText(const std::string& text)
 {
     m_text.clear();
     for (const char c : text)
-        if (isDigit(c) && (m_maxLength <= 0 || static_cast<int>(m_text.size()) < m_maxLength))
+        if (takes(c))
             m_text.push_back(c);
     showText();
+}
+
+bool EditBox::takes(char c) const
+{
+    if (m_maxLength > 0 && static_cast<int>(m_text.size()) >= m_maxLength)
+        return false;
+    return isDigit(c) || (m_decimal && c == '.' && m_text.find('.') == std::string::npos);
 }
 
 void EditBox::setPlaceHolder(const std::string& text)
@@ -197,7 +204,7 @@ void EditBox::insertText(std::string_view typed)
 {
     const std::string before = m_text;
     for (const char c : typed)
-        if (isDigit(c) && (m_maxLength <= 0 || static_cast<int>(m_text.size()) < m_maxLength))
+        if (takes(c))
             m_text.push_back(c);
     if (m_text != before)
         notifyChanged();

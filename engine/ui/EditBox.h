@@ -37,6 +37,8 @@ public:
     /// The most digits the box takes; 0 is no limit.
     void setMaxLength(int digits) { m_maxLength = digits; }
     int getMaxLength() const { return m_maxLength; }
+    /// Lets the box take one decimal point among its digits, for numbers with a fraction.
+    void setDecimalAllowed(bool allowed) { m_decimal = allowed; }
     bool setBackground(const std::string& picture, std::optional<Insets> slice = {});
     void setBackgroundFrame(SpriteFrame* frame, std::optional<Insets> slice = {});
     Label* getLabel() const { return m_label.get(); }
@@ -63,12 +65,14 @@ protected:
 private:
     void showText();
     void notifyChanged();
+    bool takes(char c) const;
 
     std::string m_text;
     std::string m_placeholder;
     Color4B m_textColor{255, 255, 255, 255};
     Color4B m_placeholderColor{0xA0, 0x80, 0x60, 255};
     int m_maxLength = 0;
+    bool m_decimal = false;
     Ptr<Node> m_background;
     Ptr<Label> m_label;
     Ptr<EventListenerKeyboard> m_keys;

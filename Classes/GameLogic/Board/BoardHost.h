@@ -26,6 +26,8 @@ public:
     virtual Boosters inLevelBoosters() { return {}; }
     /// The boosters chosen for the coming level, count 1 when chosen.
     virtual Boosters preLevelBoosters() { return {}; }
+    /// Spends one booster of the player's stock; false when the player has none to spend.
+    virtual bool useBooster(int /*id*/) { return true; }
 
     static BoardHost& get();
     /// Installs a host that outlives its use; null brings back the one that does nothing.

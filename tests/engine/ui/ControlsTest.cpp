@@ -70,3 +70,15 @@ TEST_F(ControlsTest, AnEditBoxTakesDigitsUpToItsLimitAndConfirmsOnEnter)
     EXPECT_THAT(delegate.heard, ElementsAre("begin", "12", "123", "12", "return 12", "end"));
     box->setDelegate(nullptr);
 }
+
+TEST_F(ControlsTest, AnEditBoxTakesOneDecimalPointOnlyWhenAllowed)
+{
+    EditBox* box = EditBox::create();
+    box->setText("0.5");
+    EXPECT_EQ(box->getText(), "05");
+    box->setDecimalAllowed(true);
+    box->setText("0.5.2");
+    EXPECT_EQ(box->getText(), "0.52");
+    box->insertText(".7");
+    EXPECT_EQ(box->getText(), "0.527");
+}

@@ -1,0 +1,163 @@
+// Rules that live only in the board view's phases and animation callbacks, played through whole rounds.
+#include "MGF/App/MGF_NotificationMessage_Request.h"
+#include "tests/GameLogic/BoardView/BoardViewFixture.h"
+
+#include <algorithm>
+
+namespace {
+
+using test::BoardViewFixture;
+
+using GameWidget_ChessboardRulesTest = BoardViewFixture;
+
+// Swapping (2, 2) up makes a row of three 2s along the top, the leftmost of them under a sky lock.
+constexpr const char* kLockedRun = R"(
+    1 2@ 4 2 3
+    3 4  2 5 1
+    5 1  3 4 3
+    4 5  1 3 5
+)";
+
+// No swap anywhere makes a line, and no reshuffle of three kinds on four cells can.
+constexpr const char* kStuck = R"(
+    1 2
+    3 1
+)";
+
+int hitsCounted(const std::vector<std::string>& posts, const std::string& name)
+{
+    return int(std::count_if(posts.begin(), posts.end(), [&](const std::string& p) { return p.starts_with(name); }));
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, ARunThroughASkyLockBreaksTheLockAndKeepsThePiece)
+{
+    load(kLockedRun);
+    m_player->swap(2, 2, 1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(m_model.getRuleInfo(1, 3)->m_nSkyLock, 0);
+    EXPECT_EQ(m_model.getItemInfo(1, 3)->m_nType, 2) << "the locked piece is not removed with its run";
+    expectViewAgrees();
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, ABombThatReachesZeroIsRemovedInTheSameRound)
+{
+    load(kLockedRun);
+    GameModel_ChessItemInfo& bomb = *m_model.getItemInfo(0, 0);
+    bomb.m_nStage = GameModel_ChessItemInfo::kBombStageFirst + 1;
+    bomb.setBombStatus(false);
+    ASSERT_EQ(bomb.getBoomCountdown(), 1);
+    m_board->setModel(&m_model, kCell, kCell);
+    m_player->swap(2, 2, 1);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(m_board->isPlayerOperatingMode());
+    for (int y = 0; y < m_model.getRows(); ++y) {
+        for (int x = 0; x < m_model.getCols(); ++x)
+            EXPECT_EQ(m_model.getItemInfo(x, y)->m_bBomb, 0) << "a bomb is left at " << x << "," << y;
+    }
+    expectViewAgrees();
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, ACollectedBombTakesFiveFromItsGoal)
+{
+    load(kLockedRun);
+    m_model.m_vGoals = {{1, 0, 30, 0}, {2, 0, 10, 3}};
+    std::vector<std::string> heard;
+    MGF_App::getInstance()->addNotifyListener("notify_chessboard_hit_GoalBarItem", m_listener.get(),
+                                              [&](engine::Object*, const std::string& text) { heard.push_back(text); });
+    m_board->funct_hitGoalItems(102);
+    m_board->funct_hitGoalItems(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"2,0,10", "1"}));
+    EXPECT_EQ(m_model.m_vGoals[1].done, 0);
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, TheShovelDigsOutItsTargetAndTheBoardRefills)
+{
+    load(kLockedRun);
+    m_host.boostersLeft = 1;
+    m_board->setPropOp(GameWidget_Chessboard::kPropShovel);
+    m_player->tap(0, 0);
+    ASSERT_EQ(m_board->getTouchX(), 0);
+    MGF_App::getInstance()->postNotify("notify_chessboard_prop_op", "true", true);
+    EXPECT_FALSE(m_board->isPlayerOperatingMode());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(m_host.boostersLeft, 0);
+    EXPECT_EQ(m_model.getUsedSteps(), 0) << "a booster is not a move";
+    expectViewAgrees();
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, FiveMoreMovesGiveTheBoardBackAndSayHowManyMovesThereAre)
+{
+    load(kLockedRun, 3);
+    m_board->setPropOp(GameWidget_Chessboard::kPropFiveMoves);
+    MGF_App::getInstance()->postNotify("notify_chessboard_prop_op", "true", true);
+    EXPECT_TRUE(m_board->isPlayerOperatingMode());
+    EXPECT_EQ(m_model.getPlaySteps(), 8);
+    EXPECT_EQ(hitsCounted(m_posts, "notify_chessboard_step_change"), 1);
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, MeetingEveryGoalWithMovesLeftSweepsTheHarvestAndPlayGoesOn)
+{
+    // A level loaded as the game loads one, then given the board of this test: two 2s to collect.
+    ASSERT_TRUE(m_model.loadMapRow(1, {"0,5,20,30,60,90", "2,0,2", "", "", "1,0,1,2,0,1,3,0,1,4,0,1", "", "", "", ""}));
+    test::drawBoard(m_model, kLockedRun);
+    GameModel_ChessItemInfo& bomb = *m_model.getItemInfo(0, 0);
+    bomb.m_nStage = GameModel_ChessItemInfo::kBombStageFirst + 5;
+    bomb.setBombStatus(false);
+    m_model.piece_count_reset();
+    m_board->setModel(&m_model, kCell, kCell);
+    m_board->setPosition(m_board->getContentSize().width / 2, m_board->getContentSize().height / 2);
+    m_player->swap(2, 2, 1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(hitsCounted(m_posts, "notify_chessboard_finish_goal"), 1);
+    EXPECT_EQ(m_model.getItemInfo(0, 0)->m_bBomb, 0) << "the sweep turns bombs into plain fruit";
+    EXPECT_EQ(m_model.getItemInfo(0, 0)->getBoomCountdown(), -1);
+    EXPECT_TRUE(m_board->isPlayerOperatingMode());
+    EXPECT_FALSE(levelOver());
+    expectViewAgrees();
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, ABoardWithNoMoveAndNoReshuffleTellsThePlayScreen)
+{
+    load(kStuck);
+    MGF_App* app = MGF_App::getInstance();
+    app->m_arrNotifyPending.clear();
+    m_board->setGameOperatingMode(false);
+    m_board->setGameStatus(GameWidget_Chessboard::kPhaseRoundResult, 0);
+    EXPECT_FALSE(m_board->isPlayerOperatingMode());
+    step(0.1f, 67);
+    EXPECT_FALSE(m_board->isPlayerOperatingMode()) << "the gathering is still running";
+    step(0.1f, 2);
+    EXPECT_TRUE(m_board->isPlayerOperatingMode());
+    ASSERT_EQ(app->m_arrNotifyPending.size(), 1u);
+    EXPECT_EQ(app->m_arrNotifyPending[0]->m_strName, "notify_chessboard_end_nochess");
+    EXPECT_EQ(app->m_arrNotifyPending[0]->m_strParam, "0_0");
+    app->m_arrNotifyPending.clear();
+    expectViewAgrees(); // the failed reshuffle leaves its last arrangement on the board
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, AFinishedLevelWithoutMovesGoesToItsResultNotToAReshuffle)
+{
+    load(kStuck, 0);
+    MGF_App::getInstance()->postNotify("notify_chessboard_end_hit_boss_ani", "", true);
+    step(0.1f, 10);
+    EXPECT_EQ(hitsCounted(m_posts, "notify_chessboard_end_play_failure"), 1);
+    EXPECT_TRUE(MGF_App::getInstance()->m_arrNotifyPending.empty());
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, AnIdlePlayerIsShownTheFirstMoveAndLowMovesPointAtTheBoosters)
+{
+    load(kLockedRun, 4);
+    ASSERT_TRUE(m_model.findCanRemove());
+    std::vector<std::string> heard;
+    MGF_App::getInstance()->addNotifyListener("notify_chessboard_do_tips_props_btn", m_listener.get(),
+                                              [&](engine::Object*, const std::string&) { heard.push_back("tips"); });
+    const auto tip = m_model.m_vTips.front();
+    step(0.1f, 24);
+    EXPECT_TRUE(heard.empty()) << "not before the idle time is up";
+    step(0.1f, 2);
+    for (size_t i = 1; i + 1 < tip.size(); i += 2)
+        EXPECT_EQ(m_model.getItemInfo(tip[i], tip[i + 1])->m_nAniStatus, GameWidget_ChessPiece::kAniHintA) << i;
+    EXPECT_EQ(heard.size(), 1u) << "four moves left and little progress";
+}
+
+} // namespace
