@@ -1,0 +1,172 @@
+#include "GameLogic/Play/GameView_Play.h"
+
+#include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/BoardView/GameConfig_Play.h"
+#include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Play/GameWidget_ChessboardBar.h"
+#include "MGF/View/MGF_GameLayer.h"
+#include "MGF/View/MGF_UI_Helper.h"
+#include "engine/io/FileUtils.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "tests/MGF/App/AppFixture.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+/// The views that the play screen opens, standing in for the real ones: each writes down its name and parameter.
+std::vector<std::string> g_opened;
+
+template <const char* Name>
+class StandIn : public Abs_MGF_UI_View
+{
+public:
+    explicit StandIn(const std::string& parameter) { g_opened.push_back(std::string(Name) + ":" + parameter); }
+    static Abs_MGF_UI_View* createMe(const std::string& parameter)
+    {
+        return MGF_Mgr_DynamicView::make<StandIn>(parameter, Name);
+    }
+    static engine::Ptr<MGF_Mgr_DynamicView> m_pDynView;
+};
+
+constexpr char kGoals[] = "BattleGoalsLayer";
+constexpr char kResult[] = "BattleScoreLayer";
+constexpr char kBuyMoves[] = "BuyMovesLayer";
+constexpr char kMap[] = "MapScene";
+template <>
+engine::Ptr<MGF_Mgr_DynamicView> StandIn<kGoals>::m_pDynView = MGF_Mgr_DynamicView::create(kGoals, &createMe);
+template <>
+engine::Ptr<MGF_Mgr_DynamicView> StandIn<kResult>::m_pDynView = MGF_Mgr_DynamicView::create(kResult, &createMe);
+template <>
+engine::Ptr<MGF_Mgr_DynamicView> StandIn<kBuyMoves>::m_pDynView = MGF_Mgr_DynamicView::create(kBuyMoves, &createMe);
+template <>
+engine::Ptr<MGF_Mgr_DynamicView> StandIn<kMap>::m_pDynView = MGF_Mgr_DynamicView::create(kMap, &createMe);
+
+class GameView_PlayTest : public test::AppFixture
+{
+protected:
+    GameView_PlayTest()
+    {
+        g_opened.clear();
+        GameConfig_Play::s_fUserCheckPoint = 0;
+        const std::filesystem::path data = engine::files::writablePath();
+        std::filesystem::create_directories(data / "game_cfg");
+        std::filesystem::copy_file(test::buildFolder() / "res" / "map.db", data / "game_cfg" / "map.db",
+                                   std::filesystem::copy_options::overwrite_existing);
+        engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+        engine::ui::LayoutReader::reloadStyles();
+    }
+
+    GameView_Play* open(const std::string& parameter)
+    {
+        app().m_pRootLayer->setContentView("GameView_Play", parameter, 0);
+        advance(0.1f);
+        return dynamic_cast<GameView_Play*>(screen());
+    }
+
+    int opened(const std::string& entry) const { return int(std::count(g_opened.begin(), g_opened.end(), entry)); }
+};
+
+TEST_F(GameView_PlayTest, TheParameterNamesTheLevelAndTheBossDifficulty)
+{
+    struct Case
+    {
+        const char* parameter;
+        int mapId;
+        int difficulty;
+    };
+    for (const Case& c : {Case{"3", 3, 0}, Case{"3_2", 3, 2}, Case{"", 1, 0}, Case{"3_2_7", 3, 2}}) {
+        GameView_Play* view = open(c.parameter);
+        ASSERT_NE(view, nullptr) << c.parameter;
+        EXPECT_EQ(view->getMapId(), c.mapId) << c.parameter;
+        EXPECT_EQ(view->getBossDifficulty(), c.difficulty) << c.parameter;
+        EXPECT_EQ(view->getModel()->getMapId(), c.mapId) << c.parameter;
+    }
+    // A tester's pinned level wins over the map's choice, but only above 1.
+    GameConfig_Play::s_fUserCheckPoint = 1.0f;
+    EXPECT_EQ(open("3")->getMapId(), 3);
+    GameConfig_Play::s_fUserCheckPoint = 4.9f;
+    EXPECT_EQ(open("3")->getMapId(), 4);
+}
+
+TEST_F(GameView_PlayTest, ALevelThatCannotBeReadGoesBackToTheMap)
+{
+    EXPECT_EQ(GameView_Play::createMe("9999"), nullptr);
+    advance(0.5f);
+    EXPECT_EQ(opened("MapScene:"), 1);
+}
+
+TEST_F(GameView_PlayTest, TheBoardSlidesInAndOnlyThenTheGoalsShow)
+{
+    GameView_Play* view = open("1");
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->getBoard()->isPlayerOperatingMode()) << "no play while the board slides in";
+    EXPECT_EQ(opened("BattleGoalsLayer:0"), 0);
+    advance(0.7f);
+    EXPECT_EQ(view->getScreenState(), GameView_Play::kIdle);
+    EXPECT_TRUE(view->getBoard()->isPlayerOperatingMode());
+    EXPECT_EQ(opened("BattleGoalsLayer:0"), 1);
+    advance(1);
+    EXPECT_EQ(opened("BattleGoalsLayer:0"), 1) << "once per start";
+
+    // Settled in the middle of the screen, inside it, below the bar.
+    const engine::Rect screen = MGF_UI_Helper::getNodeToWorldBox(view);
+    const engine::Rect board = MGF_UI_Helper::getNodeToWorldBox(view->getBoard());
+    EXPECT_NEAR(board.midX(), screen.midX(), 1);
+    EXPECT_GE(board.minX(), screen.minX());
+    EXPECT_LE(board.maxX(), screen.maxX());
+    const engine::Rect bar = MGF_UI_Helper::getNodeToWorldBox(view->getBar());
+    EXPECT_LE(board.maxY(), bar.minY() + 1);
+    EXPECT_NEAR(bar.maxY(), screen.maxY(), 1);
+}
+
+TEST_F(GameView_PlayTest, TheBarCountsTheMovesLeft)
+{
+    GameView_Play* view = open("1");
+    advance(1);
+    auto* steps = dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(view->getBar(), "steps"));
+    ASSERT_NE(steps, nullptr);
+    const int moves = view->getModel()->getPlaySteps();
+    EXPECT_EQ(steps->getString(), std::to_string(moves));
+    app().postNotify("notify_chessboard_add_steps_5", "", true);
+    EXPECT_EQ(steps->getString(), std::to_string(moves + 5));
+    EXPECT_EQ(view->getBar()->getGoalPieces().size(), std::min<size_t>(view->getModel()->m_vGoals.size(), 4));
+}
+
+TEST_F(GameView_PlayTest, AWinSlidesOutToTheResultAndAFailureOffersMoves)
+{
+    GameView_Play* view = open("1");
+    advance(1);
+    app().postNotify("notify_chessboard_end_play_failure", "", true);
+    advance(0.1f);
+    EXPECT_EQ(opened("BuyMovesLayer:0"), 1);
+
+    app().postNotify("notify_chessboard_end_play_win", "", true);
+    advance(0.5f);
+    EXPECT_EQ(opened("BattleScoreLayer:0"), 0) << "the result waits for the slide-out";
+    EXPECT_FALSE(view->getBoard()->isPlayerOperatingMode());
+    advance(0.4f);
+    EXPECT_EQ(opened("BattleScoreLayer:0"), 1);
+}
+
+TEST_F(GameView_PlayTest, ATurnToLandscapeLaysTheBoardBesideTheBar)
+{
+    GameView_Play* view = open("1");
+    advance(1);
+    app().onChangeScreenSize(1280, 720, true, nullptr);
+    advance(0.1f);
+    ASSERT_GT(view->getContentSize().width, view->getContentSize().height);
+    const engine::Rect screen = MGF_UI_Helper::getNodeToWorldBox(view);
+    const engine::Rect board = MGF_UI_Helper::getNodeToWorldBox(view->getBoard());
+    const engine::Rect bar = MGF_UI_Helper::getNodeToWorldBox(view->getBar());
+    EXPECT_GE(board.minX(), bar.maxX() - 1);
+    EXPECT_LE(board.maxY(), screen.maxY());
+    EXPECT_GE(board.minY(), screen.minY());
+}
+
+} // namespace
