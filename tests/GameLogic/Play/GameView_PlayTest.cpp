@@ -10,7 +10,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "tests/MGF/App/AppFixture.h"
+#include "tests/GameLogic/Play/PlayFixture.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
@@ -35,31 +35,22 @@ public:
 };
 
 constexpr char kGoals[] = "BattleGoalsLayer";
-constexpr char kResult[] = "BattleScoreLayer";
 constexpr char kBuyMoves[] = "BuyMovesLayer";
 constexpr char kMap[] = "MapScene";
 template <>
 engine::Ptr<MGF_Mgr_DynamicView> StandIn<kGoals>::m_pDynView = MGF_Mgr_DynamicView::create(kGoals, &createMe);
 template <>
-engine::Ptr<MGF_Mgr_DynamicView> StandIn<kResult>::m_pDynView = MGF_Mgr_DynamicView::create(kResult, &createMe);
-template <>
 engine::Ptr<MGF_Mgr_DynamicView> StandIn<kBuyMoves>::m_pDynView = MGF_Mgr_DynamicView::create(kBuyMoves, &createMe);
 template <>
 engine::Ptr<MGF_Mgr_DynamicView> StandIn<kMap>::m_pDynView = MGF_Mgr_DynamicView::create(kMap, &createMe);
 
-class GameView_PlayTest : public test::AppFixture
+class GameView_PlayTest : public test::PlayFixture
 {
 protected:
     GameView_PlayTest()
     {
         g_opened.clear();
         GameConfig_Play::s_fUserCheckPoint = 0;
-        const std::filesystem::path data = engine::files::writablePath();
-        std::filesystem::create_directories(data / "game_cfg");
-        std::filesystem::copy_file(test::buildFolder() / "res" / "map.db", data / "game_cfg" / "map.db",
-                                   std::filesystem::copy_options::overwrite_existing);
-        engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-        engine::ui::LayoutReader::reloadStyles();
     }
 
     GameView_Play* open(const std::string& parameter)
@@ -148,10 +139,12 @@ TEST_F(GameView_PlayTest, AWinSlidesOutToTheResultAndAFailureOffersMoves)
 
     app().postNotify("notify_chessboard_end_play_win", "", true);
     advance(0.5f);
-    EXPECT_EQ(opened("BattleScoreLayer:0"), 0) << "the result waits for the slide-out";
+    EXPECT_EQ(MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer"), nullptr) << "it waits for the slide-out";
     EXPECT_FALSE(view->getBoard()->isPlayerOperatingMode());
     advance(0.4f);
-    EXPECT_EQ(opened("BattleScoreLayer:0"), 1);
+    Abs_MGF_UI_View* result = MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer");
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->m_strViewParam, "0");
 }
 
 TEST_F(GameView_PlayTest, ATurnToLandscapeLaysTheBoardBesideTheBar)
