@@ -3,6 +3,7 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Play/BattleScoreLayer.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_UI_Helper.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "tests/GameLogic/Play/PlayFixture.h"
 #include "tests/support/Paths.h"
+#include "tests/support/TestPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,27 @@ protected:
         app().m_pRootLayer->setContentView("GameView_Play", parameter, 0);
         advance(0.1f);
         return dynamic_cast<GameView_Play*>(screen());
+    }
+
+    /// Plays the board's first hint by a finger, as long as the level goes on; false when the level did not end.
+    bool playUntilTheEnd(GameView_Play& view, int mostMoves = 200)
+    {
+        test::TestPlayer player(*view.getBoard(), GameView_Play::kCellSize);
+        GameModel_Chessboard& model = *view.getModel();
+        for (int move = 0; move < mostMoves; ++move) {
+            for (int frame = 0; frame < 600 && !view.getBoard()->isPlayerOperatingMode(); ++frame)
+                advance(1.f / 60);
+            if (MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer") || !g_opened.empty())
+                return true;
+            if (model.isEndPlay() || !model.findCanRemove()) {
+                advance(3);
+                continue;
+            }
+            const auto tip = model.m_vTips[0];
+            player.swap(tip[1], tip[2], tip[0]);
+            advance(0.1f);
+        }
+        return false;
     }
 
     int opened(const std::string& entry) const { return int(std::count(g_opened.begin(), g_opened.end(), entry)); }
@@ -145,6 +168,48 @@ TEST_F(GameView_PlayTest, AWinSlidesOutToTheResultAndAFailureOffersMoves)
     Abs_MGF_UI_View* result = MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->m_strViewParam, "0");
+}
+
+TEST_F(GameView_PlayTest, AWonLevelPlayedByTouchIsRecordedAndNextGoesBackToTheMap)
+{
+    GameView_Play* view = open("2");
+    ASSERT_NE(view, nullptr);
+    advance(1);
+    g_opened.clear();
+    // A short field: a few of each goal will do.
+    for (GameModel_ItemGoal& goal : view->getModel()->m_vGoals)
+        goal.required = 3;
+    ASSERT_TRUE(playUntilTheEnd(*view));
+    advance(4);
+    auto* result = dynamic_cast<BattleScoreLayer*>(MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isWon());
+    EXPECT_EQ(lives(), kLives);
+    EXPECT_TRUE(GameData::getInstance()->getCheckpointFromUserData(2)->pass);
+    ASSERT_TRUE(tap(result->getLayout(), "NextButton"));
+    advance(1);
+    EXPECT_EQ(opened("MapScene:"), 1);
+}
+
+TEST_F(GameView_PlayTest, ALostLevelPlayedByTouchOffersMovesAndThenCostsALife)
+{
+    GameView_Play* view = open("2");
+    ASSERT_NE(view, nullptr);
+    advance(1);
+    g_opened.clear();
+    for (GameModel_ItemGoal& goal : view->getModel()->m_vGoals)
+        goal.required = 999;
+    ASSERT_TRUE(playUntilTheEnd(*view));
+    EXPECT_EQ(view->getModel()->getPlaySteps(), 0);
+    EXPECT_GT(view->getModel()->getUsedSteps(), 0) << "played by touch";
+    EXPECT_EQ(opened("BuyMovesLayer:0"), 1);
+    // The player turns the moves down: the dialog's answer slides the screen out to the result.
+    app().postNotify("notify_chessboard_play_ani_exit", "0", true);
+    advance(1);
+    auto* result = dynamic_cast<BattleScoreLayer*>(MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->isWon());
+    EXPECT_EQ(lives(), kLives - 1);
 }
 
 TEST_F(GameView_PlayTest, ATurnToLandscapeLaysTheBoardBesideTheBar)
