@@ -3,6 +3,7 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Common/Abs_GameDialog.h"
 #include "GameLogic/Play/BattleScoreLayer.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar.h"
 #include "MGF/View/MGF_GameLayer.h"
@@ -37,12 +38,9 @@ public:
 };
 
 constexpr char kGoals[] = "BattleGoalsLayer";
-constexpr char kBuyMoves[] = "BuyMovesLayer";
 constexpr char kMap[] = "MapScene";
 template <>
 engine::Ptr<MGF_Mgr_DynamicView> StandIn<kGoals>::m_pDynView = MGF_Mgr_DynamicView::create(kGoals, &createMe);
-template <>
-engine::Ptr<MGF_Mgr_DynamicView> StandIn<kBuyMoves>::m_pDynView = MGF_Mgr_DynamicView::create(kBuyMoves, &createMe);
 template <>
 engine::Ptr<MGF_Mgr_DynamicView> StandIn<kMap>::m_pDynView = MGF_Mgr_DynamicView::create(kMap, &createMe);
 
@@ -70,7 +68,8 @@ protected:
         for (int move = 0; move < mostMoves; ++move) {
             for (int frame = 0; frame < 600 && !view.getBoard()->isPlayerOperatingMode(); ++frame)
                 advance(1.f / 60);
-            if (MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer") || !g_opened.empty())
+            if (MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer") ||
+                MGF_Mgr_DynamicView::getViewWithViewType("BuyMovesLayer") || !g_opened.empty())
                 return true;
             if (model.isEndPlay() || !model.findCanRemove()) {
                 advance(3);
@@ -158,7 +157,9 @@ TEST_F(GameView_PlayTest, AWinSlidesOutToTheResultAndAFailureOffersMoves)
     advance(1);
     app().postNotify("notify_chessboard_end_play_failure", "", true);
     advance(0.1f);
-    EXPECT_EQ(opened("BuyMovesLayer:0"), 1);
+    Abs_MGF_UI_View* offer = MGF_Mgr_DynamicView::getViewWithViewType("BuyMovesLayer");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->m_strViewParam, "0");
 
     app().postNotify("notify_chessboard_end_play_win", "", true);
     advance(0.5f);
@@ -202,10 +203,12 @@ TEST_F(GameView_PlayTest, ALostLevelPlayedByTouchOffersMovesAndThenCostsALife)
     ASSERT_TRUE(playUntilTheEnd(*view));
     EXPECT_EQ(view->getModel()->getPlaySteps(), 0);
     EXPECT_GT(view->getModel()->getUsedSteps(), 0) << "played by touch";
-    EXPECT_EQ(opened("BuyMovesLayer:0"), 1);
-    // The player turns the moves down: the dialog's answer slides the screen out to the result.
-    app().postNotify("notify_chessboard_play_ani_exit", "0", true);
-    advance(1);
+    auto* offer = dynamic_cast<Abs_GameDialog*>(MGF_Mgr_DynamicView::getViewWithViewType("BuyMovesLayer"));
+    ASSERT_NE(offer, nullptr);
+    advance(0.5f);
+    // The player turns the moves down: the screen slides out to the result.
+    ASSERT_TRUE(tap(offer->getLayout(), "CloseButton"));
+    advance(1.5f);
     auto* result = dynamic_cast<BattleScoreLayer*>(MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer"));
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->isWon());
