@@ -215,6 +215,37 @@ TEST_F(GameView_PlayTest, ALostLevelPlayedByTouchOffersMovesAndThenCostsALife)
     EXPECT_EQ(lives(), kLives - 1);
 }
 
+TEST_F(GameView_PlayTest, GivingUpFromThePauseMenuCostsALifeAndCancellingPlaysOn)
+{
+    GameView_Play* view = open("2");
+    ASSERT_NE(view, nullptr);
+    advance(1);
+    // The settings dialog's choice to leave the level.
+    app().postNotify("notify_chessboard_show_pause", "0", true);
+    advance(0.6f);
+    // Held, so that it can still be asked where it is once it has gone.
+    engine::Ptr<Abs_GameDialog> ask =
+        dynamic_cast<Abs_GameDialog*>(MGF_Mgr_DynamicView::getViewWithViewType("QuitLevelDialog"));
+    ASSERT_NE(ask, nullptr);
+    ASSERT_TRUE(tap(ask->getLayout(), "CancelButton"));
+    advance(1);
+    EXPECT_EQ(ask->getParent(), nullptr);
+    EXPECT_EQ(lives(), kLives);
+
+    app().postNotify("notify_chessboard_show_pause", "0", true);
+    advance(0.6f);
+    ask = dynamic_cast<Abs_GameDialog*>(MGF_Mgr_DynamicView::getViewWithViewType("QuitLevelDialog"));
+    ASSERT_NE(ask, nullptr);
+    ASSERT_TRUE(tap(ask->getLayout(), "OKButton"));
+    advance(1);
+    auto* result = dynamic_cast<BattleScoreLayer*>(MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getParent(), view) << "over the play screen";
+    EXPECT_EQ(result->m_strViewParam, "-1");
+    EXPECT_EQ(lives(), kLives - 1);
+    EXPECT_TRUE(shown(result->getLayout(), "FailedQuitContent"));
+}
+
 TEST_F(GameView_PlayTest, ATurnToLandscapeLaysTheBoardBesideTheBar)
 {
     GameView_Play* view = open("1");
