@@ -35,8 +35,8 @@ private:
     std::string m_level;
 };
 
-/// The play screen on level 2, settled, with its goals popup out of the way.
-void startLevel(test::GameHarness& game)
+/// The play screen on level 2, by default settled with its goals popup out of the way.
+void startLevel(test::GameHarness& game, float seconds = 1.5f)
 {
     const std::filesystem::path data = engine::files::writablePath();
     std::filesystem::create_directories(data / "game_cfg");
@@ -61,7 +61,7 @@ void startLevel(test::GameHarness& game)
     model->loadGameCfg(0, 0);
     app->setModel(model.get());
     app->startWithLogic(new PlayLogic("2"));
-    game.wait(1.5f);
+    game.wait(seconds);
 }
 
 /// Sets every goal to the share given of its count, so that the result reads as a win or a loss.
@@ -76,7 +76,7 @@ void dialog(const char* name, const char* parameter)
     MGF_App::getInstance()->m_pRootLayer->addDialogWithViewClass(name, parameter, 0);
 }
 
-const shots::Registration play{"Play", startLevel};
+const shots::Registration play{"Play", [](test::GameHarness& game) { startLevel(game); }};
 const shots::Registration won{"PlayResultWon", [](test::GameHarness& game) {
                                   startLevel(game);
                                   collect(1);
@@ -96,6 +96,10 @@ const shots::Registration noMoves{"PlayNoMoves", [](test::GameHarness& game) {
                                       collect(0.4f);
                                       dialog("BuyMovesLayer", "0");
                                   }};
+const shots::Registration goals{"PlayGoals", [](test::GameHarness& game) {
+                                    // The goals come in as the board settles.
+                                    startLevel(game, 0.1f);
+                                }};
 const shots::Registration quit{"PlayQuit", [](test::GameHarness& game) {
                                    startLevel(game);
                                    dialog("QuitLevelDialog", "");

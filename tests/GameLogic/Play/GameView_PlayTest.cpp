@@ -4,6 +4,7 @@
 #include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Common/Abs_GameDialog.h"
+#include "GameLogic/Play/BattleGoalsLayer.h"
 #include "GameLogic/Play/BattleScoreLayer.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar.h"
 #include "MGF/View/MGF_GameLayer.h"
@@ -37,10 +38,7 @@ public:
     static engine::Ptr<MGF_Mgr_DynamicView> m_pDynView;
 };
 
-constexpr char kGoals[] = "BattleGoalsLayer";
 constexpr char kMap[] = "MapScene";
-template <>
-engine::Ptr<MGF_Mgr_DynamicView> StandIn<kGoals>::m_pDynView = MGF_Mgr_DynamicView::create(kGoals, &createMe);
 template <>
 engine::Ptr<MGF_Mgr_DynamicView> StandIn<kMap>::m_pDynView = MGF_Mgr_DynamicView::create(kMap, &createMe);
 
@@ -82,6 +80,15 @@ protected:
         return false;
     }
 
+    /// The goals popups over the board.
+    static int goalsOnScreen(const engine::Node& view)
+    {
+        int found = 0;
+        for (const auto& child : view.getChildren().front()->getChildren())
+            found += dynamic_cast<BattleGoalsLayer*>(child.get()) != nullptr;
+        return found;
+    }
+
     int opened(const std::string& entry) const { return int(std::count(g_opened.begin(), g_opened.end(), entry)); }
 };
 
@@ -119,13 +126,15 @@ TEST_F(GameView_PlayTest, TheBoardSlidesInAndOnlyThenTheGoalsShow)
     GameView_Play* view = open("1");
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->getBoard()->isPlayerOperatingMode()) << "no play while the board slides in";
-    EXPECT_EQ(opened("BattleGoalsLayer:0"), 0);
+    EXPECT_EQ(goalsOnScreen(*view), 0);
     advance(0.7f);
     EXPECT_EQ(view->getScreenState(), GameView_Play::kIdle);
     EXPECT_TRUE(view->getBoard()->isPlayerOperatingMode());
-    EXPECT_EQ(opened("BattleGoalsLayer:0"), 1);
+    EXPECT_EQ(goalsOnScreen(*view), 1);
     advance(1);
-    EXPECT_EQ(opened("BattleGoalsLayer:0"), 1) << "once per start";
+    EXPECT_EQ(goalsOnScreen(*view), 1) << "once per start";
+    advance(2);
+    EXPECT_EQ(goalsOnScreen(*view), 0) << "and then they go by themselves";
 
     // Settled in the middle of the screen, inside it, below the bar.
     const engine::Rect screen = MGF_UI_Helper::getNodeToWorldBox(view);

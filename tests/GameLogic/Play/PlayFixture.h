@@ -52,13 +52,14 @@ protected:
 
     int lives() const { return GameData::getInstance()->GetUserData()->lives; }
 
-    /// A whole tap on the named widget, where it is on the screen.
+    /// A whole tap on the middle of the named widget, where it is on the screen.
     bool tap(engine::Node* root, const std::string& name)
     {
         engine::ui::Widget* widget = engine::ui::Widget::findIfPresent(root, name);
         if (!widget || !widget->isVisible())
             return false;
-        const engine::Vec2 at = widget->convertToWorldSpaceAR({});
+        const engine::Size size = widget->getContentSize();
+        const engine::Vec2 at = widget->convertToWorldSpace({size.width / 2, size.height / 2});
         auto& events = engine::Director::instance().getEventDispatcher();
         events.touchBegan(0, at);
         events.touchEnded(0, at);
