@@ -9,6 +9,7 @@
 class GameModel_Chessboard;
 class GameWidget_Abs_ChessboardBar;
 class GameWidget_Chessboard;
+class GameWidget_PlayTips;
 namespace engine {
 class Sprite;
 }
@@ -60,6 +61,7 @@ public:
     GameWidget_Chessboard* getBoard() const { return m_pChessboard; }
     GameModel_Chessboard* getModel() const { return m_pModel.get(); }
     GameWidget_Abs_ChessboardBar* getBar() const { return m_pBar; }
+    GameWidget_PlayTips* getTips() const { return m_pTips; }
 
 private:
     void listen();
@@ -71,7 +73,8 @@ private:
     void startSlideOut();
     void runIntro();
     std::string bossText() const;
-    void fitBackground();
+    /// A tip over the board; null when none could be shown.
+    GameWidget_PlayTips* showTip(const std::string& text);
 
     // The course of the level, told by notifications.
     void widget_bar_steps_refresh(const std::string& payload);
@@ -104,4 +107,5 @@ private:
     bool m_bSlidingOut = false;
     std::string m_strNextView;
     std::string m_strNextViewParam;
+    GameWidget_PlayTips* m_pTips = nullptr;
 };

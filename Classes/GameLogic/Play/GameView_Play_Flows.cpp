@@ -4,11 +4,14 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
+#include "GameLogic/Play/GameWidget_PlayTips.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
+#include "MGF/App/MGF_GameModel.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakPtr.h"
 
 namespace {
 
@@ -30,6 +33,16 @@ constexpr int kResultZ = 128;
 constexpr const char* kSettingsMode = "2";
 constexpr int kSettingsZ = 2;
 constexpr int kSettingsTag = 4;
+
+constexpr float kTipShowSeconds = 0.8f;
+constexpr float kTipHideSeconds = 1.8f;
+constexpr int kTipZ = 132;
+
+std::string text(const char* key)
+{
+    const auto& model = MGF_App::getInstance()->m_pModel;
+    return model ? model->getStringRes("info_play", key, "") : std::string();
+}
 
 enum PauseChoice
 {
@@ -88,15 +101,43 @@ void GameView_Play::fun_game_add_steps(const std::string& payload)
 void GameView_Play::fun_game_end_win(const std::string&)
 {
     post(kEnablePlay, "true");
-    setGameUIAni_exit(kResultView, bossText());
+    // The result follows once the player has seen the win.
+    if (GameWidget_PlayTips* tip = showTip(text("info_win"))) {
+        const engine::WeakPtr<GameView_Play> view = this;
+        const std::string boss = bossText();
+        tip->setFunc([view, boss] {
+            if (const auto held = view.lock())
+                held->setGameUIAni_exit(kResultView, boss);
+        });
+    } else {
+        setGameUIAni_exit(kResultView, bossText());
+    }
 }
 
-void GameView_Play::fun_game_finish_goal(const std::string&)
+void GameView_Play::fun_game_finish_goal(const std::string& payload)
 {
+    showTip(payload);
+    if (!m_pChessboard)
+        return;
     // The goals are met: the moves left are played out as a harvest before the win.
-    if (m_pChessboard)
+    if (payload != text("info_win"))
         m_pChessboard->showHarvest(true);
     MGF_App::getInstance()->effect_play("fx_9", false);
+}
+
+GameWidget_PlayTips* GameView_Play::showTip(const std::string& tipText)
+{
+    GameWidget_PlayTips* tip = GameWidget_PlayTips::create();
+    if (!tip)
+        return nullptr;
+    m_pTips = tip;
+    tip->setRefObj(&m_pTips);
+    tip->setContentSize(getContentSize());
+    tip->setPosition(0, 0);
+    tip->setTimeInfo(kTipShowSeconds, kTipHideSeconds);
+    tip->setTips(tipText);
+    m_pContentLayer->addChild(tip, kTipZ);
+    return tip;
 }
 
 void GameView_Play::fun_game_end_failure(const std::string&)

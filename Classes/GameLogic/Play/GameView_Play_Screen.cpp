@@ -4,6 +4,7 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
+#include "GameLogic/Play/GameWidget_PlayTips.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
@@ -167,6 +168,8 @@ void GameView_Play::changeSize(float width, float height, bool landscape, float 
     Abs_MGF_UI_View::changeSize(width, height, landscape, scale);
     const engine::Size size = getContentSize();
     m_pContentLayer->setContentSize(size);
+    if (m_pTips)
+        m_pTips->setContentSize(size);
     widget_bar_changeSize(size.width, size.height);
     m_pChessboard->setVisible(!m_bSlidingOut);
     if (m_pBar)

@@ -7,6 +7,7 @@
 #include "GameLogic/Play/BattleGoalsLayer.h"
 #include "GameLogic/Play/BattleScoreLayer.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar.h"
+#include "GameLogic/Play/GameWidget_PlayTips.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_UI_Helper.h"
 #include "engine/io/FileUtils.h"
@@ -169,12 +170,17 @@ TEST_F(GameView_PlayTest, AWinSlidesOutToTheResultAndAFailureOffersMoves)
     Abs_MGF_UI_View* offer = MGF_Mgr_DynamicView::getViewWithViewType("BuyMovesLayer");
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->m_strViewParam, "0");
+    offer->removeFromParent();
 
     app().postNotify("notify_chessboard_end_play_win", "", true);
-    advance(0.5f);
+    ASSERT_NE(view->getTips(), nullptr) << "the win shows first";
+    advance(1);
+    tap(*view->getTips()); // and a tap sends it off
+    advance(0.6f);
+    EXPECT_EQ(view->getTips(), nullptr);
     EXPECT_EQ(MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer"), nullptr) << "it waits for the slide-out";
     EXPECT_FALSE(view->getBoard()->isPlayerOperatingMode());
-    advance(0.4f);
+    advance(0.7f);
     Abs_MGF_UI_View* result = MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->m_strViewParam, "0");

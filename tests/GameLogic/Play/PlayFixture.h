@@ -58,12 +58,16 @@ protected:
         engine::ui::Widget* widget = engine::ui::Widget::findIfPresent(root, name);
         if (!widget || !widget->isVisible())
             return false;
-        const engine::Size size = widget->getContentSize();
-        const engine::Vec2 at = widget->convertToWorldSpace({size.width / 2, size.height / 2});
+        tap(*widget);
+        return true;
+    }
+    void tap(const engine::Node& node)
+    {
+        const engine::Size size = node.getContentSize();
+        const engine::Vec2 at = node.convertToWorldSpace({size.width / 2, size.height / 2});
         auto& events = engine::Director::instance().getEventDispatcher();
         events.touchBegan(0, at);
         events.touchEnded(0, at);
-        return true;
     }
 
     bool shown(engine::Node* root, const std::string& name)
