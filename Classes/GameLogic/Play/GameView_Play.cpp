@@ -115,19 +115,26 @@ void GameView_Play::listen()
 
 void GameView_Play::widget_menu_init()
 {
+    std::vector<engine::ui::MenuItem*> items;
     engine::Sprite* normal = MGF_UI_Helper::createSprite(kPauseFrame, int(MGF_UI_SpriteSource::CachedFrame));
     engine::Sprite* pressed = MGF_UI_Helper::createSprite(kPauseFrame, int(MGF_UI_SpriteSource::CachedFrame));
-    if (!normal || !pressed)
+    if (normal && pressed) {
+        auto* pause = engine::ui::MenuItemSprite::create(normal, pressed, nullptr,
+                                                         [this](engine::Object*) { cb_menu_setting(); });
+        pause->setName("PauseButton");
+        pause->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
+        pause->setPosition(0, 0);
+        items.push_back(pause);
+        m_pPauseButton = pause;
+    }
+    widget_testMenu_init(items);
+    if (items.empty())
         return;
-    auto* pause =
-        engine::ui::MenuItemSprite::create(normal, pressed, nullptr, [this](engine::Object*) { cb_menu_setting(); });
-    pause->setName("PauseButton");
-    pause->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
-    pause->setPosition(0, 0);
-    auto* menu = engine::ui::Menu::create({pause});
+    auto* menu = engine::ui::Menu::create();
+    for (engine::ui::MenuItem* item : items)
+        menu->addItem(item);
     menu->setPosition(0, 0);
     m_pContentLayer->addChild(menu, kMenuZ);
-    m_pPauseButton = pause;
 }
 
 void GameView_Play::widget_bar_init()

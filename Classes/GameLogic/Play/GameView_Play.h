@@ -5,13 +5,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class GameModel_Chessboard;
 class GameWidget_Abs_ChessboardBar;
 class GameWidget_Chessboard;
 class GameWidget_PlayTips;
 namespace engine {
+class Object;
 class Sprite;
+} // namespace engine
+namespace engine::ui {
+class MenuItem;
 }
 
 /// The screen that hosts one level: the board, the bar above it, and every flow at the level's end. It is opened
@@ -50,6 +55,9 @@ public:
     void update(float dt) override;
     void changeSize(float width, float height, bool landscape, float scale) override;
     void onKeyBack() override;
+    /// Where the tutorial may point: the board or a block of its cells ("play_chessboard@x@y@w@h"), the pause
+    /// button, the goals and the moves; the empty rectangle for anything else.
+    engine::Rect getGuideRect(const std::string& key) override;
 
     void parseInfo(const std::string& param);
     void setGameUIAni_enter();
@@ -67,6 +75,12 @@ private:
     void listen();
     void widget_menu_init();
     void widget_bar_init();
+    /// The test buttons, in test builds: diamonds, and the three corners that end the level at once.
+    void widget_testMenu_init(std::vector<engine::ui::MenuItem*>& items);
+    void widget_testMenu_changeSize(float width, float height);
+    static void cb_menu_debug();
+    void cb_menu_cheatWin(engine::Object* sender);
+    engine::Rect cellRect(const std::vector<std::string>& parts);
     void widget_bar_changeSize(float width, float height);
     void layoutBoard(float width, float height);
     void startSlideIn();
@@ -97,6 +111,9 @@ private:
     std::unique_ptr<GameModel_Chessboard> m_pModel;
     GameWidget_Abs_ChessboardBar* m_pBar = nullptr;
     engine::Node* m_pPauseButton = nullptr;
+    engine::ui::MenuItem* m_pCheatWin = nullptr;
+    engine::ui::MenuItem* m_pCheatNoMoves = nullptr;
+    engine::ui::MenuItem* m_pCheatFailure = nullptr;
     engine::Node* m_pContentLayer = nullptr;
     engine::Sprite* m_pBackground = nullptr;
     int m_nMapId = 1;

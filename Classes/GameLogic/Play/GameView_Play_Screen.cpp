@@ -172,6 +172,7 @@ void GameView_Play::changeSize(float width, float height, bool landscape, float 
         m_pTips->setContentSize(size);
     widget_bar_changeSize(size.width, size.height);
     m_pChessboard->setVisible(!m_bSlidingOut);
+    widget_testMenu_changeSize(size.width, size.height);
     if (m_pBar)
         m_pBar->stopAllActions();
     if (m_nScreenState == kEntering || m_nScreenState == kExiting)

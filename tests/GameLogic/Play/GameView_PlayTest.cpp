@@ -261,6 +261,57 @@ TEST_F(GameView_PlayTest, GivingUpFromThePauseMenuCostsALifeAndCancellingPlaysOn
     EXPECT_TRUE(shown(result->getLayout(), "FailedQuitContent"));
 }
 
+TEST_F(GameView_PlayTest, TheTutorialCanPointAtBlocksOfCellsClippedToTheBoard)
+{
+    GameView_Play* view = open("2");
+    advance(1);
+    const int columns = view->getModel()->getCols();
+    const int rows = view->getModel()->getRows();
+    const engine::Rect board = MGF_UI_Helper::getNodeToWorldBox(view->getBoard());
+    EXPECT_EQ(view->getGuideRect("play_chessboard"), board);
+    struct Case
+    {
+        std::string key;
+        int x, y, w, h;
+    };
+    const Case cases[] = {
+        {"play_chessboard@2@3@4@1", 2, 3, 4, 1},
+        {"play_chessboard@" + std::to_string(columns - 2) + "@0@5@1", columns - 2, 0, 2, 1},
+        {"play_chessboard@-3@0@2@1", 0, 0, 2, 1},
+    };
+    const float cellW = board.size.width / float(columns);
+    const float cellH = board.size.height / float(rows);
+    for (const Case& c : cases) {
+        const engine::Rect cells = view->getGuideRect(c.key);
+        EXPECT_NEAR(cells.minX(), board.minX() + float(c.x) * cellW, 0.5f) << c.key;
+        EXPECT_NEAR(cells.minY(), board.minY() + float(c.y) * cellH, 0.5f) << c.key;
+        EXPECT_NEAR(cells.size.width, float(c.w) * cellW, 0.5f) << c.key;
+        EXPECT_NEAR(cells.size.height, float(c.h) * cellH, 0.5f) << c.key;
+    }
+    for (const char* unknown : {"play_nothing", "play_other@1@1@1@1", "play_prop_12"})
+        EXPECT_EQ(view->getGuideRect(unknown), engine::Rect{}) << unknown;
+    const engine::Rect pause = view->getGuideRect("play_menu");
+    EXPECT_GT(pause.size.width, 0);
+    EXPECT_NEAR(pause.minX(), MGF_UI_Helper::getNodeToWorldBox(view).minX(), 1) << "in the corner";
+}
+
+TEST_F(GameView_PlayTest, TestBuildsEndTheLevelFromTheCorners)
+{
+    GameConfig_Play::s_bIsGM = true;
+    GameView_Play* view = open("2");
+    GameConfig_Play::s_bIsGM = false;
+    advance(4); // past the goals
+    engine::Node* win = nullptr;
+    for (const auto& child : view->getChildren().front()->getChildren()) {
+        if (engine::Node* found = child->getChildByName("CheatWin"))
+            win = found;
+    }
+    ASSERT_NE(win, nullptr);
+    tap(*win);
+    EXPECT_TRUE(view->getModel()->isWin()) << "every goal met";
+    EXPECT_NE(view->getTips(), nullptr) << "and the win shown";
+}
+
 TEST_F(GameView_PlayTest, ATurnToLandscapeLaysTheBoardBesideTheBar)
 {
     GameView_Play* view = open("1");
