@@ -28,6 +28,8 @@ MGF_GameLayer::MGF_GameLayer()
 {
     const auto make = [this](engine::Color4B colour, int z) {
         engine::LayerColor* layer = engine::LayerColor::create(colour);
+        // The layers' own fill is no tint: what they hold keeps its colours.
+        layer->setCascadeColorEnabled(false);
         addChild(layer, z);
         return layer;
     };

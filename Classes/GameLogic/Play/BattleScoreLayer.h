@@ -1,0 +1,71 @@
+#pragma once
+
+#include "GameLogic/Board/BoardTypes.h"
+#include "GameLogic/Common/Abs_GameDialog.h"
+#include "GameLogic/Player/Reward.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Text;
+}
+
+/// The dialog that closes every level. It reads the result from the board, spends a life on a loss and records a
+/// win, then offers to leave, play again or go on. It answers the play screen only by notifications.
+///
+/// Its parameter is the level's boss type, 0 for a normal level, or -1 when the player gave up.
+class BattleScoreLayer : public Abs_GameDialog
+{
+public:
+    /// A won normal level counts its percent up over this many frames.
+    static constexpr int kCountUpFrames = 90;
+    static constexpr int kStars = 3;
+
+    explicit BattleScoreLayer(const std::string& param);
+    ~BattleScoreLayer() override;
+    static Abs_MGF_UI_View* createMe(const std::string& param);
+    static engine::Ptr<MGF_Mgr_DynamicView> m_pDynView;
+
+    bool init() override;
+    void update(float dt) override;
+    void onKeyBack() override;
+    void doQuitEvent() override { onKeyBack(); }
+    engine::Rect getGuideRect(const std::string& key) override;
+
+    bool isWon() const { return m_bWon; }
+    int getStars() const { return m_nStars; }
+    int getPercent() const { return m_nPercent; }
+    int getLevelId() const { return m_nLevelId; }
+    /// The stars lit so far.
+    int getStarsShown() const { return m_nStarsShown; }
+
+private:
+    void readResult();
+    void configurePanel();
+    void bindButtons();
+    void recordWin();
+    void showNumbers();
+    void showReward();
+    void showGoalList();
+    void showCaptions();
+    void showVisibility();
+    void startCountUp();
+    void doShowStarAnimation();
+    void lightStar(int star);
+
+    int m_nBossType = 0;
+    bool m_bWon = false;
+    int m_nStars = 0;
+    int m_nLevelId = 0;
+    std::vector<GameModel_ItemGoal> m_vGoals;
+    int m_nPercent = 0;
+    float m_fShownPercent = 0;
+    float m_fStep = 0;
+    int m_nFramesLeft = 2 * kCountUpFrames;
+    int m_nStarsShown = 0;
+    bool m_bCounting = false;
+    Reward m_reward;
+};

@@ -1,0 +1,303 @@
+#include "GameLogic/Play/BuyMovesLayer.h"
+
+#include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Common/GameHelper.h"
+#include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "GameLogic/Player/ConfigData.h"
+#include "GameLogic/Player/GameData.h"
+#include "GameLogic/Player/Tool.h"
+#include "GameLogic/Player/ToolConfigData.h"
+#include "GameLogic/Player/ToolPhase.h"
+#include "MGF/App/MGF_App.h"
+#include "MGF/App/MGF_GameModel.h"
+#include "MGF/Util/MGF_Helper.h"
+#include "MGF/View/MGF_GameLayer.h"
+#include "MGF/View/MGF_UI_Helper.h"
+#include "engine/core/Log.h"
+#include "engine/render/ProgressNode.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kLayout = "NoMoreMoves.json";
+constexpr const char* kAddSteps = "notify_chessboard_add_steps_5";
+constexpr const char* kGiveUp = "notify_chessboard_play_ani_exit";
+constexpr const char* kEnablePlay = "notify_chessboard_enable_play";
+constexpr const char* kTickKey = "countdown";
+constexpr int kGoalCells = 4;
+constexpr float kGoalIconScale = 0.45f;
+constexpr float kGoalLabelScale = 0.5f;
+constexpr engine::Color4B kShortColour{255, 232, 0, 255};
+constexpr float kBadgeInset = 35;
+constexpr float kBadgeScale = 0.8f;
+constexpr float kSecondsScale = 1.4f;
+constexpr engine::Vec2 kRingOffset{-5, 5};
+constexpr float kAttentionDelay = 0.2f;
+constexpr float kAttentionPulse = 0.02f;
+constexpr float kFullPercent = 100;
+constexpr int kFrames = int(MGF_UI_SpriteSource::CachedFrame);
+
+std::string text(const char* section, const char* key)
+{
+    const auto& model = MGF_App::getInstance()->m_pModel;
+    return model ? model->getStringRes(section, key, "") : std::string();
+}
+
+void post(const char* name, const std::string& payload)
+{
+    MGF_App::getInstance()->postNotify(name, payload, true);
+}
+
+} // namespace
+
+MGF_REGISTER_VIEW(BuyMovesLayer)
+
+BuyMovesLayer::BuyMovesLayer(const std::string& param)
+{
+    m_nBossId = param.empty() ? 0 : MGF_Helper::string_atoi(param, 0);
+    m_bVerticalAnimation = true;
+}
+
+Abs_MGF_UI_View* BuyMovesLayer::createMe(const std::string& param)
+{
+    return MGF_Mgr_DynamicView::make<BuyMovesLayer>(param, "BuyMovesLayer");
+}
+
+bool BuyMovesLayer::init()
+{
+    if (!initDialog(kLayout))
+        return false;
+    // The map's resource bar, where the screen has one.
+    if (Abs_MGF_UI_View* bar = MGF_Mgr_DynamicView::createView("TopMenu", "")) {
+        addChild(bar);
+        m_pTopMenu = bar;
+    }
+    configurePanel();
+    changeSize(getContentSize().width, getContentSize().height, true, 1.0f);
+    return true;
+}
+
+void BuyMovesLayer::configurePanel()
+{
+    onTap("CloseButton", [this] { giveUp(); });
+    if (!GameModel_Chessboard::csp_instance)
+        return;
+    if (const ToolConfigData* tool = ConfigData::getInstance()->getToolById(kExtraMovesTool))
+        setText("CostLabel", std::abs(tool->priceAfter));
+    setText("Title", text("info_play", "info_noMoves"));
+    showGoals();
+    // Without a record of the booster there is nothing to offer: the player can only give up.
+    if (!GameData::getInstance()->getToolFromUserData(kExtraMovesTool))
+        return;
+    showBooster();
+    onTap("BuyMoves", [this] { onBuy(); });
+    makeCountdown();
+    schedule([this](float dt) { updateCountDown(dt); }, 1.0f, kTickKey);
+    if (m_nBossId < 1) {
+        if (engine::ui::Widget* buy = find("BuyMoves")) {
+            GameHelper::doShakeAnimation(buy, kAttentionDelay, nullptr);
+            GameHelper::doZoomAnimation(buy, kAttentionPulse);
+        }
+    }
+}
+
+void BuyMovesLayer::showGoals()
+{
+    engine::Node* root = getLayout();
+    if (engine::ui::Widget* panel = engine::ui::Widget::findIfPresent(root, "TargetPanel"))
+        panel->setVisible(m_nBossId < 1);
+    if (engine::ui::Widget* boss = engine::ui::Widget::findIfPresent(root, "BossFailedContent"))
+        boss->setVisible(m_nBossId > 0);
+    int mapId = 0, stars = 0, percent = 0;
+    std::vector<GameModel_ItemGoal> goals;
+    GameModel_Chessboard::csp_instance->getPlayResult(mapId, stars, percent, goals);
+    if (m_nBossId > 0) {
+        setText("Health", text("dlg_finish", "info_Health"));
+        setText("BossHealthLabel", std::to_string(percent) + "%");
+        return;
+    }
+    const int count = std::min(int(goals.size()), kGoalCells);
+    engine::ui::Widget* panel = engine::ui::Widget::findIfPresent(root, "TargetPanel");
+    for (int cell = 1; cell <= kGoalCells; ++cell) {
+        const std::string n = std::to_string(cell);
+        engine::ui::Widget* item = engine::ui::Widget::findIfPresent(root, "Item_" + n);
+        if (!item)
+            continue;
+        item->setVisible(cell <= count);
+        if (cell > count)
+            continue;
+        const GameModel_ItemGoal& goal = goals[size_t(cell - 1)];
+        engine::ui::Widget* holder = engine::ui::Widget::findIfPresent(root, "ItemIconLayer_" + n);
+        if (engine::Sprite* icon = GameWidget_GoalPiece::createPieceIcon(goal); icon && holder) {
+            icon->setScale(kGoalIconScale);
+            icon->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
+            holder->addChild(icon);
+        }
+        engine::ui::Widget* label = engine::ui::Widget::findIfPresent(root, "ItemLabel_" + n);
+        GameUtils::setLabelString(label, engine::format("%d/%d", goal.done, goal.required));
+        if (label)
+            label->setScale(kGoalLabelScale);
+        auto* mark = dynamic_cast<engine::ui::ImageView*>(engine::ui::Widget::findIfPresent(root, "CheckBox_" + n));
+        if (mark && mark->getParent())
+            mark->getParent()->setScale(kGoalLabelScale);
+        if (goal.done < goal.required) {
+            if (mark)
+                mark->loadTexture("cha.png");
+            if (label)
+                label->setColor(kShortColour.rgb());
+        }
+        // Fewer goals than cells: the ones shown spread evenly across the row.
+        if (panel && count < kGoalCells) {
+            const float x = panel->getContentSize().width * float(cell) / float(count + 1);
+            item->setPositionX(x - item->getContentSize().width * item->getScaleX() / 2);
+        }
+    }
+}
+
+void BuyMovesLayer::showBooster()
+{
+    const Tool* tool = GameData::getInstance()->getToolFromUserData(kExtraMovesTool);
+    m_bOwned = tool && tool->num >= 1;
+    engine::Node* root = getLayout();
+    if (engine::ui::Widget* price = engine::ui::Widget::findIfPresent(root, "ContentLayer"))
+        price->setVisible(!m_bOwned);
+    if (engine::ui::Widget* use = engine::ui::Widget::findIfPresent(root, "UseLabel"))
+        use->setVisible(m_bOwned);
+    if (m_bOwned) {
+        setText("UseLabel", text("info_play", "btn_use"));
+        engine::ui::Widget* picture = engine::ui::Widget::findIfPresent(root, "Add5Moves");
+        engine::Sprite* badge = MGF_UI_Helper::createSprite("green_bg.png", kFrames);
+        if (picture && badge) {
+            engine::Label* count =
+                GameUtils::createGameLabel(std::to_string(tool->num), 0, 1, engine::TextAlign::Left, 0);
+            count->setName("OwnedCount");
+            count->setPosition(badge->getContentSize().width / 2, badge->getContentSize().height / 2);
+            badge->addChild(count);
+            badge->setPosition(picture->getContentSize().width - kBadgeInset, kBadgeInset);
+            picture->addChild(badge);
+        }
+    } else {
+        setText("PlayOnFor", text("info_play", "btn_noMoves"));
+    }
+}
+
+void BuyMovesLayer::makeCountdown()
+{
+    engine::ui::Widget* buy = find("BuyMoves");
+    engine::Sprite* badge = MGF_UI_Helper::createSprite("icon_sale.png", kFrames);
+    if (!buy || !badge)
+        return;
+    m_pSaleBadge = badge;
+    badge->setPosition(buy->getContentSize().width, buy->getContentSize().height / 2);
+    buy->addChild(badge);
+    const engine::Vec2 middle =
+        engine::Vec2{badge->getContentSize().width / 2, badge->getContentSize().height / 2} + kRingOffset;
+    if (engine::Sprite* back = MGF_UI_Helper::createSprite("countdown_bg.png", kFrames)) {
+        back->setPosition(middle);
+        badge->addChild(back);
+    }
+    if (engine::Sprite* ring = MGF_UI_Helper::createSprite("count_down.png", kFrames)) {
+        m_pCountdownRing = engine::ProgressNode::create(ring);
+        m_pCountdownRing->setScaleX(-1);
+        m_pCountdownRing->setPercentage(kFullPercent);
+        m_pCountdownRing->setPosition(middle);
+        badge->addChild(m_pCountdownRing, 1);
+    }
+    m_pSecondsLabel = GameUtils::createGameLabel(std::to_string(m_nSecondsLeft), 0, 1, engine::TextAlign::Left, 0);
+    m_pSecondsLabel->setName("SecondsLeft");
+    m_pSecondsLabel->setPosition(middle.x, badge->getContentSize().height / 2);
+    m_pSecondsLabel->setScale(kSecondsScale);
+    badge->addChild(m_pSecondsLabel, 2);
+    badge->setScale(kBadgeScale);
+}
+
+// However the shop leaves, closed or taken away with its parent, the countdown goes on once it has gone.
+bool BuyMovesLayer::isPaused() const
+{
+    const auto shop = m_shop.lock();
+    return shop && shop->getParent();
+}
+
+void BuyMovesLayer::updateCountDown(float)
+{
+    if (isPaused() || isClosing())
+        return;
+    --m_nSecondsLeft;
+    if (m_pCountdownRing)
+        m_pCountdownRing->setPercentage(float(m_nSecondsLeft) * kFullPercent / kCountdownSeconds);
+    if (m_pSecondsLabel)
+        m_pSecondsLabel->setString(std::to_string(std::max(m_nSecondsLeft, 0)));
+    if (m_nSecondsLeft <= 0)
+        giveUp();
+}
+
+void BuyMovesLayer::marketRemoved(engine::Node*)
+{
+    m_shop = nullptr;
+}
+
+void BuyMovesLayer::giveUp()
+{
+    const std::string boss = std::to_string(m_nBossId);
+    close([boss] { post(kGiveUp, boss); });
+}
+
+void BuyMovesLayer::onBuy()
+{
+    post(kEnablePlay, "false");
+    if (isPaused())
+        return;
+    GameData* data = GameData::getInstance();
+    if (m_bOwned) {
+        if (data->useTool(kExtraMovesTool))
+            close([] { post(kAddSteps, ""); });
+        return;
+    }
+    if (!data->buyTool(kExtraMovesTool, ToolPhase::AfterLevel)) {
+        openShop();
+        return;
+    }
+    close([] {
+        GameData::getInstance()->useTool(kExtraMovesTool);
+        MGF_App::getInstance()->m_pRootLayer->addContentView("GameView_BuySuccess", std::to_string(kExtraMovesTool), 0);
+        post(kAddSteps, "");
+    });
+}
+
+// Short of the price: the shop's diamonds once the player has paid real money before, the first-purchase offer
+// until then.
+void BuyMovesLayer::openShop()
+{
+    const bool paidBefore = GameData::getInstance()->firstPurchaseDone;
+    Abs_MGF_UI_View* shop = paidBefore ? MGF_Mgr_DynamicView::createView("GameView_Market", "1")
+                                       : MGF_Mgr_DynamicView::createView("GameView_FirstBuy_Velmora", "");
+    if (!shop)
+        return;
+    if (auto* dialog = dynamic_cast<Abs_GameDialog*>(shop))
+        dialog->setCallbackFunc(this, &BuyMovesLayer::marketRemoved);
+    addChild(shop);
+    m_shop = shop;
+}
+
+void BuyMovesLayer::changeSize(float width, float height, bool landscape, float scale)
+{
+    Abs_GameDialog::changeSize(width, height, landscape, scale);
+    if (!m_pTopMenu)
+        return;
+    const engine::Size bar = m_pTopMenu->getContentSize();
+    m_pTopMenu->stopAllActions();
+    m_pTopMenu->setPosition((getContentSize().width - bar.width) / 2, getContentSize().height - bar.height);
+}
+
+void BuyMovesLayer::onKeyBack()
+{
+    if (GameData::getInstance()->inGuide || isClosing())
+        return;
+    giveUp();
+}

@@ -1,0 +1,157 @@
+#include "GameLogic/Play/GameView_Play.h"
+
+#include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/BoardView/GameConfig_Play.h"
+#include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Play/GameWidget_ChessboardBar.h"
+#include "MGF/App/MGF_App.h"
+#include "MGF/Util/MGF_Helper.h"
+#include "MGF/View/MGF_UI_Anchor.h"
+#include "MGF/View/MGF_UI_Helper.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+
+namespace {
+
+constexpr const char* kPauseFrame = "zanting.png";
+constexpr const char* kMapView = "MapScene";
+constexpr int kBarZ = 1;
+constexpr int kBoardZ = 2;
+constexpr int kMenuZ = 4;
+
+} // namespace
+
+MGF_REGISTER_VIEW(GameView_Play)
+
+GameView_Play::GameView_Play(const std::string& param)
+{
+    parseInfo(param);
+}
+
+GameView_Play::~GameView_Play() = default;
+
+Abs_MGF_UI_View* GameView_Play::createMe(const std::string& param)
+{
+    return MGF_Mgr_DynamicView::make<GameView_Play>(param, "GameView_Play");
+}
+
+void GameView_Play::parseInfo(const std::string& param)
+{
+    // Splitting keeps an empty tail, which would read as map 0: an empty parameter keeps the level as it is.
+    std::vector<int> values;
+    if (!param.empty())
+        MGF_Helper::string_splitInt(param, values, "_");
+    if (!values.empty())
+        m_nMapId = values[0];
+    if (values.size() > 1)
+        m_nBossDifficulty = values[1];
+    // A tester can pin the level played, whatever the map asked for.
+    if (GameConfig_Play::s_fUserCheckPoint > 1)
+        m_nMapId = int(GameConfig_Play::s_fUserCheckPoint);
+}
+
+bool GameView_Play::init()
+{
+    if (!Abs_MGF_UI_View::init())
+        return false;
+    m_pContentLayer = engine::Node::create();
+    m_pContentLayer->setContentSize(getContentSize());
+    addChild(m_pContentLayer);
+
+    m_pModel = std::make_unique<GameModel_Chessboard>();
+    m_pModel->setPKDifficulty(m_nBossDifficulty);
+    if (!m_pModel->loadMapData(m_nMapId)) {
+        // A level that cannot be read is no level to play: back to the map rather than an empty board.
+        engine::logError("level %d could not be loaded", m_nMapId);
+        MGF_App::getInstance()->jumpView(kMapView, "", 0);
+        return false;
+    }
+    m_pChessboard = GameWidget_Chessboard::create();
+    if (!m_pChessboard)
+        return false;
+    m_pChessboard->setName("Chessboard");
+    m_pChessboard->setModel(m_pModel.get(), kCellSize, kCellSize);
+    m_pContentLayer->addChild(m_pChessboard, kBoardZ);
+    widget_menu_init();
+    widget_bar_init();
+    // Listen only once the view is whole, so that a view that failed to build is told nothing.
+    listen();
+
+    setGameUIAni_enter();
+    m_nIntroState = kIntroPending;
+    m_fStateTime = 0;
+    m_pChessboard->setVisible(false);
+    if (m_pBar)
+        m_pBar->setVisible(false);
+    changeSize(m_csVisibleArea.width, m_csVisibleArea.height, true, m_fAutoScale);
+    return true;
+}
+
+void GameView_Play::listen()
+{
+    MGF_App* app = MGF_App::getInstance();
+    using Handler = void (GameView_Play::*)(const std::string&);
+    const std::pair<const char*, Handler> handlers[] = {
+        {"notify_chessboard_step_change", &GameView_Play::widget_bar_steps_refresh},
+        {"notify_chessboard_goal_change", &GameView_Play::widget_bar_goal_refresh},
+        {"notify_chessboard_boss_change", &GameView_Play::widget_bar_boss_hit},
+        {"notify_chessboard_add_steps_5", &GameView_Play::fun_game_add_steps},
+        {"notify_chessboard_end_play_win", &GameView_Play::fun_game_end_win},
+        {"notify_chessboard_end_play_failure", &GameView_Play::fun_game_end_failure},
+        {"notify_chessboard_end_play_retry", &GameView_Play::fun_game_end_retry},
+        {"notify_chessboard_end_play_continue", &GameView_Play::fun_game_end_continue},
+        {"notify_chessboard_end_play_quit", &GameView_Play::fun_game_end_quit},
+        {"notify_chessboard_end_nochess", &GameView_Play::fun_game_end_nochess},
+        {"notify_chessboard_play_ani_exit", &GameView_Play::fun_game_play_ani_exit},
+        {"notify_chessboard_show_pause", &GameView_Play::fun_game_show_pause},
+        {"notify_chessboard_finish_goal", &GameView_Play::fun_game_finish_goal},
+        {"notify_goals_view_disappear", &GameView_Play::fun_game_disappear_goal},
+    };
+    for (const auto& [name, handler] : handlers)
+        app->addNotifyListener(name, this, handler);
+}
+
+void GameView_Play::widget_menu_init()
+{
+    std::vector<engine::ui::MenuItem*> items;
+    engine::Sprite* normal = MGF_UI_Helper::createSprite(kPauseFrame, int(MGF_UI_SpriteSource::CachedFrame));
+    engine::Sprite* pressed = MGF_UI_Helper::createSprite(kPauseFrame, int(MGF_UI_SpriteSource::CachedFrame));
+    if (normal && pressed) {
+        auto* pause = engine::ui::MenuItemSprite::create(normal, pressed, nullptr,
+                                                         [this](engine::Object*) { cb_menu_setting(); });
+        pause->setName("PauseButton");
+        pause->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
+        pause->setPosition(0, 0);
+        items.push_back(pause);
+        m_pPauseButton = pause;
+    }
+    widget_testMenu_init(items);
+    if (items.empty())
+        return;
+    auto* menu = engine::ui::Menu::create();
+    for (engine::ui::MenuItem* item : items)
+        menu->addItem(item);
+    menu->setPosition(0, 0);
+    m_pContentLayer->addChild(menu, kMenuZ);
+}
+
+void GameView_Play::widget_bar_init()
+{
+    // Boss levels get the boss bar; until it exists they show the normal bar.
+    GameWidget_ChessboardBar* bar = GameWidget_ChessboardBar::create();
+    if (!bar)
+        return;
+    bar->setName("TopBar");
+    bar->setModel(m_pModel.get());
+    bar->setAnchorPoint(MGF_UI_Anchor::LEFT_TOP);
+    bar->setPosition(0, getContentSize().height);
+    m_pContentLayer->addChild(bar, kBarZ);
+    m_pBar = bar;
+}
+
+std::string GameView_Play::bossText() const
+{
+    return std::to_string(m_pModel ? m_pModel->getBossID() : 0);
+}

@@ -1,0 +1,133 @@
+#include "GameLogic/Play/BattleScoreLayer.h"
+
+#include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Player/CheckPoint.h"
+#include "engine/ui/Text.h"
+#include "tests/GameLogic/Play/PlayFixture.h"
+
+#include <memory>
+
+namespace {
+
+class BattleScoreLayerTest : public test::PlayFixture
+{
+protected:
+    BattleScoreLayerTest()
+    {
+        m_model = std::make_unique<GameModel_Chessboard>();
+        EXPECT_TRUE(m_model->loadMapData(2)) << "a level with two goals";
+        for (const char* name : {"notify_chessboard_end_play_quit", "notify_chessboard_end_play_retry"}) {
+            app().addNotifyListener(name, m_listener.get(),
+                                    [this, name](engine::Object*, const std::string&) { m_heard.push_back(name); });
+        }
+    }
+    ~BattleScoreLayerTest() override { app().removeNotifyListener(m_listener.get()); }
+
+    /// Collects `share` of every goal.
+    void collect(float share)
+    {
+        for (GameModel_ItemGoal& goal : m_model->m_vGoals)
+            goal.done = uint16_t(goal.required * share);
+    }
+
+    BattleScoreLayer* open(const std::string& param)
+    {
+        auto* dialog =
+            static_cast<BattleScoreLayer*>(app().m_pRootLayer->addDialogWithViewClass("BattleScoreLayer", param, 0));
+        m_dialog = dialog;
+        return dialog;
+    }
+
+    engine::Node* layout() const { return m_dialog->getLayout(); }
+    std::string textOf(const std::string& name) const
+    {
+        auto* text = dynamic_cast<engine::ui::Text*>(engine::ui::Widget::findIfPresent(layout(), name));
+        return text ? text->getString() : "(none)";
+    }
+    const CheckPoint* level(int id) const { return GameData::getInstance()->getCheckpointFromUserData(id); }
+
+    std::unique_ptr<GameModel_Chessboard> m_model;
+    engine::Ptr<engine::Node> m_listener = engine::Node::create();
+    std::vector<std::string> m_heard;
+    engine::Ptr<BattleScoreLayer> m_dialog;
+};
+
+TEST_F(BattleScoreLayerTest, AWinIsRecordedCountedUpAndStarredAndNextLeavesForTheMap)
+{
+    collect(1);
+    ASSERT_NE(open("0"), nullptr);
+    EXPECT_TRUE(m_dialog->isWon());
+    EXPECT_EQ(lives(), kLives) << "a win costs nothing";
+    EXPECT_TRUE(level(2)->pass) << "the level is recorded";
+    EXPECT_NE(level(3), nullptr) << "and the next one opened";
+    EXPECT_EQ(level(2)->score, m_dialog->getPercent() * 100);
+    for (const char* name : {"StarLayer", "ScoreLayer", "ReplayButton", "NextButton", "PercentLabel"})
+        EXPECT_TRUE(shown(layout(), name)) << name;
+    for (const char* name : {"RetryButton", "FailedImage", "FailedContent", "FailedQuitContent", "BossSuccess"})
+        EXPECT_FALSE(shown(layout(), name)) << name;
+
+    EXPECT_EQ(textOf("PercentLabel"), "0%");
+    advance(0.35f + 91.f / 60);
+    EXPECT_EQ(textOf("PercentLabel"), std::to_string(m_dialog->getPercent()) + "%") << "ends on the exact percent";
+    advance(1);
+    EXPECT_EQ(m_dialog->getStarsShown(), m_dialog->getStars());
+
+    ASSERT_TRUE(tap(layout(), "NextButton"));
+    EXPECT_TRUE(m_heard.empty()) << "the panel leaves first";
+    advance(1);
+    EXPECT_EQ(m_heard, std::vector<std::string>{"notify_chessboard_end_play_quit"});
+    EXPECT_EQ(m_dialog->getParent(), nullptr);
+}
+
+TEST_F(BattleScoreLayerTest, ALossCostsALifeListsTheGoalsAndRetryOffersTheLevelAgain)
+{
+    collect(0.5f);
+    ASSERT_NE(open(""), nullptr);
+    EXPECT_FALSE(m_dialog->isWon());
+    EXPECT_EQ(lives(), kLives - 1);
+    EXPECT_FALSE(level(2)->pass);
+    EXPECT_TRUE(shown(layout(), "RetryButton"));
+    EXPECT_TRUE(shown(layout(), "FailedContent"));
+    EXPECT_FALSE(shown(layout(), "NextButton"));
+    // Two goals: two slots, side by side in the middle of the list.
+    EXPECT_TRUE(shown(layout(), "Item2"));
+    EXPECT_FALSE(shown(layout(), "Item3"));
+    const GameModel_ItemGoal& first = m_model->m_vGoals[0];
+    EXPECT_EQ(textOf("ItemLabel_1"), std::to_string(first.done) + "/" + std::to_string(first.required));
+
+    ASSERT_TRUE(tap(layout(), "RetryButton"));
+    ASSERT_TRUE(tap(layout(), "RetryButton")) << "a second press while closing";
+    advance(1);
+    EXPECT_EQ(m_heard, std::vector<std::string>{"notify_chessboard_end_play_retry"});
+}
+
+TEST_F(BattleScoreLayerTest, GivingUpIsALossEvenWithEveryGoalMet)
+{
+    collect(1);
+    ASSERT_NE(open("-1"), nullptr);
+    EXPECT_FALSE(m_dialog->isWon());
+    EXPECT_EQ(lives(), kLives - 1);
+    EXPECT_FALSE(level(2)->pass) << "nothing is recorded";
+    EXPECT_TRUE(shown(layout(), "FailedQuitContent"));
+    EXPECT_FALSE(shown(layout(), "Content"));
+    EXPECT_TRUE(shown(layout(), "FailedIcon"));
+    EXPECT_TRUE(shown(layout(), "CloseButton"));
+    EXPECT_TRUE(shown(layout(), "RetryButton"));
+}
+
+TEST_F(BattleScoreLayerTest, CloseAndTheBackKeyLeaveAtOnceButNotDuringAGuide)
+{
+    collect(0);
+    ASSERT_NE(open("0"), nullptr);
+    advance(0.5f);
+    GameData::getInstance()->inGuide = true;
+    m_dialog->onKeyBack();
+    EXPECT_TRUE(m_heard.empty());
+    GameData::getInstance()->inGuide = false;
+    m_dialog->onKeyBack();
+    ASSERT_TRUE(tap(layout(), "CloseButton"));
+    EXPECT_EQ(m_heard,
+              (std::vector<std::string>{"notify_chessboard_end_play_quit", "notify_chessboard_end_play_quit"}));
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "GameLogic/Play/GameWidget_ChessboardBar.h"
+
+#include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/LoadingBar.h"
+#include "tests/GameLogic/Play/PlayFixture.h"
+
+namespace {
+
+class GameWidget_ChessboardBarTest : public test::PlayFixture
+{
+protected:
+    GameWidget_ChessboardBarTest()
+    {
+        m_bar = GameWidget_ChessboardBar::create();
+        app().m_pRootLayer->m_pContentLayer->addChild(m_bar.get());
+    }
+
+    /// A model with these goals, each as (required, done).
+    void goals(std::initializer_list<std::pair<int, int>> counts)
+    {
+        m_model.m_vGoals.clear();
+        int type = 1;
+        for (const auto& [required, done] : counts)
+            m_model.m_vGoals.push_back({uint8_t(type++), 0, uint16_t(required), uint16_t(done)});
+        m_bar->setModel(&m_model);
+        m_bar->changeSize(600, 1000);
+    }
+    engine::Node* layout() const { return m_bar->getLayout(); }
+
+    GameModel_Chessboard m_model;
+    engine::Ptr<GameWidget_ChessboardBar> m_bar;
+};
+
+TEST_F(GameWidget_ChessboardBarTest, AtMostFourGoalsGetAnIconEachInTheirBox)
+{
+    goals({{10, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0}});
+    ASSERT_EQ(m_bar->getGoalPieces().size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(m_bar->getGoalPieces()[i]->getParent(),
+                  engine::ui::Widget::find(layout(), "item_" + std::to_string(i + 1)));
+    // The fifth goal has no icon to count up.
+    m_bar->onHitGoalItem("5");
+    m_bar->onHitGoalItem("0");
+    m_bar->onHitGoalItem("2");
+    EXPECT_EQ(m_bar->getGoalPieces()[1]->getDone(), 1);
+    m_bar->onHitGoalItem("1,7,10");
+    EXPECT_EQ(m_bar->getGoalPieces()[0]->getDone(), 7);
+
+    // A turn of the screen moves the icons into the other layout.
+    m_bar->changeSize(1000, 600);
+    EXPECT_EQ(m_bar->getGoalPieces()[0]->getParent(), engine::ui::Widget::find(layout(), "item_1"));
+    EXPECT_EQ(m_bar->getGoalPieces()[0]->getDone(), 7);
+}
+
+TEST_F(GameWidget_ChessboardBarTest, AGoalMetTurnsWhiteAndTicksOnce)
+{
+    goals({{10, 3}});
+    GameWidget_GoalPiece* icon = m_bar->getGoalPieces()[0];
+    EXPECT_EQ(icon->getCountLabel()->getString(), "3/10");
+    EXPECT_EQ(icon->getTick(), nullptr);
+    icon->refresh(10, 10);
+    ASSERT_NE(icon->getTick(), nullptr);
+    EXPECT_TRUE(icon->getTick()->isVisible());
+    EXPECT_EQ(icon->getTick()->getScale(), 2) << "it pops";
+    advance(0.3f);
+    icon->refresh(12, 10);
+    EXPECT_EQ(icon->getTick()->getScale(), 1) << "no second pop";
+    icon->refresh(9, 10);
+    EXPECT_FALSE(icon->getTick()->isVisible());
+}
+
+TEST_F(GameWidget_ChessboardBarTest, TheProgressFillsTowardsTheStarsAndLightsThem)
+{
+    goals({});
+    m_bar->refresh_goal(&m_model);
+    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(engine::ui::Widget::find(layout(), "pro"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getPercent(), 0) << "no goals, no progress";
+
+    ASSERT_TRUE(m_model.loadMapData(1));
+    m_bar->setModel(&m_model);
+    m_bar->changeSize(600, 1000);
+    bar = dynamic_cast<engine::ui::LoadingBar*>(engine::ui::Widget::find(layout(), "pro"));
+    for (GameModel_ItemGoal& goal : m_model.m_vGoals)
+        goal.done = uint16_t(goal.required * 3);
+    m_bar->refresh_goal(&m_model);
+    const float target = m_bar->getTargetPercent();
+    EXPECT_EQ(target, 100) << "every star reached fills the bar, and no further";
+    advance(0.25f);
+    EXPECT_GT(bar->getPercent(), 0);
+    EXPECT_LT(bar->getPercent(), target) << "it rises smoothly";
+    advance(0.5f);
+    EXPECT_EQ(bar->getPercent(), target);
+    EXPECT_EQ(m_bar->getStarsShown(), 3);
+    for (int star = 1; star <= 3; ++star) {
+        engine::Node* box = engine::ui::Widget::find(layout(), "star" + std::to_string(star));
+        EXPECT_TRUE(box->getChildByName("passed")->isVisible()) << star;
+        EXPECT_FALSE(box->getChildByName("notpassed")->isVisible()) << star;
+    }
+
+    // Back below the first star: all dark again, and the bar drops at the next frame.
+    for (GameModel_ItemGoal& goal : m_model.m_vGoals)
+        goal.done = 0;
+    m_bar->refresh_goal(&m_model);
+    advance(1.f / 60);
+    EXPECT_EQ(bar->getPercent(), 0);
+    EXPECT_FALSE(engine::ui::Widget::find(layout(), "star1")->getChildByName("passed")->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Play/BuyMovesLayer.h"
+#include "GameLogic/Player/GameData.h"
+#include "GameLogic/Player/Tool.h"
+#include "MGF/App/I_MGF_GameLogic.h"
+#include "MGF/App/MGF_App.h"
+#include "MGF/App/MGF_GameModel.h"
+#include "MGF/View/MGF_GameLayer.h"
+#include "engine/animation/ArmatureCache.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/text/FontTable.h"
+#include "tests/shots/Shots.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/Paths.h"
+
+#include <filesystem>
+
+namespace {
+
+/// Opens the play screen on a level straight away, as the map would.
+class PlayLogic : public I_MGF_GameLogic
+{
+public:
+    explicit PlayLogic(std::string level) : m_level(std::move(level)) {}
+    void onPause() override {}
+    void onResume() override {}
+    void onMsg(MGF_Message*) override {}
+    void doRun(float) override {}
+    void doPayResult(MGF_Message*) override {}
+    std::string getFristViewName() const override { return "GameView_Play"; }
+    std::string getFristViewParameters() const override { return m_level; }
+
+private:
+    std::string m_level;
+};
+
+/// The play screen on level 2, by default settled with its goals popup out of the way.
+void startLevel(test::GameHarness& game, float seconds = 1.5f)
+{
+    const std::filesystem::path data = engine::files::writablePath();
+    std::filesystem::create_directories(data / "game_cfg");
+    std::filesystem::copy_file(test::buildFolder() / "res" / "map.db", data / "game_cfg" / "map.db",
+                               std::filesystem::copy_options::overwrite_existing);
+    // What the start-up would have loaded.
+    engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+    for (const char* sheet : {"common.plist", "board.plist", "pieces.plist"})
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    for (const auto& entry : std::filesystem::directory_iterator(test::buildFolder() / "res" / "play_ani.bundle")) {
+        if (entry.path().extension() == ".ExportJson")
+            engine::ArmatureCache::instance().addFile("play_ani.bundle/" + entry.path().filename().string());
+    }
+    engine::FontTable::instance().reset();
+    // Each shot boots a game of its own.
+    MGF_App::releaseInstance();
+    MGF_App* app = MGF_App::getInstance();
+    // The music's format is the game configuration's business, which these shots leave out.
+    app->sound_setOn(false);
+    app->effect_setOn(false);
+    const auto model = engine::make<Abs_MGF_GameModel>();
+    model->loadGameCfg(0, 0);
+    app->setModel(model.get());
+    app->startWithLogic(new PlayLogic("2"));
+    game.wait(seconds);
+}
+
+/// Sets every goal to the share given of its count, so that the result reads as a win or a loss.
+void collect(float share)
+{
+    for (GameModel_ItemGoal& goal : GameModel_Chessboard::csp_instance->m_vGoals)
+        goal.done = uint16_t(goal.required * share);
+}
+
+void dialog(const char* name, const char* parameter)
+{
+    MGF_App::getInstance()->m_pRootLayer->addDialogWithViewClass(name, parameter, 0);
+}
+
+const shots::Registration play{"Play", [](test::GameHarness& game) { startLevel(game); }};
+const shots::Registration won{"PlayResultWon", [](test::GameHarness& game) {
+                                  startLevel(game);
+                                  collect(1);
+                                  dialog("BattleScoreLayer", "0");
+                                  game.wait(2.5f);
+                              }};
+const shots::Registration lost{"PlayResultLost", [](test::GameHarness& game) {
+                                   startLevel(game);
+                                   collect(0.4f);
+                                   dialog("BattleScoreLayer", "0");
+                               }};
+const shots::Registration noMoves{"PlayNoMoves", [](test::GameHarness& game) {
+                                      startLevel(game);
+                                      // A player who has run out of the booster: it is offered for sale.
+                                      GameData::getInstance()->GetUserData()->tools = {
+                                          std::make_shared<Tool>(Tool{BuyMovesLayer::kExtraMovesTool, 0, 0})};
+                                      collect(0.4f);
+                                      dialog("BuyMovesLayer", "0");
+                                  }};
+const shots::Registration goals{"PlayGoals", [](test::GameHarness& game) {
+                                    // The goals come in as the board settles.
+                                    startLevel(game, 0.1f);
+                                }};
+const shots::Registration quit{"PlayQuit", [](test::GameHarness& game) {
+                                   startLevel(game);
+                                   dialog("QuitLevelDialog", "");
+                               }};
+
+} // namespace
