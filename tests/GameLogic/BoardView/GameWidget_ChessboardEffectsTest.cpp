@@ -108,6 +108,23 @@ TEST_F(GameWidget_ChessboardEffectsTest, ARunningGuideHearsOfMatchesAndOfBooster
     EXPECT_TRUE(m_heard.empty()) << "without a guide nobody is told";
 }
 
+TEST_F(GameWidget_ChessboardEffectsTest, AimedBoostersAskAndPreselectFromTheMiddleWhilePlusOneActsAtOnce)
+{
+    load(kOneMove);
+    hear("notify_chessboard_propchose_show_yes_no");
+    m_board->setPropOp(GameWidget_Chessboard::kPropTractor);
+    EXPECT_EQ(m_heard, std::vector<std::string>{"notify_chessboard_propchose_show_yes_no:1_6"});
+    EXPECT_EQ(m_board->getTouchX(), 2) << "the first target from the third row and the middle column";
+    EXPECT_EQ(m_board->getTouchY(), 2);
+    MGF_App::getInstance()->postNotify("notify_chessboard_prop_op", "false", true);
+
+    m_heard.clear();
+    m_board->setPropOp(GameWidget_Chessboard::kPropPlusOne);
+    EXPECT_TRUE(m_heard.empty()) << "no selector for a booster that acts at once";
+    EXPECT_TRUE(m_board->isPlayerOperatingMode());
+    EXPECT_EQ(m_board->getPropId(), 0);
+}
+
 TEST_F(GameWidget_ChessboardEffectsTest, TheEggCrackerShakesTheBoardAndPutsItBackWhereItStood)
 {
     load(R"(
