@@ -9,11 +9,13 @@
 #include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_ChessPiece.h"
 #include "GameLogic/BoardView/PieceArt.h"
+#include "GameLogic/Common/GameAction_Shake2D.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
@@ -42,6 +44,9 @@ constexpr float kRetireWait = 0.1f;
 constexpr float kCleanupTime = 2;
 constexpr float kRainFade = 4;
 constexpr float kCrackWait = 0.4f;
+constexpr float kCrackShake = 0.3f;
+constexpr float kCrackShakeStrength = 32;
+constexpr float kRainSpreadY = 30;
 constexpr float kLeastDelay = 0.06f;
 constexpr float kGrow = 1.2f;
 constexpr float kShrink = 0.1f;
@@ -351,10 +356,12 @@ void GameWidget_Chessboard::propEggCracker()
     getModel()->func_crackAllEgg(-1);
     auto end = [this] { func_propAni_begin(nullptr); };
     engine::Armature* effect = addAndPlay_armatureAni(this, "play_fx_9", "fx_9", end);
+    // The board shakes as the eggs crack; the shake ends where the board stood.
+    stopAllActions();
+    runAction(engine::Sequence::create(engine::DelayTime::create(kCrackWait),
+                                       GameAction_Shake2D::create(kCrackShake, kCrackShakeStrength)));
     if (!effect || !effect->getPlayer().isPlaying())
         runAction(engine::Sequence::create(engine::DelayTime::create(kEffectStandIn), engine::CallFunc::create(end)));
-    else
-        runAction(engine::DelayTime::create(kCrackWait));
     play("fx_38");
 }
 
@@ -365,9 +372,12 @@ void GameWidget_Chessboard::propCleanup()
     setGameOperatingMode(false);
     if (engine::ParticleSystem* rain = engine::ParticleSystem::create("play_ani.bundle/rain.plist")) {
         rain->setBlendAdditive(true);
-        rain->setPosition(getContentSize().width / 2, getContentSize().height);
+        rain->setSourcePosition({getContentSize().width / 2, getContentSize().height});
+        rain->setSpread({getContentSize().width, kRainSpreadY});
         addChild(rain, kRainZ);
-        rain->runAction(engine::Sequence::create(engine::DelayTime::create(kRainFade), engine::RemoveSelf::create()));
+        // An endless emitter has no length of its own to fade over.
+        const float fade = rain->getDuration() <= -1 ? kRainFade : rain->getDuration();
+        rain->runAction(engine::Sequence::create(engine::FadeOut::create(fade), engine::RemoveSelf::create()));
     }
     runAction(
         engine::Sequence::create(engine::DelayTime::create(kCleanupTime),

@@ -8,6 +8,7 @@
 #include "MGF/App/MGF_App.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -166,8 +167,9 @@ void GameWidget_Chessboard::chessboard_reset_sprite_sky(int x, int y, bool keep)
         return;
     if (!keep)
         removeItem(getItem(x, y, kSkyLayer), kSkyLayer);
-    if (engine::Sprite* lock =
-            BoardViewHelper::spriteFrame("item_" + std::to_string(kSkyPictureBase + cell->m_nSkyLock) + ".png"))
+    const std::string name = "item_" + std::to_string(kSkyPictureBase + cell->m_nSkyLock) + ".png";
+    engine::log("chessboard_reset_sprite_sky buf:%s", name.c_str());
+    if (engine::Sprite* lock = BoardViewHelper::spriteFrame(name))
         addItem(x, y, x, y, lock, kSkyLayer);
 }
 
@@ -175,7 +177,7 @@ void GameWidget_Chessboard::play_ani_breakIce(int x, int y)
 {
     removeItem(getItem(x, y, kSkyLayer), kSkyLayer);
     addParticleByChangeItem(x, y, kIceParticles);
-    MGF_App::getInstance()->effect_play("fx_11", false);
+    MGF_App::getInstance()->effect_play("fx_18", false);
 }
 
 void GameWidget_Chessboard::refresh_board(int layer)

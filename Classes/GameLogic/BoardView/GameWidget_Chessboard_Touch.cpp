@@ -6,6 +6,7 @@
 #include "GameLogic/BoardView/BoardViewHelper.h"
 #include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_ChessPiece.h"
+#include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -72,6 +73,13 @@ void playEffect(const char* name)
 {
     MGF_App::getInstance()->effect_play(name, false);
 }
+
+// A running tutorial guide follows the player's moves on the board.
+void tellGuide(const char* name)
+{
+    if (GameData::getInstance()->inGuide)
+        MGF_App::getInstance()->postNotify(name, "", true);
+}
 } // namespace
 
 bool GameWidget_Chessboard::touchCell(engine::Touch* touch, int& x, int& y) const
@@ -99,6 +107,7 @@ bool GameWidget_Chessboard::doTouchDown(engine::Touch* touch, engine::Event*)
             return false;
         m_bTouchSelected = false;
         selectPropItem(x, y);
+        tellGuide("notify_guide_step_change");
         return true;
     }
     if (!model->getRuleInfo(x, y)->isFree() || !model->canMove(x, y))
@@ -236,6 +245,7 @@ void GameWidget_Chessboard::func_touchSwap_begin(engine::Node*)
             break;
         case kSwapMatch:
             engine::log("------ chess srm -------");
+            tellGuide("notify_guide_hide");
             then = end;
             break;
         case kSwapFusion: {
