@@ -31,11 +31,13 @@ double steadySeconds()
 } // namespace
 
 Application::Application(ApplicationHooks& hooks, LaunchOptions options)
-    : m_hooks(hooks), m_options(std::move(options)),
-      m_locale(m_options.locale.empty() ? Locale::fromEnvironment() : Locale::parse(m_options.locale)),
-      m_stats(StatsDisplay::create())
+    : m_hooks(hooks), m_options(std::move(options)), m_stats(StatsDisplay::create())
 {
     s_current = this;
+    if (!m_options.locale.empty()) {
+        const locale::Codes codes = locale::parse(m_options.locale);
+        locale::set(codes.language, codes.country);
+    }
     director().setOverlay(m_stats.get());
 }
 
@@ -46,6 +48,8 @@ Application::~Application()
     AudioPlayer::instance().shutdown();
     stopDrawing();
     closeWindow();
+    if (!m_options.locale.empty())
+        locale::useSystem();
     if (s_current == this)
         s_current = nullptr;
 }

@@ -2,8 +2,8 @@
 
 #include "engine/app/FramePacer.h"
 #include "engine/app/LaunchOptions.h"
-#include "engine/app/Locale.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Locale.h"
 #include "engine/core/Ptr.h"
 
 #include <memory>
@@ -53,10 +53,11 @@ public:
     void enterBackground();
     void enterForeground();
 
-    /// The device's language and country, as two-letter codes ("zh", "TW"), or the launch options' locale.
-    const std::string& getLanguageCode() const { return m_locale.language; }
-    const std::string& getCountryCode() const { return m_locale.country; }
-    Language getLanguage() const { return m_locale.kind(); }
+    /// The device's language and country, as two-letter codes ("zh", "TW"), or the launch options' locale, which
+    /// the whole game sees through `engine::locale` while the application lives.
+    std::string getLanguageCode() const { return locale::languageCode(); }
+    std::string getCountryCode() const { return locale::countryCode(); }
+    locale::Language getLanguage() const { return locale::language(); }
     const std::filesystem::path& getDataFolder() const { return m_options.dataFolder; }
     const LaunchOptions& getOptions() const { return m_options; }
 
@@ -90,7 +91,6 @@ private:
 
     ApplicationHooks& m_hooks;
     LaunchOptions m_options;
-    Locale m_locale;
     SDL_Window* m_window = nullptr;
     /// The context and the renderer, which live in a source of their own.
     struct DrawingDeleter

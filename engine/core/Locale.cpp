@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -14,7 +13,7 @@ namespace {
 struct Chosen
 {
     std::mutex mutex;
-    std::optional<std::pair<std::string, std::string>> codes;
+    std::optional<Codes> codes;
 };
 
 Chosen& chosen()
@@ -23,70 +22,86 @@ Chosen& chosen()
     return *instance;
 }
 
-// The first of the usual variables that names a locale, as "ll_CC.encoding@modifier".
-std::string systemLocale()
+bool allLetters(std::string_view text)
 {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return value;
-    }
+    return std::ranges::all_of(text, [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
+std::string cased(std::string_view text, int (*change)(int))
+{
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), [change](unsigned char c) { return static_cast<char>(change(c)); });
+    return result;
+}
+
+Codes fromEnvironment()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return parse(value);
     return {};
 }
 
-std::string lettersOf(const std::string& text, std::size_t from, int (*convert)(int))
-{
-    std::string letters;
-    for (std::size_t i = from; i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); ++i)
-        letters += static_cast<char>(convert(static_cast<unsigned char>(text[i])));
-    return letters;
-}
-
-std::pair<std::string, std::string> current()
+Codes current()
 {
     {
         const std::lock_guard lock(chosen().mutex);
         if (chosen().codes)
             return *chosen().codes;
     }
-    const std::string name = systemLocale();
-    std::string language = lettersOf(name, 0, ::tolower);
-    if (language.size() < 2 || language == "c" || language == "posix")
-        return {"en", ""};
-    const std::size_t underscore = name.find('_');
-    std::string country = underscore == std::string::npos ? std::string() : lettersOf(name, underscore + 1, ::toupper);
-    return {language, country};
+    return fromEnvironment();
 }
 
 } // namespace
 
+Codes parse(std::string_view name)
+{
+    // Encoding and modifier say nothing of the language: "sr_RS.UTF-8@latin".
+    name = name.substr(0, name.find_first_of(".@"));
+    const std::size_t split = name.find_first_of("_-");
+    const std::string_view language = name.substr(0, split);
+    if (language.size() < 2 || language.size() > 3 || !allLetters(language))
+        return {};
+    Codes codes{cased(language, std::tolower), {}};
+    if (split != std::string_view::npos) {
+        const std::string_view country = name.substr(split + 1);
+        if (country.size() == 2 && allLetters(country))
+            codes.country = cased(country, std::toupper);
+    }
+    return codes;
+}
+
 std::string languageCode()
 {
-    return current().first;
+    return current().language;
 }
 
 std::string countryCode()
 {
-    return current().second;
+    return current().country;
 }
 
 Language language()
 {
-    static const std::map<std::string, Language> kByCode = {
+    static constexpr std::pair<std::string_view, Language> kByCode[] = {
         {"en", Language::English},  {"zh", Language::Chinese},   {"fr", Language::French},
         {"it", Language::Italian},  {"de", Language::German},    {"es", Language::Spanish},
         {"nl", Language::Dutch},    {"ru", Language::Russian},   {"ko", Language::Korean},
         {"ja", Language::Japanese}, {"hu", Language::Hungarian}, {"pt", Language::Portuguese},
-        {"ar", Language::Arabic},   {"nb", Language::Norwegian}, {"pl", Language::Polish},
+        {"ar", Language::Arabic},   {"nb", Language::Norwegian}, {"no", Language::Norwegian},
+        {"pl", Language::Polish},
     };
-    const auto found = kByCode.find(languageCode());
-    return found == kByCode.end() ? Language::English : found->second;
+    const std::string code = languageCode();
+    for (const auto& [each, kind] : kByCode)
+        if (each == code)
+            return kind;
+    return Language::English;
 }
 
 void set(const std::string& language, const std::string& country)
 {
     const std::lock_guard lock(chosen().mutex);
-    chosen().codes = {language, country};
+    chosen().codes = Codes{language, country};
 }
 
 void useSystem()

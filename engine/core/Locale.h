@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,9 +28,22 @@ enum class Language
     Polish = 14
 };
 
-/// The two-letter language code, lower case ("en", "zh"); "en" when the system names none.
+/// A language code in lower case ("zh") and a country code in upper case ("TW"), which may be empty.
+struct Codes
+{
+    std::string language = "en";
+    std::string country;
+
+    bool operator==(const Codes&) const = default;
+};
+
+/// Reads names such as "zh_TW.UTF-8", "pt-BR" or "de". Anything unreadable, and "C" or "POSIX", is English.
+Codes parse(std::string_view name);
+
+/// The language code ("en", "zh") of the locale in force: the one set, or else the first of LC_ALL, LC_MESSAGES
+/// and LANG that names one.
 std::string languageCode();
-/// The two-letter country code, upper case ("TW"), or "" when the system names none.
+/// The country code ("TW"), or "" when the locale names none.
 std::string countryCode();
 /// The language of `languageCode()`; English for one the engine does not know.
 Language language();

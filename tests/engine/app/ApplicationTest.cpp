@@ -2,6 +2,7 @@
 
 #include "engine/app/ApplicationHooks.h"
 #include "engine/app/StatsDisplay.h"
+#include "engine/core/Locale.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -12,6 +13,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 using engine::Application;
@@ -203,9 +205,25 @@ TEST_F(ApplicationTest, KnowsTheLocaleAndMakesTheDataFolder)
     EXPECT_EQ(Application::current(), &application);
     EXPECT_EQ(application.getLanguageCode(), "pt");
     EXPECT_EQ(application.getCountryCode(), "BR");
+    EXPECT_EQ(application.getLanguage(), engine::locale::Language::Portuguese);
     ASSERT_TRUE(application.launch());
     EXPECT_TRUE(std::filesystem::is_directory(options.dataFolder));
     EXPECT_EQ(engine::files::writablePath(), options.dataFolder.string() + "/");
+}
+
+TEST_F(ApplicationTest, TheLaunchOptionsLocaleReachesTheGameWhileTheApplicationLives)
+{
+    setenv("LC_ALL", "de_AT.UTF-8", 1);
+    {
+        Application application(game, options);
+        EXPECT_EQ(engine::locale::languageCode(), "pt");
+        EXPECT_EQ(engine::locale::countryCode(), "BR");
+    }
+    EXPECT_EQ(engine::locale::languageCode(), "de");
+    options.locale.clear();
+    Application application(game, options);
+    EXPECT_EQ(application.getLanguageCode(), "de");
+    EXPECT_EQ(application.getCountryCode(), "AT");
 }
 
 TEST_F(ApplicationTest, AGameThatDoesNotStartFailsTheRun)
