@@ -1,4 +1,5 @@
 // Rules that live only in the board view's phases and animation callbacks, played through whole rounds.
+#include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_NotificationMessage_Request.h"
 #include "tests/GameLogic/BoardView/BoardViewFixture.h"
 
@@ -158,6 +159,43 @@ TEST_F(GameWidget_ChessboardRulesTest, AnIdlePlayerIsShownTheFirstMoveAndLowMove
     for (size_t i = 1; i + 1 < tip.size(); i += 2)
         EXPECT_EQ(m_model.getItemInfo(tip[i], tip[i + 1])->m_nAniStatus, GameWidget_ChessPiece::kAniHintA) << i;
     EXPECT_EQ(heard.size(), 1u) << "four moves left and little progress";
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, ARoundMovesARunningTutorialOnOnce)
+{
+    load(kLockedRun);
+    int steps = 0;
+    MGF_App::getInstance()->addNotifyListener("notify_guide_step_change", m_listener.get(),
+                                              [&](engine::Object*, const std::string&) { ++steps; });
+    GameData::getInstance()->inGuide = true;
+    m_player->swap(2, 2, 1);
+    const bool settled = settle();
+    GameData::getInstance()->inGuide = false;
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(steps, 1);
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, TheBoosterBarChoosesOnlyRealBoostersAndCancellingHidesTheSelector)
+{
+    load(kLockedRun);
+    std::vector<std::string> shown;
+    MGF_App::getInstance()->addNotifyListener("notify_chessboard_propchose_show_yes_no", m_listener.get(),
+                                              [&](engine::Object*, const std::string& text) { shown.push_back(text); });
+    for (const char* payload : {"0", "-3", "shovel", ""}) {
+        MGF_App::getInstance()->postNotify("notify_chessboard_prop_chose", payload, true);
+        EXPECT_EQ(m_board->getPropId(), 0) << "payload '" << payload << "'";
+    }
+    EXPECT_TRUE(shown.empty());
+    const std::string before = test::pictureOf(m_model);
+    MGF_App::getInstance()->postNotify("notify_chessboard_prop_chose", "6", true);
+    EXPECT_EQ(m_board->getPropId(), 6);
+    shown.clear();
+    MGF_App::getInstance()->postNotify("notify_chessboard_prop_op", "false", true);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "0_6");
+    EXPECT_EQ(m_board->getPropId(), 0);
+    EXPECT_TRUE(m_board->isPlayerOperatingMode());
+    EXPECT_EQ(test::pictureOf(m_model), before);
 }
 
 } // namespace
