@@ -1,7 +1,14 @@
 // Rules that live only in the board view's phases and animation callbacks, played through whole rounds.
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_NotificationMessage_Request.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureCache.h"
+#include "engine/animation/Bone.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "tests/GameLogic/BoardView/BoardViewFixture.h"
+#include "tests/support/Paths.h"
 
 #include <algorithm>
 
@@ -196,6 +203,43 @@ TEST_F(GameWidget_ChessboardRulesTest, TheBoosterBarChoosesOnlyRealBoostersAndCa
     EXPECT_EQ(m_board->getPropId(), 0);
     EXPECT_TRUE(m_board->isPlayerOperatingMode());
     EXPECT_EQ(test::pictureOf(m_model), before);
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, ABombShowsItsDigitAndWarnsWhenClose)
+{
+    const std::vector<std::string> searchPaths = engine::files::searchPaths();
+    engine::files::setSearchPaths({(test::buildFolder() / "res").string()});
+    const int armature = 1 + GameWidget_ChessPiece::kBombArmatureOffset;
+    ASSERT_TRUE(engine::ArmatureCache::instance().addFile(
+        "play_ani.bundle/" + GameWidget_ChessPiece::armatureName(armature) + ".ExportJson"));
+    load(kLockedRun);
+    const std::string normal = GameWidget_ChessPiece::movementName(armature, 0, GameWidget_ChessPiece::kAniBombNormal);
+    const std::string warning = GameWidget_ChessPiece::movementName(armature, 0, GameWidget_ChessPiece::kAniChange);
+    struct Case
+    {
+        int countdown;
+        std::string now;
+        std::string later;
+    };
+    for (const Case& c : {Case{5, normal, normal}, Case{3, warning, warning}, Case{1, normal, warning}}) {
+        GameModel_ChessItemInfo& bomb = *m_model.getItemInfo(0, 0);
+        bomb.m_nType = 1;
+        bomb.m_nStage = uint8_t(GameModel_ChessItemInfo::kBombStageFirst + c.countdown);
+        bomb.setBombStatus(false);
+        ASSERT_EQ(bomb.getBoomCountdown(), c.countdown);
+        m_board->setModel(&m_model, kCell, kCell);
+        GameWidget_ChessPiece* piece = m_board->getPiece(0, 0);
+        ASSERT_TRUE(piece && piece->getArmature());
+        MGF_App::getInstance()->postNotify("bomb_cutdown_time_msg", "", true);
+        step(kFrame);
+        const engine::Sprite* digit = piece->getArmature()->getBone("timeNum")->getDisplay();
+        ASSERT_TRUE(digit && digit->getSpriteFrame());
+        EXPECT_EQ(digit->getSpriteFrame()->getRect().origin.x, 48.f * float(c.countdown)) << c.countdown;
+        EXPECT_EQ(piece->getArmature()->getPlayer().getCurrentMovement(), c.now) << c.countdown;
+        step(0.1f, 6);
+        EXPECT_EQ(piece->getArmature()->getPlayer().getCurrentMovement(), c.later) << c.countdown;
+    }
+    engine::files::setSearchPaths(searchPaths);
 }
 
 } // namespace
