@@ -1,6 +1,7 @@
 // Rules that live only in the board view's phases and animation callbacks, played through whole rounds.
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_NotificationMessage_Request.h"
+#include "engine/actions/Action.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
 #include "engine/animation/Bone.h"
@@ -240,6 +241,33 @@ TEST_F(GameWidget_ChessboardRulesTest, ABombShowsItsDigitAndWarnsWhenClose)
         EXPECT_EQ(piece->getArmature()->getPlayer().getCurrentMovement(), c.later) << c.countdown;
     }
     engine::files::setSearchPaths(searchPaths);
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, GoalFlightsTakeOffOneAfterAnotherAndTheWaitCoversTheLast)
+{
+    load(kLockedRun);
+    // A removal phase over an empty removal starts the take-off count afresh.
+    m_board->setGameStatus(GameWidget_Chessboard::kPhaseRemove, 0);
+    m_board->setGameStatus(0, 0);
+    const engine::Vec2 from{100, 100};
+    const engine::Vec2 to{1040, 100}; // 940 points off: 0.2 s at the default speed
+    float longest = 0;
+    std::vector<engine::Ptr<engine::FiniteTimeAction>> flights;
+    for (int i = 0; i < 3; ++i)
+        flights.emplace_back(m_board->static_getRemoveAction(longest, to, from, 1, 0));
+    EXPECT_NEAR(longest, 0.38f, 1e-4f);
+    EXPECT_NEAR(flights.back()->getDuration(), 0.38f, 1e-4f);
+
+    // A collectable bomb leaves after everything before it, and flies a little longer.
+    const float before = longest;
+    m_board->static_getRemoveAction(longest, to, from, 101, 0);
+    EXPECT_NEAR(longest, before + 3 * 0.09f + 0.3f, 1e-4f);
+
+    // A piece that counts toward no goal shrinks away in place, whatever the count.
+    float alone = 0;
+    engine::Ptr<engine::FiniteTimeAction> shrink = m_board->static_getRemoveAction(alone, {}, from, 0, 0);
+    EXPECT_NEAR(alone, 0.2f, 1e-4f);
+    EXPECT_NEAR(shrink->getDuration(), 0.2f, 1e-4f);
 }
 
 } // namespace
