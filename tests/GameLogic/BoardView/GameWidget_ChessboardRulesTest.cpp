@@ -211,8 +211,8 @@ TEST_F(GameWidget_ChessboardRulesTest, ABombShowsItsDigitAndWarnsWhenClose)
     const std::vector<std::string> searchPaths = engine::files::searchPaths();
     engine::files::setSearchPaths({(test::buildFolder() / "res").string()});
     const int armature = 1 + GameWidget_ChessPiece::kBombArmatureOffset;
-    ASSERT_TRUE(engine::ArmatureCache::instance().addFile(
-        "play_ani.bundle/" + GameWidget_ChessPiece::armatureName(armature) + ".ExportJson"));
+    const std::string file = "play_ani.bundle/" + GameWidget_ChessPiece::armatureName(armature) + ".ExportJson";
+    ASSERT_TRUE(engine::ArmatureCache::instance().addFile(file));
     load(kLockedRun);
     const std::string normal = GameWidget_ChessPiece::movementName(armature, 0, GameWidget_ChessPiece::kAniBombNormal);
     const std::string warning = GameWidget_ChessPiece::movementName(armature, 0, GameWidget_ChessPiece::kAniChange);
@@ -240,6 +240,7 @@ TEST_F(GameWidget_ChessboardRulesTest, ABombShowsItsDigitAndWarnsWhenClose)
         step(0.1f, 6);
         EXPECT_EQ(piece->getArmature()->getPlayer().getCurrentMovement(), c.later) << c.countdown;
     }
+    engine::ArmatureCache::instance().removeFile(file);
     engine::files::setSearchPaths(searchPaths);
 }
 
