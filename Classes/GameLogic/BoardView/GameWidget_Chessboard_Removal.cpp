@@ -20,6 +20,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/animation/Armature.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -391,6 +392,10 @@ void GameWidget_Chessboard::func_fusionChess_fusion(const GameModel_PieceRemove&
 
 void GameWidget_Chessboard::func_fusionChess_remove(int x, int y, engine::FiniteTimeAction* action)
 {
+    if (!action) {
+        engine::log("func_removeChess_fusion action is null");
+        return;
+    }
     engine::Ptr<engine::FiniteTimeAction> held = action;
     GameModel_Chessboard* model = getModel();
     GameModel_ChessRuleInfo* cell = model->getRuleInfo(x, y);

@@ -7,6 +7,7 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/BoardViewHelper.h"
 #include "GameLogic/BoardView/GameWidget_ChessPiece.h"
+#include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/Util/MGF_Helper.h"
@@ -127,6 +128,9 @@ void GameWidget_Chessboard::func_round_begin(engine::Node*)
 
 void GameWidget_Chessboard::func_round_end(engine::Node*)
 {
+    // A running tutorial moves on to its next step once the round has settled.
+    if (GameData::getInstance()->inGuide)
+        post("notify_guide_step_change");
     float delay = 0;
     showCombo(delay);
     stopAllActions();

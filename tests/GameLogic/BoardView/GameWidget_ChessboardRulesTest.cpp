@@ -1,6 +1,15 @@
 // Rules that live only in the board view's phases and animation callbacks, played through whole rounds.
+#include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_NotificationMessage_Request.h"
+#include "engine/actions/Action.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureCache.h"
+#include "engine/animation/Bone.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "tests/GameLogic/BoardView/BoardViewFixture.h"
+#include "tests/support/Paths.h"
 
 #include <algorithm>
 
@@ -158,6 +167,108 @@ TEST_F(GameWidget_ChessboardRulesTest, AnIdlePlayerIsShownTheFirstMoveAndLowMove
     for (size_t i = 1; i + 1 < tip.size(); i += 2)
         EXPECT_EQ(m_model.getItemInfo(tip[i], tip[i + 1])->m_nAniStatus, GameWidget_ChessPiece::kAniHintA) << i;
     EXPECT_EQ(heard.size(), 1u) << "four moves left and little progress";
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, ARoundMovesARunningTutorialOnOnce)
+{
+    load(kLockedRun);
+    int steps = 0;
+    MGF_App::getInstance()->addNotifyListener("notify_guide_step_change", m_listener.get(),
+                                              [&](engine::Object*, const std::string&) { ++steps; });
+    GameData::getInstance()->inGuide = true;
+    m_player->swap(2, 2, 1);
+    const bool settled = settle();
+    GameData::getInstance()->inGuide = false;
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(steps, 1);
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, TheBoosterBarChoosesOnlyRealBoostersAndCancellingHidesTheSelector)
+{
+    load(kLockedRun);
+    std::vector<std::string> shown;
+    MGF_App::getInstance()->addNotifyListener("notify_chessboard_propchose_show_yes_no", m_listener.get(),
+                                              [&](engine::Object*, const std::string& text) { shown.push_back(text); });
+    for (const char* payload : {"0", "-3", "shovel", ""}) {
+        MGF_App::getInstance()->postNotify("notify_chessboard_prop_chose", payload, true);
+        EXPECT_EQ(m_board->getPropId(), 0) << "payload '" << payload << "'";
+    }
+    EXPECT_TRUE(shown.empty());
+    const std::string before = test::pictureOf(m_model);
+    MGF_App::getInstance()->postNotify("notify_chessboard_prop_chose", "6", true);
+    EXPECT_EQ(m_board->getPropId(), 6);
+    shown.clear();
+    MGF_App::getInstance()->postNotify("notify_chessboard_prop_op", "false", true);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "0_6");
+    EXPECT_EQ(m_board->getPropId(), 0);
+    EXPECT_TRUE(m_board->isPlayerOperatingMode());
+    EXPECT_EQ(test::pictureOf(m_model), before);
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, ABombShowsItsDigitAndWarnsWhenClose)
+{
+    const std::vector<std::string> searchPaths = engine::files::searchPaths();
+    engine::files::setSearchPaths({(test::buildFolder() / "res").string()});
+    const int armature = 1 + GameWidget_ChessPiece::kBombArmatureOffset;
+    const std::string file = "play_ani.bundle/" + GameWidget_ChessPiece::armatureName(armature) + ".ExportJson";
+    ASSERT_TRUE(engine::ArmatureCache::instance().addFile(file));
+    load(kLockedRun);
+    const std::string normal = GameWidget_ChessPiece::movementName(armature, 0, GameWidget_ChessPiece::kAniBombNormal);
+    const std::string warning = GameWidget_ChessPiece::movementName(armature, 0, GameWidget_ChessPiece::kAniChange);
+    struct Case
+    {
+        int countdown;
+        std::string now;
+        std::string later;
+    };
+    for (const Case& c : {Case{5, normal, normal}, Case{3, warning, warning}, Case{1, normal, warning}}) {
+        GameModel_ChessItemInfo& bomb = *m_model.getItemInfo(0, 0);
+        bomb.m_nType = 1;
+        bomb.m_nStage = uint8_t(GameModel_ChessItemInfo::kBombStageFirst + c.countdown);
+        bomb.setBombStatus(false);
+        ASSERT_EQ(bomb.getBoomCountdown(), c.countdown);
+        m_board->setModel(&m_model, kCell, kCell);
+        GameWidget_ChessPiece* piece = m_board->getPiece(0, 0);
+        ASSERT_TRUE(piece && piece->getArmature());
+        MGF_App::getInstance()->postNotify("bomb_cutdown_time_msg", "", true);
+        step(kFrame);
+        const engine::Sprite* digit = piece->getArmature()->getBone("timeNum")->getDisplay();
+        ASSERT_TRUE(digit && digit->getSpriteFrame());
+        EXPECT_EQ(digit->getSpriteFrame()->getRect().origin.x, 48.f * float(c.countdown)) << c.countdown;
+        EXPECT_EQ(piece->getArmature()->getPlayer().getCurrentMovement(), c.now) << c.countdown;
+        step(0.1f, 6);
+        EXPECT_EQ(piece->getArmature()->getPlayer().getCurrentMovement(), c.later) << c.countdown;
+    }
+    engine::ArmatureCache::instance().removeFile(file);
+    engine::files::setSearchPaths(searchPaths);
+}
+
+TEST_F(GameWidget_ChessboardRulesTest, GoalFlightsTakeOffOneAfterAnotherAndTheWaitCoversTheLast)
+{
+    load(kLockedRun);
+    // A removal phase over an empty removal starts the take-off count afresh.
+    m_board->setGameStatus(GameWidget_Chessboard::kPhaseRemove, 0);
+    m_board->setGameStatus(0, 0);
+    const engine::Vec2 from{100, 100};
+    const engine::Vec2 to{1040, 100}; // 940 points off: 0.2 s at the default speed
+    float longest = 0;
+    std::vector<engine::Ptr<engine::FiniteTimeAction>> flights;
+    for (int i = 0; i < 3; ++i)
+        flights.emplace_back(m_board->static_getRemoveAction(longest, to, from, 1, 0));
+    EXPECT_NEAR(longest, 0.38f, 1e-4f);
+    EXPECT_NEAR(flights.back()->getDuration(), 0.38f, 1e-4f);
+
+    // A collectable bomb leaves after everything before it, and flies a little longer.
+    const float before = longest;
+    m_board->static_getRemoveAction(longest, to, from, 101, 0);
+    EXPECT_NEAR(longest, before + 3 * 0.09f + 0.3f, 1e-4f);
+
+    // A piece that counts toward no goal shrinks away in place, whatever the count.
+    float alone = 0;
+    engine::Ptr<engine::FiniteTimeAction> shrink = m_board->static_getRemoveAction(alone, {}, from, 0, 0);
+    EXPECT_NEAR(alone, 0.2f, 1e-4f);
+    EXPECT_NEAR(shrink->getDuration(), 0.2f, 1e-4f);
 }
 
 } // namespace
