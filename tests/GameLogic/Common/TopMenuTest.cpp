@@ -129,4 +129,48 @@ TEST_F(TopMenuTest, SwitchedOffTheButtonsHideAndDoNothing)
     EXPECT_FALSE(bar->getButton(TopMenu::kLifeTag)->isVisible());
 }
 
+TEST_F(TopMenuTest, FiguresAndButtonsEachKeepTheirOwnRoom)
+{
+    // The pictures at the sizes they ship at.
+    for (auto [frame, size] : {std::pair{"xin.png", engine::Size{80, 76}},
+                               {"bean.png", {100, 100}},
+                               {"diamond_1.png", {80, 70}},
+                               {"btn_plus.png", {64, 68}}})
+        addFrame(frame, size);
+    struct Case
+    {
+        const char* language;
+        int beans, diamonds;
+        const char* full;
+    };
+    for (const Case& c : {Case{"en", 2475, 36, ""}, Case{"en", 99999999, 9999999, ""},
+                          Case{"ko", 123456789, 1234567, ""}, Case{"en", 10, 10, "Lives are full again"}}) {
+        app().m_pModel->setLocalLang(c.language);
+        app().m_pModel->addStringRes("dlg_top_info", "tips", c.full);
+        const bool counting = *c.full == 0;
+        user().lives = counting ? 3 : 5;
+        user().lifeRecoverTime = now() + 3599;
+        user().bean = c.beans;
+        user().money = c.diamonds;
+        TopMenu* bar = show();
+        if (counting)
+            EXPECT_TRUE(bar->getButton(TopMenu::kLifeTag)->isVisible());
+
+        // Everything but the plank and the lives count, which is drawn over its heart on purpose.
+        std::vector<engine::Rect> boxes;
+        for (const auto& child : bar->getChildren())
+            if (child->getLocalZOrder() >= 0 && child.get() != bar->getLifeLabel() && child->isVisible() &&
+                child->getContentSize().width < bar->getContentSize().width)
+                boxes.push_back(child->getBoundingBox());
+        ASSERT_EQ(boxes.size(), counting ? 9u : 8u) << c.beans;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].minX(), 0) << c.beans << " " << i;
+            EXPECT_LE(boxes[i].maxX(), bar->getContentSize().width) << c.beans << " " << i;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << c.beans << " " << c.language << ": " << i << "/" << j;
+        }
+        bar->removeFromParent();
+    }
+}
+
 } // namespace

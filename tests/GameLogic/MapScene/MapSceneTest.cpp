@@ -1,6 +1,7 @@
 #include "GameLogic/MapScene/MapScene.h"
 
 #include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/Common/buttonAni.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
@@ -193,6 +194,14 @@ TEST_F(MapSceneTest, InEveryWindowShapeTapsHitWhatIsDrawnAndTheTopCanBeReached)
         EXPECT_LT(top.x, origin.x + visible.width) << frame.width;
         tapPoint(map, 11);
         EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(11,0)")) << frame.width;
+        // The whole top bar, its outermost plus buttons included, is on the screen.
+        advance(2);
+        const engine::Rect bar = map->getTopMenu()->getWorldBoundingBox();
+        EXPECT_GE(bar.minX(), origin.x) << frame.width;
+        EXPECT_LE(bar.maxX(), origin.x + visible.width) << frame.width;
+        EXPECT_LE(bar.maxY(), origin.y + visible.height + 1) << frame.width;
+        const engine::Rect plus = map->getTopMenu()->getButton(TopMenu::kDiamondTag)->getWorldBoundingBox();
+        EXPECT_LE(plus.maxX(), bar.maxX()) << frame.width;
     }
 }
 
