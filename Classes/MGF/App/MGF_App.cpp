@@ -82,6 +82,7 @@ bool MGF_App::startWithLogic(I_MGF_GameLogic* logic)
     if (!scene)
         return false;
     m_pRootLayer = root.get();
+    m_rootLayerHold = root.get();
 
     m_pRootLayer->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
     m_pRootLayer->setPosition(0, 0);

@@ -112,4 +112,7 @@ private:
     void dropOrphanedListeners();
 
     std::mutex m_pendingMutex;
+    // The scene holds the root layer; so does the application, so that a reply or a timer that arrives after the
+    // scene has gone (between tests, or at shutdown) finds a layer that is detached but still there.
+    engine::Ptr<engine::Object> m_rootLayerHold;
 };

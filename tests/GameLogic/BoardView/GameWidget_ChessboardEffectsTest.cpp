@@ -95,10 +95,13 @@ TEST_F(GameWidget_ChessboardEffectsTest, ARunningGuideHearsOfMatchesAndOfBooster
     m_player->swap(2, 2, 1);
     ASSERT_TRUE(settle());
     EXPECT_EQ(heardOf("notify_guide_hide"), 1);
+    // The end of that round moves the guide on too.
+    const auto stepsBefore = heardOf("notify_guide_step_change");
+    EXPECT_EQ(stepsBefore, 1);
 
     m_board->setPropOp(GameWidget_Chessboard::kPropShovel);
     m_player->tap(0, 0);
-    EXPECT_EQ(heardOf("notify_guide_step_change"), 1);
+    EXPECT_EQ(heardOf("notify_guide_step_change"), stepsBefore + 1);
     m_board->disSelectPropItem();
 
     data->inGuide = false;
