@@ -3,6 +3,7 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"
@@ -13,10 +14,16 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
 constexpr const char* kPauseFrame = "zanting.png";
 constexpr const char* kMapView = "MapScene";
+constexpr const char* kBackgroundFile = "play_bg_%d.png";
+constexpr int kBackgroundZ = 0;
+constexpr int kBackgroundTag = 0;
 constexpr int kBarZ = 1;
 constexpr int kBoardZ = 2;
 constexpr int kMenuZ = 4;
@@ -68,6 +75,7 @@ bool GameView_Play::init()
         MGF_App::getInstance()->jumpView(kMapView, "", 0);
         return false;
     }
+    widget_background_init();
     m_pChessboard = GameWidget_Chessboard::create();
     if (!m_pChessboard)
         return false;
@@ -111,6 +119,26 @@ void GameView_Play::listen()
     };
     for (const auto& [name, handler] : handlers)
         app->addNotifyListener(name, this, handler);
+}
+
+void GameView_Play::widget_background_init()
+{
+    // Without the game's model the lookup's own default picture is used.
+    const int number = GameModel::csp_instance ? GameModel::csp_instance->getPlayBgId_By_MapID(m_nMapId) : 1;
+    char file[32];
+    std::snprintf(file, sizeof file, kBackgroundFile, number);
+    m_pBackground = engine::Sprite::create(file);
+    if (!m_pBackground)
+        return;
+    // The pictures are square and cover the longer design side, so either orientation is filled.
+    const auto& model = MGF_App::getInstance()->m_pModel;
+    const float design =
+        model ? float(std::max(model->m_nDesignWidth, model->m_nDesignHeight)) : getContentSize().height;
+    m_pBackground->setName("Background");
+    m_pBackground->setAnchorPoint(MGF_UI_Anchor::BOTTOM_MIDDLE);
+    m_pBackground->setScale(design / m_pBackground->getContentSize().width);
+    m_pBackground->setPosition(getContentSize().width / 2, 0);
+    m_pContentLayer->addChild(m_pBackground, kBackgroundZ, kBackgroundTag);
 }
 
 void GameView_Play::widget_menu_init()

@@ -73,6 +73,7 @@ public:
 
 private:
     void listen();
+    void widget_background_init();
     void widget_menu_init();
     void widget_bar_init();
     /// The test buttons, in test builds: diamonds, and the three corners that end the level at once.

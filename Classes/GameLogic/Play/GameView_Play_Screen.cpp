@@ -14,6 +14,7 @@
 #include "engine/actions/Place.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 
@@ -168,6 +169,8 @@ void GameView_Play::changeSize(float width, float height, bool landscape, float 
     Abs_MGF_UI_View::changeSize(width, height, landscape, scale);
     const engine::Size size = getContentSize();
     m_pContentLayer->setContentSize(size);
+    if (m_pBackground)
+        m_pBackground->setPosition(size.width / 2, 0);
     if (m_pTips)
         m_pTips->setContentSize(size);
     widget_bar_changeSize(size.width, size.height);

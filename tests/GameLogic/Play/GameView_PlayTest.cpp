@@ -327,4 +327,25 @@ TEST_F(GameView_PlayTest, ATurnToLandscapeLaysTheBoardBesideTheBar)
     EXPECT_GE(board.minY(), screen.minY());
 }
 
+TEST_F(GameView_PlayTest, TheBackgroundFillsTheScreenBehindTheBoardInBothOrientations)
+{
+    GameView_Play* view = open("1");
+    advance(1);
+    for (const bool landscape : {false, true}) {
+        if (landscape) {
+            app().onChangeScreenSize(1280, 720, true, nullptr);
+            advance(0.1f);
+        }
+        const engine::Node* background = view->getBoard()->getParent()->getChildByName("Background");
+        ASSERT_NE(background, nullptr) << landscape;
+        EXPECT_LT(background->getLocalZOrder(), view->getBoard()->getLocalZOrder());
+        const engine::Rect screen = MGF_UI_Helper::getNodeToWorldBox(view);
+        const engine::Rect picture = MGF_UI_Helper::getNodeToWorldBox(background);
+        EXPECT_LE(picture.minX(), screen.minX() + 1) << landscape;
+        EXPECT_GE(picture.maxX(), screen.maxX() - 1) << landscape;
+        EXPECT_LE(picture.minY(), screen.minY() + 1) << landscape;
+        EXPECT_GE(picture.maxY(), screen.maxY() - 1) << landscape;
+    }
+}
+
 } // namespace
