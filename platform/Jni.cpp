@@ -1,6 +1,7 @@
 #include "platform/Jni.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 
 #include <atomic>
 #include <vector>
@@ -16,7 +17,6 @@ constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr char32_t kLastSurrogate = 0xDFFF;
 constexpr char32_t kSupplementary = 0x10000;
-constexpr char32_t kLastCharacter = 0x10FFFF;
 constexpr int kSurrogateBits = 10;
 
 /// Detaches a thread that the bridge attached, when that thread ends.
@@ -52,25 +52,6 @@ bool isSurrogate(char32_t unit)
     return isHighSurrogate(unit) || isLowSurrogate(unit);
 }
 
-void appendUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
-
 void appendUtf16(std::vector<jchar>& out, char32_t code)
 {
     if (code < kSupplementary) {
@@ -80,48 +61,6 @@ void appendUtf16(std::vector<jchar>& out, char32_t code)
     code -= kSupplementary;
     out.push_back(static_cast<jchar>(kHighSurrogates + (code >> kSurrogateBits)));
     out.push_back(static_cast<jchar>(kLowSurrogates + (code & ((1u << kSurrogateBits) - 1))));
-}
-
-/// Decodes one character at `at`, moving past it; an ill-formed sequence gives U+FFFD and moves one byte.
-char32_t decodeUtf8(const std::string& text, std::size_t& at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, least = 0x10000;
-    } else {
-        ++at;
-        return kReplacement;
-    }
-    if (at + length > text.size()) {
-        ++at;
-        return kReplacement;
-    }
-    for (int i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            ++at;
-            return kReplacement;
-        }
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    // Overlong forms, values past Unicode and encoded surrogates are all ill-formed.
-    if (code < least || code > kLastCharacter || isSurrogate(code)) {
-        ++at;
-        return kReplacement;
-    }
-    at += length;
-    return code;
 }
 
 } // namespace
@@ -159,27 +98,27 @@ std::string toUtf8(JNIEnv* env, jstring text)
     const jsize length = env->GetStringLength(text);
     std::vector<jchar> units(static_cast<std::size_t>(length));
     env->GetStringRegion(text, 0, length, units.data());
-    std::string out;
-    out.reserve(units.size());
+    std::u32string codes;
+    codes.reserve(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (isHighSurrogate(unit) && i + 1 < units.size() && isLowSurrogate(units[i + 1])) {
-            appendUtf8(out,
-                       kSupplementary + ((unit - kHighSurrogates) << kSurrogateBits) + (units[i + 1] - kLowSurrogates));
+            codes.push_back(kSupplementary + ((unit - kHighSurrogates) << kSurrogateBits) +
+                            (units[i + 1] - kLowSurrogates));
             ++i;
         } else {
-            appendUtf8(out, isSurrogate(unit) ? kReplacement : unit);
+            codes.push_back(isSurrogate(unit) ? kReplacement : unit);
         }
     }
-    return out;
+    return engine::utf8::encode(codes);
 }
 
 jstring newString(JNIEnv* env, const std::string& text)
 {
     std::vector<jchar> units;
     units.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();)
-        appendUtf16(units, decodeUtf8(text, at));
+    for (const char32_t code : engine::utf8::decode(text))
+        appendUtf16(units, code);
     return env->NewString(units.data(), static_cast<jsize>(units.size()));
 }
 
