@@ -141,8 +141,8 @@ TEST_F(LotteryTest, EachLevelGetsTheBandWithTheGreatestLvBelowIt)
         int level;
         int band; // -1: none
     };
-    for (const Case c : {Case{1, -1}, Case{10, -1}, Case{11, 0}, Case{30, 0}, Case{31, 1}, Case{60, 1}, Case{61, 2},
-                         Case{-1, 2}}) {
+    for (const Case c :
+         {Case{1, -1}, Case{10, -1}, Case{11, 0}, Case{30, 0}, Case{31, 1}, Case{60, 1}, Case{61, 2}, Case{-1, 2}}) {
         const GameModel_LotteryLevelInfo* band = lottery.getRuleInfoByLevel(static_cast<std::uint32_t>(c.level));
         const GameModel_LotteryLevelInfo* expected = c.band < 0 ? nullptr : &lottery.levels[std::size_t(c.band)];
         EXPECT_EQ(band, expected) << "level " << c.level;
