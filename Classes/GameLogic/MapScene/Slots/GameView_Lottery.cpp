@@ -245,7 +245,7 @@ void GameView_Lottery::changeSize(float width, float height, bool landscape, flo
     if (engine::Node* prize = getChildByTag(kGiftLayerTag)) {
         prize->setContentSize(size);
         prize->setPosition(size.width / 2, size.height / 2);
-        if (engine::Node* holder = prize->getChildByTag(1)) {
+        if (engine::Node* holder = prize->getChildByTag(kGiftHolderTag)) {
             holder->setPosition(size.width / 2, size.height / 2);
             holder->setScale(m_pLayout ? m_pLayout->getScaleX() : 1.0f);
         }

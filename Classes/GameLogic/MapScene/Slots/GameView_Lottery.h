@@ -59,6 +59,19 @@ public:
     static constexpr int kSymbolCount = 8;
     static constexpr int kBoxSymbol = 8;
     static constexpr int kGiftLayerTag = 999;
+    /// The prize layer's holder within it.
+    static constexpr int kGiftHolderTag = 1;
+
+    /// How a kind of prize is celebrated.
+    struct PrizeLook
+    {
+        const char* file;
+        const char* armature;
+        /// The movement that ends with the prize revealed.
+        const char* awaited;
+        const char* sound;
+        float scale;
+    };
 
     GameWidget_Slot* getReel(int index) const { return m_pSlotWidgets[static_cast<std::size_t>(index)]; }
     const std::vector<int>& getSymbolOrder() const { return m_vecFruitItems; }
@@ -103,6 +116,7 @@ private:
     void playAni_gainGift(bool big) { playGiftLayer(big); }
     void playAni_gainBigGift() { playGiftLayer(true); }
     engine::Node* getRewardNode(const GameModel_LotteryItem& item);
+    engine::Armature* addPrizeArmature(engine::Node* holder, engine::Node* reward, const PrizeLook& look);
     void addContinueButton(engine::Node* holder, engine::Node* mask, engine::Armature* prize, bool big, bool full);
     void onContinue(engine::Node* mask, engine::Armature* prize, bool big, bool full);
     bool isBonusFull() const;

@@ -31,7 +31,6 @@ constexpr int kTopClass = 3;
 constexpr std::array<float, 3> kStopAfter = {3, 4, 5};
 constexpr engine::Color4B kPrizeMask{0, 0, 0, 130};
 constexpr int kPrizeZ = 32;
-constexpr int kHolderTag = 1;
 constexpr int kRewardZ = 1, kPrizeArmatureZ = 0, kContinueZ = 2;
 constexpr float kContinueBelow = 300;
 constexpr float kContinueShowsAfter = 0.5f;
@@ -39,17 +38,7 @@ constexpr float kRewardWidth = 160;
 constexpr float kRewardPop = 0.2f;
 constexpr float kCountScale = 1.2f;
 
-/// How each kind of prize is celebrated.
-struct PrizeLook
-{
-    const char* file;
-    const char* armature;
-    /// The movement that ends with the prize revealed.
-    const char* awaited;
-    const char* sound;
-    float scale;
-};
-
+using PrizeLook = GameView_Lottery::PrizeLook;
 constexpr PrizeLook kFruitLook{"ui.bundle/bigwin3.ExportJson", "bigwin3", "bigwin_02", "fx_9", 1.0f};
 constexpr PrizeLook kBoxLook{"ui.bundle/bigwin.ExportJson", "bigwin", "bigwin_0", "slots_big_win", 0.67f};
 /// What the fruit celebration settles into once the prize shows.
@@ -180,16 +169,16 @@ void GameView_Lottery::playGiftLayer(bool big)
     const GameModel_LotterySpinInfo* spin = GameModel::csp_instance->m_lottery.getLastSpinInfo();
     const GameModel_LotteryItem& item = big || awardType == BigReward ? spin->bigReward : spin->result;
     const bool full = isBonusFull();
+    // A full bar owes the player the big reward after this prize.
     if (full && awardType != BigReward)
         big = true;
     if (awardType == NoWin)
         return;
-    const PrizeLook& look = awardType == BoxWin ? kBoxLook : kFruitLook;
     const engine::Size size = getContentSize();
     Shader* mask = Shader::create(kPrizeMask);
     engine::Node* holder = engine::Node::create();
     mask->setContentSize(size);
-    mask->addChild(holder, 0, kHolderTag);
+    mask->addChild(holder, 0, kGiftHolderTag);
     engine::Node* reward = getRewardNode(item);
     if (reward) {
         reward->setVisible(false);
@@ -198,28 +187,8 @@ void GameView_Lottery::playGiftLayer(bool big)
         if (awardType == BoxWin)
             reward->setPositionY(reward->getContentSize().height / 2);
     }
-    engine::ArmatureCache::instance().addFile(look.file);
-    engine::Armature* prize = engine::Armature::create(look.armature);
-    if (prize) {
-        holder->addChild(prize, kPrizeArmatureZ);
-        const std::string awaited = look.awaited;
-        prize->getPlayer().setMovementCallback(
-            [this, reward, awaited](engine::Armature* armature, engine::MovementEvent event, const std::string& name) {
-                if (event != engine::MovementEvent::Complete || name != awaited)
-                    return;
-                if (awardType != BoxWin)
-                    armature->getPlayer().play(kFruitAfterglow);
-                if (reward) {
-                    reward->setVisible(true);
-                    reward->runAction(engine::ScaleTo::create(kRewardPop, 1.0f));
-                }
-            });
-        prize->getPlayer().playIndex(0);
-        prize->setScale(look.scale);
-    } else if (reward) {
-        reward->setVisible(true);
-        reward->setScale(1.0f);
-    }
+    const PrizeLook& look = awardType == BoxWin ? kBoxLook : kFruitLook;
+    engine::Armature* prize = addPrizeArmature(holder, reward, look);
     MGF_App::getInstance()->effect_play(look.sound, false);
     addContinueButton(holder, mask, prize, big, full);
     m_pGiftLayer = holder;
@@ -227,6 +196,36 @@ void GameView_Lottery::playGiftLayer(bool big)
     mask->setPosition(size.width / 2, size.height / 2);
     holder->setPosition(size.width / 2, size.height / 2);
     holder->setScale(m_pLayout ? m_pLayout->getScaleX() : 1.0f);
+}
+
+// The prize shows once its celebration has opened; without the celebration, at once.
+engine::Armature* GameView_Lottery::addPrizeArmature(engine::Node* holder, engine::Node* reward, const PrizeLook& look)
+{
+    engine::ArmatureCache::instance().addFile(look.file);
+    engine::Armature* prize = engine::Armature::create(look.armature);
+    if (!prize) {
+        if (reward) {
+            reward->setVisible(true);
+            reward->setScale(1.0f);
+        }
+        return nullptr;
+    }
+    holder->addChild(prize, kPrizeArmatureZ);
+    const std::string awaited = look.awaited;
+    prize->getPlayer().setMovementCallback(
+        [this, reward, awaited](engine::Armature* armature, engine::MovementEvent event, const std::string& name) {
+            if (event != engine::MovementEvent::Complete || name != awaited)
+                return;
+            if (awardType != BoxWin)
+                armature->getPlayer().play(kFruitAfterglow);
+            if (reward) {
+                reward->setVisible(true);
+                reward->runAction(engine::ScaleTo::create(kRewardPop, 1.0f));
+            }
+        });
+    prize->getPlayer().playIndex(0);
+    prize->setScale(look.scale);
+    return prize;
 }
 
 void GameView_Lottery::addContinueButton(engine::Node* holder, engine::Node* mask, engine::Armature* prize, bool big,
