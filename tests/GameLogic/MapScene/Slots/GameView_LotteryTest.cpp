@@ -265,6 +265,12 @@ TEST_F(SlotsTest, TheCloseButtonTakesTheMachineAwayAndAClosedSpinKeepsItsWin)
     advance(1.5f);
     EXPECT_EQ(slots->getParent(), nullptr);
     EXPECT_EQ(user().bean, 545);
+    // The back key reaches the machine through the map that holds it.
+    const engine::Ptr<GameView_Lottery> second = slots = open();
+    dynamic_cast<Abs_MGF_UI_View*>(slots->getParent())->onKeyBack();
+    advance(1.5f);
+    EXPECT_EQ(slots->getParent(), nullptr);
+    EXPECT_THAT(opened(), IsEmpty()) << "the map opened no settings in its place";
     // The next screen counts its reels' stops from the first.
     slots = open();
     tap(widget(slots, "spinButtonCallback"));
