@@ -10,6 +10,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
@@ -101,6 +102,17 @@ protected:
     {
         for (GameModel_LotteryItem& item : band().items)
             item.drop = item.id == wanted ? 1001 : 0;
+    }
+    /// The count under the prize that shows, such as "x45".
+    static std::string prizeCount(const GameView_Lottery* slots)
+    {
+        const engine::Node* prize = slots->getChildByTag(GameView_Lottery::kGiftLayerTag);
+        const engine::Node* holder = prize ? prize->getChildByTag(GameView_Lottery::kGiftHolderTag) : nullptr;
+        for (const auto& child : holder ? holder->getChildren() : std::vector<engine::Ptr<engine::Node>>{})
+            for (const auto& part : child->getChildren())
+                if (const auto* label = dynamic_cast<const engine::Label*>(part.get()))
+                    return label->getString();
+        return "";
     }
     engine::Node* continueButton(const GameView_Lottery* slots) const
     {
@@ -228,8 +240,10 @@ TEST_F(SlotsTest, AWinThatFillsTheBarIsFollowedByTheBigRewardAndTheBarStartsAgai
     advance(kReelsStopped);
     EXPECT_EQ(slots->getAwardType(), GameView_Lottery::FruitWin);
     advance(0.5f);
+    EXPECT_EQ(prizeCount(slots), "x45");
     tap(continueButton(slots));
     EXPECT_EQ(slots->getAwardType(), GameView_Lottery::BigReward);
+    EXPECT_EQ(prizeCount(slots), "x5") << "the big reward shown is the one granted";
     EXPECT_EQ(text(slots, "label_dj_info"), "0 / 10");
     EXPECT_EQ(lottery().lotteryCount, 0u);
     ASSERT_NE(slots->getChildByTag(GameView_Lottery::kGiftLayerTag), nullptr) << "the big reward's own layer";
