@@ -14,7 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -292,6 +294,36 @@ TEST_F(SlotsTest, TheCloseButtonTakesTheMachineAwayAndAClosedSpinKeepsItsWin)
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(slots->getReel(i)->isSlotting());
     EXPECT_TRUE(widget(slots, "spinButtonCallback")->isTouchEnabled());
+}
+
+TEST_F(SlotsTest, AMachineWithoutItsReelHoldersBuildsNoReelsAndItsLeverStaysStill)
+{
+    // The lever and the close button, but nowhere to put the reels.
+    const test::TempFolder layout;
+    layout.write("Lotter0528_1.json", R"({"format": "layout", "size": [720, 1280], "root": {
+        "type": "panel", "name": "Root", "size": [720, 1280], "children": [
+          { "type": "panel", "name": "bottomPanel", "size": ["100%", "100%"] },
+          { "type": "panel", "name": "upPanel", "size": ["100%", "100%"], "children": [
+            { "type": "button", "name": "spinButtonCallback", "normal": "slots_lever.png", "position": [678, 770] },
+            { "type": "button", "name": "closeButtonCallback", "normal": "slots_close.png", "position": [650, 1215] }
+          ] } ] } })");
+    engine::files::addSearchPath(layout.path().string(), true);
+    const test::LogCapture log;
+    GameView_Lottery* slots = open();
+    ASSERT_NE(slots, nullptr);
+    const engine::Ptr<GameView_Lottery> held = slots;
+    advance(1.f / 60);
+    EXPECT_TRUE(log.contains("slotsLayersCreate slot_ctr1 is missing"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(slots->getReel(i), nullptr);
+    const int beans = user().bean;
+    tap(widget(slots, "spinButtonCallback"));
+    advance(kReelsStopped);
+    EXPECT_EQ(user().bean, beans);
+    EXPECT_EQ(lottery().lotteryCount, 0u) << "no spin was asked for";
+    tap(widget(slots, "closeButtonCallback"));
+    advance(1.5f);
+    EXPECT_EQ(slots->getParent(), nullptr);
 }
 
 } // namespace
