@@ -7,6 +7,7 @@
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -276,10 +277,12 @@ TEST_F(SlotsTest, TheCloseButtonTakesTheMachineAwayAndAClosedSpinKeepsItsWin)
     always(2);
     GameView_Lottery* slots = open();
     const engine::Ptr<GameView_Lottery> held = slots;
+    EXPECT_EQ(engine::AudioPlayer::instance().musicPath(), app().getAudioPath_sound("slots_bg"));
     tap(widget(slots, "spinButtonCallback"));
     tap(widget(slots, "closeButtonCallback"));
     advance(1.5f);
     EXPECT_EQ(slots->getParent(), nullptr);
+    EXPECT_EQ(engine::AudioPlayer::instance().musicPath(), app().getAudioPath_sound("bg_1")) << "the map's tune";
     EXPECT_EQ(user().bean, 545);
     // The back key reaches the machine through the map that holds it.
     const engine::Ptr<GameView_Lottery> second = slots = open();
