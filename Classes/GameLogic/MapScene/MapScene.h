@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class GameWidget_Avatar;
 class ImageSprite;
 class TopMenu;
 class buttonSprite;
@@ -174,7 +175,7 @@ private:
     engine::ui::ScrollView* m_pScrollView = nullptr;
     engine::Node* m_pMapLayer = nullptr;
     engine::Sprite* m_pLevelHead = nullptr;
-    engine::Sprite* m_pHeadIcon = nullptr;
+    GameWidget_Avatar* m_pHeadIcon = nullptr;
     float m_fOffsetY = 0;
     float m_fTouchBeginY = 0;
     bool m_bMoved = false;
