@@ -108,6 +108,7 @@ engine::ui::Button* MailNode::addButton(const char* frame, float x, float y, flo
     engine::ui::Button* button = engine::ui::Button::create(frame);
     if (!button)
         return nullptr;
+    button->setName(accept ? kAcceptName : kDeleteName);
     button->setPosition(x, y);
     button->setScale(scale);
     button->addTouchEventListener([this, accept](engine::Object* sender, engine::ui::TouchEventType type) {

@@ -20,6 +20,8 @@ class MailNode : public engine::ui::Widget
 {
 public:
     static constexpr engine::Size kSize{490, 135};
+    static constexpr const char* kAcceptName = "btnAccept";
+    static constexpr const char* kDeleteName = "btnDelete";
 
     static MailNode* create();
     ~MailNode() override;

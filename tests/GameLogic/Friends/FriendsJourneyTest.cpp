@@ -1,0 +1,245 @@
+// The friend dialogs and the mailbox played by touch, against the desktop's stand-in host (its social network and
+// its three friends who play) and the real local back-end, each over loopback.
+
+#include "GameLogic/Friends/GameView_AskLives.h"
+#include "GameLogic/Friends/GameView_FriendNode.h"
+#include "GameLogic/Friends/GameView_Friends.h"
+#include "GameLogic/Friends/GameView_Mail.h"
+#include "GameLogic/Friends/GameView_SendLives.h"
+#include "GameLogic/Friends/MailNode.h"
+#include "GameLogic/Menu/GameView_MainMenu.h"
+#include "GameLogic/Player/GameData.h"
+#include "backend/Server.h"
+#include "desktop/LocalBackend.h"
+#include "desktop/PictureServer.h"
+#include "desktop/StandInHost.h"
+#include "engine/ui/Text.h"
+#include "network/BaseDefine.h"
+#include "network/TestChannel.h"
+#include "platform/HostApi.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+namespace test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+/// The desktop's host and back-end, made before the game starts, as the desktop program makes them.
+struct StandInWorld
+{
+    StandInWorld()
+    {
+        options.launch.dataFolder = folder.path();
+        std::string error;
+        backend = host::startLocalBackend(options, error);
+        EXPECT_TRUE(backend) << error;
+        standIn = std::make_unique<host::StandInHost>(
+            host::StandInHostOptions{folder.path(), options.backendUrl, false, false, "1.0"},
+            [](int id, const std::string& payload) {
+                tillerhaven_post_to_game(std::to_string(id).c_str(), payload.c_str());
+            },
+            &pictures);
+        // As the desktop program tells the game where its back-end is.
+        BaseDefine::setBaseUrlOverride(options.backendUrl);
+        table = standIn->table();
+        tillerhaven_set_host(&table);
+        standIn->launch();
+    }
+    ~StandInWorld()
+    {
+        tillerhaven_set_host(nullptr);
+        BaseDefine::setBaseUrlOverride("");
+    }
+
+    /// The back-end's answer to an action, as the game would get it.
+    std::string ask(const std::string& action, const std::string& body) const
+    {
+        const std::string url = options.backendUrl;
+        const std::string port = url.substr(url.rfind(':') + 1, url.find('/', url.rfind(':')) - url.rfind(':') - 1);
+        httplib::Client client("127.0.0.1", std::stoi(port));
+        const httplib::Headers headers{{"X-Nimbra-AppId", TestChannel::kAppId},
+                                       {"X-Nimbra-APIKey", TestChannel::kApiKey}};
+        const auto reply = client.Post("/functions/" + action, headers, body, "application/json");
+        return reply ? reply->body : "";
+    }
+
+    TempFolder folder;
+    host::HostOptions options;
+    std::unique_ptr<backend::Server> backend;
+    host::PictureServer pictures;
+    std::unique_ptr<host::StandInHost> standIn;
+    TillerhavenHost table{};
+};
+
+/// Stands for the harvest list, which shows what an invitation brought.
+class HarvestRecord : public Abs_MGF_UI_View
+{
+public:
+    explicit HarvestRecord(const std::string&) {}
+    void doCommand(const std::string& command, const std::vector<std::string>& arguments) override
+    {
+        std::string line = command;
+        for (const auto& argument : arguments)
+            line += " " + argument;
+        rows().push_back(line);
+    }
+    static std::vector<std::string>& rows()
+    {
+        static std::vector<std::string> record;
+        return record;
+    }
+    static Abs_MGF_UI_View* createMe(const std::string& param)
+    {
+        return MGF_Mgr_DynamicView::make<HarvestRecord>(param, "GameView_Harvest");
+    }
+};
+
+class FriendsJourneyTest : public ::testing::Test
+{
+protected:
+    FriendsJourneyTest()
+    {
+        MGF_Mgr_DynamicView::create("GameView_Harvest", &HarvestRecord::createMe);
+        HarvestRecord::rows().clear();
+        until(
+            [] {
+                return MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu") && !data().getUserName().empty();
+            },
+            "the menu and the first login");
+        settle();
+        until(
+            [] {
+                return MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu") && !data().getUserName().empty();
+            },
+            "the menu and the first login");
+        settle();
+    }
+
+    static GameData& data() { return *GameData::getInstance(); }
+
+    /// Runs short frames, letting the back-end and the host answer in real time, until `done` or a few seconds.
+    void until(const std::function<bool()>& done, const char* what)
+    {
+        constexpr int kTries = 3000;
+        for (int i = 0; i < kTries && !done(); ++i) {
+            game.step(GameHarness::kFrame / 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(done()) << "waited in vain for " << what;
+    }
+    /// Lets whatever is under way finish: no waiting dialog, and nothing more for a moment.
+    void settle()
+    {
+        for (int i = 0; i < 200; ++i) {
+            game.step(GameHarness::kFrame / 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        game.wait(1);
+    }
+
+    template <typename Dialog>
+    Dialog* open(const std::string& name, const std::string& param)
+    {
+        Abs_MGF_UI_View* menu = MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu");
+        auto* dialog = dynamic_cast<Dialog*>(MGF_Mgr_DynamicView::createView(name, param));
+        menu->addChild(dialog, 1);
+        settle();
+        return dialog;
+    }
+    void tap(const engine::Node* node)
+    {
+        const engine::Rect box = node->getWorldBoundingBox();
+        game.tapAt({box.midX(), box.midY()});
+    }
+    void tap(Abs_GameDialog* dialog, const std::string& name)
+    {
+        engine::Node* node = engine::ui::Widget::find(dialog, name);
+        ASSERT_NE(node, nullptr) << name;
+        tap(node);
+        settle();
+    }
+    void connect()
+    {
+        auto* dialog = open<GameView_SendLives>("GameView_SendLives", "");
+        tap(dialog, "btnFB");
+        until([] { return data().isFriendDataLoaded(); }, "the friends' records");
+        settle();
+        EXPECT_TRUE(engine::ui::Widget::find(dialog, "FriendList")->isVisible());
+        dialog->close();
+        settle();
+    }
+    static std::vector<std::string> names(const std::vector<GameView_FriendNode*>& rows)
+    {
+        std::vector<std::string> out;
+        for (const GameView_FriendNode* row : rows)
+            out.push_back(row->getNameText() + (row->getSend() ? " sent" : ""));
+        return out;
+    }
+    static std::string textOf(const engine::Node* root, const std::string& name)
+    {
+        auto* text = dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(root, name));
+        return text ? text->getString() : "(none)";
+    }
+    std::string userBody() const { return R"({"userName":")" + data().getUserName() + R"("})"; }
+
+    StandInWorld world;
+    GameHarness game;
+};
+
+TEST_F(FriendsJourneyTest, ConnectingThenSendingLivesMarksTheRowsAndTheBackEndKeepsTheSend)
+{
+    connect();
+    auto* dialog = open<GameView_SendLives>("GameView_SendLives", "");
+    EXPECT_THAT(names(dialog->getRows()), ElementsAre("Hazel Thornbury", "Rowan Pike", "Juniper Oakes"));
+    // Juniper is left out of this one.
+    tap(dialog->getRows()[2]);
+    tap(dialog, "btnSend");
+    EXPECT_THAT(names(dialog->getRows()), ElementsAre("Hazel Thornbury sent", "Rowan Pike sent", "Juniper Oakes"));
+    const std::string sent = world.ask("getSendMessage", userBody());
+    EXPECT_THAT(sent, HasSubstr("sf_hazel|2"));
+    EXPECT_THAT(sent, HasSubstr("sf_rowan|2"));
+    EXPECT_THAT(sent, Not(HasSubstr("sf_juniper|2")));
+
+    // Opened again, only the friend not sent a life is offered.
+    dialog->close();
+    settle();
+    dialog = open<GameView_SendLives>("GameView_SendLives", "");
+    EXPECT_THAT(names(dialog->getRows()), ElementsAre("Juniper Oakes"));
+}
+
+TEST_F(FriendsJourneyTest, LivesAskedForArriveInTheMailboxAndOneAcceptedIsKept)
+{
+    connect();
+    auto* ask = open<GameView_AskLives>("GameView_AskLives", "");
+    ASSERT_EQ(ask->getRows().size(), 3u);
+    tap(ask, "btnSend");
+    EXPECT_THAT(names(ask->getRows()), ElementsAre("Hazel Thornbury sent", "Rowan Pike sent", "Juniper Oakes sent"));
+    ask->close();
+    settle();
+
+    data().GetUserData()->lives = 2;
+    auto* mail = open<GameView_Mail>("GameView_Mail", "");
+    ASSERT_EQ(mail->getRows().size(), 3u);
+    EXPECT_EQ(mail->getRows()[0]->getTitleText(), "A life for you, with love!");
+    tap(engine::ui::Widget::find(mail->getRows()[0], MailNode::kAcceptName));
+    until([mail] { return mail->getRows().size() == 2; }, "the accepted life to leave the mailbox");
+    EXPECT_EQ(data().GetUserData()->lives, 3);
+    // What the mailbox shows is what the back-end still holds.
+    const std::string left = world.ask("getReceiveMessage", userBody());
+    EXPECT_THAT(left, Not(HasSubstr("sf_hazel|2")));
+    EXPECT_THAT(left, HasSubstr("sf_rowan|2"));
+    EXPECT_THAT(left, HasSubstr("sf_juniper|2"));
+    EXPECT_THAT(textOf(mail, "txtRequests"), "Messages: 2");
+}
+
+} // namespace
+} // namespace test
