@@ -241,5 +241,66 @@ TEST_F(FriendsJourneyTest, LivesAskedForArriveInTheMailboxAndOneAcceptedIsKept)
     EXPECT_THAT(textOf(mail, "txtRequests"), "Messages: 2");
 }
 
+TEST_F(FriendsJourneyTest, HelpAskedForComesBackAsMailThatIsAcceptedOrDeleted)
+{
+    connect();
+    auto* ask = open<GameView_AskLives>("GameView_AskLives", "1");
+    EXPECT_EQ(textOf(ask, "txt"), "Ask your friends to help you past the gate!");
+    ASSERT_EQ(ask->getRows().size(), 3u);
+    tap(ask, "btnSend");
+    ask->close();
+    settle();
+
+    auto* mail = open<GameView_Mail>("GameView_Mail", "");
+    ASSERT_EQ(mail->getRows().size(), 3u);
+    EXPECT_EQ(mail->getRows()[0]->getTitleText(), "Help Has Come!");
+    EXPECT_EQ(mail->getRows()[0]->getBodyText(), "Hazel Thornbury helped you open the gate.");
+    tap(engine::ui::Widget::find(mail->getRows()[0], MailNode::kAcceptName));
+    until([mail] { return mail->getRows().size() == 2; }, "the accepted help to leave");
+    tap(engine::ui::Widget::find(mail->getRows()[1], MailNode::kDeleteName));
+    until([mail] { return mail->getRows().size() == 1; }, "the deleted help to leave");
+    EXPECT_EQ(mail->getRows()[0]->getName(), "Rowan Pike");
+    const std::string left = world.ask("getReceiveMessage", userBody());
+    EXPECT_THAT(left, HasSubstr("sf_rowan|4"));
+    EXPECT_THAT(left, Not(HasSubstr("sf_hazel|4")));
+    EXPECT_THAT(left, Not(HasSubstr("sf_juniper|4")));
+}
+
+TEST_F(FriendsJourneyTest, InvitingTenFriendsReachesTheFirstTierAndShowsItsReward)
+{
+    connect();
+    auto* invite = open<GameView_Friends>("GameView_Friends", "");
+    // The list came with the back-end's list of friends invited before, unticked.
+    const auto rows = invite->getRows();
+    ASSERT_EQ(rows.size(), 50u);
+    EXPECT_EQ(invite->getSelSize(), 0);
+    EXPECT_EQ(textOf(invite, "friendNum"), "Friends invited: 0");
+    tap(rows[0]);
+    tap(rows[1]);
+    // The rest of the ten lie below the fold.
+    for (std::size_t i = 2; i < 10; ++i)
+        rows[i]->setSel(true);
+    EXPECT_EQ(invite->getSelSize(), 10);
+    const int beans = data().GetUserData()->bean;
+    tap(invite, "btnSend");
+    until([] { return data().getInviteListSize() == 10; }, "the back-end to keep the invitations");
+    EXPECT_TRUE(rows[9]->getSend());
+    EXPECT_FALSE(rows[10]->getSend());
+    EXPECT_EQ(data().GetUserData()->bean, beans + 1000);
+    EXPECT_THAT(HarvestRecord::rows(), ElementsAre("addHarvest 0 1000 1 0", "addHarvest 1 10 1 0"));
+    invite->close();
+    settle();
+
+    invite = open<GameView_Friends>("GameView_Friends", "");
+    EXPECT_EQ(invite->getRows().size(), 40u);
+    EXPECT_EQ(textOf(invite, "friendNum"), "Friends invited: 10");
+    const auto ticked = [invite](const char* tier) {
+        return engine::ui::Widget::find(engine::ui::Widget::find(invite, tier), "gou")->isVisible();
+    };
+    EXPECT_TRUE(ticked("Panel_1"));
+    EXPECT_FALSE(ticked("Panel_2"));
+    EXPECT_THAT(world.ask("getInviteList", userBody()), HasSubstr("invitee-10"));
+}
+
 } // namespace
 } // namespace test
