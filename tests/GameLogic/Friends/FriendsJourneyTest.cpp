@@ -1,6 +1,7 @@
 // The friend dialogs and the mailbox played by touch, against the desktop's stand-in host (its social network and
 // its three friends who play) and the real local back-end, each over loopback.
 
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Friends/GameView_AskLives.h"
 #include "GameLogic/Friends/GameView_FriendNode.h"
 #include "GameLogic/Friends/GameView_Friends.h"
@@ -200,6 +201,13 @@ TEST_F(FriendsJourneyTest, ConnectingThenSendingLivesMarksTheRowsAndTheBackEndKe
     connect();
     auto* dialog = open<GameView_SendLives>("GameView_SendLives", "");
     EXPECT_THAT(names(dialog->getRows()), ElementsAre("Hazel Thornbury", "Rowan Pike", "Juniper Oakes"));
+    // Each face is the default one until the friend's own has come from the social network's pictures.
+    until(
+        [dialog] {
+            return std::ranges::none_of(
+                dialog->getRows(), [](const GameView_FriendNode* row) { return row->getAvatar()->showsDefault(); });
+        },
+        "the friends' pictures");
     // Juniper is left out of this one.
     tap(dialog->getRows()[2]);
     tap(dialog, "btnSend");
