@@ -93,6 +93,7 @@ public:
     {
         kFriendsTag = 1,
         kMailTag = 2,
+        kAskLivesTag = 3,
         kSendLivesTag = 4,
     };
     engine::Node* getBottomBar() const { return m_pBottomBar; }
