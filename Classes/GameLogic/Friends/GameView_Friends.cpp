@@ -100,8 +100,10 @@ void GameView_Friends::initReward()
     if (engine::ui::Widget* label = find("friendNum")) {
         GameUtils::setLabelString(label, count);
         const std::string language = MenuText::language();
-        if (language == "ja" || language == "ko")
-            label->setPositionX(label->getPositionX() + kCountShift);
+        // From where the layout has it, however often the count is redrawn.
+        if (m_fCountX < 0)
+            m_fCountX = label->getPositionX();
+        label->setPositionX(m_fCountX + (language == "ja" || language == "ko" ? kCountShift : 0));
     }
     engine::ui::Widget* tiers = find("rewardsPanel");
     for (std::size_t i = 0; i < std::size(kTiers); ++i) {

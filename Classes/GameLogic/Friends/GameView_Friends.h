@@ -34,4 +34,6 @@ protected:
 private:
     void initReward();
     void placeTip();
+
+    float m_fCountX = -1;
 };
