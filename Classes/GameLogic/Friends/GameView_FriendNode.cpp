@@ -24,13 +24,7 @@ const engine::Color4B kNameColour{107, 58, 26, 255};
 
 GameView_FriendNode* GameView_FriendNode::create()
 {
-    auto* row = new GameView_FriendNode();
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return engine::createAutoreleased<GameView_FriendNode>();
 }
 
 engine::Sprite* GameView_FriendNode::addFrame(const char* frame, float x, float scale, bool visible)

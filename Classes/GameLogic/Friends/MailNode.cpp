@@ -43,13 +43,7 @@ std::string named(const char* section, const char* key, const std::string& name)
 
 MailNode* MailNode::create()
 {
-    auto* row = new MailNode();
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return engine::createAutoreleased<MailNode>();
 }
 
 MailNode::~MailNode() = default;

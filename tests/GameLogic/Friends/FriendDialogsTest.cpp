@@ -16,6 +16,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "tests/GameLogic/Friends/HarvestRecord.h"
 #include "tests/support/GameHarness.h"
 
 #include <gmock/gmock.h>
@@ -29,29 +30,6 @@ using ::testing::IsEmpty;
 
 constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
 
-/// Stands for the harvest list and writes down the rows it is given.
-class HarvestRecord : public Abs_MGF_UI_View
-{
-public:
-    explicit HarvestRecord(const std::string&) {}
-    void doCommand(const std::string& command, const std::vector<std::string>& arguments) override
-    {
-        std::string line = command;
-        for (const auto& argument : arguments)
-            line += " " + argument;
-        rows().push_back(line);
-    }
-    static std::vector<std::string>& rows()
-    {
-        static std::vector<std::string> record;
-        return record;
-    }
-    static Abs_MGF_UI_View* createMe(const std::string& param)
-    {
-        return MGF_Mgr_DynamicView::make<HarvestRecord>(param, "GameView_Harvest");
-    }
-};
-
 class FriendDialogsTest : public ::testing::Test
 {
 protected:
@@ -59,8 +37,7 @@ protected:
     {
         game.wait(kUntilMenu);
         menu = MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu");
-        MGF_Mgr_DynamicView::create("GameView_Harvest", &HarvestRecord::createMe);
-        HarvestRecord::rows().clear();
+        HarvestRecord::install();
         GameDataHooks hooks;
         hooks.socialAuthorized = [this] { return connected; };
         hooks.send = [this](const std::string& action, const std::string& body, const GameDataHooks::Reply&) {

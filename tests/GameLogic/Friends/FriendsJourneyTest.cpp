@@ -18,6 +18,7 @@
 #include "network/BaseDefine.h"
 #include "network/TestChannel.h"
 #include "platform/HostApi.h"
+#include "tests/GameLogic/Friends/HarvestRecord.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 
@@ -81,36 +82,12 @@ struct StandInWorld
     TillerhavenHost table{};
 };
 
-/// Stands for the harvest list, which shows what an invitation brought.
-class HarvestRecord : public Abs_MGF_UI_View
-{
-public:
-    explicit HarvestRecord(const std::string&) {}
-    void doCommand(const std::string& command, const std::vector<std::string>& arguments) override
-    {
-        std::string line = command;
-        for (const auto& argument : arguments)
-            line += " " + argument;
-        rows().push_back(line);
-    }
-    static std::vector<std::string>& rows()
-    {
-        static std::vector<std::string> record;
-        return record;
-    }
-    static Abs_MGF_UI_View* createMe(const std::string& param)
-    {
-        return MGF_Mgr_DynamicView::make<HarvestRecord>(param, "GameView_Harvest");
-    }
-};
-
 class FriendsJourneyTest : public ::testing::Test
 {
 protected:
     FriendsJourneyTest()
     {
-        MGF_Mgr_DynamicView::create("GameView_Harvest", &HarvestRecord::createMe);
-        HarvestRecord::rows().clear();
+        HarvestRecord::install();
         until(
             [] {
                 return MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu") && !data().getUserName().empty();
