@@ -296,6 +296,8 @@ void FarmPlant::refreshFruitCount()
         return;
     const Plant* record = GameData::getInstance()->getPlantById(m_nPlantId);
     const std::string frame = numbered("fruit%02d.png", m_nPlantId);
+    // The fruits hang about the stem, which stands on the middle of the animation's foot.
+    const float stem = m_pAnimation->getContentSize().width / 2;
     for (int n = record ? record->gains : 0; n > 0; --n) {
         engine::Sprite* fruit = engine::Sprite::createWithSpriteFrameName(frame);
         if (!fruit)
@@ -303,7 +305,7 @@ void FarmPlant::refreshFruitCount()
         // Rotation, then x, then y: the order of the draws is part of where the fruits fall.
         fruit->setRotation(static_cast<float>(MGF_Helper::rndInt(-kFruitTurn, kFruitTurn)));
         const float x = MGF_Helper::rndFloat(-kFruitSpread, kFruitSpread);
-        fruit->setPosition(x, MGF_Helper::rndFloat(kFruitLow, kFruitHigh));
+        fruit->setPosition(stem + x, MGF_Helper::rndFloat(kFruitLow, kFruitHigh));
         m_vFruits.push_back(fruit);
         m_pAnimation->addChild(fruit, kFruitZ);
     }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kTick = "farm_tick";
 constexpr float kTickSeconds = 1.0f;
+// Where the farm's shared pictures are: the counters' icons, the glow, the badges and the row lines.
+constexpr const char* kSharedSheets[] = {"map.plist", "board.plist", "ui.plist"};
 constexpr const char* kGrassFiles[] = {"play_ani.bundle/grass01.ExportJson", "play_ani.bundle/grass02.ExportJson",
                                        "play_ani.bundle/grass03.ExportJson"};
 
@@ -28,7 +30,11 @@ Abs_MGF_UI_View* FarmScene::createMe(const std::string& param)
 
 FarmScene::FarmScene(const std::string&)
 {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    // The shared sheets stay when the farm goes; only the farm's own is unloaded with it.
+    for (const char* shared : kSharedSheets)
+        frames.addSpriteFramesWithFile(shared);
+    frames.addSpriteFramesWithFile(kSheet);
 }
 
 FarmScene::~FarmScene()
