@@ -147,7 +147,7 @@ def quit_button():
 
 
 def progress_frame():
-    svg = Svg("The frame of a growing plant's countdown bar", 300, 70, "0 0 150 35")
+    svg = Svg("The frame of a growing plant's countdown bar", 400, 94, "0 0 150 35")
     svg.path("M16 4H134Q148 4 148 17.5Q148 31 134 31H16Q2 31 2 17.5Q2 4 16 4Z", WOOD, width=3)
     svg.raw('<path d="M16 9H134Q142 9 142 17.5Q142 26 134 26H16Q8 26 8 17.5Q8 9 16 9Z" fill="#5A3214"/>')
     svg.highlight("M10 14Q12 7 22 7")
@@ -155,7 +155,7 @@ def progress_frame():
 
 
 def progress_bar():
-    svg = Svg("The fill of the countdown bar: fresh green", 268, 34, "0 0 134 17")
+    svg = Svg("The fill of the countdown bar: fresh green", 357, 45, "0 0 134 17")
     svg.path("M8 1.5H126Q132.5 1.5 132.5 8.5Q132.5 15.5 126 15.5H8Q1.5 15.5 1.5 8.5Q1.5 1.5 8 1.5Z", GREEN, width=2)
     svg.line("M8 5H110", "#FFF", 3, 0.5)
     return svg
@@ -504,7 +504,7 @@ def main():
         draw().write(os.path.join(farm, name + ".svg"))
     for n, (name, plant, fruit) in enumerate(PLANTS, 1):
         for stage, words in STAGES.items():
-            svg = Svg(f"{name}, {words}", 180, 216, "0 0 100 120")
+            svg = Svg(f"{name}, {words}", 250, 300, "0 0 100 120")
             plant(svg, stage)
             svg.write(os.path.join(plants, f"plant_{n}_{stage}.svg"))
         svg = Svg(f"{name}: the fruit it bears", 56, 56, "0 0 100 100")

@@ -45,7 +45,7 @@ constexpr float kAnimationLift = 10;
 constexpr float kSoilShift = -10;
 constexpr float kProgressLift = 160;
 constexpr float kProgressScale = 0.7f;
-constexpr float kTimeScale = 1.6f;
+constexpr float kTimeScale = 2.0f;
 constexpr float kPressedScale = 1.05f;
 constexpr float kClickLockSeconds = 0.5f;
 constexpr float kHarvestSeconds = 0.875f;
@@ -91,6 +91,7 @@ FarmPlant* FarmPlant::createPlant(int plantId, engine::Size size)
     if (!plant)
         return nullptr;
     plant->m_nPlantId = plantId;
+    plant->setIgnoreAnchorPointForPosition(false);
     plant->setAnchorPoint(MGF_UI_Anchor::BOTTOM_MIDDLE);
     plant->setContentSize(size);
     plant->configLayer();

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kTick = "farm_tick";
 constexpr float kTickSeconds = 1.0f;
 // Where the farm's shared pictures are: the counters' icons, the glow, the badges and the row lines.
-constexpr const char* kSharedSheets[] = {"map.plist", "board.plist", "ui.plist"};
+constexpr const char* kSharedSheets[] = {"map.plist", "board.plist", "ui.plist", "ui2.plist"};
 constexpr const char* kGrassFiles[] = {"play_ani.bundle/grass01.ExportJson", "play_ani.bundle/grass02.ExportJson",
                                        "play_ani.bundle/grass03.ExportJson"};
 

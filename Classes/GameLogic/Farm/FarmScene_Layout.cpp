@@ -229,6 +229,9 @@ void FarmScene::changeSize(float width, float height, bool landscape, float scal
         m_pLandContainer->setScale(view.width > view.height ? kLandscapeLandScale : 1.0f);
     if (m_pBackground && m_pBackground->getContentSize().width * m_pBackground->getScaleX() < view.width)
         m_pBackground->setScale(view.width / m_pBackground->getContentSize().width);
+    // A tall window shows the sky above the meadow too.
+    if (m_pBackground && m_pBackground->getContentSize().height * m_pBackground->getScaleY() < view.height)
+        m_pBackground->setScale(view.height / m_pBackground->getContentSize().height);
     const bool portrait = width < height;
     const float barScale = width / (portrait ? kPortraitWidth : kLandscapeWidth);
     for (engine::ui::Widget* panel : {m_pTopBar, m_pBottomPanel})

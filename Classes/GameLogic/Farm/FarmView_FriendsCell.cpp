@@ -18,6 +18,8 @@ constexpr float kNameSize = 35;
 constexpr float kBadgeScale = 0.7f, kBadgeInset = 10;
 constexpr float kBadgeTextScale = 0.8f, kBadgeTextTurn = -30;
 constexpr const char* kNameFont = "黑体";
+// The rows lie on paper: the names are written in ink.
+constexpr engine::Color4B kInk{107, 58, 26, 255};
 
 } // namespace
 
@@ -60,6 +62,7 @@ bool FarmView_FriendsCell::init()
     }
     addBadge();
     m_pName = engine::Label::createWithTTF("test1", kNameFont, kNameSize);
+    m_pName->setTextColor(kInk);
     m_pName->setAnchorPoint(MGF_UI_Anchor::LEFT_MIDDLE);
     m_pName->setPosition(pictureX + kNameGap, middle);
     addChild(m_pName);
