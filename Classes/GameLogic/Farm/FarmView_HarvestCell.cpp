@@ -75,6 +75,7 @@ void FarmView_HarvestCell::changeCellSize(int width, int height)
 
 void FarmView_HarvestCell::setHarvestData(const std::string& icon, int count, bool separate)
 {
+    m_strIcon = icon;
     if (m_pIcon)
         m_pIcon->setSpriteFrame(icon);
     refresh_icon();

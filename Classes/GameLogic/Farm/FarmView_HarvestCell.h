@@ -23,6 +23,7 @@ public:
     void refresh_icon();
 
     engine::Sprite* getIcon() const { return m_pIcon; }
+    const std::string& getIconName() const { return m_strIcon; }
     engine::Label* getCountLabel() const { return m_pCount; }
 
 protected:
@@ -35,4 +36,5 @@ private:
     engine::Sprite* m_pIcon = nullptr;
     engine::Label* m_pCount = nullptr;
     engine::Sprite* m_pSeparator = nullptr;
+    std::string m_strIcon;
 };

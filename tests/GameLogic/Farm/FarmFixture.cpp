@@ -30,6 +30,7 @@ FarmFixture::FarmFixture()
         *authorized = true;
         done(&me, true);
     };
+    hooks.socialLogout = [authorized] { *authorized = false; };
     hooks.socialUser = [] { return std::optional<SocialUser>(SocialUser{"fb-me", "Me", ""}); };
     hooks.socialFriends = [](const GameDataHooks::FriendsResult& done) {
         done({{"friend-1", "Hazel", ""}, {"friend-2", "Rowan", ""}, {"friend-3", "Juniper", ""}}, true);
