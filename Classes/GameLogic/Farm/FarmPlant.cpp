@@ -126,7 +126,8 @@ void FarmPlant::configLayer()
     addChild(m_pSeedNode);
     addTouchArea(size);
     addAnimation(size);
-    const engine::Vec2 foot = m_pAnimation ? m_pAnimation->getPosition() : engine::Vec2{size.width / 2, size.height / 2};
+    const engine::Vec2 foot =
+        m_pAnimation ? m_pAnimation->getPosition() : engine::Vec2{size.width / 2, size.height / 2};
     m_pSoil = engine::Sprite::createWithSpriteFrameName("dig.png");
     if (m_pSoil) {
         m_pSoil->setPosition(size.width / 2 + kSoilShift, foot.y);
@@ -167,7 +168,8 @@ void FarmPlant::addProgress()
     if (!m_pProgressFrame)
         return;
     const engine::Size size = getContentSize();
-    const engine::Vec2 foot = m_pAnimation ? m_pAnimation->getPosition() : engine::Vec2{size.width / 2, size.height / 2};
+    const engine::Vec2 foot =
+        m_pAnimation ? m_pAnimation->getPosition() : engine::Vec2{size.width / 2, size.height / 2};
     m_pProgressFrame->setAnchorPoint(MGF_UI_Anchor::CENTER);
     m_pProgressFrame->setPosition(foot.x, foot.y + kProgressLift);
     m_pProgressFrame->setScale(kProgressScale);
@@ -284,8 +286,8 @@ void FarmPlant::updatePlant()
 
 std::string FarmPlant::getTimeStr(long seconds)
 {
-    return twoDigits(seconds / kSecondsPerHour) + ":" + twoDigits(seconds % kSecondsPerHour / kSecondsPerMinute) +
-           ":" + twoDigits(seconds % kSecondsPerMinute);
+    return twoDigits(seconds / kSecondsPerHour) + ":" + twoDigits(seconds % kSecondsPerHour / kSecondsPerMinute) + ":" +
+           twoDigits(seconds % kSecondsPerMinute);
 }
 
 void FarmPlant::refreshFruitCount()

@@ -66,7 +66,8 @@ bool FarmView_FriendsCell::init()
     m_pName->setAnchorPoint(MGF_UI_Anchor::LEFT_MIDDLE);
     m_pName->setPosition(pictureX + kNameGap, middle);
     addChild(m_pName);
-    addTouchEventListener([this](engine::Object* sender, engine::ui::TouchEventType type) { selCallBack(sender, type); });
+    addTouchEventListener(
+        [this](engine::Object* sender, engine::ui::TouchEventType type) { selCallBack(sender, type); });
     return true;
 }
 

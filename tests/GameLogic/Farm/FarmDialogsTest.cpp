@@ -37,8 +37,7 @@ protected:
         std::vector<std::string> shown;
         for (const auto& item : list->getListView()->getItems())
             if (auto* row = dynamic_cast<FarmView_HarvestCell*>(item.get()))
-                shown.push_back(row->getIconName() + " " +
-                                row->getCountLabel()->getString());
+                shown.push_back(row->getIconName() + " " + row->getCountLabel()->getString());
         return shown;
     }
     bool onScreen(const Abs_MGF_UI_View* view) { return view && view->getParent() != nullptr; }

@@ -1,4 +1,5 @@
 #include "GameLogic/Farm/FarmPlant.h"
+
 #include "GameLogic/Player/GameData.h"
 #include "engine/animation/Armature.h"
 #include "engine/input/EventDispatcher.h"
@@ -96,8 +97,8 @@ TEST_F(FarmPlantTest, ARipePlantBearsTheFruitsOfItsRecordAndAlwaysItsGlow)
 
 TEST_F(FarmPlantTest, TheCountdownReadsHoursMinutesAndSeconds)
 {
-    const std::pair<long, const char*> cases[] = {{0, "00:00:00"}, {59, "00:00:59"}, {3661, "01:01:01"},
-                                                  {36000, "10:00:00"}, {360000, "100:00:00"}};
+    const std::pair<long, const char*> cases[] = {
+        {0, "00:00:00"}, {59, "00:00:59"}, {3661, "01:01:01"}, {36000, "10:00:00"}, {360000, "100:00:00"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(FarmPlant::getTimeStr(seconds), text);
 }

@@ -1,6 +1,7 @@
+#include "GameLogic/Farm/FarmScene.h"
+
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
 #include "GameLogic/Farm/FarmPlant.h"
-#include "GameLogic/Farm/FarmScene.h"
 #include "GameLogic/Farm/FarmView_Friend.h"
 #include "GameLogic/Farm/FarmView_FriendsCell.h"
 #include "GameLogic/Farm/GameView_Cloud.h"
