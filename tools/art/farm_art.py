@@ -478,11 +478,12 @@ def cloud():
     svg = Svg("A great soft cloud, one half of the curtain between two farms", 600, 400, "0 0 600 400")
     svg.defs.append('<radialGradient id="c" cx=".35" cy=".28" r=".78"><stop stop-color="#FFFFFF"/>'
                     '<stop offset="1" stop-color="#DCEEFA"/></radialGradient>')
-    svg.raw('<path d="M0 0H420Q520 10 540 90Q600 120 590 200Q600 290 530 320Q500 390 400 380Q330 400 260 370'
-            'Q180 400 110 360Q40 380 0 340Z" fill="url(#c)" stroke="#A9CBE4" stroke-width="6"/>')
-    svg.raw('<path d="M420 60Q480 70 500 120M480 220Q530 240 530 290M300 300Q360 320 400 310" fill="none" '
-            'stroke="#A9CBE4" stroke-width="6" opacity=".7"/>')
-    svg.highlight("M440 40Q500 50 520 100")
+    # The outer edges run past the picture, so that only the billowing side that meets the other cloud shows.
+    svg.raw('<path d="M-10 -10H470Q560 0 540 80Q600 110 580 190Q610 270 550 310Q570 390 480 400L480 410H-10Z" '
+            'fill="url(#c)" stroke="#A9CBE4" stroke-width="6"/>')
+    svg.raw('<path d="M470 40Q520 50 525 95M500 190Q545 215 540 270M120 330Q200 300 290 330M60 120Q130 90 200 130'
+            'M300 220Q360 190 420 225" fill="none" stroke="#A9CBE4" stroke-width="6" opacity=".6"/>')
+    svg.highlight("M440 24Q500 30 515 70")
     return svg
 
 

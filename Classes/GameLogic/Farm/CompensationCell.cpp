@@ -6,6 +6,7 @@
 namespace {
 
 constexpr float kCountDrop = 15;
+constexpr engine::Color4B kCountColour{240, 114, 12, 255};
 
 } // namespace
 
@@ -22,8 +23,12 @@ CompensationCell* CompensationCell::create()
 
 engine::Label* CompensationCell::makeCountLabel() const
 {
-    return GameUtils::createGameLabel("x10000", GameLabelStyle::RedShadow, GameLabelSize::Large,
-                                      engine::TextAlign::Left, 0);
+    engine::Label* label = GameUtils::createGameLabel("x10000", GameLabelStyle::RedShadow, GameLabelSize::Large,
+                                                      engine::TextAlign::Left, 0);
+    // On the paper of the panel, letters of orange over their red shadow still read.
+    if (label)
+        label->setTextColor(kCountColour);
+    return label;
 }
 
 float CompensationCell::countDrop() const

@@ -41,11 +41,16 @@ void FarmNeedPlantFood::buy()
         return;
     }
     // Short of diamonds: the shop comes up over the dialog, which waits for the player to try again.
-    const bool bought = GameData::getInstance()->firstPurchaseDone;
-    Abs_MGF_UI_View* shop = bought ? MGF_Mgr_DynamicView::createView("GameView_Market", "1")
-                                   : MGF_Mgr_DynamicView::createView("GameView_FirstBuy_Velmora", "");
+    Abs_MGF_UI_View* shop = makeDiamondShop();
     if (shop && getParent())
         getParent()->addChild(shop, getLocalZOrder());
+}
+
+Abs_MGF_UI_View* FarmNeedPlantFood::makeDiamondShop()
+{
+    if (GameData::getInstance()->firstPurchaseDone)
+        return MGF_Mgr_DynamicView::createView("GameView_Market", "1");
+    return MGF_Mgr_DynamicView::createView("GameView_FirstBuy_Velmora", "");
 }
 
 void FarmNeedPlantFood::onKeyBack()

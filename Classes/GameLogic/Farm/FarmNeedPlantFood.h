@@ -23,6 +23,9 @@ public:
     /// `bought` tells that the dialog goes because the purchase went through.
     void doRemoveAnimation(bool bought);
 
+    /// Where diamonds are bought: the first-purchase offer until the player has bought once, then the diamond packs.
+    static Abs_MGF_UI_View* makeDiamondShop();
+
     /// Buys what is missing; true when the purchase went through. Set by the opener.
     std::function<bool()> m_fnBuyCallback;
 

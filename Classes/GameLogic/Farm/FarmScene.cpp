@@ -1,6 +1,7 @@
 #include "GameLogic/Farm/FarmScene.h"
 
 #include "GameLogic/Common/GameHelper.h"
+#include "GameLogic/Farm/FarmNeedPlantFood.h"
 #include "GameLogic/Farm/FarmPlant.h"
 #include "GameLogic/Menu/GameSettingLayer.h"
 #include "GameLogic/Player/GameData.h"
@@ -127,10 +128,7 @@ void FarmScene::onKeyBack()
 
 void FarmScene::buyDiamonCallBack(engine::Node*)
 {
-    const bool bought = GameData::getInstance()->firstPurchaseDone;
-    Abs_MGF_UI_View* shop = bought ? MGF_Mgr_DynamicView::createView("GameView_Market", "1")
-                                   : MGF_Mgr_DynamicView::createView("GameView_FirstBuy_Velmora", "");
-    if (shop)
+    if (Abs_MGF_UI_View* shop = FarmNeedPlantFood::makeDiamondShop())
         addChild(shop, 1);
 }
 
