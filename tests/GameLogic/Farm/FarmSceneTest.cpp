@@ -6,9 +6,11 @@
 #include "GameLogic/Farm/FarmView_FriendsCell.h"
 #include "GameLogic/Farm/GameView_Cloud.h"
 #include "GameLogic/Farm/GameView_Harvest.h"
+#include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/Menu/CustomAlert.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
+#include "GameLogic/Player/ScenePointList.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -44,6 +46,28 @@ protected:
         advance(0.5f);
     }
 };
+
+TEST_F(FarmSceneTest, TheMapsFarmButtonOpensThePlayersFarmOnceItHasCome)
+{
+    ScenePointList::instance().assign(line(12, 300));
+    reach(7);
+    data().AddSeed(1);
+    app().jumpView("MapScene", "", 0);
+    advance(1.5f);
+    auto* map = dynamic_cast<MapScene*>(screen());
+    ASSERT_NE(map, nullptr);
+    tap(map->getSideButton("FarmButton"));
+    answer();
+    advance(1.0f);
+    auto* farm = dynamic_cast<FarmScene*>(screen());
+    ASSERT_NE(farm, nullptr);
+    EXPECT_TRUE(farm->isMyFarm());
+    ASSERT_NE(farm->getFarmPlantByPlantId(1), nullptr);
+    EXPECT_EQ(farm->getFarmPlantByPlantId(1)->getPhase(), Plant::kEmpty);
+
+    tap(farm->getQuitButton(), 1.0f);
+    EXPECT_NE(dynamic_cast<MapScene*>(screen()), nullptr);
+}
 
 TEST_F(FarmSceneTest, PlotsFillTheGridRowByRowAndOnlyOpenPlotsAreDrawn)
 {
