@@ -10,6 +10,7 @@
 class FarmPlant;
 struct Plant;
 class GameView_Cloud;
+class GameView_Harvest;
 namespace engine {
 class Label;
 class LayerColor;
@@ -99,6 +100,7 @@ private:
     engine::ui::Button* addScreenButton(const char* frame, void (FarmScene::*action)());
     void translateButton(const char* button, const char* title, const char* key);
     void addFriendInfo();
+    void placePanels(float width, float height);
     void placeButtons(float width, float height);
     engine::ui::Widget* inTopBar(const char* name) const;
     engine::ui::Widget* inBottomPanel(const char* name) const;
@@ -108,10 +110,15 @@ private:
     void addPlot(const Plant* plot, int index);
     void startGuide(int guideId);
     void onPlantTapped(FarmPlant* plant);
+    void stealSelected();
+    /// The selected plant's water and sun needs, in the bottom panel.
+    void showNeeds();
     void openFriends();
     void goHome();
     void quit();
     void openShortfall(int plantId, int water, int sun);
+    /// A harvest list of what a harvest or a theft gave.
+    GameView_Harvest* makeHarvestList(int beans, int diamonds, int tool);
     void closeCloud();
     void later(float seconds, std::function<void()> step);
 

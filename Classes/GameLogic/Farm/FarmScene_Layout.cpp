@@ -213,18 +213,10 @@ void FarmScene::changeSize(float width, float height, bool landscape, float scal
 {
     Abs_MGF_UI_View::changeSize(width, height, landscape, scale);
     const engine::Size view = getContentSize();
-    if (m_pBottomPanel)
-        m_pBottomPanel->stopAllActions();
-    if (m_pTopBar)
-        m_pTopBar->stopAllActions();
     if (m_pBackground)
         m_pBackground->setPosition(view.width / 2, 0);
     if (m_pFriendInfo)
         m_pFriendInfo->setPosition(0, view.height - m_pFriendInfo->getContentSize().height - kFriendInfoDrop);
-    if (m_pBottomPanel) {
-        m_pBottomPanel->setPosition(view.width / 2, m_pBottomPanel->getPositionY());
-        m_pBottomPanel->setContentSize({view.width, m_pBottomPanel->getContentSize().height});
-    }
     if (m_pLandContainer)
         m_pLandContainer->setScale(view.width > view.height ? kLandscapeLandScale : 1.0f);
     if (m_pBackground && m_pBackground->getContentSize().width * m_pBackground->getScaleX() < view.width)
@@ -232,6 +224,21 @@ void FarmScene::changeSize(float width, float height, bool landscape, float scal
     // A tall window shows the sky above the meadow too.
     if (m_pBackground && m_pBackground->getContentSize().height * m_pBackground->getScaleY() < view.height)
         m_pBackground->setScale(view.height / m_pBackground->getContentSize().height);
+    placePanels(width, height);
+    placeButtons(view.width, view.height);
+}
+
+// The bars follow the width the window was given; the grid sits lower on a tall screen.
+void FarmScene::placePanels(float width, float height)
+{
+    const engine::Size view = getContentSize();
+    for (engine::ui::Widget* panel : {m_pTopBar, m_pBottomPanel})
+        if (panel)
+            panel->stopAllActions();
+    if (m_pBottomPanel) {
+        m_pBottomPanel->setPosition(view.width / 2, m_pBottomPanel->getPositionY());
+        m_pBottomPanel->setContentSize({view.width, m_pBottomPanel->getContentSize().height});
+    }
     const bool portrait = width < height;
     const float barScale = width / (portrait ? kPortraitWidth : kLandscapeWidth);
     for (engine::ui::Widget* panel : {m_pTopBar, m_pBottomPanel})
@@ -243,7 +250,6 @@ void FarmScene::changeSize(float width, float height, bool landscape, float scal
         const engine::Size bar = m_pTopBar->getContentSize() * m_pTopBar->getScale();
         m_pTopBar->setPosition((view.width - bar.width) / 2, view.height - bar.height);
     }
-    placeButtons(view.width, view.height);
 }
 
 void FarmScene::placeButtons(float width, float height)

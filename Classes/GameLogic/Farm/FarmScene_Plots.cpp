@@ -147,26 +147,34 @@ void FarmScene::selectPlant(FarmPlant* plant)
         return;
     }
     m_nSelectedPlantId = plant->getPlantId();
-    GameData* data = GameData::getInstance();
     if (!m_bFarmIsMine) {
-        std::vector<Plant*> plots;
-        for (const auto& plot : data->getFarmData()->plants)
-            plots.push_back(plot.get());
-        // Only a ripe plant is worth a theft; the player data sends nothing for the others.
-        data->stealPlant(plots, data->getFarmData()->userName, m_nSelectedPlantId);
-        clearSelect();
+        stealSelected();
         return;
     }
-    switch (plant->getPhase()) {
-    case Plant::kRipe: {
+    if (plant->getPhase() == Plant::kRipe) {
+        // The choice stays until the reply says what the harvest gave.
         HarvestDrop drop;
-        data->harvestPlant(m_nSelectedPlantId, drop);
+        GameData::getInstance()->harvestPlant(m_nSelectedPlantId, drop);
         return;
-    }
-    case Plant::kEmpty: showBottomPanel(true); return;
-    default: break;
     }
     showBottomPanel(true);
+    if (plant->getPhase() != Plant::kEmpty)
+        showNeeds();
+}
+
+void FarmScene::stealSelected()
+{
+    GameData* data = GameData::getInstance();
+    std::vector<Plant*> plots;
+    for (const auto& plot : data->getFarmData()->plants)
+        plots.push_back(plot.get());
+    // Only a ripe plant is worth a theft; the player data sends nothing for the others.
+    data->stealPlant(plots, data->getFarmData()->userName, m_nSelectedPlantId);
+    clearSelect();
+}
+
+void FarmScene::showNeeds()
+{
     if (const PlantConfigData* kind = ConfigData::getInstance()->getPlantById(m_nSelectedPlantId)) {
         GameUtils::setLabelString(inBottomPanel("WaterLabel"), MGF_Helper::string_itoa(kind->waterNeed));
         GameUtils::setLabelString(inBottomPanel("SunLabel"), MGF_Helper::string_itoa(kind->sunNeed));

@@ -99,16 +99,10 @@ void FarmScene::harvestCallBack(const std::string& param)
     MGF_Helper::string_splitInt(param, parts, "_");
     if (parts.size() < kGainParts)
         return;
-    const int plantId = parts[0], beans = parts[1], diamonds = parts[2], tool = parts[3];
-    auto* list = dynamic_cast<GameView_Harvest*>(GameView_Harvest::createMe(""));
+    const int plantId = parts[0];
+    GameView_Harvest* list = makeHarvestList(parts[1], parts[2], parts[3]);
     if (!list)
         return;
-    if (beans > 0)
-        list->addHarvest(HARVEST_BEAN, beans, true, 0);
-    if (diamonds > 0)
-        list->addHarvest(HARVEST_DIAMOND, diamonds, true, 0);
-    if (tool > 0)
-        list->addHarvest(HARVEST_TOOL, 1, true, tool);
     if (m_bFarmIsMine) {
         // The plot shows empty once the player has seen what it gave.
         list->m_fnCloseCallback = [weak = engine::WeakPtr<FarmScene>(this), plantId] {
@@ -121,6 +115,20 @@ void FarmScene::harvestCallBack(const std::string& param)
     }
     addChild(list, 1);
     clearSelect();
+}
+
+GameView_Harvest* FarmScene::makeHarvestList(int beans, int diamonds, int tool)
+{
+    auto* list = dynamic_cast<GameView_Harvest*>(GameView_Harvest::createMe(""));
+    if (!list)
+        return nullptr;
+    if (beans > 0)
+        list->addHarvest(HARVEST_BEAN, beans, true, 0);
+    if (diamonds > 0)
+        list->addHarvest(HARVEST_DIAMOND, diamonds, true, 0);
+    if (tool > 0)
+        list->addHarvest(HARVEST_TOOL, 1, true, tool);
+    return list;
 }
 
 void FarmScene::stealCallBack(const std::string& param)
