@@ -54,6 +54,13 @@ TEST_F(FarmDialogsTest, TheHarvestListShowsOneRowForEachKnownGainAndAToolAlwaysO
     list->addHarvest(HARVEST_TOOL, 1, true, 404);
     list->addHarvest(static_cast<HarvestType>(5), 1, true, 0);
     EXPECT_THAT(rows(list.get()), ElementsAre("bean.png x240", "diamond_1.png x5", "booster_shovel.png x1"));
+    // Openers that know the list only by name give the row as text; a short or foreign command adds nothing.
+    list->doCommand("addHarvest", {"1", "12", "1", "0"});
+    list->doCommand("addHarvest", {"0", "3"});
+    list->doCommand("addHarvest", {"seeds", "3", "1", "0"});
+    list->doCommand("end_loading", {"0", "3", "1", "0"});
+    EXPECT_THAT(rows(list.get()), ElementsAre("bean.png x240", "diamond_1.png x5", "booster_shovel.png x1",
+                                              "diamond_1.png x12"));
 }
 
 TEST_F(FarmDialogsTest, ClosingTheHarvestListRunsItsCallbackOnceAndTellsARunningGuide)
