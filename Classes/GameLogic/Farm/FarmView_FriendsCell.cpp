@@ -1,5 +1,6 @@
 #include "GameLogic/Farm/FarmView_FriendsCell.h"
 
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Player/Friend.h"
@@ -46,6 +47,9 @@ bool FarmView_FriendsCell::init()
         line->setPosition(kRowSize.width / 2 - kSeparatorShift, kRowSize.height - kSeparatorDrop);
         addChild(line);
     }
+    // The frame and the faces are the friends' art; the badge is the board's.
+    GameArt::loadFriendsSheet();
+    GameArt::ensureFrame("icon_sale.png", "board.plist");
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
     // The picture is as wide as most of its frame; it stands as far from the left as the default face measures.
     m_pPicture = frame ? GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale())
