@@ -52,8 +52,8 @@ bool FarmView_FriendsCell::init()
     GameArt::ensureFrame("icon_sale.png", "board.plist");
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
     // The picture is as wide as most of its frame; it stands as far from the left as the default face measures.
-    m_pPicture = frame ? GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale())
-                       : nullptr;
+    m_pPicture =
+        frame ? GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale()) : nullptr;
     if (m_pPicture) {
         m_pPicture->setPosition(m_pPicture->getPicture()->getContentSize().width / 2 + kPictureLeft, middle);
         addChild(m_pPicture);

@@ -61,8 +61,8 @@ TEST_F(FarmDialogsTest, TheHarvestListShowsOneRowForEachKnownGainAndAToolAlwaysO
     list->doCommand("addHarvest", {"0", "3"});
     list->doCommand("addHarvest", {"seeds", "3", "1", "0"});
     list->doCommand("end_loading", {"0", "3", "1", "0"});
-    EXPECT_THAT(rows(list.get()), ElementsAre("bean.png x240", "diamond_1.png x5", "booster_shovel.png x1",
-                                              "diamond_1.png x12"));
+    EXPECT_THAT(rows(list.get()),
+                ElementsAre("bean.png x240", "diamond_1.png x5", "booster_shovel.png x1", "diamond_1.png x12"));
 }
 
 TEST_F(FarmDialogsTest, ClosingTheHarvestListRunsItsCallbackOnceAndTellsARunningGuide)

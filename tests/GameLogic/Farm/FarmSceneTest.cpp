@@ -1,6 +1,6 @@
 #include "GameLogic/Farm/FarmScene.h"
-#include "GameLogic/Common/GameWidget_Avatar.h"
 
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
 #include "GameLogic/Farm/FarmPlant.h"
 #include "GameLogic/Farm/FarmView_Friend.h"
