@@ -1,7 +1,6 @@
 // How the farm screen builds its widgets, places them for the window's shape, and points the tutorial at them.
 #include "GameLogic/Farm/FarmScene.h"
 
-#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
@@ -189,7 +188,6 @@ void FarmScene::addFriendInfo()
     m_pFriendInfo = engine::LayerColor::create({0, 0, 0, 0}, kFriendInfoSize.width, kFriendInfoSize.height);
     m_pFriendInfo->setVisible(false);
     addChild(m_pFriendInfo);
-    GameArt::loadFriendsSheet();
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
     m_pFriendPicture =
         frame ? GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale()) : nullptr;
