@@ -223,6 +223,26 @@ def pig_armature():
                  {"name": "play_pig_5", "duration": 14, "bones": recover}]
     return {"name": "play_pig", "bones": bones, "movements": movements}
 
+def hen_armature():
+    """The main menu's hen, by the windmill: she pecks at the ground, looks up, and flaps once."""
+    bones = [{"name": "body", "pictures": [{"frame": "hen_body.png", "anchor": [0.5, 0.06]}]},
+             {"name": "head", "parent": "body", "z": 1, "position": [34, 88],
+              "pictures": [{"frame": "hen_head.png", "anchor": [0.5, 0.3]}]},
+             {"name": "wing", "parent": "body", "z": 2, "position": [-10, 62],
+              "pictures": [{"frame": "hen_wing.png", "anchor": [0.14, 0.5]}]}]
+    moves = {
+        "head": [key(0, tween="sineInOut"), key(14, position=[12, -40], rotation=50, tween="quadIn"),
+                 key(18, position=[14, -46], rotation=58, tween="quadOut"), key(24, position=[12, -40], rotation=50),
+                 key(28, position=[14, -46], rotation=58, tween="sineInOut"), key(44, tween="sineInOut"),
+                 key(60, rotation=-8, tween="sineInOut"), key(80)],
+        "body": [key(0, tween="sineInOut"), key(14, rotation=10, tween="sineInOut"), key(30, rotation=10),
+                 key(44, tween="sineInOut"), key(66, scale=[1.03, 0.97], tween="sineInOut"), key(80)],
+        "wing": [key(0), key(60, tween="sineInOut"), key(66, rotation=-40, tween="sineInOut"), key(72, rotation=10),
+                 key(76, rotation=-30, tween="sineInOut"), key(80)],
+    }
+    return {"name": "shouye", "bones": bones,
+            "movements": [{"name": "shouye_0", "duration": 80, "loop": True, "bones": moves}]}
+
 def write(folder, name, armature, sheets):
     data = {"format": "armature", "frameRate": 30, "sheets": sheets, "armatures": [armature]}
     with open(os.path.join(folder, name + ".ExportJson"), "w") as out:
@@ -242,6 +262,9 @@ def main():
     for n, places in BOSSES.items():
         write(folder, f"play_zb_{n:02d}", boss_armature(n, places), ["ani_boss.plist"])
     write(folder, "play_pig", pig_armature(), ["ani_boss.plist"])
+    write(folder, "shouye", hen_armature(), ["shouye.plist"])
+    # The flash of a star lit on the result dialog.
+    write(folder, "jiesuan", burst("jiesuan", "jiesuan_0", frames=22, sparks=10, reach=120, tint="#FFE27A"), sheets)
     write(folder, "farm_fx_countdown", fading("farm_fx_countdown", ["fx_0"], "spark.png"), sheets)
 
 if __name__ == "__main__":
