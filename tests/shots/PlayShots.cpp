@@ -134,6 +134,20 @@ const shots::Registration bossHit{"PlayBossHit", [](test::GameHarness& game) {
                                       bar->hitGoal(12);
                                       game.wait(0.9f);
                                   }};
+const shots::Registration bossLost{"PlayBossResultLost", [](test::GameHarness& game) {
+                                       startLevel(game, 3.5f, "7");
+                                       dialog("BattleScoreLayer", "1");
+                                   }};
+const shots::Registration bossWon{"PlayBossResultWon", [](test::GameHarness& game) {
+                                      startLevel(game, 3.5f, "7");
+                                      // The goals' pieces are the boss's hit points: more than it has beats it.
+                                      collect(1.5f);
+                                      dialog("BattleScoreLayer", "1");
+                                  }};
+const shots::Registration bossNoMoves{"PlayBossNoMoves", [](test::GameHarness& game) {
+                                          startLevel(game, 3.5f, "7");
+                                          dialog("BuyMovesLayer", "1");
+                                      }};
 const shots::Registration selector{"PlaySelector", [](test::GameHarness& game) {
                                        startLevel(game, 3.5f);
                                        MGF_App::getInstance()->postNotify("notify_chessboard_propchose_show_yes_no",
