@@ -3,13 +3,13 @@
 #include "GameLogic/Play/BuyMovesLayer.h"
 #include "GameLogic/Play/GameView_Play.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
-#include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/Tool.h"
 #include "MGF/App/I_MGF_GameLogic.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/View/MGF_GameLayer.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/animation/ArmatureCache.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -120,9 +120,7 @@ const shots::Registration goals{"PlayGoals", [](test::GameHarness& game) {
                                     // The goals come in as the board settles.
                                     startLevel(game, 0.1f);
                                 }};
-const shots::Registration boss{"PlayBoss", [](test::GameHarness& game) {
-                                   startLevel(game, 3.5f, "7");
-                               }};
+const shots::Registration boss{"PlayBoss", [](test::GameHarness& game) { startLevel(game, 3.5f, "7"); }};
 const shots::Registration bossHit{"PlayBossHit", [](test::GameHarness& game) {
                                       startLevel(game, 3.5f, "7");
                                       // A round that took 12 hit points: the pig throws and the apples fly.
