@@ -5,6 +5,7 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
+#include "MGF/App/MGF_GameModel.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -48,6 +49,7 @@ void GameWidget_PropSelector::changeSize(float width, float height)
     setContentSize(m_pLayout->getContentSize());
     m_pLayout->setPosition(0, 0);
     addChild(m_pLayout);
+    translate();
     const engine::WeakPtr<GameWidget_PropSelector> self = this;
     if (engine::ui::Widget* cancel = engine::ui::Widget::findIfPresent(m_pLayout, "btn_cancel"))
         cancel->addTouchEventListener([self](engine::Object* sender, engine::ui::TouchEventType type) {
@@ -60,6 +62,19 @@ void GameWidget_PropSelector::changeSize(float width, float height)
                 selector->onBtn_ok(sender, type);
         });
     setIcon(m_nPropId);
+}
+
+// The layout speaks English; other languages take their texts from the game's strings.
+void GameWidget_PropSelector::translate()
+{
+    const auto& model = MGF_App::getInstance()->m_pModel;
+    if (!model || model->getLocalLang() == "en")
+        return;
+    const std::pair<const char*, const char*> texts[] = {
+        {"Question", "info_use_booster"}, {"btn_ok", "btn_use"}, {"btn_cancel", "btn_cancel"}};
+    for (const auto& [widget, key] : texts)
+        GameUtils::setLabelString(engine::ui::Widget::findIfPresent(m_pLayout, widget),
+                                  model->getStringRes("info_play", key, ""));
 }
 
 bool GameWidget_PropSelector::setIcon(int id)

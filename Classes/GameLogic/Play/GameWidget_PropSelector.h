@@ -26,6 +26,8 @@ public:
     void onBtn_cancel(engine::Object* sender, engine::ui::TouchEventType type);
 
 private:
+    void translate();
+
     engine::ui::Widget* m_pLayout = nullptr;
     int m_nPropId = 0;
 };
