@@ -1,14 +1,21 @@
 // The start as the desktop program plays it: the stand-in host answers the game's question about its back-end,
 // and the game goes online only when the host says the back-end's name resolves.
 
+#include "GameLogic/Common/GameWidget_GoalPiece.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
+#include "GameLogic/Play/GameView_Play.h"
+#include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
+#include "GameLogic/Play/GameWidget_PropBoxs.h"
+#include "GameLogic/Play/GameWidget_PropButton.h"
 #include "GameLogic/Player/GameData.h"
+#include "MGF/App/MGF_App.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "desktop/StandInHost.h"
 #include "network/BaseDefine.h"
 #include "platform/HostApi.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/Paths.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +23,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -82,14 +90,27 @@ TEST_F(OnlineStartTest, AnOnlineStartReadsTheRemoteConfiguration)
     EXPECT_TRUE(playShown(game));
 }
 
-TEST_F(OnlineStartTest, AnOfflineHostKeepsTheStartAwayFromTheBackEnd)
+TEST_F(OnlineStartTest, AnOfflineStartStillLeadsToALevelWithItsPictures)
 {
     useHost(true);
     GameHarness game;
     playUntilMenu(game);
     EXPECT_EQ(m_versionAsks, 0);
     EXPECT_NE(GameData::getInstance()->ad1, kRemoteAdSwitch);
-    EXPECT_TRUE(playShown(game));
+    ASSERT_TRUE(playShown(game));
+    // The first level, as Play opens it for a new player: its goals and boosters show with what the start loaded.
+    // The level database is the host's to install, as the desktop program does.
+    std::filesystem::copy_file(buildFolder() / "res" / "map.db", game.dataFolder().path() / "game_cfg" / "map.db",
+                               std::filesystem::copy_options::overwrite_existing);
+    MGF_App::getInstance()->jumpView("GameView_Play", "1", 0);
+    game.wait(1.5f);
+    auto* play = dynamic_cast<GameView_Play*>(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"));
+    ASSERT_NE(play, nullptr);
+    ASSERT_FALSE(play->getBar()->getGoalPieces().empty());
+    EXPECT_NE(play->getBar()->getGoalPieces()[0]->getImage(), nullptr);
+    ASSERT_NE(play->getPropBoxs(), nullptr);
+    for (const GameWidget_PropButton* button : play->getPropBoxs()->getButtons())
+        EXPECT_GT(button->getContentSize().width, 0) << "booster " << button->getPropID() << " has its icon";
 }
 
 } // namespace
