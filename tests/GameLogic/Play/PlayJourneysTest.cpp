@@ -16,6 +16,7 @@
 #include "GameLogic/Play/GameWidget_PropSelector.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/Tool.h"
+#include "MGF/View/MGF_UI_Helper.h"
 #include "tests/GameLogic/Play/PlayFixture.h"
 #include "tests/support/TestPlayer.h"
 
@@ -170,9 +171,13 @@ TEST_F(PlayJourneysTest, TheBackKeyTakesAChosenBoosterBack)
     own({{1, 1, 0}});
     GameView_Play* view = open("2");
     advance(3.5f);
+    // The tutorial points at the booster and then at the button that confirms it.
+    EXPECT_EQ(view->getGuideRect("play_prop_1"), MGF_UI_Helper::getNodeToWorldBox(button(*view, 1)));
+    EXPECT_EQ(view->getGuideRect("play_prop_12"), engine::Rect{});
     tap(*button(*view, 1));
     advance(0.5f);
     ASSERT_TRUE(view->isSelectorShown());
+    EXPECT_GT(view->getGuideRect("play_select_prop").size.width, 0);
     view->onKeyBack();
     advance(0.5f);
     EXPECT_FALSE(view->isSelectorShown());
