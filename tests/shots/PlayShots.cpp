@@ -144,6 +144,8 @@ const shots::Registration bossWon{"PlayBossResultWon", [](test::GameHarness& gam
                                   }};
 const shots::Registration bossNoMoves{"PlayBossNoMoves", [](test::GameHarness& game) {
                                           startLevel(game, 3.5f, "7");
+                                          GameData::getInstance()->GetUserData()->tools.push_back(
+                                              std::make_shared<Tool>(Tool{BuyMovesLayer::kExtraMovesTool, 0, 0}));
                                           dialog("BuyMovesLayer", "1");
                                       }};
 const shots::Registration selector{"PlaySelector", [](test::GameHarness& game) {
