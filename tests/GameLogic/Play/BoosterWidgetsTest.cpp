@@ -158,6 +158,27 @@ TEST_F(BoosterWidgetsTest, ABoosterUsedUpIsOfferedForSaleWithItsRefillTime)
     EXPECT_GT(std::stoi(g_offers[1].substr(11)), 0);
 }
 
+TEST_F(BoosterWidgetsTest, BackFromAwayTheRefillsAndAnOpenOfferAreBroughtUpToDate)
+{
+    engine::clock::setManual(engine::clock::now());
+    own({{6, 0, int(engine::clock::now()) + 3600}});
+    box({6, 0});
+    GameWidget_PropButton& rake = *m_box->getButtons()[0];
+    const float before = rake.getMask()->getPercentage();
+    tap(rake);
+    advance(0.1f);
+    ASSERT_EQ(g_offers.size(), 2u);
+    g_offers.clear();
+    // The game slept for half an hour: the frames did not run, the clock did.
+    engine::clock::advance(1800);
+    app().postNotify("notify_resume", "", true);
+    EXPECT_LT(rake.getMask()->getPercentage(), before);
+    EXPECT_NEAR(rake.getRateTime(), 1800, 2);
+    ASSERT_EQ(g_offers.size(), 1u);
+    EXPECT_NEAR(std::stoi(g_offers[0].substr(11)), 1800, 2);
+    engine::clock::useSystemClock();
+}
+
 TEST_F(BoosterWidgetsTest, TheHintWigglesTheLastOwnedBoosterOrElseTheLastUsableOne)
 {
     own({{1, 1, 0}, {6, 1, 0}, {7, 0, 0}});
