@@ -58,6 +58,7 @@ public:
     void updateLoadingBarProgress(float percent, bool smooth);
     float getLoadingPercent() const { return m_fBarPercent; }
     bool isLoading() const { return m_bLoading; }
+    engine::Armature* getCharacter() const { return m_pCharacter; }
     void refreshSocialServieState(bool connected);
 
 private:
