@@ -8,7 +8,9 @@
 #include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
 #include "GameLogic/Play/GameWidget_PropBoxs.h"
 #include "GameLogic/Play/GameWidget_PropSelector.h"
+#include "GameLogic/Player/ScenePointList.h"
 #include "MGF/App/MGF_App.h"
+#include "MGF/Plat/talkData.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "MGF/View/MGF_UI_Helper.h"
@@ -62,6 +64,9 @@ void GameView_Play::parseInfo(const std::string& param)
     // A tester can pin the level played, whatever the map asked for.
     if (GameConfig_Play::s_fUserCheckPoint > 1)
         m_nMapId = int(GameConfig_Play::s_fUserCheckPoint);
+    // The analytics count levels as the player sees them numbered.
+    if (const ScenePoint* point = ScenePointList::instance().find(m_nMapId))
+        talkData::getInstance()->onLevelBegin(std::to_string(point->levelNumber).c_str());
 }
 
 bool GameView_Play::init()
