@@ -193,7 +193,7 @@ def boss_armature(n, places):
 
 # The pig throws with its right arm; the apple in its hoof is where the pieces fly from, and it cries out on the
 # frame it lets go.
-ARM_REST = 40
+ARM_REST = -5
 
 def pig_strike(wind, spins, frames):
     arm = [key(0, rotation=ARM_REST, tween="sineInOut"), key(frames // 2, rotation=-150 - wind, tween="quadIn"),
