@@ -47,7 +47,6 @@ constexpr const char* kBossFrontBone = "hit";
 constexpr const char* kHurtSound = "fx_10";
 constexpr const char* kBeatenSound = "fx_11";
 constexpr int kPlayerRole = 1;
-constexpr size_t kMostGoals = 4;
 constexpr float kArmatureScale = 2.0f / 3.0f;
 constexpr float kNumberScale = 0.5f;
 constexpr int kIconZ = 2;
@@ -93,7 +92,7 @@ void post(const char* name)
 }
 
 /// The offsets of n goal icons from the middle of their box, in half pitches.
-constexpr int kIconGrid[kMostGoals][kMostGoals][2] = {
+constexpr int kIconGrid[GameWidget_Abs_ChessboardBar::kMostGoals][GameWidget_Abs_ChessboardBar::kMostGoals][2] = {
     {{0, 0}},
     {{-1, 0}, {1, 0}},
     {{-1, 1}, {1, 1}, {0, -1}},
@@ -135,16 +134,8 @@ bool GameWidget_ChessboardBar_boss::setModel(GameModel_Chessboard* model)
     clearAllPiece();
     if (!model)
         return false;
-    const size_t goals = std::min(model->m_vGoals.size(), kMostGoals);
-    for (size_t i = 0; i < goals; ++i) {
-        GameWidget_GoalPiece* icon = GameWidget_GoalPiece::create();
-        if (icon) {
-            icon->hideLabelOfCount();
-            icon->setModel(model->m_vGoals[i]);
-            icon->setAnchorPoint(MGF_UI_Anchor::CENTER);
-        }
-        addGoalPiece(icon);
-    }
+    // The duel shows what hurts the boss, not how many: the boss's hit points are the count.
+    makeGoalPieces(*model, true);
     const int bossId = GameModel::csp_instance ? GameModel::csp_instance->getBossId_By_MapID(model->getMapId()) : 1;
     m_pBoss = GameWidget_BossAni::createWithBossID(bossId);
     if (m_pBoss) {
@@ -287,17 +278,24 @@ void GameWidget_ChessboardBar_boss::refresh_goal(GameModel_Chessboard* model)
 {
     if (!model)
         return;
-    int hits = 0;
-    int hp = 0;
-    int maxHp = 0;
-    model->getBossHpEx(hits, hp, maxHp);
-    m_nBossHp = hp;
+    const BossHp boss = readBossHp(*model);
+    const int hits = boss.hits;
+    const int hp = boss.hp;
+    const int maxHp = boss.maxHp;
     engine::log("hit boss info: hits[%d] hp[%d] maxHp[%d]", hits, hp, maxHp);
     // While a round's pieces are on their way the numbers wait for the hit animation.
     if ((hits == 0 || m_bRedrawAll) && m_pLayout)
         showBossHp(hp, maxHp);
     onCleanGoalInfo(model);
     m_bRedrawAll = false;
+}
+
+GameWidget_ChessboardBar_boss::BossHp GameWidget_ChessboardBar_boss::readBossHp(const GameModel_Chessboard& model)
+{
+    BossHp boss;
+    model.getBossHpEx(boss.hits, boss.hp, boss.maxHp);
+    m_nBossHp = boss.hp;
+    return boss;
 }
 
 void GameWidget_ChessboardBar_boss::showBossHp(int hp, int maxHp)
@@ -318,11 +316,7 @@ void GameWidget_ChessboardBar_boss::refreshAgain(GameModel_Chessboard* model)
 {
     if (!model)
         return;
-    int hits = 0;
-    int hp = 0;
-    int maxHp = 0;
-    model->getBossHpEx(hits, hp, maxHp);
-    m_nBossHp = hp;
+    const int hp = readBossHp(*model).hp;
     m_bHitPending = false;
     if (m_pBoss) {
         m_pBoss->playFullHp();
@@ -332,14 +326,8 @@ void GameWidget_ChessboardBar_boss::refreshAgain(GameModel_Chessboard* model)
 
 void GameWidget_ChessboardBar_boss::playAniHitBoss(GameModel_Chessboard* model)
 {
-    if (!model)
-        return;
-    int hits = 0;
-    int hp = 0;
-    int maxHp = 0;
-    model->getBossHpEx(hits, hp, maxHp);
-    m_nBossHp = hp;
-    hitGoal(hits);
+    if (model)
+        hitGoal(readBossHp(*model).hits);
 }
 
 void GameWidget_ChessboardBar_boss::hitGoal(int hits)

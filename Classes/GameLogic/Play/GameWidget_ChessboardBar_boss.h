@@ -46,6 +46,14 @@ public:
     bool isHitPending() const { return m_bHitPending; }
 
 private:
+    struct BossHp
+    {
+        int hits = 0;
+        int hp = 0;
+        int maxHp = 0;
+    };
+    /// The model's boss, remembered as the hit points the bar works toward.
+    BossHp readBossHp(const GameModel_Chessboard& model);
     void placeGoalPieces();
     void placeRole();
     void throwPiece(int index, engine::Vec2 from, engine::Vec2 scale, int hits);

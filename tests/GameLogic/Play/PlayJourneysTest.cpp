@@ -75,29 +75,10 @@ protected:
     }
     void settle(GameView_Play& view)
     {
-        for (int frame = 0; frame < 900 && !view.getBoard()->isPlayerOperatingMode(); ++frame)
+        for (int frame = 0; frame < kSettleFrames && !view.getBoard()->isPlayerOperatingMode(); ++frame)
             advance(1.f / 60);
     }
-    /// Swaps the board's first hint by a finger until a dialog takes over; false when none came.
-    bool playUntilADialog(GameView_Play& view, int mostMoves = 200)
-    {
-        test::TestPlayer player(*view.getBoard(), GameView_Play::kCellSize);
-        GameModel_Chessboard& model = *view.getModel();
-        for (int move = 0; move < mostMoves; ++move) {
-            settle(view);
-            if (MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer") ||
-                MGF_Mgr_DynamicView::getViewWithViewType("BuyMovesLayer"))
-                return true;
-            if (model.isEndPlay() || !model.findCanRemove()) {
-                advance(3);
-                continue;
-            }
-            const auto tip = model.m_vTips[0];
-            player.swap(tip[1], tip[2], tip[0]);
-            advance(0.1f);
-        }
-        return false;
-    }
+    bool playUntilADialog(GameView_Play& view) { return playHintsUntil(view, &levelEnded); }
     GameWidget_PropButton* button(GameView_Play& view, int id)
     {
         for (GameWidget_PropButton* b : view.getPropBoxs()->getButtons())
