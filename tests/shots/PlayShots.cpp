@@ -136,6 +136,12 @@ const shots::Registration bossLost{"PlayBossResultLost", [](test::GameHarness& g
                                        startLevel(game, 3.5f, "7");
                                        dialog("BattleScoreLayer", "1");
                                    }};
+const shots::Registration noRecord{"PlayNoMovesNeverOwned", [](test::GameHarness& game) {
+                                       startLevel(game);
+                                       // A player who never had the booster is offered nothing to buy.
+                                       GameData::getInstance()->GetUserData()->tools.clear();
+                                       dialog("BuyMovesLayer", "0");
+                                   }};
 const shots::Registration bossWon{"PlayBossResultWon", [](test::GameHarness& game) {
                                       startLevel(game, 3.5f, "7");
                                       // The goals' pieces are the boss's hit points: more than it has beats it.

@@ -98,9 +98,13 @@ void BuyMovesLayer::configurePanel()
         setText("CostLabel", std::abs(tool->priceAfter));
     setText("Title", text("info_play", "info_noMoves"));
     showGoals();
-    // Without a record of the booster there is nothing to offer: the player can only give up.
-    if (!GameData::getInstance()->getToolFromUserData(kExtraMovesTool))
+    // Without a record of the booster there is nothing to offer: the player can only give up, so no Buy button
+    // stands there dead, showing both of its captions.
+    if (!GameData::getInstance()->getToolFromUserData(kExtraMovesTool)) {
+        if (engine::ui::Widget* buy = find("BuyMoves"))
+            buy->setVisible(false);
         return;
+    }
     showBooster();
     onTap("BuyMoves", [this] { onBuy(); });
     makeCountdown();
