@@ -86,6 +86,8 @@ private:
     /// The boosters under the board, and the panel that confirms one.
     void widget_propBoxs_init();
     void widget_propBoxs_changeSize(float width, float height);
+    void layoutBoosterBox(float width, float height);
+    void layoutSelector(float width, float height);
     /// The test buttons, in test builds: diamonds, and the three corners that end the level at once.
     void widget_testMenu_init(std::vector<engine::ui::MenuItem*>& items);
     void widget_testMenu_changeSize(float width, float height);

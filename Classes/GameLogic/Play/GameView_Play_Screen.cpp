@@ -218,36 +218,48 @@ void GameView_Play::widget_propBoxs_changeSize(float width, float height)
 {
     if (m_pTips)
         m_pTips->setContentSize({width, height});
-    const float pauseWidth = m_pPauseButton ? m_pPauseButton->getContentSize().width * m_pPauseButton->getScaleX() : 0;
-    const float pauseHeight =
-        m_pPauseButton ? m_pPauseButton->getContentSize().height * m_pPauseButton->getScaleY() : 0;
-    if (m_pPropBoxs) {
-        m_pPropBoxs->changeSize(width, height);
-        m_pPropBoxs->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
-        m_pPropBoxs->setVisible(!m_bSlidingOut && !m_bSelectorShown);
-        const engine::Size box = m_pPropBoxs->getContentSize();
-        if (width < height && box.width > 0) {
-            m_pPropBoxs->setMaxWidth(width - pauseWidth);
-            m_pPropBoxs->setScale((width - pauseWidth) / box.width);
-            m_pPropBoxs->setPosition(pauseWidth, 0);
-        } else if (width >= height && m_pPauseButton && box.height > 0) {
-            const float share = m_pModel && m_pModel->getBossID() != 0 ? kBossBoxShare : 1.0f;
-            const float scale = (share * height - pauseHeight) / box.height;
-            m_pPropBoxs->setScale(scale);
-            m_pPropBoxs->setPosition(width - box.width * scale, pauseHeight / 4);
-        } else {
-            m_pPropBoxs->setScale(1);
-            m_pPropBoxs->setPosition(width - box.width, 0);
-        }
+    if (m_pPropBoxs)
+        layoutBoosterBox(width, height);
+    if (m_pPropSelector)
+        layoutSelector(width, height);
+}
+
+// Under the board beside the pause button in portrait; in landscape a column at the right edge, shorter on boss
+// levels, where the duel needs the height.
+void GameView_Play::layoutBoosterBox(float width, float height)
+{
+    const engine::Size pause = m_pPauseButton
+                                   ? engine::Size{m_pPauseButton->getContentSize().width * m_pPauseButton->getScaleX(),
+                                                  m_pPauseButton->getContentSize().height * m_pPauseButton->getScaleY()}
+                                   : engine::Size{};
+    m_pPropBoxs->changeSize(width, height);
+    m_pPropBoxs->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
+    m_pPropBoxs->setVisible(!m_bSlidingOut && !m_bSelectorShown);
+    const engine::Size box = m_pPropBoxs->getContentSize();
+    if (width < height && box.width > 0) {
+        m_pPropBoxs->setMaxWidth(width - pause.width);
+        m_pPropBoxs->setScale((width - pause.width) / box.width);
+        m_pPropBoxs->setPosition(pause.width, 0);
+    } else if (width >= height && m_pPauseButton && box.height > 0) {
+        const float share = m_pModel && m_pModel->getBossID() != 0 ? kBossBoxShare : 1.0f;
+        const float scale = (share * height - pause.height) / box.height;
+        m_pPropBoxs->setScale(scale);
+        m_pPropBoxs->setPosition(width - box.width * scale, pause.height / 4);
+    } else {
+        m_pPropBoxs->setScale(1);
+        m_pPropBoxs->setPosition(width - box.width, 0);
     }
-    if (!m_pPropSelector)
-        return;
+}
+
+// Across the bottom in portrait, down the right edge in landscape. One caught sliding by a turn of the screen
+// slides again, the new way.
+void GameView_Play::layoutSelector(float width, float height)
+{
     m_pPropSelector->changeSize(width, height);
     const engine::Size selector = m_pPropSelector->getContentSize();
-    if (m_pPropSelector->getNumberOfRunningActions() > 0) {
-        m_pPropSelector->stopAllActions();
-        playAni_showSelector(m_bSelectorShown);
-    } else if (width < height && selector.width > 0) {
+    const bool sliding = m_pPropSelector->getNumberOfRunningActions() > 0;
+    m_pPropSelector->stopAllActions();
+    if (width < height && selector.width > 0) {
         m_pPropSelector->setScale(width / selector.width);
         m_pPropSelector->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
         m_pPropSelector->setPosition(0, 0);
@@ -256,6 +268,8 @@ void GameView_Play::widget_propBoxs_changeSize(float width, float height)
         m_pPropSelector->setAnchorPoint(MGF_UI_Anchor::RIGHT_MIDDLE);
         m_pPropSelector->setPosition(width, height / 2);
     }
+    if (sliding)
+        playAni_showSelector(m_bSelectorShown);
 }
 
 void GameView_Play::playAni_showSelector(bool show)

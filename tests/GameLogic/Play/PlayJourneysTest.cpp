@@ -167,6 +167,25 @@ TEST_F(PlayJourneysTest, TheBackKeyTakesAChosenBoosterBack)
     EXPECT_EQ(view->getChildByTag(4), nullptr) << "and opens no settings";
 }
 
+TEST_F(PlayJourneysTest, ATurnOfTheScreenWhileTheSelectorSlidesInLandsItTheNewWay)
+{
+    own({{1, 1, 0}});
+    GameView_Play* view = open("2");
+    advance(3.5f);
+    tap(*button(*view, 1));
+    for (int frame = 0; frame < 60 && !view->isSelectorShown(); ++frame)
+        advance(1.f / 60);
+    ASSERT_TRUE(view->isSelectorShown());
+    ASSERT_GT(view->getPropSelector()->getNumberOfRunningActions(), 0u) << "still sliding in";
+    view->changeSize(1366, 768, true, 1);
+    advance(0.5f);
+    const GameWidget_PropSelector& selector = *view->getPropSelector();
+    EXPECT_TRUE(selector.isVisible());
+    EXPECT_EQ(selector.getAnchorPoint(), (engine::Vec2{1, 0.5f}));
+    EXPECT_EQ(selector.getPosition(), (engine::Vec2{view->getContentSize().width, view->getContentSize().height / 2}));
+    EXPECT_FLOAT_EQ(selector.getContentSize().height * selector.getScaleY(), view->getContentSize().height);
+}
+
 TEST_F(PlayJourneysTest, ABossIsBeatenByTouchWithEachRoundsHitToldOnce)
 {
     // An easy duel: most of the boss is gone before the first move.
