@@ -194,7 +194,14 @@ TEST_F(PlayJourneysTest, ABossIsBeatenByTouchWithEachRoundsHitToldOnce)
     ASSERT_NE(view, nullptr);
     auto* duel = dynamic_cast<GameWidget_ChessboardBar_boss*>(view->getBar());
     ASSERT_NE(duel, nullptr);
-    advance(3.5f);
+    // The boss and the pig drop in while the numbers wait, and both stand on the meadow once in.
+    advance(0.3f);
+    EXPECT_FALSE(engine::ui::Widget::find(duel->getLayout(), "con_bar")->isVisible());
+    EXPECT_GT(duel->getBoss()->getPositionY(), 0);
+    advance(3.2f);
+    EXPECT_TRUE(engine::ui::Widget::find(duel->getLayout(), "con_bar")->isVisible());
+    EXPECT_FLOAT_EQ(duel->getBoss()->getPositionY(), 0);
+    EXPECT_FLOAT_EQ(duel->getRole()->getPositionY(), 0);
     ASSERT_TRUE(playUntilADialog(*view));
     advance(4);
     auto* result = dynamic_cast<BattleScoreLayer*>(MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer"));
