@@ -101,9 +101,9 @@ def burst(name, movement, frames=18, sparks=8, reach=110, loop=False, scale=1.0,
 
 def glow(name, movement, picture, frames=36):
     bones = [{"name": "glow", "pictures": [picture]}]
-    moves = {"glow": [key(0, scale=[0.92, 0.92], opacity=140, tween="sineInOut"),
+    moves = {"glow": [key(0, scale=[0.92, 0.92], opacity=180, tween="sineInOut"),
                       key(frames // 2, scale=[1.08, 1.08], opacity=255, tween="sineInOut"),
-                      key(frames, scale=[0.92, 0.92], opacity=140)]}
+                      key(frames, scale=[0.92, 0.92], opacity=180)]}
     return {"name": name, "bones": bones, "movements": [{"name": movement, "duration": frames, "loop": True, "bones": moves}]}
 
 def vehicle(name, movements, picture):
