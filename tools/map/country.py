@@ -23,18 +23,23 @@ GROUND = {
 
 # What grows in each country, by weight.
 PLANTING = {
-    "meadow": (("apple", 5), ("bush", 6), ("flowers", 8), ("bale", 3), ("rock", 1)),
+    "meadow": (("apple", 5), ("bush", 6), ("flowers", 9), ("bale", 1), ("rock", 1)),
     "orchard": (("orange", 6), ("cherry", 6), ("pear", 4), ("bush", 3), ("flowers", 5), ("basket", 2)),
-    "frost": (("pine_snow", 9), ("mound", 5), ("bush_snow", 4), ("rock_snow", 2), ("snowman", 1)),
+    "frost": (("pine_snow", 9), ("mound", 5), ("bush_snow", 4), ("rock_snow", 2), ("snowman", 0.5)),
     "river": (("willow", 4), ("bush", 6), ("reeds", 4), ("flowers", 6), ("rock", 3), ("apple", 2)),
     "woods": (("pine", 9), ("oak", 6), ("mushroom", 4), ("log", 2), ("bush", 4), ("stump", 2)),
-    "heights": (("sunflower", 8), ("lavender", 5), ("bush", 3), ("rock", 2), ("flowers", 5), ("bale", 2)),
+    "heights": (("sunflower", 8), ("lavender", 5), ("bush", 3), ("rock", 2), ("flowers", 5), ("bale", 1)),
 }
-DENSITY = {"meadow": 0.55, "orchard": 0.7, "frost": 0.6, "river": 0.5, "woods": 0.85, "heights": 0.6}
+DENSITY = {"meadow": 0.42, "orchard": 0.55, "frost": 0.48, "river": 0.42, "woods": 0.72, "heights": 0.5}
 
 ROAD_HALF = 34
-CLEAR_OF_ROAD = 62
+# Things keep clear of the road and the points with their foot and with their crown, which stands higher.
+CLEAR_OF_ROAD = 56
+CROWN_CLEAR_OF_ROAD = 84
 CLEAR_OF_POINT = 96
+CROWN_CLEAR_OF_POINT = 118
+CROWN_LIFT = 64
+RIVER_CLEAR = 96
 GRID = 64
 SAMPLE_STEP = 8
 
@@ -121,12 +126,27 @@ class World:
         sx = -scale if flip else scale
         return f'<use href="#{name}" transform="translate({x:.0f} {self.svg_y(y):.0f}) scale({sx:.2f} {scale:.2f})"/>'
 
-    def free(self, x, y, road=CLEAR_OF_ROAD, point=CLEAR_OF_POINT):
-        if self.near_road.distance(x, y) < road:
+    def free(self, x, y):
+        crown = (x, y + CROWN_LIFT)
+        if self.near_road.distance(x, y) < CLEAR_OF_ROAD or self.near_road.distance(*crown) < CROWN_CLEAR_OF_ROAD:
             return False
-        if any(math.dist((x, y), (p.x, p.y + 20)) < point for p in self.points):
+        for p in self.points:
+            if math.dist((x, y), (p.x, p.y)) < CLEAR_OF_POINT or math.dist(crown, (p.x, p.y)) < CROWN_CLEAR_OF_POINT:
+                return False
+        if any(abs(y - self.river_at(x, ry)) < RIVER_CLEAR for kind, ry in self.water if kind == "river"):
             return False
         return all(math.dist((x, y), k) > r for k, r in self.kept)
+
+    @staticmethod
+    def river_at(x, y):
+        """The middle of the river at x, for a river that crosses the map about y."""
+        return y + 30 * math.sin(x / 150)
+
+    def road_direction(self, y):
+        """The road's bearing where it passes y, as a turn in degrees for a thing drawn along the picture's y axis."""
+        i = min(range(len(self.road)), key=lambda k: abs(self.road[k][1] - y))
+        a, b = self.road[max(0, i - 3)], self.road[min(len(self.road) - 1, i + 3)]
+        return math.degrees(math.atan2(-(b[0] - a[0]), -(b[1] - a[1]))) + 180
 
     # --- water, landmarks, planting -----------------------------------------------------------------------------
 
@@ -137,7 +157,10 @@ class World:
         self.water = []
         river = next((b for b in self.bands if b[0] == "river"), None)
         if river:
-            y = (river[1] + river[2]) / 2 + 40
+            # Half way between two points in the middle of the country, so that no point stands in the water.
+            inside = [p for p in self.points if river[1] < p.y < river[2]]
+            middle = len(inside) // 2
+            y = (inside[middle - 1].y + inside[middle].y) / 2
             self.water.append(("river", y))
             self.kept.append(((self.road_x(y), y), 120))
             self.animations += [(170, y + 8, "bg_ani_04"), (860, y - 18, "bg_ani_04")]
@@ -310,7 +333,7 @@ class World:
                 y = where
                 if not (bottom - 200 < y < top + 200):
                     continue
-                edge = [(x, y + 30 * math.sin(x / 150)) for x in range(-20, self.width + 41, 40)]
+                edge = [(x, self.river_at(x, y)) for x in range(-20, self.width + 41, 40)]
                 line = " L".join(f"{x:.0f} {self.svg_y(v):.0f}" for x, v in edge)
                 out.append(f'<path d="M{line}" fill="none" stroke="#E9D49A" stroke-width="150"/>')
                 out.append(f'<path d="M{line}" fill="none" stroke="#173A85" stroke-width="118"/>')
@@ -318,7 +341,9 @@ class World:
                 out.append(f'<path d="M{line}" fill="none" stroke="#FFF" stroke-width="5" opacity=".35" '
                            f'stroke-dasharray="40 90" transform="translate(0 -18)"/>')
                 x = self.road_x(y)
-                out.append(self.use("bridge", x, y + 30 * math.sin(x / 150)))
+                turn = self.road_direction(y)
+                out.append(f'<use href="#bridge" transform="translate({x:.0f} {self.svg_y(self.river_at(x, y)):.0f}) '
+                           f'rotate({turn:.0f})"/>')
                 continue
             x, y = where
             if bottom - 200 < y < top + 200:

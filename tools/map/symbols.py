@@ -27,11 +27,11 @@ def vertical(id, light, dark):
 
 GRADIENTS = "".join([
     radial("leaf", "#9BE345", "#45A825"), radial("leafDark", "#6DB524", "#2F7A1E"),
-    radial("pine", "#5FBF4A", "#1F6B2E"), radial("snow", "#FFFFFF", "#CFE2EE"),
+    radial("needles", "#5FBF4A", "#1F6B2E"), radial("snow", "#FFFFFF", "#CFE2EE"),
     radial("cherry", "#FF6B5E", "#C4142F"), radial("orange", "#FFC23D", "#F0720C"),
     radial("pear", "#DDF566", "#6DB524"), radial("hay", "#FFF27A", "#F7BC14"),
-    radial("stone", "#E4E0D6", "#A49C8C"), radial("pond", "#6CC0FF", "#2257CF"),
-    radial("ice", "#F2FBFF", "#9FD0EE"), radial("cap", "#FF6B5E", "#C4142F"),
+    radial("stone", "#E4E0D6", "#A49C8C"), radial("pondWater", "#6CC0FF", "#2257CF"),
+    radial("iceSheet", "#F2FBFF", "#9FD0EE"), radial("cap", "#FF6B5E", "#C4142F"),
     radial("petal", "#FFF07A", "#FFAE14"), radial("lav", "#C784F2", "#6F2BB0"),
     vertical("wood", "#E3A55A", "#B36D2E"), vertical("roof", "#F7675A", "#CF2D3C"),
     vertical("wall", "#FFF9E6", "#F7E2B2"), vertical("water", "#6CC0FF", "#2257CF"),
@@ -66,12 +66,12 @@ SYMBOLS = [
     f'<path d="M-32 -92Q-22 -112 -2 -114" {SHINE}/></g>',
     '<g id="pine">' + SHADOW.format(rx=36, ry=9) +
     '<rect x="-7" y="-22" width="14" height="22" fill="url(#wood)" stroke="#542A10" stroke-width="3.5"/>'
-    '<path d="M0 -150L-30 -100H-16L-40 -62H-22L-46 -22H46L22 -62H40L16 -100H30Z" fill="url(#pine)" '
+    '<path d="M0 -150L-30 -100H-16L-40 -62H-22L-46 -22H46L22 -62H40L16 -100H30Z" fill="url(#needles)" '
     'stroke="#15502A" stroke-width="3.5"/>'
     f'<path d="M-12 -120L-22 -104" {SHINE}/></g>',
     '<g id="pine_snow">' + SHADOW.format(rx=36, ry=9) +
     '<rect x="-7" y="-22" width="14" height="22" fill="url(#wood)" stroke="#542A10" stroke-width="3.5"/>'
-    '<path d="M0 -150L-30 -100H-16L-40 -62H-22L-46 -22H46L22 -62H40L16 -100H30Z" fill="url(#pine)" '
+    '<path d="M0 -150L-30 -100H-16L-40 -62H-22L-46 -22H46L22 -62H40L16 -100H30Z" fill="url(#needles)" '
     'stroke="#15502A" stroke-width="3.5"/>'
     '<path d="M0 -150L-22 -114Q-10 -106 0 -114 10 -106 22 -114ZM-16 -100L-32 -74Q-12 -66 0 -76 12 -66 32 -74L16 -100'
     'Q0 -92 -16 -100ZM-22 -62L-40 -34Q-16 -26 0 -36 16 -26 40 -34L22 -62Q0 -54 -22 -62Z" fill="url(#snow)" '
@@ -173,18 +173,18 @@ SYMBOLS = [
     f'<path d="M-28 -124L-22 -60" {SHINE}/></g>',
     # Water: a pond with lily pads, a frozen lake, a plank bridge.
     '<g id="pond"><ellipse cx="0" cy="0" rx="150" ry="76" fill="#E9D49A" stroke="#C9A45C" stroke-width="3"/>'
-    '<ellipse cx="0" cy="-2" rx="136" ry="64" fill="url(#pond)" stroke="#173A85" stroke-width="3.5"/>'
+    '<ellipse cx="0" cy="-2" rx="136" ry="64" fill="url(#pondWater)" stroke="#173A85" stroke-width="3.5"/>'
     '<ellipse cx="54" cy="18" rx="18" ry="8" fill="#6DB524" stroke="#24581F" stroke-width="3"/>'
     '<ellipse cx="-70" cy="-16" rx="14" ry="6" fill="#6DB524" stroke="#24581F" stroke-width="3"/>'
     f'<path d="M-100 -22Q-80 -52 -30 -58" {SHINE}/></g>',
     '<g id="ice"><ellipse cx="0" cy="0" rx="156" ry="78" fill="#FFFFFF" stroke="#8FB4CC" stroke-width="3"/>'
-    '<ellipse cx="0" cy="-2" rx="140" ry="64" fill="url(#ice)" stroke="#5D9AC4" stroke-width="3.5"/>'
+    '<ellipse cx="0" cy="-2" rx="140" ry="64" fill="url(#iceSheet)" stroke="#5D9AC4" stroke-width="3.5"/>'
     '<path d="M-60 -10L-20 10 30 -4M40 20L70 0" fill="none" stroke="#FFF" stroke-width="4" opacity=".8"/>'
     f'<path d="M-104 -22Q-84 -52 -34 -58" {SHINE}/></g>',
-    '<g id="bridge"><rect x="-62" y="-88" width="124" height="176" rx="10" fill="url(#wood)" stroke="#542A10" '
-    'stroke-width="3.5"/>' + "".join(f'<path d="M-58 {y}H58" stroke="#542A10" stroke-width="2.5" opacity=".7"/>'
-                                      for y in range(-70, 88, 22)) +
-    '<path d="M-62 -88V88M62 -88V88" stroke="#7A4420" stroke-width="10"/></g>',
+    '<g id="bridge"><rect x="-58" y="-124" width="116" height="248" rx="10" fill="url(#wood)" stroke="#542A10" '
+    'stroke-width="3.5"/>' + "".join(f'<path d="M-54 {y}H54" stroke="#542A10" stroke-width="2.5" opacity=".7"/>'
+                                      for y in range(-104, 124, 22)) +
+    '<path d="M-58 -124V124M58 -124V124" stroke="#7A4420" stroke-width="10"/></g>',
     # Fence posts, plain and capped with snow.
     '<g id="post"><rect x="-7" y="-76" width="14" height="80" rx="5" fill="url(#wood)" stroke="#542A10" '
     'stroke-width="3"/></g>',
