@@ -90,10 +90,13 @@ SYMBOLS = [
         f'stroke="{o}" stroke-width="2"/><circle cx="{x}" cy="-16" r="2.5" fill="#FFC23D"/>'
         for x, c, o in ((-16, "#FFF9E6", "#C9A45C"), (0, "#FFA3B5", "#9E2049"), (15, "#FFF9E6", "#C9A45C"),
                         (-6, "#C784F2", "#41186E"))) + '</g>',
+    # A square bale of hay, bound with twine.
     '<g id="bale">' + SHADOW.format(rx=36, ry=7) +
-    '<circle cx="0" cy="-28" r="28" fill="url(#hay)" stroke="#96600A" stroke-width="3.5"/>'
-    '<path d="M0 -46A18 18 0 1 0 0.1 -46M0 -36A8 8 0 1 0 0.1 -36" fill="none" stroke="#96600A" stroke-width="2.5"/>'
-    f'<path d="M-18 -42Q-12 -52 -2 -54" {SHINE}/></g>',
+    '<path d="M-30 0V-30Q-30 -38 -22 -38H22Q30 -38 30 -30V0Z" fill="url(#hay)" stroke="#96600A" stroke-width="3.5"/>'
+    '<path d="M-30 -38L-20 -48H32L30 -38M30 0L38 -10V-44L32 -48" fill="#F7BC14" stroke="#96600A" stroke-width="3"/>'
+    '<path d="M-14 -2V-36M12 -2V-36M-6 -43L22 -43" stroke="#C4142F" stroke-width="3"/>'
+    '<path d="M-24 -20L-20 -26M0 -14L4 -22M18 -24L22 -30" stroke="#96600A" stroke-width="2" opacity=".6"/>'
+    f'<path d="M-24 -30Q-20 -34 -12 -34" {SHINE}/></g>',
     '<g id="rock">' + SHADOW.format(rx=28, ry=6) +
     '<path d="M-26 0Q-30 -22 -10 -28 8 -36 22 -20 30 -8 24 0Z" fill="url(#stone)" stroke="#6E6656" '
     f'stroke-width="3.5"/><path d="M-16 -16Q-12 -24 -4 -26" {SHINE}/></g>',

@@ -1,5 +1,6 @@
 #include "GameLogic/MapScene/MapScene.h"
 
+#include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Model/MapPieces.h"
 #include "GameLogic/Player/GameData.h"
@@ -117,6 +118,26 @@ TEST_F(MapCountryTest, AnimationsStandWhereTheirFileSaysAndABrokenFileLeavesNone
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(log.contains("initBgAni errorid:"));
     EXPECT_THAT(armatures(map), IsEmpty());
+}
+
+TEST_F(MapCountryTest, TheFirstMapOfARunOpensOnTheCurrentPointInEveryWindowShape)
+{
+    reach(9);
+    for (engine::Size frame : {engine::Size{720, 1280}, engine::Size{1280, 720}, engine::Size{1920, 1080}}) {
+        engine::Director::instance().setFrameSize(frame);
+        app().onChangeScreenSize(static_cast<int>(frame.width), static_cast<int>(frame.height),
+                                 frame.width > frame.height, engine::Director::instance().getRunningScene());
+        GameData::getInstance()->mapUnlockShown = false;
+        GameData::getInstance()->mapScrollY = 0;
+        MapScene* map = showMap();
+        ASSERT_NE(map, nullptr);
+        const engine::Node* point = map->getPoint(9);
+        const float y = point->convertToWorldSpace({0, point->getContentSize().height / 2}).y;
+        const float bottom = engine::Director::instance().getVisibleOrigin().y;
+        const float height = engine::Director::instance().getVisibleSize().height;
+        EXPECT_GT(y, bottom + height / 4) << frame.width;
+        EXPECT_LT(y, bottom + height * 3 / 4) << frame.width;
+    }
 }
 
 } // namespace
