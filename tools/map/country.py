@@ -30,7 +30,7 @@ PLANTING = {
     "woods": (("pine", 9), ("oak", 6), ("mushroom", 4), ("log", 2), ("bush", 4), ("stump", 2)),
     "heights": (("sunflower", 8), ("lavender", 5), ("bush", 3), ("rock", 2), ("flowers", 5), ("bale", 1)),
 }
-DENSITY = {"meadow": 0.42, "orchard": 0.55, "frost": 0.48, "river": 0.42, "woods": 0.72, "heights": 0.5}
+DENSITY = {"meadow": 0.42, "orchard": 0.48, "frost": 0.48, "river": 0.42, "woods": 0.72, "heights": 0.5}
 
 ROAD_HALF = 34
 # Things keep clear of the road and the points with their foot and with their crown, which stands higher.
@@ -337,7 +337,7 @@ class World:
                 line = " L".join(f"{x:.0f} {self.svg_y(v):.0f}" for x, v in edge)
                 out.append(f'<path d="M{line}" fill="none" stroke="#E9D49A" stroke-width="150"/>')
                 out.append(f'<path d="M{line}" fill="none" stroke="#173A85" stroke-width="118"/>')
-                out.append(f'<path d="M{line}" fill="none" stroke="url(#water)" stroke-width="110"/>')
+                out.append(f'<path d="M{line}" fill="none" stroke="url(#waterFill)" stroke-width="110"/>')
                 out.append(f'<path d="M{line}" fill="none" stroke="#FFF" stroke-width="5" opacity=".35" '
                            f'stroke-dasharray="40 90" transform="translate(0 -18)"/>')
                 x = self.road_x(y)

@@ -29,6 +29,8 @@ MIDDLE = WIDTH / 2
 SWING = 285
 GIFTS = ("jewel", "pea")
 PLANTS = 8
+# The farm opens at this point; levels before it win only beans.
+FARM_OPENS = 6
 KINDS = ("level", "boss", "gate")
 
 
@@ -160,8 +162,9 @@ def lay_out(points, height):
 
 def drops(point, index, total):
     """Sun and water grow with the road; each plant's seed is found from a little after it can be grown, and the
-    first plant's seed keeps a small chance all along, so that no farm runs out of it."""
-    if point.kind == "gate":
+    first plant's seed keeps a small chance all along, so that no farm runs out of it. Nothing for the farm drops
+    before the farm opens."""
+    if point.kind == "gate" or point.id < FARM_OPENS:
         return (0, 0, 0), (0, 0, 0), [0] * PLANTS
     stage = index * 5 // total
     boss = point.kind == "boss"
@@ -169,7 +172,7 @@ def drops(point, index, total):
     water = (1 + stage, 3 + stage * 2 + (2 if boss else 0), 60 if boss else 40)
     seeds = []
     for plant in range(PLANTS):
-        first = 3 + plant * 9
+        first = FARM_OPENS + plant * 9
         if point.id < first:
             seeds.append(0)
         elif plant == 0:
