@@ -1,6 +1,7 @@
 #include "GameLogic/Farm/GameView_Harvest.h"
 
 #include "GameLogic/BoardView/GameMgr_Asset.h"
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Farm/FarmView_HarvestCell.h"
 #include "GameLogic/Player/ConfigData.h"
@@ -8,6 +9,7 @@
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ListView.h"
 
@@ -19,6 +21,11 @@ constexpr float kTitleScale = 1.2f;
 constexpr float kLabelShare = 0.7f;
 constexpr int kRowsInList = 5, kRowSpare = 8;
 constexpr const char* kOpenSound = "fx_7";
+constexpr const char* kGainsSheet = "map.plist";
+constexpr const char* kBoostersSheet = "board.plist";
+constexpr const char* kBoosterFrame = "booster_plus_one.png";
+constexpr const char* kAddCommand = "addHarvest";
+constexpr std::size_t kAddArguments = 4;
 
 const char* frameOf(HarvestType kind)
 {
@@ -51,6 +58,9 @@ bool GameView_Harvest::init()
 bool GameView_Harvest::initHarvest(bool translateContinue)
 {
     m_fnCloseCallback = nullptr;
+    // The invitation dialog opens the list on the map, where the farm has not loaded the icons' sheets yet.
+    GameArt::ensureFrame(frameOf(HARVEST_BEAN), kGainsSheet);
+    GameArt::ensureFrame(kBoosterFrame, kBoostersSheet);
     if (!initDialog("FarmHarvest.json"))
         return false;
     GameUtils::addTitleFormConf(getLayout(), "TitleBar", "dlg_harvest", "title", kTitleScale);
@@ -110,6 +120,21 @@ void GameView_Harvest::addHarvest(HarvestType kind, int count, bool separate, in
     list->pushBackCustomItem(row);
     if (separate)
         list->refreshView();
+}
+
+void GameView_Harvest::doCommand(const std::string& command, const std::vector<std::string>& arguments)
+{
+    if (command != kAddCommand) {
+        Abs_GameDialog::doCommand(command, arguments);
+        return;
+    }
+    if (arguments.size() != kAddArguments) {
+        engine::logError("%s takes %zu arguments, not %zu", kAddCommand, kAddArguments, arguments.size());
+        return;
+    }
+    addHarvest(static_cast<HarvestType>(MGF_Helper::string_atoi(arguments[0], -1)),
+               MGF_Helper::string_atoi(arguments[1], 0), MGF_Helper::string_atob(arguments[2]),
+               MGF_Helper::string_atoi(arguments[3], 0));
 }
 
 void GameView_Harvest::onKeyBack()

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class ListView;
@@ -29,6 +30,9 @@ public:
     /// A row of `kind`; a tool row shows its tool's icon and always the count 1. An unknown kind or tool adds
     /// nothing.
     void addHarvest(HarvestType kind, int count, bool separate, int toolId);
+    /// How screens that know the list only by name fill it: "addHarvest" with the kind, the count, "1" or "0" for
+    /// the separating line and the tool, as decimal texts.
+    void doCommand(const std::string& command, const std::vector<std::string>& arguments) override;
     void doRemoveAnimation();
     engine::ui::ListView* getListView() const;
 

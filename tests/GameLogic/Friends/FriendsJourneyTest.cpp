@@ -2,6 +2,8 @@
 // its three friends who play) and the real local back-end, each over loopback.
 
 #include "GameLogic/Common/GameWidget_Avatar.h"
+#include "GameLogic/Farm/FarmView_HarvestCell.h"
+#include "GameLogic/Farm/GameView_Harvest.h"
 #include "GameLogic/Friends/GameView_AskLives.h"
 #include "GameLogic/Friends/GameView_FriendNode.h"
 #include "GameLogic/Friends/GameView_Friends.h"
@@ -14,11 +16,12 @@
 #include "desktop/LocalBackend.h"
 #include "desktop/PictureServer.h"
 #include "desktop/StandInHost.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "network/BaseDefine.h"
 #include "network/TestChannel.h"
 #include "platform/HostApi.h"
-#include "tests/GameLogic/Friends/HarvestRecord.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 
@@ -87,7 +90,6 @@ class FriendsJourneyTest : public ::testing::Test
 protected:
     FriendsJourneyTest()
     {
-        HarvestRecord::install();
         until(
             [] {
                 return MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu") && !data().getUserName().empty();
@@ -272,7 +274,14 @@ TEST_F(FriendsJourneyTest, InvitingTenFriendsReachesTheFirstTierAndShowsItsRewar
     EXPECT_TRUE(rows[9]->getSend());
     EXPECT_FALSE(rows[10]->getSend());
     EXPECT_EQ(data().GetUserData()->bean, beans + 1000);
-    EXPECT_THAT(HarvestRecord::rows(), ElementsAre("addHarvest 0 1000 1 0", "addHarvest 1 10 1 0"));
+    // The farm's harvest list shows what the tier brought.
+    auto* harvest = dynamic_cast<GameView_Harvest*>(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Harvest"));
+    ASSERT_NE(harvest, nullptr);
+    std::vector<std::string> gains;
+    for (const auto& item : harvest->getListView()->getItems())
+        if (const auto* cell = dynamic_cast<const FarmView_HarvestCell*>(item.get()))
+            gains.push_back(cell->getIconName() + " " + cell->getCountLabel()->getString());
+    EXPECT_THAT(gains, ElementsAre("bean.png x1000", "diamond_1.png x10"));
     invite->close();
     settle();
 
