@@ -10,6 +10,7 @@
 class FarmPlant;
 struct Plant;
 class GameView_Cloud;
+class GameWidget_Avatar;
 class GameView_Harvest;
 namespace engine {
 class Label;
@@ -136,7 +137,7 @@ private:
     engine::ui::Button* m_pHomeButton = nullptr;
     engine::ui::Button* m_pQuitButton = nullptr;
     engine::LayerColor* m_pFriendInfo = nullptr;
-    engine::Sprite* m_pFriendPicture = nullptr;
+    GameWidget_Avatar* m_pFriendPicture = nullptr;
     engine::Label* m_pFriendName = nullptr;
     engine::LayerColor* m_pFriendNameBack = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "GameLogic/Farm/FarmView_FriendsCell.h"
 
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Farm/FarmFriendPicture.h"
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Player/Friend.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "engine/render/Sprite.h"
@@ -47,12 +47,12 @@ bool FarmView_FriendsCell::init()
         addChild(line);
     }
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
-    m_pPicture = engine::Sprite::createWithSpriteFrameName("friend_default.png");
+    const float faceWidth =
+        kPictureShare * (frame ? frame->getContentSize().width * frame->getScale() : kRowSize.height);
+    m_pPicture = GameWidget_Avatar::create(faceWidth);
     if (m_pPicture) {
-        m_pPicture->setPosition(m_pPicture->getContentSize().width / 2 + kPictureLeft, middle);
-        if (frame && m_pPicture->getContentSize().width > 0)
-            m_pPicture->setScale(kPictureShare * frame->getContentSize().width * frame->getScale() /
-                                 m_pPicture->getContentSize().width);
+        // The row is laid out from the default face's own width, whatever size it is drawn at.
+        m_pPicture->setPosition(m_pPicture->getPicture()->getContentSize().width / 2 + kPictureLeft, middle);
         addChild(m_pPicture);
     }
     const float pictureX = m_pPicture ? m_pPicture->getPositionX() : kPictureLeft;
@@ -99,7 +99,8 @@ void FarmView_FriendsCell::initFriendData(Friend* person, int index)
     m_pName->setString(person->name);
     if (m_pBadge)
         m_pBadge->setVisible(person->friendData && person->friendData->canSteal);
-    showFriendPicture(*person, m_pPicture);
+    if (m_pPicture)
+        m_pPicture->showFriend(person);
 }
 
 void FarmView_FriendsCell::selCallBack(engine::Object*, engine::ui::TouchEventType type)

@@ -8,6 +8,7 @@ namespace engine {
 class Label;
 class Sprite;
 } // namespace engine
+class GameWidget_Avatar;
 struct Friend;
 
 /// A row of the friends' farms list: the friend's picture and name, and a "Grown" badge while their farm has
@@ -32,7 +33,7 @@ public:
 private:
     void addBadge();
 
-    engine::Sprite* m_pPicture = nullptr;
+    GameWidget_Avatar* m_pPicture = nullptr;
     engine::Label* m_pName = nullptr;
     engine::Sprite* m_pBadge = nullptr;
     Friend* m_pFriend = nullptr;
