@@ -501,7 +501,8 @@ def main():
         os.makedirs(folder, exist_ok=True)
     for name, draw in (("land", land), ("dig", dig), ("farm_friends", farm_friends), ("farm_home", farm_home),
                        ("quit_button", quit_button), ("xuecao3", progress_frame), ("xuecao4", progress_bar),
-                       ("sun_icon", sun_icon), ("water_icon", water_icon), ("blue_box", blue_box)):
+                       ("sun_icon", sun_icon), ("water_icon", water_icon),
+                       ("farm_picture_frame", blue_box)):
         draw().write(os.path.join(farm, name + ".svg"))
     for n, (name, plant, fruit) in enumerate(PLANTS, 1):
         for stage, words in STAGES.items():

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr const char* kBackground = "farm_bg.png";
+/// The farm's own ring around a friend's picture; it goes with the farm's sheet.
+constexpr const char* kPictureFrame = "farm_picture_frame.png";
 struct Grass
 {
     const char* file;
@@ -188,7 +190,7 @@ void FarmScene::addFriendInfo()
     m_pFriendInfo = engine::LayerColor::create({0, 0, 0, 0}, kFriendInfoSize.width, kFriendInfoSize.height);
     m_pFriendInfo->setVisible(false);
     addChild(m_pFriendInfo);
-    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
+    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(kPictureFrame);
     if (!frame)
         return;
     m_pFriendPicture = GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale());

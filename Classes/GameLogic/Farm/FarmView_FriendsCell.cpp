@@ -10,6 +10,8 @@
 namespace {
 
 constexpr engine::Size kRowSize{720, 140};
+/// The farm's own ring around a friend's picture; it goes with the farm's sheet.
+constexpr const char* kPictureFrame = "farm_picture_frame.png";
 constexpr float kSeparatorShift = 70, kSeparatorDrop = 5;
 constexpr float kPictureLeft = 140;
 constexpr float kPictureShare = 0.85f;
@@ -46,7 +48,7 @@ bool FarmView_FriendsCell::init()
         line->setPosition(kRowSize.width / 2 - kSeparatorShift, kRowSize.height - kSeparatorDrop);
         addChild(line);
     }
-    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
+    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(kPictureFrame);
     const float faceWidth =
         kPictureShare * (frame ? frame->getContentSize().width * frame->getScale() : kRowSize.height);
     m_pPicture = GameWidget_Avatar::create(faceWidth);
