@@ -10,8 +10,8 @@
 class FarmPlant;
 struct Plant;
 class GameView_Cloud;
-class GameWidget_Avatar;
 class GameView_Harvest;
+class GameWidget_Avatar;
 namespace engine {
 class Label;
 class LayerColor;
@@ -85,6 +85,7 @@ public:
     engine::ui::ImageView* getBackground() const { return m_pBackground; }
     engine::LayerColor* getFriendInfo() const { return m_pFriendInfo; }
     engine::Label* getFriendName() const { return m_pFriendName; }
+    GameWidget_Avatar* getFriendPicture() const { return m_pFriendPicture; }
 
     static constexpr engine::Size kPlantSize{217, 152};
     static constexpr const char* kSheet = "ui_farm.plist";

@@ -191,9 +191,8 @@ void FarmScene::addFriendInfo()
     m_pFriendInfo->setVisible(false);
     addChild(m_pFriendInfo);
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(kPictureFrame);
-    if (!frame)
-        return;
-    m_pFriendPicture = GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale());
+    m_pFriendPicture =
+        frame ? GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale()) : nullptr;
     if (!m_pFriendPicture)
         return;
     const float middle = kFriendInfoSize.height / 2;

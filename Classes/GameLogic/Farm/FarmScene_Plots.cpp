@@ -92,8 +92,7 @@ void FarmScene::showOwner()
     const Friend* owner = data->getFriendByUserName(m_strOwnerUserName);
     if (!owner || !m_pFriendName)
         return;
-    if (m_pFriendPicture)
-        m_pFriendPicture->showFriend(owner);
+    m_pFriendPicture->showFriend(owner);
     m_pFriendName->setString(owner->name);
     m_pFriendNameBack->setContentSize({m_pFriendName->getContentSize().width + kNameBackGap, kNameBackHeight});
 }

@@ -1,5 +1,6 @@
 #include "GameLogic/Farm/FarmView_FriendsCell.h"
 
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Player/Friend.h"
@@ -9,9 +10,9 @@
 
 namespace {
 
-constexpr engine::Size kRowSize{720, 140};
 /// The farm's own ring around a friend's picture; it goes with the farm's sheet.
 constexpr const char* kPictureFrame = "farm_picture_frame.png";
+constexpr engine::Size kRowSize{720, 140};
 constexpr float kSeparatorShift = 70, kSeparatorDrop = 5;
 constexpr float kPictureLeft = 140;
 constexpr float kPictureShare = 0.85f;
@@ -48,12 +49,14 @@ bool FarmView_FriendsCell::init()
         line->setPosition(kRowSize.width / 2 - kSeparatorShift, kRowSize.height - kSeparatorDrop);
         addChild(line);
     }
+    // The frame and the faces are the friends' art; the badge is the board's.
+    GameArt::loadFriendsSheet();
+    GameArt::ensureFrame("icon_sale.png", "board.plist");
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(kPictureFrame);
-    const float faceWidth =
-        kPictureShare * (frame ? frame->getContentSize().width * frame->getScale() : kRowSize.height);
-    m_pPicture = GameWidget_Avatar::create(faceWidth);
+    // The picture is as wide as most of its frame; it stands as far from the left as the default face measures.
+    m_pPicture =
+        frame ? GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale()) : nullptr;
     if (m_pPicture) {
-        // The row is laid out from the default face's own width, whatever size it is drawn at.
         m_pPicture->setPosition(m_pPicture->getPicture()->getContentSize().width / 2 + kPictureLeft, middle);
         addChild(m_pPicture);
     }

@@ -8,8 +8,8 @@ namespace engine {
 class Label;
 class Sprite;
 } // namespace engine
-class GameWidget_Avatar;
 struct Friend;
+class GameWidget_Avatar;
 
 /// A row of the friends' farms list: the friend's picture and name, and a "Grown" badge while their farm has
 /// something to take.
@@ -26,6 +26,7 @@ public:
     Friend* getFriend() const { return m_pFriend; }
     engine::Sprite* getStealBadge() const { return m_pBadge; }
     engine::Label* getNameLabel() const { return m_pName; }
+    GameWidget_Avatar* getPicture() const { return m_pPicture; }
 
     /// Told of a tap on the row, with its friend.
     std::function<void(Friend*)> m_fnSelectCallback;

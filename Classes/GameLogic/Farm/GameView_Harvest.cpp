@@ -9,9 +9,10 @@
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/Util/MGF_Helper.h"
-#include "engine/core/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ListView.h"
+
+#include <utility>
 
 MGF_REGISTER_VIEW(GameView_Harvest)
 
@@ -21,11 +22,11 @@ constexpr float kTitleScale = 1.2f;
 constexpr float kLabelShare = 0.7f;
 constexpr int kRowsInList = 5, kRowSpare = 8;
 constexpr const char* kOpenSound = "fx_7";
-constexpr const char* kGainsSheet = "map.plist";
-constexpr const char* kBoostersSheet = "board.plist";
-constexpr const char* kBoosterFrame = "booster_plus_one.png";
-constexpr const char* kAddCommand = "addHarvest";
-constexpr std::size_t kAddArguments = 4;
+constexpr std::size_t kRowArguments = 4;
+// The rows draw from shared sheets that the screen under the list may not have loaded: the invite dialog opens it
+// over the menu. The first frame of each stands for its sheet.
+constexpr std::pair<const char*, const char*> kRowSheets[] = {
+    {"bean.png", "map.plist"}, {"booster_plus_one.png", "board.plist"}, {"xuxian.png", "ui.plist"}};
 
 const char* frameOf(HarvestType kind)
 {
@@ -58,9 +59,8 @@ bool GameView_Harvest::init()
 bool GameView_Harvest::initHarvest(bool translateContinue)
 {
     m_fnCloseCallback = nullptr;
-    // The invitation dialog opens the list on the map, where the farm has not loaded the icons' sheets yet.
-    GameArt::ensureFrame(frameOf(HARVEST_BEAN), kGainsSheet);
-    GameArt::ensureFrame(kBoosterFrame, kBoostersSheet);
+    for (const auto& [frame, sheet] : kRowSheets)
+        GameArt::ensureFrame(frame, sheet);
     if (!initDialog("FarmHarvest.json"))
         return false;
     GameUtils::addTitleFormConf(getLayout(), "TitleBar", "dlg_harvest", "title", kTitleScale);
@@ -124,12 +124,8 @@ void GameView_Harvest::addHarvest(HarvestType kind, int count, bool separate, in
 
 void GameView_Harvest::doCommand(const std::string& command, const std::vector<std::string>& arguments)
 {
-    if (command != kAddCommand) {
+    if (command != "addHarvest" || arguments.size() < kRowArguments) {
         Abs_GameDialog::doCommand(command, arguments);
-        return;
-    }
-    if (arguments.size() != kAddArguments) {
-        engine::logError("%s takes %zu arguments, not %zu", kAddCommand, kAddArguments, arguments.size());
         return;
     }
     addHarvest(static_cast<HarvestType>(MGF_Helper::string_atoi(arguments[0], -1)),

@@ -26,13 +26,13 @@ public:
     bool init() override;
     void onKeyBack() override;
     void doQuitEvent() override { doRemoveAnimation(); }
+    /// "addHarvest" with the kind, the count, the separator flag and the tool id as text: how openers that know the
+    /// list only by name add a row.
+    void doCommand(const std::string& command, const std::vector<std::string>& arguments) override;
 
     /// A row of `kind`; a tool row shows its tool's icon and always the count 1. An unknown kind or tool adds
     /// nothing.
     void addHarvest(HarvestType kind, int count, bool separate, int toolId);
-    /// How screens that know the list only by name fill it: "addHarvest" with the kind, the count, "1" or "0" for
-    /// the separating line and the tool, as decimal texts.
-    void doCommand(const std::string& command, const std::vector<std::string>& arguments) override;
     void doRemoveAnimation();
     engine::ui::ListView* getListView() const;
 

@@ -2,8 +2,6 @@
 // its three friends who play) and the real local back-end, each over loopback.
 
 #include "GameLogic/Common/GameWidget_Avatar.h"
-#include "GameLogic/Farm/FarmView_HarvestCell.h"
-#include "GameLogic/Farm/GameView_Harvest.h"
 #include "GameLogic/Friends/GameView_AskLives.h"
 #include "GameLogic/Friends/GameView_FriendNode.h"
 #include "GameLogic/Friends/GameView_Friends.h"
@@ -16,12 +14,11 @@
 #include "desktop/LocalBackend.h"
 #include "desktop/PictureServer.h"
 #include "desktop/StandInHost.h"
-#include "engine/text/Label.h"
-#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "network/BaseDefine.h"
 #include "network/TestChannel.h"
 #include "platform/HostApi.h"
+#include "tests/GameLogic/Friends/HarvestRows.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 
@@ -274,14 +271,8 @@ TEST_F(FriendsJourneyTest, InvitingTenFriendsReachesTheFirstTierAndShowsItsRewar
     EXPECT_TRUE(rows[9]->getSend());
     EXPECT_FALSE(rows[10]->getSend());
     EXPECT_EQ(data().GetUserData()->bean, beans + 1000);
-    // The farm's harvest list shows what the tier brought.
-    auto* harvest = dynamic_cast<GameView_Harvest*>(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Harvest"));
-    ASSERT_NE(harvest, nullptr);
-    std::vector<std::string> gains;
-    for (const auto& item : harvest->getListView()->getItems())
-        if (const auto* cell = dynamic_cast<const FarmView_HarvestCell*>(item.get()))
-            gains.push_back(cell->getIconName() + " " + cell->getCountLabel()->getString());
-    EXPECT_THAT(gains, ElementsAre("bean.png x1000", "diamond_1.png x10"));
+    // The harvest list shows the reward beside the dialog.
+    EXPECT_THAT(harvestRows(invite->getParent()), ElementsAre("bean.png x1000", "diamond_1.png x10"));
     invite->close();
     settle();
 
