@@ -24,8 +24,6 @@
 namespace {
 
 constexpr const char* kBackground = "farm_bg.png";
-/// The farm's own ring around a friend's picture; it goes with the farm's sheet.
-constexpr const char* kPictureFrame = "farm_picture_frame.png";
 struct Grass
 {
     const char* file;
@@ -190,7 +188,7 @@ void FarmScene::addFriendInfo()
     m_pFriendInfo = engine::LayerColor::create({0, 0, 0, 0}, kFriendInfoSize.width, kFriendInfoSize.height);
     m_pFriendInfo->setVisible(false);
     addChild(m_pFriendInfo);
-    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(kPictureFrame);
+    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
     m_pFriendPicture =
         frame ? GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale()) : nullptr;
     if (!m_pFriendPicture)

@@ -10,8 +10,6 @@
 
 namespace {
 
-/// The farm's own ring around a friend's picture; it goes with the farm's sheet.
-constexpr const char* kPictureFrame = "farm_picture_frame.png";
 constexpr engine::Size kRowSize{720, 140};
 constexpr float kSeparatorShift = 70, kSeparatorDrop = 5;
 constexpr float kPictureLeft = 140;
@@ -52,7 +50,7 @@ bool FarmView_FriendsCell::init()
     // The frame and the faces are the friends' art; the badge is the board's.
     GameArt::loadFriendsSheet();
     GameArt::ensureFrame("icon_sale.png", "board.plist");
-    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(kPictureFrame);
+    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
     // The picture is as wide as most of its frame; it stands as far from the left as the default face measures.
     m_pPicture =
         frame ? GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale()) : nullptr;
