@@ -42,6 +42,9 @@ STAND_IN(GameView_CoolPrice)
 STAND_IN(GameView_BuySuccess)
 STAND_IN(FarmScene)
 STAND_IN(AlertPanel)
+STAND_IN(GameView_Play)
+STAND_IN(GameView_BuyTools)
+STAND_IN(GameView_AskLives)
 
 } // namespace
 
