@@ -14,8 +14,10 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
 #include "tests/support/Paths.h"
@@ -28,6 +30,19 @@
 #include <vector>
 
 namespace test {
+
+/// Writes down the notifications it hears, as "name(parameter)".
+class NotifyRecorder : public engine::Object
+{
+public:
+    void listen(const std::string& name)
+    {
+        MGF_App::getInstance()->addNotifyListener(name, this, [name](engine::Object* self, const std::string& text) {
+            static_cast<NotifyRecorder*>(self)->heard.push_back(name + "(" + text + ")");
+        });
+    }
+    std::vector<std::string> heard;
+};
 
 /// The map with its own dialogs, and stand-ins for the screens those dialogs lead to. Points 1 .. 12 go up the
 /// map; 5 is a boss level and 10 a road block.
@@ -64,6 +79,8 @@ protected:
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
         ConfigData::getInstance()->initConfig();
     }
+
+    ~MapDialogFixture() override { MGF_App::getInstance()->removeNotifyListener(recorder.get()); }
 
     static GameData& data() { return *GameData::getInstance(); }
     static UserData& user() { return *data().GetUserData(); }
@@ -111,6 +128,39 @@ protected:
         ASSERT_NE(widget, nullptr) << name;
         tapAt(middleOf(widget));
     }
+    /// A dialog on an empty screen, come to rest.
+    template <typename T>
+    T* open(Abs_MGF_UI_View* view)
+    {
+        auto* dialog = dynamic_cast<T*>(view);
+        if (dialog) {
+            screen()->addChild(dialog, 1);
+            advance(1);
+        }
+        return dialog;
+    }
+    void turn(engine::Size frame)
+    {
+        engine::Director::instance().setFrameSize(frame);
+        app().onChangeScreenSize(static_cast<int>(frame.width), static_cast<int>(frame.height),
+                                 frame.width > frame.height, engine::Director::instance().getRunningScene());
+    }
+
+    /// What a text widget or label shows.
+    static std::string textOf(const engine::Node* node)
+    {
+        if (const auto* text = dynamic_cast<const engine::ui::Text*>(node))
+            return text->getString();
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        return label ? label->getString() : "";
+    }
+    static std::string textOf(const engine::Node* root, const char* name)
+    {
+        return textOf(engine::ui::Widget::findIfPresent(root, name));
+    }
+
+    engine::Ptr<NotifyRecorder> recorder = engine::make<NotifyRecorder>();
+
     void tapPoint(MapScene* map, int id)
     {
         engine::ui::ScrollView* scroll = map->getScrollView();
