@@ -70,9 +70,9 @@ TEST_F(GameView_BossLevelTest, EachDifficultyCostsItsBeansAndStartsTheLevel)
         int left;
         const char* play;
     };
-    for (const Case& c : {Case{"BuyButton_1", easy, 0, "GameView_Play(5_2)"},
-                          Case{"BuyButton_2", normal + 7, 7, "GameView_Play(5_1)"},
-                          Case{"BuyButton_3", 0, 0, "GameView_Play(5_0)"}}) {
+    for (const Case& c :
+         {Case{"BuyButton_1", easy, 0, "GameView_Play(5_2)"}, Case{"BuyButton_2", normal + 7, 7, "GameView_Play(5_1)"},
+          Case{"BuyButton_3", 0, 0, "GameView_Play(5_0)"}}) {
         opened().clear();
         user().bean = c.beans;
         tap(show(), c.button);
@@ -146,8 +146,8 @@ TEST_F(GameView_BossLevelTest, InLandscapeThePanelIsFittedByItsOwnHeight)
         GameView_BossLevel* dialog = show();
         EXPECT_FLOAT_EQ(dialog->getPanel()->getScaleX(), dialog->getPanel()->getContentSize().height / 954)
             << frame.width;
-        EXPECT_LE(dialog->getTopMenu()->getPositionY() + dialog->getTopMenu()->getContentSize().height *
-                                                              dialog->getTopMenu()->getScaleY(),
+        EXPECT_LE(dialog->getTopMenu()->getPositionY() +
+                      dialog->getTopMenu()->getContentSize().height * dialog->getTopMenu()->getScaleY(),
                   dialog->getContentSize().height + 0.5f);
     }
 }
