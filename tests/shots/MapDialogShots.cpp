@@ -4,6 +4,8 @@
 #include "GameLogic/MapScene/GameView_RoadBlockPop.h"
 #include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
+#include "GameLogic/Player/Friend.h"
+#include "GameLogic/Player/FriendData.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/App/MGF_App.h"
@@ -82,6 +84,36 @@ const shots::Registration levelStart{"LevelStart", [](test::GameHarness& game) {
                                          toMap(game, 8);
                                          open(GameView_LevelInfo::createMe("3,0"));
                                      }};
+/// Four friends who played the third level, and the player logged in among them.
+void addFriends()
+{
+    GameDataHooks hooks;
+    hooks.socialAuthorized = [] { return true; };
+    GameData::getInstance()->setHooks(std::move(hooks));
+    // The player data outlives each run of the game here.
+    GameData::getInstance()->GetUserData()->friends.clear();
+    int score = 5200;
+    for (const char* name : {"Maple", "Juniper", "Rowan", "Hazel"}) {
+        auto f = std::make_shared<Friend>();
+        f->id = std::string("fb-") + name;
+        f->name = name;
+        f->isPlayer = true;
+        f->friendData = std::make_unique<FriendData>();
+        auto level = std::make_shared<CheckPoint>();
+        level->id = 3;
+        level->score = score;
+        level->pass = true;
+        score -= 1300;
+        f->friendData->checkPoints.push_back(level);
+        GameData::getInstance()->GetUserData()->friends.push_back(f);
+    }
+}
+
+const shots::Registration friends{"LevelStartFriends", [](test::GameHarness& game) {
+                                      toMap(game, 8);
+                                      addFriends();
+                                      open(GameView_LevelInfo::createMe("3,0"));
+                                  }};
 const shots::Registration bossStart{"LevelStartBoss", [](test::GameHarness& game) {
                                         toMap(game, 8);
                                         open(GameView_LevelInfo::createMe("5,1"));
