@@ -91,20 +91,25 @@ bool GameView_LevelInfo::init()
     m_pRankLayer = FriendRankLayer::create();
     m_pRankLayer->setCheckId(m_nLevelId);
     addChild(m_pRankLayer, kUnderLayoutZ);
-    std::string title = GameUtils::localText("dlg_finish", "title");
-    MGF_Helper::string_replace_int(title, m_nLevel, "%d");
-    GameUtils::addTitle(m_pInfoPanel, "bgTitle", title, 1.0f);
+    addTexts();
     initStar();
     initRequired();
     initTool();
     onTap("btnClose", [this] { leave(); });
     onTap("btnPlay", [this] { playCallBack(); });
-    GameUtils::updateLabelFormConf(find("btnPlay"), "ButTxt", "view_mainmenu", "play");
-    GameUtils::updateLabelFormConf(getLayout(), "txtRequired", kTexts, "required");
     resetPose();
     MGF_App::getInstance()->postNotify(kBarHide, "", true);
     enter();
     return true;
+}
+
+void GameView_LevelInfo::addTexts()
+{
+    std::string title = GameUtils::localText("dlg_finish", "title");
+    MGF_Helper::string_replace_int(title, m_nLevel, "%d");
+    GameUtils::addTitle(m_pInfoPanel, "bgTitle", title, 1.0f);
+    GameUtils::updateLabelFormConf(find("btnPlay"), "ButTxt", "view_mainmenu", "play");
+    GameUtils::updateLabelFormConf(getLayout(), "txtRequired", kTexts, "required");
 }
 
 void GameView_LevelInfo::enter()

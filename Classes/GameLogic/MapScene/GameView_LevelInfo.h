@@ -55,6 +55,7 @@ protected:
     void resetPose() override;
 
 private:
+    void addTexts();
     void initStar();
     void initRequired();
     void initGoals(engine::ui::Widget* target);

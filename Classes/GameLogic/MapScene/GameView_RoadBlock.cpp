@@ -76,35 +76,45 @@ bool GameView_RoadBlock::init()
         m_nRemainTime = gate->block->unlockTime - now();
     if (!initDialog(kLayout, "rockPanel"))
         return false;
-    GameUtils::addTitleFormConf(find("titleBg"), "", kTexts, "title", 1.0f);
-    engine::ui::Widget* content = find("contentPanel");
-    if (auto* info = dynamic_cast<engine::ui::Text*>(child(content, "txt_1"))) {
-        info->setTextColor(kTipsColour);
-        GameUtils::updateLabelFormConf(info, "", kTexts, "tips_info");
-    }
+    addTexts();
     addFriendSlots();
-    GameUtils::updateLabelFormConf(getPanel(), "txt_2", kTexts, "tips_time");
-    if (auto* friendTips = dynamic_cast<engine::ui::Text*>(child(getPanel(), "txt_4"))) {
-        friendTips->setContentSize(kFriendTipsArea);
-        friendTips->setTextVerticalAlignment(engine::TextVerticalAlign::Middle);
-        GameUtils::updateLabelFormConf(friendTips, "", kTexts, "tips_friend");
-    }
-    engine::ui::Widget* time = child(content, "timePanel");
-    m_pDaysLabel = child(time, "days");
-    m_pHourLabel = child(time, "hour");
-    m_pMinuteLabel = child(time, "minute");
-    m_pSecondLabel = child(time, "second");
-    setTimeStr(m_nRemainTime);
-    if (longLanguage())
-        for (engine::ui::Widget* digits : {m_pDaysLabel, m_pHourLabel, m_pMinuteLabel, m_pSecondLabel})
-            if (digits)
-                digits->setScale(digits->getScaleX() * kLongDigits);
+    addCountdown();
     configureButtons();
     initFriendList();
     initPanel();
     if (const CheckPoint* gate = record(); gate && gate->block)
         schedule([this](float dt) { updateTime(dt); }, 1.0f, kTickKey);
     return true;
+}
+
+void GameView_RoadBlock::addTexts()
+{
+    GameUtils::addTitleFormConf(find("titleBg"), "", kTexts, "title", 1.0f);
+    if (auto* info = dynamic_cast<engine::ui::Text*>(child(find("contentPanel"), "txt_1"))) {
+        info->setTextColor(kTipsColour);
+        GameUtils::updateLabelFormConf(info, "", kTexts, "tips_info");
+    }
+    GameUtils::updateLabelFormConf(getPanel(), "txt_2", kTexts, "tips_time");
+    if (auto* friendTips = dynamic_cast<engine::ui::Text*>(child(getPanel(), "txt_4"))) {
+        friendTips->setContentSize(kFriendTipsArea);
+        friendTips->setTextVerticalAlignment(engine::TextVerticalAlign::Middle);
+        GameUtils::updateLabelFormConf(friendTips, "", kTexts, "tips_friend");
+    }
+}
+
+void GameView_RoadBlock::addCountdown()
+{
+    engine::ui::Widget* time = child(find("contentPanel"), "timePanel");
+    m_pDaysLabel = child(time, "days");
+    m_pHourLabel = child(time, "hour");
+    m_pMinuteLabel = child(time, "minute");
+    m_pSecondLabel = child(time, "second");
+    setTimeStr(m_nRemainTime);
+    if (!longLanguage())
+        return;
+    for (engine::ui::Widget* digits : {m_pDaysLabel, m_pHourLabel, m_pMinuteLabel, m_pSecondLabel})
+        if (digits)
+            digits->setScale(digits->getScaleX() * kLongDigits);
 }
 
 void GameView_RoadBlock::addFriendSlots()

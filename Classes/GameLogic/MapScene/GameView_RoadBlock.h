@@ -49,7 +49,9 @@ public:
 private:
     /// The gate's record, looked up afresh: the progress can be replaced while the dialog shows.
     CheckPoint* record() const;
+    void addTexts();
     void addFriendSlots();
+    void addCountdown();
     void configureButtons();
     void ask();
     void unlock();
