@@ -2,6 +2,7 @@
 
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
+#include "engine/io/FileUtils.h"
 
 #include <cstdio>
 #include <string>
@@ -33,9 +34,11 @@ int BossPreview::band(int hitPoints, int maxHitPoints)
 
 engine::Node* BossPreview::create(int armatureId, int hitPoints, int maxHitPoints)
 {
-    if (armatureId < 0)
+    const std::string file = numbered("play_ani.bundle/play_zb_%02d.ExportJson", armatureId);
+    // A boss the game does not ship is left out, not reported.
+    if (armatureId < 0 || !engine::files::exists(file))
         return nullptr;
-    engine::ArmatureCache::instance().addFile(numbered("play_ani.bundle/play_zb_%02d.ExportJson", armatureId));
+    engine::ArmatureCache::instance().addFile(file);
     engine::Armature* boss = engine::Armature::create(numbered("play_zb_%02d", armatureId));
     if (!boss)
         return nullptr;
