@@ -1,7 +1,7 @@
 #include "GameLogic/Common/Friend_Node.h"
 
 #include "GameLogic/Common/GameUtils.h"
-#include "MGF/Net/MGF_Mgr_NetImage.h"
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "engine/render/Sprite.h"
@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kDefaultPicture = "friend_default.png";
 // Names come in any script; the font name is the one the rows have always asked for.
 constexpr const char* kNameFont = "黑体";
 constexpr float kNameSize = 50;
@@ -84,11 +83,9 @@ void Friend_Node::addAvatar()
     m_pAvatarHolder = engine::ui::Widget::create();
     m_pAvatarHolder->setAnchorPoint(MGF_UI_Anchor::CENTER);
     m_pAvatarHolder->setContentSize(box);
-    m_pAvatar = engine::Sprite::createWithSpriteFrameName(kDefaultPicture);
-    if (m_pAvatar && m_pAvatar->getContentSize().width > 0) {
-        m_pAvatar->setAnchorPoint(MGF_UI_Anchor::CENTER);
-        const float frameWidth = box.width * (frame ? frame->getScaleX() : 1.f);
-        m_pAvatar->setScale(frameWidth / m_pAvatar->getContentSize().width * kPictureShare);
+    const float frameWidth = box.width * (frame ? frame->getScaleX() : 1.f);
+    m_pAvatar = GameWidget_Avatar::create(frameWidth * kPictureShare);
+    if (m_pAvatar) {
         m_pAvatar->setPosition(box.width / 2, box.height / 2);
         m_pAvatarHolder->addChild(m_pAvatar);
     }
@@ -132,5 +129,5 @@ void Friend_Node::setData(const std::string& name, const std::string& pictureAdd
     if (m_pScoreLabel)
         m_pScoreLabel->setString(MGF_Helper::string_itoa(score));
     if (m_pAvatar)
-        MGF_Mgr_NetImage::createNetImage(pictureAddress, socialId + ".jpg", m_pAvatar);
+        m_pAvatar->showPicture(pictureAddress, socialId);
 }

@@ -4,10 +4,10 @@
 
 #include <string>
 
+class GameWidget_Avatar;
 namespace engine {
 class Label;
-class Sprite;
-} // namespace engine
+}
 
 /// One row of a level's ranking among friends: the rank badge, the picture in its frame, the name and the score.
 /// The best row wears a pink frame and a plain yellow badge; the others a blue frame and their number.
@@ -25,7 +25,7 @@ public:
     engine::Label* getNameLabel() const { return m_pNameLabel; }
     engine::Label* getScoreLabel() const { return m_pScoreLabel; }
     engine::Label* getRankLabel() const { return m_pRankLabel; }
-    engine::Sprite* getAvatar() const { return m_pAvatar; }
+    GameWidget_Avatar* getAvatar() const { return m_pAvatar; }
     /// The frame and the badge, by rank.
     static const char* framePicture(int rank);
     static const char* badgePicture(int rank);
@@ -41,8 +41,8 @@ private:
 
     engine::ui::Widget* m_pAvatarHolder = nullptr;
     engine::ui::Widget* m_pBadgeHolder = nullptr;
-    engine::Sprite* m_pAvatar = nullptr;
-    engine::Sprite* m_pBadge = nullptr;
+    GameWidget_Avatar* m_pAvatar = nullptr;
+    engine::Node* m_pBadge = nullptr;
     engine::Label* m_pNameLabel = nullptr;
     engine::Label* m_pScoreLabel = nullptr;
     engine::Label* m_pRankLabel = nullptr;

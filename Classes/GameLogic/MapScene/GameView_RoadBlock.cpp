@@ -1,6 +1,7 @@
 #include "GameLogic/MapScene/GameView_RoadBlock.h"
 
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Common/ShopRoad.h"
 #include "GameLogic/MapScene/GameView_RoadBlockPop.h"
 #include "GameLogic/MapScene/RoadBlockFriends.h"
@@ -10,7 +11,6 @@
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/core/Clock.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -121,9 +121,9 @@ void GameView_RoadBlock::addFriendSlots()
 {
     engine::ui::Widget* content = find("contentPanel");
     for (int n = 1; n <= RoadBlockFriends::kSlots; ++n)
-        if (engine::Sprite* picture =
+        if (GameWidget_Avatar* picture =
                 RoadBlockFriends::addSlotPicture(child(content, ("friend_" + std::to_string(n)).c_str())))
-            m_vFriendSprites.emplace_back(picture);
+            m_vFriendPictures.emplace_back(picture);
 }
 
 void GameView_RoadBlock::configureButtons()
@@ -191,7 +191,7 @@ void GameView_RoadBlock::updateTime(float)
 
 void GameView_RoadBlock::initFriendList()
 {
-    RoadBlockFriends::show(record(), m_vFriendSprites);
+    RoadBlockFriends::show(record(), m_vFriendPictures);
 }
 
 void GameView_RoadBlock::getFriendCallBack(const std::string&)

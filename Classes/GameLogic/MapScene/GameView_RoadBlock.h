@@ -7,12 +7,10 @@
 #include <vector>
 
 struct CheckPoint;
-namespace engine {
-class Sprite;
-namespace ui {
+class GameWidget_Avatar;
+namespace engine::ui {
 class Widget;
 }
-} // namespace engine
 
 /// A road block that is still shut: the time until it opens by itself, the friends who have helped, and two ways
 /// on: asking friends (or connecting first), or paying diamonds at once. When the gate opens while the dialog
@@ -41,7 +39,7 @@ public:
 
     int getBlockId() const { return m_nBlockId; }
     int getRemainTime() const { return m_nRemainTime; }
-    const std::vector<engine::Ptr<engine::Sprite>>& getFriendSprites() const { return m_vFriendSprites; }
+    const std::vector<engine::Ptr<GameWidget_Avatar>>& getFriendPictures() const { return m_vFriendPictures; }
 
     /// What the road block shows as its popup is known by this tag.
     static constexpr int kPopupTag = 99999;
@@ -67,5 +65,5 @@ private:
     engine::ui::Widget* m_pSecondLabel = nullptr;
     int m_nBlockId = 1;
     int m_nRemainTime = 0;
-    std::vector<engine::Ptr<engine::Sprite>> m_vFriendSprites;
+    std::vector<engine::Ptr<GameWidget_Avatar>> m_vFriendPictures;
 };

@@ -2,12 +2,12 @@
 
 #include "GameLogic/Common/GameUiDesign.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/MapScene/RoadBlockFriends.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -39,8 +39,8 @@ bool GameView_RoadBlockPop::init()
         title->setScale(kTitleScale);
     for (int n = 1; n <= RoadBlockFriends::kSlots; ++n) {
         engine::ui::Widget* slot = engine::ui::Widget::findIfPresent(getPanel(), "friend_" + std::to_string(n));
-        if (engine::Sprite* picture = RoadBlockFriends::addSlotPicture(slot))
-            m_vFriendSprites.emplace_back(picture);
+        if (GameWidget_Avatar* picture = RoadBlockFriends::addSlotPicture(slot))
+            m_vFriendPictures.emplace_back(picture);
     }
     GameUtils::updateLabelFormConf(getPanel(), "txt", kTexts, "btn_continue");
     GameUtils::anchorAtMiddle(find("continueBtn"));
@@ -64,7 +64,7 @@ void GameView_RoadBlockPop::onExit()
 
 void GameView_RoadBlockPop::initFriendList()
 {
-    RoadBlockFriends::show(GameData::getInstance()->getCheckpointFromUserData(m_nBlockId), m_vFriendSprites);
+    RoadBlockFriends::show(GameData::getInstance()->getCheckpointFromUserData(m_nBlockId), m_vFriendPictures);
 }
 
 void GameView_RoadBlockPop::getFriendCallBack(const std::string&)

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Sprite;
-}
+class GameWidget_Avatar;
 
 /// A road block that may now be passed, with the friends who helped. Continue opens it for good and lets the map
 /// walk the player on; Close leaves it as it is, to be offered again.
@@ -30,7 +28,7 @@ public:
     void proceed();
 
     int getBlockId() const { return m_nBlockId; }
-    const std::vector<engine::Ptr<engine::Sprite>>& getFriendSprites() const { return m_vFriendSprites; }
+    const std::vector<engine::Ptr<GameWidget_Avatar>>& getFriendPictures() const { return m_vFriendPictures; }
 
 protected:
     /// This panel has no title bar above it.
@@ -38,5 +36,5 @@ protected:
 
 private:
     int m_nBlockId = 1;
-    std::vector<engine::Ptr<engine::Sprite>> m_vFriendSprites;
+    std::vector<engine::Ptr<GameWidget_Avatar>> m_vFriendPictures;
 };

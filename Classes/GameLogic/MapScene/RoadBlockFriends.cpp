@@ -1,39 +1,37 @@
 #include "GameLogic/MapScene/RoadBlockFriends.h"
 
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Player/Block.h"
 #include "GameLogic/Player/CheckPoint.h"
 #include "GameLogic/Player/Friend.h"
 #include "GameLogic/Player/GameData.h"
-#include "MGF/Net/MGF_Mgr_NetImage.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Widget.h"
 
 #include <array>
 
 namespace {
 
-constexpr const char* kDefaultPicture = "friend_default.png";
-constexpr float kPictureScale = 2.0f;
+/// The picture fills the slot's window.
+constexpr float kPictureWidth = 120;
 /// Under the slot's own frame.
 constexpr int kPictureZ = -1;
 
 } // namespace
 
-engine::Sprite* RoadBlockFriends::addSlotPicture(engine::ui::Widget* slot)
+GameWidget_Avatar* RoadBlockFriends::addSlotPicture(engine::ui::Widget* slot)
 {
     if (!slot)
         return nullptr;
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(kDefaultPicture);
+    GameWidget_Avatar* picture = GameWidget_Avatar::create(kPictureWidth);
     if (!picture)
         return nullptr;
     const engine::Size size = slot->getContentSize();
-    picture->setScale(kPictureScale);
     picture->setPosition(size.width / 2, size.height / 2);
     slot->addChild(picture, kPictureZ);
     return picture;
 }
 
-void RoadBlockFriends::show(const CheckPoint* gate, const std::vector<engine::Ptr<engine::Sprite>>& pictures)
+void RoadBlockFriends::show(const CheckPoint* gate, const std::vector<engine::Ptr<GameWidget_Avatar>>& pictures)
 {
     if (!gate || !gate->block)
         return;
@@ -42,7 +40,6 @@ void RoadBlockFriends::show(const CheckPoint* gate, const std::vector<engine::Pt
     for (std::size_t i = 0; i < helpers.size() && i < pictures.size(); ++i) {
         if (helpers[i]->empty())
             continue;
-        if (const Friend* helper = GameData::getInstance()->getFriendByUserName(*helpers[i]))
-            MGF_Mgr_NetImage::createNetImage(helper->picture, helper->id + ".jpg", pictures[i].get());
+        pictures[i]->showFriend(GameData::getInstance()->getFriendByUserName(*helpers[i]));
     }
 }

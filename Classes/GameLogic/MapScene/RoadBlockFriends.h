@@ -5,12 +5,10 @@
 #include <vector>
 
 struct CheckPoint;
-namespace engine {
-class Sprite;
-namespace ui {
+class GameWidget_Avatar;
+namespace engine::ui {
 class Widget;
 }
-} // namespace engine
 
 /// The three help slots of a road block, as its dialog and its popup show them: a stand-in picture in each slot
 /// until the friend who filled it is known, then that friend's own.
@@ -19,8 +17,8 @@ class RoadBlockFriends
 public:
     static constexpr int kSlots = 3;
 
-    /// A stand-in picture under the slot's frame; null for a missing slot.
-    static engine::Sprite* addSlotPicture(engine::ui::Widget* slot);
+    /// The default face under the slot's frame; null for a missing slot.
+    static GameWidget_Avatar* addSlotPicture(engine::ui::Widget* slot);
     /// Each filled slot of the gate whose friend is known shows that friend's picture.
-    static void show(const CheckPoint* gate, const std::vector<engine::Ptr<engine::Sprite>>& pictures);
+    static void show(const CheckPoint* gate, const std::vector<engine::Ptr<GameWidget_Avatar>>& pictures);
 };

@@ -43,7 +43,6 @@ STAND_IN(GameView_BuySuccess)
 STAND_IN(AlertPanel)
 STAND_IN(GameView_Play)
 STAND_IN(GameView_BuyTools)
-STAND_IN(GameView_AskLives)
 
 } // namespace
 
