@@ -1,5 +1,6 @@
 #include "GameLogic/Farm/FarmView_FriendsCell.h"
 
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Farm/FarmFriendPicture.h"
 #include "GameLogic/Player/Friend.h"
@@ -47,6 +48,7 @@ bool FarmView_FriendsCell::init()
         addChild(line);
     }
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
+    GameArt::loadFriendsSheet();
     m_pPicture = engine::Sprite::createWithSpriteFrameName("friend_default.png");
     if (m_pPicture) {
         m_pPicture->setPosition(m_pPicture->getContentSize().width / 2 + kPictureLeft, middle);
