@@ -1,6 +1,7 @@
 #include "GameLogic/Common/FriendRankLayer.h"
 
 #include "GameLogic/Common/Friend_Node.h"
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Player/GameData.h"
@@ -81,6 +82,7 @@ bool FriendRankLayer::init()
 {
     if (!Layer::init())
         return false;
+    GameArt::ensureFrame("panelbar_9.png", "board.plist");
     m_pBg = engine::Sprite::createWithSpriteFrameName("panelbar_9.png");
     if (m_pBg) {
         m_pBg->setAnchorPoint(MGF_UI_Anchor::CENTER);

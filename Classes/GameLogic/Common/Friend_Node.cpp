@@ -1,5 +1,6 @@
 #include "GameLogic/Common/Friend_Node.h"
 
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
 #include "MGF/Util/MGF_Helper.h"
@@ -43,6 +44,8 @@ const char* Friend_Node::badgePicture(int rank)
 void Friend_Node::initWidget(int rank)
 {
     m_nRank = rank;
+    // The frames and badges are drawn from the friends' sheet.
+    GameArt::loadFriendsSheet();
     setContentSize({kWidth, kHeight});
     addBadge();
     addAvatar();

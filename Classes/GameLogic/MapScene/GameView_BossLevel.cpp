@@ -1,6 +1,7 @@
 #include "GameLogic/MapScene/GameView_BossLevel.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUiDesign.h"
 #include "GameLogic/Common/GameUtils.h"
@@ -80,7 +81,10 @@ GameView_BossLevel::~GameView_BossLevel() = default;
 bool GameView_BossLevel::init()
 {
     if (!m_bValid || !ScenePointList::instance().find(m_nLevelId) ||
-        !ConfigData::getInstance()->getBossById(m_nBossType) || !initDialog(kLayout))
+        !ConfigData::getInstance()->getBossById(m_nBossType))
+        return false;
+    GameArt::ensureFrame("bean.png", "map.plist");
+    if (!initDialog(kLayout))
         return false;
     m_pTopMenu = TopMenu::create();
     addChild(m_pTopMenu, kTopMenuZ);

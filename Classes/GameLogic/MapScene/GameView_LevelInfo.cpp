@@ -2,6 +2,7 @@
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Common/FriendRankLayer.h"
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
@@ -83,7 +84,12 @@ GameView_LevelInfo::~GameView_LevelInfo() = default;
 // A point the map does not have opens nothing.
 bool GameView_LevelInfo::init()
 {
-    if (!ScenePointList::instance().find(m_nLevelId) || !initDialog(kLayout, "info"))
+    if (!ScenePointList::instance().find(m_nLevelId))
+        return false;
+    // The stars and boosters come from the board's sheet, the plus and count badges from the map's.
+    GameArt::ensureFrame("star_dark.png", "board.plist");
+    GameArt::ensureFrame("btn_plus.png", "map.plist");
+    if (!initDialog(kLayout, "info"))
         return false;
     m_pInfoPanel = getPanel();
     m_pShader = Shader::create(kDimmer);
