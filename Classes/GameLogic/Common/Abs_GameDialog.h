@@ -57,9 +57,12 @@ public:
     /// How the panel comes in and goes out: dropping from the top, or sliding from the left.
     bool m_bVerticalAnimation = false;
 
+    static constexpr const char* kPanelName = "MainPanel";
+
 protected:
-    /// Reads the layout and opens the dialog; false when the layout or its panel is missing.
-    bool initDialog(const std::string& layoutFile);
+    /// Reads the layout and opens the dialog; false when the layout or its panel is missing. Most layouts call
+    /// their panel "MainPanel".
+    bool initDialog(const std::string& layoutFile, const std::string& panelName = kPanelName);
     /// Sizes the mask and the layout to the view, and centres and fits the panel.
     virtual void resetPose();
     /// The panel's scale for a view of this size: unscaled in portrait, fitted to the height in landscape.
