@@ -57,7 +57,7 @@ void GameLogic::loadResource()
     for (int n = 1; model && n <= model->m_nMapCount; ++n)
         maps.push_back(numbered("map_%d.jpg", n));
     loadRes_mapBGImg(maps);
-    loadRes_plist({"ui", "ui1", "ui2", "play_ui0"}, ".png");
+    loadRes_plist({"ui", "ui1", "ui2", "play_ui0", "map", "shop", "tools"}, ".png");
     loadLevelXml("farm_map.xml");
     GameData::getInstance()->InitGameData();
     trace("loadResource");
