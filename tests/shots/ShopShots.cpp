@@ -84,22 +84,19 @@ const shots::Registration someDiamonds{
     "ShopThreeDiamondPacks", [](test::GameHarness& game) { openOverMap(game, "GameView_Market", "2", true); }};
 const shots::Registration payChoice{"ShopPayChoice",
                                     [](test::GameHarness& game) { openOverMap(game, "GameView_PayChoose", "0,3"); }};
-const shots::Registration firstBuy{"ShopFirstPurchase", [](test::GameHarness& game) {
-                                       openOverMap(game, "GameView_FirstBuy_Velmora", "");
-                                   }};
-const shots::Registration discounts{"ShopDiscounts", [](test::GameHarness& game) {
-                                        openOverMap(game, "GameView_CoolPrice", "", true);
-                                    }};
+const shots::Registration firstBuy{"ShopFirstPurchase",
+                                   [](test::GameHarness& game) { openOverMap(game, "GameView_FirstBuy_Velmora", ""); }};
+const shots::Registration discounts{"ShopDiscounts",
+                                    [](test::GameHarness& game) { openOverMap(game, "GameView_CoolPrice", "", true); }};
 const shots::Registration lives{"ShopLives",
                                 [](test::GameHarness& game) { openOverMap(game, "GameView_BuyLifes", ""); }};
 const shots::Registration booster{"ShopBooster",
                                   [](test::GameHarness& game) { openOverMap(game, "GameView_BuyTools", "5"); }};
-const shots::Registration boosterWait{"ShopBoosterCountdown", [](test::GameHarness& game) {
-                                          openOverMap(game, "GameView_BuyTools", "1,2,5400");
-                                      }};
+const shots::Registration boosterWait{
+    "ShopBoosterCountdown", [](test::GameHarness& game) { openOverMap(game, "GameView_BuyTools", "1,2,5400"); }};
 const shots::Registration boughtLives{"ShopBoughtLives",
                                       [](test::GameHarness& game) { openOverMap(game, "GameView_BuySuccess", "-1"); }};
-const shots::Registration boughtBooster{
-    "ShopBoughtBooster", [](test::GameHarness& game) { openOverMap(game, "GameView_BuySuccess", "5"); }};
+const shots::Registration boughtBooster{"ShopBoughtBooster",
+                                        [](test::GameHarness& game) { openOverMap(game, "GameView_BuySuccess", "5"); }};
 
 } // namespace

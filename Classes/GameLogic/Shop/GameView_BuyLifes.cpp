@@ -90,9 +90,8 @@ void GameView_BuyLifes::configurePanel()
     ShopUi::show(getLayout(), "SwitchNotifyOn", on);
     ShopUi::show(getLayout(), "SwitchNotifyOff", !on);
     engine::ui::Widget* buy = find("BuyNowButton");
-    GameHelper::doShakeAnimation(buy, kShakeDelay, engine::CallFunc::create([buy] {
-                                     GameHelper::doZoomAnimation(buy, kPulse);
-                                 }));
+    GameHelper::doShakeAnimation(buy, kShakeDelay,
+                                 engine::CallFunc::create([buy] { GameHelper::doZoomAnimation(buy, kPulse); }));
     GameHelper::doShakeAnimation(find("AskFriendsButton"), kShakeDelay, nullptr);
     GameHelper::doShakeAnimation(find("LifeIcon"), kShakeDelay, nullptr);
 }
@@ -115,8 +114,8 @@ void GameView_BuyLifes::showCountdown()
     const UserData* user = GameData::getInstance()->GetUserData();
     const int next = user ? user->lifeRecoverTime : 0;
     const int remaining = std::max(next - static_cast<int>(MGF_Helper::time_now()), 0);
-    setText("RechargeLabels", ShopUi::fillNumbers(ShopUi::text(kTexts, "tips_wait"), remaining / kMinute,
-                                                  remaining % kMinute));
+    setText("RechargeLabels",
+            ShopUi::fillNumbers(ShopUi::text(kTexts, "tips_wait"), remaining / kMinute, remaining % kMinute));
 }
 
 // Once a second; five lives, by waiting or from anywhere else, end the dialog.
@@ -188,9 +187,7 @@ void GameView_BuyLifes::doCommand(const std::string& command, const std::vector<
         return;
     const std::string name = arguments[0];
     const std::string param = arguments.size() > 1 ? arguments[1] : "";
-    m_fnAskFriends = [this, name, param](engine::Object*) {
-        openBeside(MGF_Mgr_DynamicView::createView(name, param));
-    };
+    m_fnAskFriends = [this, name, param](engine::Object*) { openBeside(MGF_Mgr_DynamicView::createView(name, param)); };
 }
 
 void GameView_BuyLifes::resetPose()

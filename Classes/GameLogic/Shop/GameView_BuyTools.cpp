@@ -172,7 +172,8 @@ void GameView_BuyTools::showAmount(int amount)
     if (!badge)
         return;
     badge->setVisible(true);
-    engine::Label* label = GameUtils::createGameLabel(MGF_Helper::string_itoa(amount), 2, 0, engine::TextAlign::Left, 0);
+    engine::Label* label =
+        GameUtils::createGameLabel(MGF_Helper::string_itoa(amount), 2, 0, engine::TextAlign::Left, 0);
     const engine::Size size = badge->getContentSize();
     label->setPosition(size.width / 2, size.height / 2 - kBadgeLabelDrop);
     badge->addChild(label);
@@ -254,7 +255,8 @@ void GameView_BuyTools::buy()
         closeAtOnce(
             [parent, z, diamondPrice] {
                 const auto held = parent.lock();
-                Abs_MGF_UI_View* shop = held ? (diamondPrice ? ShopRoad::diamondShop() : ShopRoad::beanShop()) : nullptr;
+                Abs_MGF_UI_View* shop =
+                    held ? (diamondPrice ? ShopRoad::diamondShop() : ShopRoad::beanShop()) : nullptr;
                 if (shop)
                     held->addChild(shop, diamondPrice ? z : kSuccessZ);
             },

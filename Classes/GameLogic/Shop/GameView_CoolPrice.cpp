@@ -1,13 +1,13 @@
 #include "GameLogic/Shop/GameView_CoolPrice.h"
 
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Menu/CustomAlert.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ShopGoodsConfig.h"
 #include "GameLogic/Shop/Bean_Node.h"
 #include "GameLogic/Shop/Diamond_Node.h"
 #include "GameLogic/Shop/ShopUi.h"
 #include "MGF/App/MGF_App.h"
-#include "GameLogic/Menu/CustomAlert.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "engine/text/Label.h"
@@ -58,7 +58,8 @@ bool GameView_CoolPrice::init()
         tip->setString(ShopUi::text(kTexts, "coolPrice_tip"));
         tip->setTextColor(kTipColour);
     }
-    m_pEmptyLabel = GameUtils::createGameLabel(ShopUi::text(kTexts, "coolPrice_tip2"), 2, 1, engine::TextAlign::Left, 0);
+    m_pEmptyLabel =
+        GameUtils::createGameLabel(ShopUi::text(kTexts, "coolPrice_tip2"), 2, 1, engine::TextAlign::Left, 0);
     const engine::Size panel = getPanel()->getContentSize();
     m_pEmptyLabel->setPosition(panel.width / 2, panel.height / 2);
     m_pEmptyLabel->setScale(kEmptyLabelScale);

@@ -80,9 +80,10 @@ void GameView_Market::fitTabLabels()
     engine::log("%f,%f", width, room);
     if (width <= room)
         return;
-    const std::pair<engine::ui::Widget*, const char*> labels[] = {
-        {m_pBtnBeanLight, "ButTxt1"}, {m_pBtnBeanDark, "ButTxt2"}, {m_pBtnDiamondDark, "ButTxt"},
-        {m_pBtnDiamondLight, "ButTxt"}};
+    const std::pair<engine::ui::Widget*, const char*> labels[] = {{m_pBtnBeanLight, "ButTxt1"},
+                                                                  {m_pBtnBeanDark, "ButTxt2"},
+                                                                  {m_pBtnDiamondDark, "ButTxt"},
+                                                                  {m_pBtnDiamondLight, "ButTxt"}};
     for (const auto& [button, name] : labels) {
         if (engine::ui::Widget* text = ShopUi::child(button, name)) {
             text->setScale(kNarrowLabelScale);

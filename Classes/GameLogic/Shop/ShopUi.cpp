@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 9> kCompactLanguages{"zh-Hant", "zh-Hans", "ja", "vi", "ko",
-                                                       "pt",      "es",      "de", "en"};
+constexpr std::array<const char*, 9> kCompactLanguages{"zh-Hant", "zh-Hans", "ja", "vi", "ko", "pt", "es", "de", "en"};
 constexpr const char* kNumberMark = "%d";
 
 } // namespace

@@ -1,8 +1,8 @@
+#include "GameLogic/Player/PaymentConfig.h"
 #include "GameLogic/Shop/GameView_BuyBean.h"
 #include "GameLogic/Shop/GameView_BuyDiamond.h"
 #include "GameLogic/Shop/GameView_BuyDiamond_More.h"
 #include "GameLogic/Shop/GameView_Market.h"
-#include "GameLogic/Player/PaymentConfig.h"
 #include "engine/core/Locale.h"
 #include "tests/GameLogic/Shop/ShopFixture.h"
 
@@ -160,8 +160,9 @@ TEST_F(PackTest, DiamondPacksAgreeWithThePaymentTableAndMarkTheBest)
 {
     data().firstPurchaseDone = true;
     openMarket("1");
-    for (MarketPage* page : std::initializer_list<MarketPage*>{m_market->getDiamondMorePage(),
-                                                               (m_market->selectTab("2"), m_market->getDiamondPage())}) {
+    m_market->selectTab("2");
+    for (MarketPage* page : {static_cast<MarketPage*>(m_market->getDiamondMorePage()),
+                             static_cast<MarketPage*>(m_market->getDiamondPage())}) {
         const int packs = static_cast<int>(page->getNodes().size());
         for (int i = 1; i <= packs; ++i) {
             SCOPED_TRACE(i);

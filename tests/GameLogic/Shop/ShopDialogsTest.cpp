@@ -134,9 +134,9 @@ TEST_F(ShopDialogTest, TheOfferFollowsTheEditionAndTheLanguage)
         const char* oldPrice;
         float captionScale;
     };
-    for (const Case& c : {Case{0, "en", true, false, false, "$9.99", 0.4f}, Case{100, "en", false, true, false, "$9.99", 0.4f},
-                          Case{100, "th", false, true, true, "350", 1.0f},
-                          Case{0, "th", true, false, false, "$9.99", 0.8f}}) {
+    for (const Case& c :
+         {Case{0, "en", true, false, false, "$9.99", 0.4f}, Case{100, "en", false, true, false, "$9.99", 0.4f},
+          Case{100, "th", false, true, true, "350", 1.0f}, Case{0, "th", true, false, false, "$9.99", 0.8f}}) {
         SCOPED_TRACE(std::to_string(c.channel) + c.language);
         app().m_pModel->m_nNetChannelID = c.channel;
         app().m_pModel->setLocalLang(c.language);
