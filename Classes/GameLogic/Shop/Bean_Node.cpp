@@ -50,13 +50,7 @@ void colourText(engine::ui::Widget* widget, engine::Color4B colour)
 
 Bean_Node* Bean_Node::create()
 {
-    auto* node = new Bean_Node;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return ShopUi::make<Bean_Node>();
 }
 
 bool Bean_Node::init()
@@ -76,10 +70,7 @@ void Bean_Node::initNode(engine::ui::Widget* widget, int index)
         return;
     ShopUi::setText(widget, "price", MGF_Helper::string_itoa(pack->beans));
     engine::ui::Widget* button = ShopUi::child(widget, "btnBuy");
-    m_pPanel = ShopUi::child(button, "btnPanel");
-    ShopUi::setText(m_pPanel, "curprice", MGF_Helper::string_itoa(pack->salePrice));
-    colourText(ShopUi::child(button, "price"), kButtonPriceColour);
-    ShopUi::setText(button, "price", MGF_Helper::string_itoa(pack->listPrice));
+    fillButton(button, pack->salePrice, pack->listPrice);
     if (ShopUi::isCompactLanguage()) {
         ShopUi::shrink(widget, "price", kAmountShare);
         ShopUi::shrink(m_pPanel, "curprice", kPackPriceShare);
@@ -91,11 +82,7 @@ void Bean_Node::initNode(engine::ui::Widget* widget, int index)
     }
     if (index != kLastPack)
         ShopUi::show(widget, "txtDicount", false);
-    const engine::WeakPtr<Bean_Node> self = this;
-    ShopUi::onTap(button, [self] {
-        if (const auto node = self.lock())
-            node->buy();
-    });
+    bindBuy(button);
 }
 
 void Bean_Node::initCoolPriceData(const ShopGoodsConfig& goods, int discount)
@@ -110,24 +97,35 @@ void Bean_Node::initCoolPriceData(const ShopGoodsConfig& goods, int discount)
     showGoodsIcon(goods);
     ShopUi::setText(root, "price", MGF_Helper::string_itoa(goods.amount));
     engine::ui::Widget* button = ShopUi::child(root, "btnBuy");
-    m_pPanel = ShopUi::child(button, "btnPanel");
-    ShopUi::setText(m_pPanel, "curprice", MGF_Helper::string_itoa(std::abs(goods.price)));
     ShopUi::show(root, "perDicount", false);
     ShopUi::show(root, "txtDicount", false);
-    colourText(ShopUi::child(button, "price"), kButtonPriceColour);
-    ShopUi::setText(button, "price", MGF_Helper::string_itoa(std::abs(goods.discount)));
+    fillButton(button, std::abs(goods.price), std::abs(goods.discount));
     ShopUi::show(button, "bean", goods.price < 0);
     ShopUi::show(button, "diamond", goods.price > 0);
-    const engine::WeakPtr<Bean_Node> self = this;
-    ShopUi::onTap(button, [self] {
-        if (const auto node = self.lock())
-            node->buy();
-    });
+    bindBuy(button);
     if (ShopUi::isCompactLanguage()) {
         ShopUi::shrink(root, "price", kAmountShare);
         ShopUi::shrink(m_pPanel, "curprice", kOfferPriceShare);
         ShopUi::shrink(button, "price", kOfferPriceShare, true);
     }
+}
+
+// The button shows what the pack costs now, and above it the price it had.
+void Bean_Node::fillButton(engine::ui::Widget* button, int price, int formerPrice)
+{
+    m_pPanel = ShopUi::child(button, "btnPanel");
+    ShopUi::setText(m_pPanel, "curprice", MGF_Helper::string_itoa(price));
+    colourText(ShopUi::child(button, "price"), kButtonPriceColour);
+    ShopUi::setText(button, "price", MGF_Helper::string_itoa(formerPrice));
+}
+
+void Bean_Node::bindBuy(engine::ui::Widget* button)
+{
+    const engine::WeakPtr<Bean_Node> self = this;
+    ShopUi::onTap(button, [self] {
+        if (const auto node = self.lock())
+            node->buy();
+    });
 }
 
 void Bean_Node::showGoodsIcon(const ShopGoodsConfig& goods)

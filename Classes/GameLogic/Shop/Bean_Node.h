@@ -29,6 +29,8 @@ private:
     void buyPack();
     void buyGoods();
     void showGoodsIcon(const ShopGoodsConfig& goods);
+    void fillButton(engine::ui::Widget* button, int price, int formerPrice);
+    void bindBuy(engine::ui::Widget* button);
 
     engine::ui::Widget* m_pWidget = nullptr;
     engine::ui::Widget* m_pPanel = nullptr;

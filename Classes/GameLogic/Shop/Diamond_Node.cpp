@@ -41,13 +41,7 @@ std::string choiceParameter(int discount, int number)
 
 Diamond_Node* Diamond_Node::create()
 {
-    auto* node = new Diamond_Node;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return ShopUi::make<Diamond_Node>();
 }
 
 bool Diamond_Node::init()

@@ -14,13 +14,7 @@ constexpr const char* kAllDiamonds = "1";
 
 GameView_BuyDiamond* GameView_BuyDiamond::create()
 {
-    auto* page = new GameView_BuyDiamond;
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ShopUi::make<GameView_BuyDiamond>();
 }
 
 bool GameView_BuyDiamond::init()

@@ -53,6 +53,13 @@ int priceFor(const ToolConfigData& tool, int context)
     }
 }
 
+/// Puts the view into the parent, when both are there still.
+void addTo(const engine::WeakPtr<engine::Node>& parent, engine::Node* view, int z)
+{
+    if (const auto held = parent.lock(); held && view)
+        held->addChild(view, z);
+}
+
 std::string twoDigits(int value)
 {
     return (value <= 9 ? "0" : "") + MGF_Helper::string_itoa(value);
@@ -237,30 +244,22 @@ void GameView_BuyTools::buy()
         button->setTouchEnabled(false);
     const bool ok = GameData::getInstance()->buyTool(m_nToolId, static_cast<ToolPhase>(m_nContext));
     const engine::WeakPtr<engine::Node> parent = getParent();
-    const int z = getLocalZOrder();
-    const std::string id = MGF_Helper::string_itoa(m_nToolId);
     if (ok) {
+        const std::string id = MGF_Helper::string_itoa(m_nToolId);
         flyAway([this, parent, id] {
-            closeAtOnce([parent, id] {
-                if (const auto held = parent.lock())
-                    if (Abs_MGF_UI_View* done = MGF_Mgr_DynamicView::createView("GameView_BuySuccess", id))
-                        held->addChild(done, kSuccessZ);
-            });
+            closeAtOnce(
+                [parent, id] { addTo(parent, MGF_Mgr_DynamicView::createView("GameView_BuySuccess", id), kSuccessZ); });
         });
         return;
     }
-    // Short of the price: diamonds by the shortage rule, beans on the market's bean page.
+    // Short of the price: diamonds by the shortage rule, beans on the market's bean page. The opener is not told:
+    // nothing was bought, and the dialog has not been dismissed either.
     const bool diamondPrice = m_pDiamond && m_pDiamond->isVisible();
+    const int z = diamondPrice ? getLocalZOrder() : kSuccessZ;
     flyAway([this, parent, z, diamondPrice] {
-        closeAtOnce(
-            [parent, z, diamondPrice] {
-                const auto held = parent.lock();
-                Abs_MGF_UI_View* shop =
-                    held ? (diamondPrice ? ShopRoad::diamondShop() : ShopRoad::beanShop()) : nullptr;
-                if (shop)
-                    held->addChild(shop, diamondPrice ? z : kSuccessZ);
-            },
-            false);
+        closeAtOnce([parent, z,
+                     diamondPrice] { addTo(parent, diamondPrice ? ShopRoad::diamondShop() : ShopRoad::beanShop(), z); },
+                    false);
     });
 }
 

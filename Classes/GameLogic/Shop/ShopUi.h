@@ -34,6 +34,19 @@ public:
     /// Runs `action` when a touch that began on the button ends on it, after the shared press feedback.
     static void onTap(engine::ui::Widget* button, std::function<void()> action);
 
+    /// The engine's factory convention for the shop's layers: construct, `init`, autorelease; null when `init` fails.
+    template <typename T>
+    static T* make()
+    {
+        auto* made = new T;
+        if (!made->init()) {
+            delete made;
+            return nullptr;
+        }
+        made->autorelease();
+        return made;
+    }
+
     /// The text with its first `%d` replaced by `first` and its second by `second`; a translated text is never
     /// taken as a format, so a stray marker in it shows as it stands.
     static std::string fillNumbers(std::string text, int first, int second);

@@ -8,19 +8,6 @@
 namespace test {
 namespace {
 
-/// Hears a dialog close, and notes whether the success dialog was up by then.
-class Watcher : public engine::Node
-{
-public:
-    void closed(engine::Node*)
-    {
-        ++calls;
-        successShown = MGF_Mgr_DynamicView::getViewWithViewType("GameView_BuySuccess") != nullptr;
-    }
-    int calls = 0;
-    bool successShown = false;
-};
-
 class BoosterDialogTest : public ShopFixture
 {
 protected:
@@ -28,7 +15,7 @@ protected:
     {
         m_tools = open<GameView_BuyTools>("GameView_BuyTools", parameter);
         if (m_tools)
-            m_tools->setCallbackFunc(m_watcher.get(), &Watcher::closed);
+            m_tools->setCallbackFunc(m_watcher.get(), &CloseWatcher::closed);
         return m_tools.get();
     }
     int owned(int id) const
@@ -37,7 +24,7 @@ protected:
         return tool ? tool->num : 0;
     }
 
-    engine::Ptr<Watcher> m_watcher = engine::make<Watcher>();
+    engine::Ptr<CloseWatcher> m_watcher = engine::make<CloseWatcher>();
     engine::Ptr<GameView_BuyTools> m_tools;
 };
 

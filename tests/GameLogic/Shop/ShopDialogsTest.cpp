@@ -35,19 +35,6 @@ public:
 engine::Ptr<MGF_Mgr_DynamicView> StandIn_AskLives::m_pDynView =
     MGF_Mgr_DynamicView::create("GameView_AskLives", &StandIn_AskLives::createMe);
 
-/// Hears a dialog close, and notes whether the success dialog was up by then.
-class Watcher : public engine::Node
-{
-public:
-    void closed(engine::Node*)
-    {
-        ++calls;
-        successShown = MGF_Mgr_DynamicView::getViewWithViewType("GameView_BuySuccess") != nullptr;
-    }
-    int calls = 0;
-    bool successShown = false;
-};
-
 class ShopDialogTest : public ShopFixture
 {
 protected:
@@ -69,9 +56,9 @@ protected:
         data().initShopGoods();
         ASSERT_EQ(data().getShopGoodsList().size(), 3u);
     }
-    Watcher& watcher() { return *m_watcher; }
+    CloseWatcher& watcher() { return *m_watcher; }
 
-    engine::Ptr<Watcher> m_watcher = engine::make<Watcher>();
+    engine::Ptr<CloseWatcher> m_watcher = engine::make<CloseWatcher>();
 };
 
 // Payment channel choice ----------------------------------------------------------------------------------------
@@ -157,7 +144,7 @@ TEST_F(ShopDialogTest, TheOfferFollowsTheEditionAndTheLanguage)
 TEST_F(ShopDialogTest, BuyingFromTheOfferStartsThePurchaseAndTellsNoOneOfAClose)
 {
     auto* offer = open<GameView_FirstBuy_Velmora>("GameView_FirstBuy_Velmora", "");
-    offer->setCallbackFunc(m_watcher.get(), &Watcher::closed);
+    offer->setCallbackFunc(m_watcher.get(), &CloseWatcher::closed);
     ASSERT_TRUE(tap(offer, "buyBtn"));
     EXPECT_TRUE(purchases.empty()) << "only once the panel is out";
     advance(0.5f);
@@ -168,7 +155,7 @@ TEST_F(ShopDialogTest, BuyingFromTheOfferStartsThePurchaseAndTellsNoOneOfAClose)
 
     // Closed, it tells its opener once.
     offer = open<GameView_FirstBuy_Velmora>("GameView_FirstBuy_Velmora", "");
-    offer->setCallbackFunc(m_watcher.get(), &Watcher::closed);
+    offer->setCallbackFunc(m_watcher.get(), &CloseWatcher::closed);
     ASSERT_TRUE(tap(offer, "closeBtn"));
     offer->onKeyBack();
     advance(0.5f);

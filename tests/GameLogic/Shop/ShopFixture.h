@@ -15,6 +15,19 @@
 
 namespace test {
 
+/// Hears a dialog close, and notes whether the success dialog was up by then.
+class CloseWatcher : public engine::Node
+{
+public:
+    void closed(engine::Node*)
+    {
+        ++calls;
+        successShown = MGF_Mgr_DynamicView::getViewWithViewType("GameView_BuySuccess") != nullptr;
+    }
+    int calls = 0;
+    bool successShown = false;
+};
+
 /// The application with the game's content, its English texts and tables, on a clock that stands still unless a
 /// test moves it, and a store that writes down every purchase the player data starts.
 class ShopFixture : public PlayFixture
