@@ -17,6 +17,7 @@ constexpr const char* kTitles = "dlg_buy_prop";
 constexpr float kTitleScale = 0.9f;
 constexpr float kBadgeLabelScale = 0.8f;
 constexpr float kBadgeLabelDrop = 2;
+constexpr float kTextShift = 15;
 
 struct Bought
 {
@@ -51,6 +52,9 @@ bool GameView_BuySuccess::init()
 void GameView_BuySuccess::configurePanel()
 {
     ShopUi::setText(find("des"), "txt", ShopUi::text("dlg_purchase", "tip_suceess"));
+    // The text sits a little right of its box, clear of the panel's left stitching.
+    if (engine::ui::Widget* text = ShopUi::child(find("des"), "txt"))
+        text->setPositionX(text->getPositionX() + kTextShift);
     m_pIcon = find("icon");
     ShopUi::show(getPanel(), "countBg", false);
     if (engine::ui::Widget* button = find("btnContinue"))
