@@ -54,7 +54,15 @@ void player(bool paidBefore)
     data.firstBuyShown = true;
 }
 
-void openOverMap(test::GameHarness& game, const char* view, const char* parameter, bool paidBefore = false)
+/// The edition that sells in baht, as a Thai speaker sees it.
+struct Edition
+{
+    int channel = 0;
+    const char* language = "en";
+};
+
+void openOverMap(test::GameHarness& game, const char* view, const char* parameter, bool paidBefore = false,
+                 Edition edition = {})
 {
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
     for (const char* sheet : {"common.plist", "map.plist", "ui.plist", "ui1.plist", "shop.plist", "tools.plist"})
@@ -65,6 +73,8 @@ void openOverMap(test::GameHarness& game, const char* view, const char* paramete
     app->effect_setOn(false);
     const auto model = engine::make<Abs_MGF_GameModel>();
     model->loadGameCfg(0, 0);
+    model->m_nNetChannelID = edition.channel;
+    model->setLocalLang(edition.language);
     app->setModel(model.get());
     ConfigData::getInstance()->initConfig();
     GameData::getInstance()->test_ResetUserData();
@@ -86,6 +96,9 @@ const shots::Registration payChoice{"ShopPayChoice",
                                     [](test::GameHarness& game) { openOverMap(game, "GameView_PayChoose", "0,3"); }};
 const shots::Registration firstBuy{"ShopFirstPurchase",
                                    [](test::GameHarness& game) { openOverMap(game, "GameView_FirstBuy_Velmora", ""); }};
+const shots::Registration firstBuyBaht{"ShopFirstPurchaseBaht", [](test::GameHarness& game) {
+                                           openOverMap(game, "GameView_FirstBuy_Velmora", "", false, {100, "th"});
+                                       }};
 const shots::Registration discounts{"ShopDiscounts",
                                     [](test::GameHarness& game) { openOverMap(game, "GameView_CoolPrice", "", true); }};
 const shots::Registration lives{"ShopLives",
