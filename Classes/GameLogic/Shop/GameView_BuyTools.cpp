@@ -35,6 +35,7 @@ constexpr float kTick = 1.0f;
 constexpr float kTitleScale = 0.9f;
 constexpr float kPriceScale = 0.8f;
 constexpr float kDescScale = 0.7f;
+constexpr float kTimeScale = 0.7f;
 constexpr float kLineWidth = 550;
 constexpr float kBadgeLabelDrop = 2;
 constexpr float kShakeDelay = 0.2f;
@@ -118,9 +119,11 @@ bool GameView_BuyTools::init()
 void GameView_BuyTools::makeLabels()
 {
     m_pTime = find("time");
-    m_pTimeLabel = GameUtils::createGameLabel("", 2, 0, engine::TextAlign::Left, 0);
+    // Drawn at the large size and shown smaller, so that it stays sharp.
+    m_pTimeLabel = GameUtils::createGameLabel("", 2, 1, engine::TextAlign::Left, 0);
     m_pTimeLabel->setAnchorPoint({0, 0});
-    m_pTimeLabel->setMaxLineWidth(kLineWidth);
+    m_pTimeLabel->setMaxLineWidth(kLineWidth / kTimeScale);
+    m_pTimeLabel->setScale(kTimeScale);
     if (m_pTime) {
         m_pTime->addChild(m_pTimeLabel);
         m_pTime->setVisible(false);
@@ -196,7 +199,7 @@ void GameView_BuyTools::showTime()
 {
     m_pTimeLabel->setString(ShopUi::text(kLifeTexts, "tips_wait2") + getTimeStr(m_nSeconds));
     if (m_pTime)
-        centreIn(m_pTimeLabel, m_pTime, 1);
+        centreIn(m_pTimeLabel, m_pTime, kTimeScale);
 }
 
 void GameView_BuyTools::updateTime(int seconds)
