@@ -1,6 +1,7 @@
 // How the farm screen builds its widgets, places them for the window's shape, and points the tutorial at them.
 #include "GameLogic/Farm/FarmScene.h"
 
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/buttonAni.h"
@@ -187,6 +188,8 @@ void FarmScene::addFriendInfo()
     m_pFriendInfo = engine::LayerColor::create({0, 0, 0, 0}, kFriendInfoSize.width, kFriendInfoSize.height);
     m_pFriendInfo->setVisible(false);
     addChild(m_pFriendInfo);
+    // The default face lives in the friends' sheet, which only the screens that show people load.
+    GameArt::loadFriendsSheet();
     m_pFriendPicture = engine::Sprite::createWithSpriteFrameName("friend_default.png");
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
     if (!m_pFriendPicture || !frame)

@@ -217,6 +217,8 @@ TEST_F(PackTest, ADiamondPackGoesToTheStoreOrOnAThaiDeviceToTheChoice)
     ASSERT_EQ(purchases.size(), 1u);
     EXPECT_NE(purchases[0].find(R"("channel":0)"), std::string::npos) << purchases[0];
     EXPECT_NE(purchases[0].find(data().getBuyCoinType(3)), std::string::npos);
+    // The store's answer takes the waiting spinner away.
+    data().removeWaitDlg();
 
     // The device's language decides, not the game's, which stays English.
     engine::locale::set("th", "TH");

@@ -81,6 +81,8 @@ TEST_F(ShopDialogTest, TheChosenChannelBuysThePackOrTheOffer)
         advance(0.5f);
         ASSERT_EQ(purchases.size(), 1u);
         EXPECT_TRUE(has(purchases[0], c.channel)) << purchases[0];
+        // The store's answer takes the waiting spinner away.
+        data().removeWaitDlg();
         EXPECT_TRUE(gone(choice));
     }
     // "0,3" bought pack 3; the offers went by their payment-table type, which is also 3.
