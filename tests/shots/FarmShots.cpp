@@ -135,7 +135,6 @@ const shots::Registration friendFarm{"FarmOfAFriend", [](test::GameHarness& game
                                          FarmScene* farm = showFarm(game);
                                          game.wait(1);
                                          // The back-end is not there: the request only shows the waiting dialog.
-                                         game.expectMissing(engine::MissingKind::Frame, "net_loading.png");
                                          farm->visitFriendFarm("sf_hazel");
                                          game.wait(0.6f);
                                          fillFarm("sf_hazel");
@@ -145,7 +144,6 @@ const shots::Registration friendFarm{"FarmOfAFriend", [](test::GameHarness& game
 const shots::Registration clouds{"FarmClouds", [](test::GameHarness& game) {
                                      addFriend();
                                      FarmScene* farm = showFarm(game);
-                                     game.expectMissing(engine::MissingKind::Frame, "net_loading.png");
                                      farm->visitFriendFarm("sf_hazel");
                                  }};
 
