@@ -110,6 +110,7 @@ const shots::Registration sowing{"FarmSow", [](test::GameHarness& game) {
 const shots::Registration shortfall{"FarmShortfall", [](test::GameHarness& game) {
                                         FarmScene* farm = showFarm(game);
                                         GameData::getInstance()->GetUserData()->water = 0;
+                                        farm->refreshResourceData("");
                                         farm->selectPlant(farm->getFarmPlantByPlantId(6));
                                         farm->speedUpButtonPressed();
                                     }};

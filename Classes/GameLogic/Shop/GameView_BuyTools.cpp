@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kLayout = "BuyTool.json";
 constexpr const char* kPanel = "BuyPanel";
 constexpr const char* kTickKey = "tool_countdown";
+constexpr const char* kWaitCommand = "updateTime";
 constexpr const char* kLifeTexts = "dlg_buy_life";
 constexpr const char* kToolTexts = "dlg_buy_prop";
 constexpr int kDefaultContext = 1;
@@ -200,6 +201,12 @@ void GameView_BuyTools::showTime()
     m_pTimeLabel->setString(ShopUi::text(kLifeTexts, "tips_wait2") + getTimeStr(m_nSeconds));
     if (m_pTime)
         centreIn(m_pTimeLabel, m_pTime, kTimeScale);
+}
+
+void GameView_BuyTools::doCommand(const std::string& command, const std::vector<std::string>& arguments)
+{
+    if (command == kWaitCommand && !arguments.empty())
+        updateTime(MGF_Helper::string_atoi(arguments[0], 0));
 }
 
 void GameView_BuyTools::updateTime(int seconds)

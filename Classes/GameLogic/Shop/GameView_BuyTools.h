@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TopMenu;
 namespace engine {
@@ -27,6 +28,8 @@ public:
     void changeSize(float width, float height, bool landscape, float scale) override;
     void doQuitEvent() override { close(); }
 
+    /// "updateTime" with the seconds: the screen that opened the dialog, which knows it only by name, sets the wait.
+    void doCommand(const std::string& command, const std::vector<std::string>& arguments) override;
     void updateTime(int seconds);
     void scheduleTime(float dt);
     int getPropID() const { return m_nToolId; }

@@ -138,7 +138,8 @@ TEST_F(BoosterDialogTest, TheWaitRunsDownOnceASecondAndEndsTheDialog)
     advance(0.6f);
     EXPECT_EQ(tools->getSeconds(), 89);
     EXPECT_EQ(textOf(tools, "time"), "<none>");
-    tools->updateTime(20);
+    // The play screen sets the wait by command.
+    tools->doCommand("updateTime", {"20"});
     advance(1.0f);
     EXPECT_EQ(tools->getSeconds(), 19) << "one pace, not two";
 
