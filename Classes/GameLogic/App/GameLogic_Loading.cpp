@@ -58,8 +58,9 @@ void GameLogic::loadResource()
     for (int n = 1; model && n <= model->m_nMapCount; ++n)
         maps.push_back(numbered("map_%d.jpg", n));
     loadRes_mapBGImg(maps);
-    // The play screen's own pictures (goal pieces, stars, boosters, bars) are the board sheet's.
-    loadRes_plist({"ui", "ui1", "ui2", "play_ui0", "board"}, ".png");
+    // The play screen's own pictures (goal pieces, stars, boosters, bars) are the board sheet's; the shop's and its
+    // boosters' are their own, and the map sheet holds the top bar's figures.
+    loadRes_plist({"ui", "ui1", "ui2", "play_ui0", "board", "map", "shop", "tools"}, ".png");
     loadLevelXml("farm_map.xml");
     GameData::getInstance()->InitGameData();
     trace("loadResource");

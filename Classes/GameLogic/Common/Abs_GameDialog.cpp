@@ -89,6 +89,19 @@ void Abs_GameDialog::close(std::function<void()> then)
                                   engine::CallFunc::create([this] { finishClose(); }), nullptr);
 }
 
+void Abs_GameDialog::closeAtOnce(std::function<void()> then, bool tell)
+{
+    if (m_bClosed)
+        return;
+    m_bClosing = true;
+    if (!tell)
+        m_fnCloseCallback = nullptr;
+    m_fnThen = std::move(then);
+    if (m_pPanel)
+        m_pPanel->stopAllActions();
+    finishClose();
+}
+
 void Abs_GameDialog::finishClose(bool remove)
 {
     if (m_bClosed)
