@@ -28,6 +28,11 @@ std::string numbered(const char* pattern, int n)
     return name;
 }
 
+/// The sheets that every screen after start-up may draw from: the interface, the level map and its top bar, the
+/// board and its pieces. The dialogs' own sheet is there from the start; the friends', the farm's and the slot
+/// machine's sheets are loaded by the screens that show them.
+const std::vector<std::string> kStartSheets = {"ui", "ui1", "ui2", "play_ui0", "map", "board", "pieces"};
+
 } // namespace
 
 void GameLogic::loadResource()
@@ -57,7 +62,7 @@ void GameLogic::loadResource()
     for (int n = 1; model && n <= model->m_nMapCount; ++n)
         maps.push_back(numbered("map_%d.jpg", n));
     loadRes_mapBGImg(maps);
-    loadRes_plist({"ui", "ui1", "ui2", "play_ui0"}, ".png");
+    loadRes_plist(kStartSheets, ".png");
     loadLevelXml("farm_map.xml");
     GameData::getInstance()->InitGameData();
     trace("loadResource");
