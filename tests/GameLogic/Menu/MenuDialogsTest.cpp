@@ -219,7 +219,7 @@ TEST_F(MenuDialogsTest, TheReviewRewardIsPaidOnce)
         game.wait(1);
         EXPECT_EQ(game.find("RateButton"), nullptr);
     }
-    EXPECT_EQ(data->GetUserData()->money, before + RatePanel::kReviewReward);
+    EXPECT_EQ(data->GetUserData()->money, before + 10) << "ten diamonds, once";
 }
 
 } // namespace
