@@ -16,7 +16,7 @@ constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
 
 // The real game, started as a player starts it: whatever a screen draws must be loaded by the time it shows, not
 // only in tests that load the sheets themselves. Any frame the map or the level asks for and does not find fails.
-TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStarted)
+TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStartedAndTheMapLeadsBack)
 {
     test::GameHarness game;
     ASSERT_TRUE(game.isRunning());
@@ -38,6 +38,13 @@ TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStarted)
     MGF_App::getInstance()->jumpView("MapScene", "", 0);
     game.wait(2);
     EXPECT_NE(MGF_Mgr_DynamicView::getViewWithViewType("MapScene"), nullptr);
+    // The map's settings lead back to the menu.
+    ASSERT_TRUE(game.tap("SettingsButton"));
+    game.wait(1);
+    ASSERT_TRUE(game.tap("CustomButton_1"));
+    game.wait(1);
+    EXPECT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu"), nullptr);
+    EXPECT_EQ(MGF_Mgr_DynamicView::getViewWithViewType("MapScene"), nullptr);
 
     MGF_App::getInstance()->jumpView("GameView_Play", "1", 0);
     game.wait(4);
