@@ -1,4 +1,5 @@
-// Writes a picture of every registered screen and dialog, portrait and landscape, into the folder it is given.
+// Writes a picture of every registered screen and dialog, portrait and landscape, into the folder it is given; with
+// a second argument, only of those whose name holds it.
 
 #include "tests/shots/Shots.h"
 
@@ -71,9 +72,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Cannot make %s: %s\n", folder.c_str(), error.message().c_str());
         return 1;
     }
+    const std::string only = argc > 2 ? argv[2] : "";
     bool allTaken = true;
     for (const Orientation& orientation : kOrientations)
         for (const shots::Shot& shot : shots::registered())
-            allTaken = take(shot, orientation, folder) && allTaken;
+            if (shot.name.find(only) != std::string::npos)
+                allTaken = take(shot, orientation, folder) && allTaken;
     return allTaken ? 0 : 1;
 }
