@@ -28,10 +28,11 @@ std::string numbered(const char* pattern, int n)
     return name;
 }
 
-/// The sheets that every screen after start-up may draw from: the interface, the level map and its top bar, the
-/// board and its pieces. The dialogs' own sheet is there from the start; the friends', the farm's and the slot
-/// machine's sheets are loaded by the screens that show them.
-const std::vector<std::string> kStartSheets = {"ui", "ui1", "ui2", "play_ui0", "map", "board", "pieces"};
+/// The sheets that every screen after start-up may draw from: the level map and its top bar, the board and its
+/// pieces, and the interface. The dialogs' own sheet is there from the start; the friends', the farm's and the slot
+/// machine's sheets are loaded by the screens that show them. The interface comes last, so that where a frame name
+/// is in more than one sheet, the interface's picture is the one that every screen shows.
+const std::vector<std::string> kStartSheets = {"map", "board", "pieces", "ui", "ui1", "ui2", "play_ui0"};
 
 } // namespace
 

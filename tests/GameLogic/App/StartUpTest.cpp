@@ -1,6 +1,7 @@
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
@@ -34,6 +35,10 @@ TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStartedAn
     for (const char* frame : {"xuxian.png", "icon_music.png", "connect_red.png", "button_pause.png", "levelhead.png",
                               "booster_shovel.png", "banana.png", "panel_wood.png"})
         EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame(frame)) << frame;
+    // The settings button's picture is in three sheets; the menu's and the map's gear is the interface's.
+    const engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    EXPECT_EQ(frames.getSpriteFrameByName("zanting.png")->getTexture(),
+              frames.getSpriteFrameByName("xuxian.png")->getTexture());
 
     MGF_App::getInstance()->jumpView("MapScene", "", 0);
     game.wait(2);
