@@ -27,8 +27,6 @@ TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStartedAn
     for (const char* file : {"game.cfg", "map.db"})
         std::filesystem::copy_file(test::buildFolder() / "res" / file, config / file,
                                    std::filesystem::copy_options::overwrite_existing);
-    // The map's animated reward marks are not drawn yet.
-    game.expectMissing(engine::MissingKind::Armature, "bg_ani_09");
     game.wait(kUntilMenu);
     ASSERT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu"), nullptr);
     // One picture of each sheet that the screens after the menu draw from.
