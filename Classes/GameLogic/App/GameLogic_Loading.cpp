@@ -30,10 +30,11 @@ std::string numbered(const char* pattern, int n)
 }
 
 /// The sheets that every screen after start-up may draw from: the level map and its top bar, the board and its
-/// pieces, the shop and its boosters, and the interface. The dialogs' own sheet is there from the start; the friends', the farm's and the slot
-/// machine's sheets are loaded by the screens that show them. The interface comes last, so that where a frame name
-/// is in more than one sheet, the interface's picture is the one that every screen shows.
-const std::vector<std::string> kStartSheets = {"map", "board", "pieces", "shop", "tools", "ui", "ui1", "ui2", "play_ui0"};
+/// pieces, the shop and its boosters, and the interface. The dialogs' own sheet is there from the start; the friends',
+/// the farm's and the slot machine's sheets are loaded by the screens that show them. The interface comes last, so that
+/// where a frame name is in more than one sheet, the interface's picture is the one that every screen shows.
+const std::vector<std::string> kStartSheets = {"map", "board", "pieces", "shop",    "tools",
+                                               "ui",  "ui1",   "ui2",    "play_ui0"};
 
 } // namespace
 
