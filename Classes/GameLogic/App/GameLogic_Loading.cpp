@@ -1,6 +1,7 @@
 #include "GameLogic/App/GameLogic.h"
 
 #include "GameLogic/Model/GameModel.h"
+#include "GameLogic/Model/MapPieces.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "engine/animation/ArmatureCache.h"
@@ -27,6 +28,13 @@ std::string numbered(const char* pattern, int n)
     std::snprintf(name, sizeof name, pattern, n);
     return name;
 }
+
+/// The sheets that every screen after start-up may draw from: the level map and its top bar, the board and its
+/// pieces, the shop and its boosters, and the interface. The dialogs' own sheet is there from the start; the friends',
+/// the farm's and the slot machine's sheets are loaded by the screens that show them. The interface comes last, so that
+/// where a frame name is in more than one sheet, the interface's picture is the one that every screen shows.
+const std::vector<std::string> kStartSheets = {"map", "board", "pieces", "shop",    "tools",
+                                               "ui",  "ui1",   "ui2",    "play_ui0"};
 
 } // namespace
 
@@ -57,8 +65,7 @@ void GameLogic::loadResource()
     for (int n = 1; model && n <= model->m_nMapCount; ++n)
         maps.push_back(numbered("map_%d.jpg", n));
     loadRes_mapBGImg(maps);
-    // The play screen's own pictures (goal pieces, stars, boosters, bars) are the board sheet's.
-    loadRes_plist({"ui", "ui1", "ui2", "play_ui0", "board"}, ".png");
+    loadRes_plist(kStartSheets, ".png");
     loadLevelXml("farm_map.xml");
     GameData::getInstance()->InitGameData();
     trace("loadResource");
@@ -108,9 +115,13 @@ void GameLogic::loadRes_mapBGImg_cb(engine::Texture*)
     if (++m_nMapImagesLoaded != static_cast<int>(m_vMapImages.size()))
         return;
     // The map's large pictures stay decoded for the life of the game, so that the level map opens at once.
+    std::vector<engine::Sprite*> pieces;
     for (const auto& file : m_vMapImages)
-        if (engine::Sprite* sprite = engine::Sprite::create(file))
+        if (engine::Sprite* sprite = engine::Sprite::create(file)) {
             m_arrMapSprites.emplace_back(sprite);
+            pieces.push_back(sprite);
+        }
+    MapPieces::instance().assign(std::move(pieces));
     trace("loadRes_mapBGImg_cb");
 }
 
