@@ -70,7 +70,8 @@ TEST(ShippedLevels, EveryOneLoadsAndPlays)
     ASSERT_GE(ids.size(), 6u);
     for (size_t i = 0; i < ids.size(); ++i) {
         const int id = ids[i];
-        EXPECT_EQ(id, int(i) + 1) << "levels are numbered without gaps";
+        // Levels are numbered by their map point; only a road block, which has no board, leaves a gap.
+        EXPECT_LE(id - (i ? ids[i - 1] : 0), 2) << "level " << id << " follows a gap of more than one point";
         test::seedBoard(id);
         GameModel_Chessboard model;
         ASSERT_TRUE(model.loadMapData(id)) << "level " << id;
