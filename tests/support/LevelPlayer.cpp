@@ -36,11 +36,12 @@ constexpr double kMetGoal = 3;
 constexpr double kPlainPiece = 1;
 constexpr double kCrate = 8;
 constexpr double kObstacle = 6;
-constexpr double kObstacleGoal = 12;
+constexpr double kObstacleGoal = 25;
 constexpr double kFourBonus = 6;
 constexpr double kCrossBonus = 8;
 constexpr double kGrassCell = 4;
 constexpr double kLowRow = 0.3;
+constexpr double kEggWorth = 3;
 
 constexpr int kBoomReach = 2;
 constexpr int kAirDropPieces = 6;
@@ -135,7 +136,9 @@ private:
         if (g < 0)
             return kPlainPiece;
         const int count = std::min<int>(std::max(piece.getCount(), 1) + rise, GameModel_ChessItemInfo::kMaxCount);
-        return (goalOpen(g) ? kOpenGoal : kMetGoal) * count;
+        // An egg is worth more the nearer it is to hatching: each fusion stands for several eggs matched.
+        const bool egg = piece.canFusion();
+        return (goalOpen(g) ? kOpenGoal : kMetGoal) * count * (egg ? kEggWorth * (piece.m_nStage + 1) : 1);
     }
 
     bool same(int a, int b) const
@@ -437,6 +440,9 @@ LevelOutcome LevelPlayer::play(int level, int seed)
     std::vector<GameModel_ItemGoal> goals;
     outcome.won = model.getPlayResult(mapId, outcome.stars, outcome.percent, goals);
     outcome.movesLeft = model.getPlaySteps();
+    for (const auto& goal : goals)
+        outcome.goals +=
+            (outcome.goals.empty() ? "" : " ") + std::to_string(goal.done) + "/" + std::to_string(goal.required);
     state.board->removeFromParent();
     state.board = nullptr;
     director.reset();

@@ -16,6 +16,8 @@ struct LevelOutcome
     int percent = 0;
     int movesLeft = 0;
     int movesMade = 0;
+    /// Each goal as "done/required".
+    std::string goals;
     /// Set when the board stopped answering: a round that never ended.
     std::string problem;
 };

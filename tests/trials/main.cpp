@@ -74,9 +74,9 @@ Trial tryLevel(test::LevelPlayer& player, int level, bool boss, int seeds, bool 
     for (int seed = 1; seed <= seeds; ++seed) {
         const test::LevelOutcome outcome = player.play(level, seed);
         if (verbose)
-            std::fprintf(stderr, "level %d seed %d: %s, %d stars, %d %%, %d moves made, %d left\n", level, seed,
-                         outcome.won ? "won" : "lost", outcome.stars, outcome.percent, outcome.movesMade,
-                         outcome.movesLeft);
+            std::fprintf(stderr, "level %d seed %d: %s, %d stars, %d %%, %d moves made, %d left, goals %s\n", level,
+                         seed, outcome.won ? "won" : "lost", outcome.stars, outcome.percent, outcome.movesMade,
+                         outcome.movesLeft, outcome.goals.c_str());
         if (!outcome.problem.empty())
             problems += " seed " + std::to_string(seed) + ": " + outcome.problem + ";";
         if (!outcome.won)

@@ -89,7 +89,8 @@ TEST(ShippedLevels, EveryOneLoadsAndPlays)
             }
             const auto tip = model.m_vTips[0];
             const int steps = model.getPlaySteps();
-            ASSERT_EQ(model.hasRemoveByMove(tip[1], tip[2], tip[0]), SwapResult::Match) << "level " << id;
+            // A hint beside an air drop sets the air drop off instead: combinations come before lines.
+            ASSERT_NE(model.hasRemoveByMove(tip[1], tip[2], tip[0]), SwapResult::Nothing) << "level " << id;
             EXPECT_EQ(model.getPlaySteps(), steps - 1);
             settleRound(model);
             bombs.reset();
@@ -104,6 +105,6 @@ TEST(ShippedLevels, EveryOneLoadsAndPlays)
         int done = 0;
         for (const auto& goal : model.m_vGoals)
             done += goal.done;
-        EXPECT_GT(done, 0) << "level " << id << " collects something";
+        EXPECT_GT(done, 0) << "level " << id << " collects something\n" << test::pictureOf(model);
     }
 }
