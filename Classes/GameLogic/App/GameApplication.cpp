@@ -33,8 +33,6 @@ void installHooks(GameModel& model)
             },
         .mapIdOfBoss =
             [](int boss) { return GameLogic::csp_instance ? GameLogic::csp_instance->getMapIDByBossID(boss) : 0; },
-        // The slot machine's rules come with the slot machine; until then there is nothing to load.
-        .loadSlotMachine = {},
     });
     static RatePrompt ratePrompt;
     SDKManager::getInstance()->setRatePanel(&ratePrompt);

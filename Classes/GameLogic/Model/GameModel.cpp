@@ -89,8 +89,9 @@ bool GameModel::onLoadCfg(const std::string& name)
 void GameModel::onLoadGameRecord()
 {
     Abs_MGF_GameModel::onLoadGameRecord();
-    if (m_hooks.loadSlotMachine)
-        m_hooks.loadSlotMachine();
+    // Without its rules the machine has nothing to apply a stored state to.
+    if (m_lottery.init_rule())
+        m_lottery.load();
 }
 
 std::string GameModel::fontFor(const std::string& code, bool systemFont)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameLogic/Model/GameModelHooks.h"
+#include "GameLogic/Model/GameModel_Lottery.h"
 #include "MGF/App/MGF_GameModel.h"
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include <vector>
 
 /// The game's model: the framework's configuration and strings, and on top of them the game configuration, the
-/// lookups by map point, the boosters of the coming level and the fonts of the language.
+/// lookups by map point, the boosters of the coming level, the fonts of the language and the slot machine.
 class GameModel : public Abs_MGF_GameModel
 {
 public:
@@ -59,6 +60,8 @@ public:
     std::string m_strResVersion = "1.024";
     /// The font chosen for the language, before anyone was told.
     std::string m_strDefaultTTF;
+    /// The slot machine lives as long as the model.
+    GameModel_Lottery m_lottery;
 
     void setHooks(GameModelHooks hooks) { m_hooks = std::move(hooks); }
 

@@ -4,13 +4,11 @@
 #include <string>
 
 /// What the game model needs from the layers above it. The application installs them at launch; until then the
-/// font is only remembered, no boss has a map point and there is no slot machine to load.
+/// font is only remembered and no boss has a map point.
 struct GameModelHooks
 {
     /// The default font of labels and layouts has changed.
     std::function<void(const std::string& font)> fontChosen;
     /// The map point of the boss with that number; 0 when none.
     std::function<int(int bossType)> mapIdOfBoss;
-    /// Reads the slot machine's rules and, when they load, its stored state.
-    std::function<void()> loadSlotMachine;
 };

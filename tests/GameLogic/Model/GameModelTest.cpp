@@ -79,6 +79,21 @@ TEST_F(GameModelTest, BossTypesGoThroughTheirMapPointOnceTheLogicCanTell)
     EXPECT_EQ(model->getBossId_By_BossType(2), 5);
 }
 
+TEST_F(GameModelTest, TheSlotMachinesStateIsReadOnlyWithItsRules)
+{
+    GameModel_Lottery saved;
+    saved.lotteryCount = 4;
+    saved.store();
+    model->onLoadGameRecord();
+    EXPECT_EQ(model->m_lottery.lotteryCount, 0u) << "no rules, no state";
+
+    folder.write("slots.xml", R"(<r><Slots lv="0" require_count="5"><none id="1" drop="1000"/></Slots></r>)");
+    engine::Ptr<GameModel> next = engine::make<GameModel>();
+    next->onLoadGameRecord();
+    EXPECT_EQ(next->m_lottery.levels.size(), 1u);
+    EXPECT_EQ(next->m_lottery.lotteryCount, 4u);
+}
+
 TEST_F(GameModelTest, TheLanguageChoosesTheFont)
 {
     struct Case
