@@ -1,7 +1,7 @@
 #include "GameLogic/MapScene/ImageSprite.h"
 
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Player/GameData.h"
-#include "MGF/Net/MGF_Mgr_NetImage.h"
 #include "engine/scene/Layer.h"
 
 #include <cmath>
@@ -12,7 +12,8 @@ namespace {
 constexpr float kStackStep = 20;
 /// Spread, the pictures overlap by this much.
 constexpr float kSpreadOverlap = 35;
-constexpr float kAvatarScale = 1.35f, kAvatarLift = 10;
+/// The face fills the frame's window.
+constexpr float kAvatarWidth = 81, kAvatarLift = 10;
 constexpr const char* kSpreadKey = "ImageSprite.stack";
 
 int friendsPoint(const Friend& f)
@@ -58,14 +59,13 @@ void ImageSprite::initImage()
         layer->setContentSize(kSize);
         addChild(layer, -static_cast<int>(m_vLayers.size()));
         engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("levelhead2.png");
-        engine::Sprite* avatar = engine::Sprite::createWithSpriteFrameName("friend_default.png");
+        GameWidget_Avatar* avatar = GameWidget_Avatar::create(kAvatarWidth);
         if (frame && avatar) {
             frame->setPosition(kSize.width / 2, kSize.height / 2);
-            avatar->setScale(kAvatarScale);
             avatar->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2 + kAvatarLift);
             layer->addChild(avatar);
             layer->addChild(frame);
-            MGF_Mgr_NetImage::createNetImage(f->picture, f->id + ".jpg", avatar);
+            avatar->showFriend(f);
         }
         layer->setPosition(0, y);
         y += kStackStep;

@@ -1,12 +1,12 @@
 #include "GameLogic/MapScene/MapScene.h"
 
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/App/MGF_App.h"
-#include "MGF/Net/MGF_Mgr_NetImage.h"
 #include "MGF/View/MGF_UI_Helper.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
@@ -219,16 +219,14 @@ void MapScene::addMarker()
         return;
     m_pMapLayer->addChild(m_pLevelHead, 1);
     // The player's picture shows through the marker's frame, from behind it.
-    constexpr float kIconScale = 1.35f, kIconInset = 12, kIconLift = 10;
-    m_pHeadIcon = engine::Sprite::createWithSpriteFrameName("friend_default.png");
+    constexpr float kIconWidth = 81, kIconInset = 12, kIconLift = 10;
+    m_pHeadIcon = GameWidget_Avatar::create(kIconWidth);
     if (!m_pHeadIcon)
         return;
-    m_pHeadIcon->setScale(kIconScale);
-    m_pHeadIcon->setPosition(m_pHeadIcon->getContentSize().width / 2 * kIconScale + kIconInset,
-                             m_pLevelHead->getContentSize().height / 2 + kIconLift);
+    m_pHeadIcon->setPosition(kIconWidth / 2 + kIconInset, m_pLevelHead->getContentSize().height / 2 + kIconLift);
     m_pLevelHead->addChild(m_pHeadIcon, -1);
     const GameData* data = GameData::getInstance();
-    MGF_Mgr_NetImage::createNetImage(data->getFBIcon(), data->getFBId() + ".jpg", m_pHeadIcon);
+    m_pHeadIcon->showPicture(data->getFBIcon(), data->getFBId());
 }
 
 void MapScene::addScrollView(float width, float top)

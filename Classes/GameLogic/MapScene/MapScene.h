@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class GameWidget_Avatar;
 class ImageSprite;
 class TopMenu;
 class buttonSprite;
@@ -92,6 +93,7 @@ public:
     {
         kFriendsTag = 1,
         kMailTag = 2,
+        kAskLivesTag = 3,
         kSendLivesTag = 4,
     };
     engine::Node* getBottomBar() const { return m_pBottomBar; }
@@ -174,7 +176,7 @@ private:
     engine::ui::ScrollView* m_pScrollView = nullptr;
     engine::Node* m_pMapLayer = nullptr;
     engine::Sprite* m_pLevelHead = nullptr;
-    engine::Sprite* m_pHeadIcon = nullptr;
+    GameWidget_Avatar* m_pHeadIcon = nullptr;
     float m_fOffsetY = 0;
     float m_fTouchBeginY = 0;
     bool m_bMoved = false;

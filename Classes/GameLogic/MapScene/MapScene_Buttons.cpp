@@ -86,6 +86,7 @@ void MapScene::addBottomBar()
         m_pBottomBar->addChild(settings);
     }
     addBarButton("ui_sendlife.png", kSendLivesTag, x, row);
+    addBarButton("ui_asklife.png", kAskLivesTag, x, row);
     addBarButton("ui_addfriend.png", kFriendsTag, x, row);
     addMailBadge(addBarButton("ui_message.png", kMailTag, x, row));
     m_pBottomBar->setAnchorPoint({0, 0});
@@ -270,6 +271,7 @@ void MapScene::buttonCallback(engine::Node* sender)
     case kFriendsTag: name = "GameView_Friends"; break;
     case kMailTag: name = "GameView_Mail"; break;
     case kSendLivesTag: name = "GameView_SendLives"; break;
+    case kAskLivesTag: name = "GameView_AskLives"; break;
     default: return;
     }
     MGF_App::getInstance()->effect_play_click();

@@ -1,9 +1,9 @@
 #include "GameLogic/MapScene/MapScene.h"
 
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/MapScene/ImageSprite.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Player/GameData.h"
-#include "MGF/Net/MGF_Mgr_NetImage.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/ui/ScrollView.h"
 
@@ -49,7 +49,7 @@ void MapScene::fbConnectCallBack(const std::string& payload)
         return;
     GameData* data = GameData::getInstance();
     if (m_pHeadIcon)
-        MGF_Mgr_NetImage::createNetImage(data->getFBIcon(), data->getFBId() + ".jpg", m_pHeadIcon);
+        m_pHeadIcon->showPicture(data->getFBIcon(), data->getFBId());
     addImageSprite();
 }
 

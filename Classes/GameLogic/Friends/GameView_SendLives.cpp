@@ -1,0 +1,67 @@
+#include "GameLogic/Friends/GameView_SendLives.h"
+
+#include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Menu/MenuText.h"
+#include "GameLogic/Player/GameData.h"
+#include "MGF/App/MGF_App.h"
+#include "engine/ui/Widget.h"
+
+MGF_REGISTER_VIEW(GameView_SendLives)
+
+namespace {
+
+constexpr float kTipWidth = 500;
+constexpr float kNarrowSelectAll = 0.4f;
+/// German words are long: the send text shrinks, while the select-all text, narrowed already, grows back.
+constexpr float kGermanSendScale = 0.5f, kGermanSelectAllGrowth = 1.3f;
+
+} // namespace
+
+Abs_MGF_UI_View* GameView_SendLives::createMe(const std::string& param)
+{
+    return MGF_Mgr_DynamicView::make<GameView_SendLives>(param, "GameView_SendLives");
+}
+
+bool GameView_SendLives::init()
+{
+    if (!initPicker("SendLives.json", "dlg_sendLife", "tips", kTipWidth, {.narrowSelectAll = kNarrowSelectAll}))
+        return false;
+    GameUtils::addTitleFormConf(getPanel(), "titleBg", "dlg_sendLife", "title", 1.0f);
+    fitGerman();
+    initPanel();
+    return true;
+}
+
+void GameView_SendLives::fitGerman()
+{
+    if (MenuText::language() != "de")
+        return;
+    if (engine::ui::Widget* send = m_pSendBtn ? engine::ui::Widget::findIfPresent(m_pSendBtn, "ButTxt") : nullptr)
+        send->setScale(send->getScale() * kGermanSendScale);
+    if (engine::ui::Widget* all = m_pSelBtn ? engine::ui::Widget::findIfPresent(m_pSelBtn, "ButTxt") : nullptr)
+        all->setScale(all->getScale() * kGermanSelectAllGrowth);
+}
+
+void GameView_SendLives::onEnter()
+{
+    Abs_FriendPicker::onEnter();
+    MGF_App::getInstance()->addNotifyListener("notify_get_send_list", this, &GameView_SendLives::fbFriendCallBack);
+    GameData::getInstance()->getSendMessage();
+}
+
+void GameView_SendLives::fbFriendCallBack(const std::string&)
+{
+    initPanel();
+    if (m_bRebuild)
+        initFriendList();
+}
+
+void GameView_SendLives::fillFriends(std::vector<Friend*>& out)
+{
+    GameData::getInstance()->getCanSendLifeFriendList(out);
+}
+
+void GameView_SendLives::sendTo(const std::vector<Friend*>& friends)
+{
+    GameData::getInstance()->sendLifeToFriend(friends);
+}

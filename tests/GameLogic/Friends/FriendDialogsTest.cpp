@@ -1,0 +1,426 @@
+// The friend dialogs and the mailbox in the running game, with the player data's requests and the social network's
+// answers held by the test.
+
+#include "GameLogic/Common/GameWidget_Avatar.h"
+#include "GameLogic/Friends/GameView_AskLives.h"
+#include "GameLogic/Friends/GameView_FriendNode.h"
+#include "GameLogic/Friends/GameView_Friends.h"
+#include "GameLogic/Friends/GameView_Mail.h"
+#include "GameLogic/Friends/GameView_SendLives.h"
+#include "GameLogic/Friends/MailNode.h"
+#include "GameLogic/Menu/GameView_MainMenu.h"
+#include "GameLogic/Player/GameData.h"
+#include "MGF/App/MGF_App.h"
+#include "MGF/App/MGF_GameModel.h"
+#include "MGF/Storage/MGF_IO.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "tests/GameLogic/Friends/HarvestRecord.h"
+#include "tests/support/GameHarness.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
+
+class FriendDialogsTest : public ::testing::Test
+{
+protected:
+    FriendDialogsTest()
+    {
+        game.wait(kUntilMenu);
+        menu = MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu");
+        HarvestRecord::install();
+        GameDataHooks hooks;
+        hooks.socialAuthorized = [this] { return connected; };
+        hooks.send = [this](const std::string& action, const std::string& body, const GameDataHooks::Reply&) {
+            sent.push_back(action + " " + body);
+        };
+        hooks.socialInvite = [this](const std::vector<std::string>& ids, const std::string&,
+                                    const GameDataHooks::InviteResult&) { invited.push_back(ids); };
+        data().setHooks(std::move(hooks));
+        data().GetUserData()->friends.clear();
+        addFriend("friend-1", "Hazel Thornbury", "sf_1");
+        addFriend("friend-2", "Rowan Pike", "sf_2");
+        addFriend("invitee-1", "Ada Barley", "", false);
+        // Plays, but the back-end has not named them yet.
+        addFriend("friend-4", "Basil Fenwick", "");
+        addFriend("friend-3", "Juniper Oakes", "sf_3");
+    }
+
+    static GameData& data() { return *GameData::getInstance(); }
+    static void addFriend(const std::string& id, const std::string& name, const std::string& userName,
+                          bool plays = true)
+    {
+        auto person = std::make_shared<Friend>();
+        person->id = id;
+        person->name = name;
+        person->isPlayer = plays;
+        if (plays) {
+            person->friendData = std::make_unique<FriendData>();
+            person->friendData->friendName = userName;
+        }
+        data().GetUserData()->friends.push_back(person);
+    }
+
+    template <typename Dialog>
+    Dialog* open(const std::string& name, const std::string& param = "")
+    {
+        auto* dialog = dynamic_cast<Dialog*>(MGF_Mgr_DynamicView::createView(name, param));
+        menu->addChild(dialog, 1);
+        game.wait(1);
+        return dialog;
+    }
+    /// Opens a dialog of the friend picker, with the back-end's list of what was sent already in.
+    template <typename Dialog>
+    Dialog* openPicker(const std::string& name, const std::string& param = "", const char* sentList = "{}")
+    {
+        auto* dialog = open<Dialog>(name, param);
+        data().NET_getSendMessage(true, std::string(R"({"sendList":)") + sentList + "}");
+        game.wait(1);
+        sent.clear();
+        return dialog;
+    }
+    void tap(const engine::Node* node)
+    {
+        const engine::Rect box = node->getWorldBoundingBox();
+        game.tapAt({box.midX(), box.midY()});
+        game.wait(1);
+    }
+    void tap(const engine::Node* root, const std::string& name) { tap(engine::ui::Widget::find(root, name)); }
+    static bool shows(const engine::Node* root, const std::string& name)
+    {
+        const engine::Node* node = engine::ui::Widget::find(root, name);
+        return node && node->isVisible();
+    }
+    static std::string textOf(const engine::Node* root, const std::string& name)
+    {
+        auto* text = dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(root, name));
+        return text ? text->getString() : "(none)";
+    }
+    /// Each row as its name, "+" when ticked and "sent" once sent.
+    static std::vector<std::string> rowsOf(const Abs_FriendPicker* dialog)
+    {
+        std::vector<std::string> out;
+        for (const GameView_FriendNode* row : dialog->getRows())
+            out.push_back(row->getNameText() + (row->getSend() ? " sent" : row->getSel() ? " +" : ""));
+        return out;
+    }
+    /// The notice a dialog shows over itself, as its kind; "" when there is none.
+    static std::string noticeOver(const engine::Node* dialog)
+    {
+        for (const auto& child : dialog->getChildren())
+            if (const auto* view = dynamic_cast<const Abs_MGF_UI_View*>(child.get());
+                view && view->m_strViewType == "AlertPanel")
+                return view->m_strViewParam;
+        return "";
+    }
+
+    GameHarness game;
+    Abs_MGF_UI_View* menu = nullptr;
+    bool connected = true;
+    std::vector<std::string> sent;
+    std::vector<std::vector<std::string>> invited;
+};
+
+TEST_F(FriendDialogsTest, AFirstListComesTickedAndASendMarksOnlyTheTickedRowsForGood)
+{
+    auto* dialog = openPicker<GameView_SendLives>("GameView_SendLives");
+    // Friends the back-end has not named, and friends who do not play, are not offered.
+    EXPECT_THAT(rowsOf(dialog), ElementsAre("Hazel Thornbury +", "Rowan Pike +", "Juniper Oakes +"));
+    EXPECT_TRUE(shows(dialog, "gou"));
+    tap(dialog->getRows()[1]);
+    tap(dialog, "btnSend");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0], HasSubstr(R"("getList":["sf_1","sf_3"],"messageType":"2")"));
+    EXPECT_THAT(rowsOf(dialog), ElementsAre("Hazel Thornbury sent", "Rowan Pike", "Juniper Oakes sent"));
+    EXPECT_FALSE(shows(dialog, "gou"));
+
+    // A sent row takes no taps; later answers leave the list as it is; select-all ticks only the rest.
+    tap(dialog->getRows()[0]);
+    const auto before = dialog->getRows();
+    MGF_App::getInstance()->postNotify("notify_get_send_list", "1", true);
+    EXPECT_EQ(dialog->getRows(), before);
+    tap(dialog, "btnSel");
+    EXPECT_THAT(rowsOf(dialog), ElementsAre("Hazel Thornbury sent", "Rowan Pike +", "Juniper Oakes sent"));
+    EXPECT_TRUE(shows(dialog, "gou"));
+}
+
+TEST_F(FriendDialogsTest, WithNobodyTickedAskingStillSendsAndSendingLivesDoesNot)
+{
+    auto* lives = openPicker<GameView_SendLives>("GameView_SendLives");
+    tap(lives, "btnSel");
+    tap(lives, "btnSend");
+    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_FALSE(lives->isSelectAll());
+    EXPECT_TRUE(lives->canRebuild());
+    lives->close();
+
+    auto* ask = openPicker<GameView_AskLives>("GameView_AskLives");
+    // Asking starts with its select-all tick hidden, though the rows come ticked.
+    EXPECT_THAT(rowsOf(ask), ElementsAre("Hazel Thornbury +", "Rowan Pike +", "Juniper Oakes +"));
+    tap(ask, "btnSel");
+    tap(ask, "btnSel");
+    tap(ask, "btnSel");
+    tap(ask, "btnSend");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0], HasSubstr(R"("getList":[],"messageType":"1")"));
+    EXPECT_FALSE(ask->canRebuild());
+}
+
+TEST_F(FriendDialogsTest, TheAskModeChoosesTheTextTheListAndTheRequest)
+{
+    struct Case
+    {
+        const char* param;
+        const char* tip;
+        std::vector<std::string> rows;
+        const char* type;
+    };
+    // Hazel was asked for a life already and Rowan for help.
+    const Case cases[] = {
+        {"", "Ask your friends for lives!", {"Juniper Oakes +", "Rowan Pike +"}, "1"},
+        {"1", "Ask your friends to help you past the gate!", {"Hazel Thornbury +", "Juniper Oakes +"}, "3"},
+        {"2", "Ask your friends to help you past the gate!", {"Hazel Thornbury +", "Juniper Oakes +"}, "3"},
+    };
+    for (const Case& c : cases) {
+        auto* dialog = openPicker<GameView_AskLives>("GameView_AskLives", c.param, R"({"sf_1|1":"1","sf_2|3":"1"})");
+        EXPECT_EQ(textOf(dialog, "txt"), c.tip) << c.param;
+        std::vector<std::string> rows = rowsOf(dialog);
+        std::ranges::sort(rows);
+        std::vector<std::string> expected = c.rows;
+        std::ranges::sort(expected);
+        EXPECT_EQ(rows, expected) << c.param;
+        EXPECT_TRUE(shows(dialog, "Button_2"));
+        for (const char* hidden : {"Button_1", "Button_3", "Button_4"})
+            EXPECT_FALSE(shows(dialog, hidden)) << hidden;
+        tap(dialog, "btnSend");
+        ASSERT_FALSE(sent.empty()) << c.param;
+        EXPECT_THAT(sent.back(), HasSubstr(std::string(R"("messageType":")") + c.type)) << c.param;
+        dialog->close();
+        game.wait(1);
+    }
+}
+
+TEST_F(FriendDialogsTest, NotConnectedTheDialogOffersTheLoginAndTellsHowItWent)
+{
+    connected = false;
+    data().socialRewardGot = true;
+    auto* dialog = openPicker<GameView_SendLives>("GameView_SendLives");
+    EXPECT_TRUE(shows(dialog, "btnFB"));
+    EXPECT_FALSE(shows(dialog, "zuan"));
+    for (const char* hidden : {"btnSel", "btnSend", "FriendList"})
+        EXPECT_FALSE(shows(dialog, hidden)) << hidden;
+
+    // The menu beneath tells of logins itself; the map, where these dialogs open, does not.
+    MGF_App::getInstance()->removeNotifyListener(menu);
+    MGF_App::getInstance()->postNotify("notify_fb_connect", "", true);
+    EXPECT_EQ(noticeOver(dialog), "");
+    MGF_App::getInstance()->postNotify("notify_fb_connect", "0", true);
+    EXPECT_EQ(noticeOver(dialog), "3");
+    EXPECT_TRUE(shows(dialog, "btnFB"));
+    dialog->close();
+    game.wait(1);
+
+    auto* invite = open<GameView_Friends>("GameView_Friends");
+    connected = true;
+    MGF_App::getInstance()->postNotify("notify_fb_connect", "1", true);
+    EXPECT_EQ(noticeOver(invite), "1");
+    EXPECT_FALSE(shows(invite, "btnFB"));
+    EXPECT_TRUE(shows(invite, "FriendList"));
+}
+
+TEST_F(FriendDialogsTest, InvitingListsOnlyFriendsWhoDoNotPlayWithTheDefaultFace)
+{
+    // A picture already cached would show at once; the invite list keeps the default face all the same.
+    const std::string png = MGF_IO::file_get_contents("loadingbar.png", 0, -1);
+    ASSERT_FALSE(png.empty());
+    MGF_IO::dir_create_writeDir("game_tmp/");
+    for (const char* id : {"invitee-1", "friend-1"})
+        MGF_IO::file_put_contents(MGF_IO::file_get_tmpPath(std::string(id) + ".jpg"), png, "wb");
+    data().NET_getInviteList(true, R"({"inviteList":[]})");
+    auto* invite = open<GameView_Friends>("GameView_Friends");
+    EXPECT_THAT(rowsOf(invite), ElementsAre("Ada Barley +"));
+    EXPECT_TRUE(invite->getRows()[0]->getAvatar()->showsDefault());
+    tap(invite, "btnSel");
+    tap(invite, "btnSend");
+    EXPECT_THAT(invited, ElementsAre(IsEmpty()));
+    data().removeWaitDlg();
+    // Rows are marked only once the invitation is known to have gone.
+    tap(invite, "btnSel");
+    MGF_App::getInstance()->postNotify("notify_get_invite_result", "0", true);
+    EXPECT_THAT(rowsOf(invite), ElementsAre("Ada Barley +"));
+    MGF_App::getInstance()->postNotify("notify_get_invite_result", "1", true);
+    EXPECT_THAT(rowsOf(invite), ElementsAre("Ada Barley sent"));
+
+    auto* lives = openPicker<GameView_SendLives>("GameView_SendLives");
+    EXPECT_FALSE(lives->getRows()[0]->getAvatar()->showsDefault());
+    EXPECT_TRUE(lives->getRows()[1]->getAvatar()->showsDefault());
+}
+
+TEST_F(FriendDialogsTest, TheInvitedCountTicksEachTierOnceReached)
+{
+    // A translation may hold other percent signs; the count goes in by replacement alone.
+    auto& strings = MGF_App::getInstance()->m_pModel->m_mapStringRes;
+    strings.erase("dlg_invite_friendinvite_freinds");
+    MGF_App::getInstance()->m_pModel->addStringRes("dlg_invite_friend", "invite_freinds", "%d invited, 100% %s");
+    const std::pair<int, std::vector<bool>> cases[] = {
+        {9, {false, false, false}}, {10, {true, false, false}}, {29, {true, false, false}},
+        {30, {true, true, false}},  {49, {true, true, false}},  {50, {true, true, true}},
+    };
+    for (const auto& [count, ticks] : cases) {
+        std::string list;
+        for (int i = 0; i < count; ++i)
+            list += (i ? ",\"x" : "\"x") + std::to_string(i) + "\"";
+        data().NET_getInviteList(true, R"({"inviteList":[)" + list + "]}");
+        auto* invite = open<GameView_Friends>("GameView_Friends");
+        EXPECT_EQ(textOf(invite, "friendNum"), std::to_string(count) + " invited, 100% %s");
+        std::vector<bool> shown;
+        for (const char* tier : {"Panel_1", "Panel_2", "Panel_3"})
+            shown.push_back(shows(engine::ui::Widget::find(invite, tier), "gou"));
+        EXPECT_EQ(shown, ticks) << count;
+        invite->close();
+        game.wait(1);
+    }
+}
+
+TEST_F(FriendDialogsTest, AnInvitationRewardOpensTheHarvestListWithItsRows)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"0_5", {"addHarvest 1 5 1 0"}},
+        {"20_0", {"addHarvest 0 20 1 0"}},
+        {"20_5", {"addHarvest 0 20 1 0", "addHarvest 1 5 1 0"}},
+        {"20", {}},
+        {"1_2_3", {}},
+    };
+    data().NET_getInviteList(true, R"({"inviteList":[]})");
+    auto* invite = open<GameView_Friends>("GameView_Friends");
+    for (const auto& [param, rows] : cases) {
+        HarvestRecord::rows().clear();
+        MGF_App::getInstance()->postNotify("notify_invite_friend", param, true);
+        EXPECT_EQ(HarvestRecord::rows(), rows) << param;
+    }
+    // The list goes beside the dialog, which stays open.
+    EXPECT_EQ(invite->getParent(), menu);
+    EXPECT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Harvest"), nullptr);
+}
+
+class MailTest : public FriendDialogsTest
+{
+protected:
+    GameView_Mail* openMail(const std::string& reply)
+    {
+        data().NET_getReceiveMessage(true, reply);
+        connected = false;
+        return open<GameView_Mail>("GameView_Mail");
+    }
+    static std::vector<std::string> rowsOf(const GameView_Mail* mail)
+    {
+        std::vector<std::string> out;
+        for (const MailNode* row : mail->getRows())
+            out.push_back(row->getName() + "|" + std::to_string(row->getType()) + (row->isAccepted() ? " ok" : ""));
+        return out;
+    }
+};
+
+TEST_F(MailTest, EachKindOfMessageHasItsTitleAndLine)
+{
+    auto* mail = openMail(R"({"message":{"sf_1|1":"1","sf_2|2":"1","sf_3|3":"1","sf_1|4":"1","sf_2|7":"1"}})");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"A Life, Please!", "Hazel Thornbury asks you for a life."},
+        {"A life for you, with love!", "A life for you, with love!"},
+        {"The Gate Is Shut", "Juniper Oakes needs your help to open a gate."},
+        {"Help Has Come!", "Hazel Thornbury helped you open the gate."},
+        {"", ""},
+    };
+    ASSERT_EQ(mail->getRows().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(mail->getRows()[i]->getTitleText(), expected[i].first) << i;
+        EXPECT_EQ(mail->getRows()[i]->getBodyText(), expected[i].second) << i;
+        EXPECT_TRUE(shows(mail->getRows()[i], MailNode::kAcceptName)) << i;
+    }
+    EXPECT_EQ(textOf(mail, "txtRequests"), "Messages: 5");
+}
+
+TEST_F(MailTest, AnAnswerTouchesTheFirstRowOfThatSenderAndKind)
+{
+    addFriend("friend-5", "Mary_Ann", "sf_5");
+    // The back-end may name one pair twice; the mailbox shows both.
+    auto* mail = openMail(R"({"message":{"sf_1|1":"1","sf_2|2":"1","sf_1|1":"2","sf_5|2":"1"}})");
+    ASSERT_THAT(rowsOf(mail), ElementsAre("Hazel Thornbury|1", "Rowan Pike|2", "Hazel Thornbury|1", "Mary_Ann|2"));
+    MGF_App* app = MGF_App::getInstance();
+    for (const char* unmatched : {"Hazel Thornbury", "Hazel Thornbury_2", "Mary_Ann_2", "Nobody_1", ""})
+        app->postNotify("notify_get_message_accept", unmatched, true);
+    EXPECT_THAT(rowsOf(mail), ElementsAre("Hazel Thornbury|1", "Rowan Pike|2", "Hazel Thornbury|1", "Mary_Ann|2"));
+
+    app->postNotify("notify_get_message_accept", "Hazel Thornbury_1", true);
+    EXPECT_THAT(rowsOf(mail), ElementsAre("Hazel Thornbury|1 ok", "Rowan Pike|2", "Hazel Thornbury|1", "Mary_Ann|2"));
+    EXPECT_FALSE(shows(mail->getRows()[0], MailNode::kAcceptName));
+    EXPECT_EQ(textOf(mail, "txtRequests"), "Messages: 4");
+    app->postNotify("notify_get_message_refuse", "Rowan Pike_2", true);
+    EXPECT_THAT(rowsOf(mail), ElementsAre("Hazel Thornbury|1 ok", "Hazel Thornbury|1", "Mary_Ann|2"));
+    EXPECT_EQ(textOf(mail, "txtRequests"), "Messages: 3");
+
+    // A failed request leaves the list; a fresh one rebuilds it from the player data.
+    app->postNotify("notify_get_message", "0", true);
+    EXPECT_EQ(mail->getRows().size(), 3u);
+    app->postNotify("notify_get_message", "1", true);
+    EXPECT_EQ(mail->getRows().size(), 4u);
+}
+
+TEST_F(MailTest, TheScrollIndicatorFollowsTheListAndStaysPutWhenAllRowsFit)
+{
+    auto* mail = openMail(R"({"message":{}})");
+    EXPECT_FALSE(mail->getSlider()->isVisible());
+    EXPECT_EQ(textOf(mail, "txtRequests"), "Messages: 0");
+
+    mail->getSlider()->setPercent(40);
+    mail->listViewCallBack(mail->getList(), engine::ui::ScrollView::Event::Scrolling);
+    EXPECT_EQ(mail->getSlider()->getPercent(), 0);
+
+    std::string many = R"({"message":{)";
+    for (int i = 0; i < 8; ++i)
+        many += std::string(i ? "," : "") + "\"sf_" + std::to_string(1 + i % 3) + "|" + std::to_string(1 + i / 3) +
+                "\":\"1\"";
+    data().NET_getReceiveMessage(true, many + "}}");
+    ASSERT_EQ(mail->getRows().size(), 8u);
+    EXPECT_TRUE(mail->getSlider()->isVisible());
+    engine::ui::ListView* list = mail->getList();
+    const float travel = list->getInnerContainerSize().height - list->getContentSize().height;
+    ASSERT_GT(travel, 0);
+    const std::pair<float, float> cases[] = {{-travel, 0}, {-travel / 2, 50}, {0, 100}};
+    for (const auto& [y, percent] : cases) {
+        list->getInnerContainer()->setPositionY(y);
+        mail->listViewCallBack(list, engine::ui::ScrollView::Event::Scrolling);
+        EXPECT_EQ(mail->getSlider()->getPercent(), percent) << y;
+    }
+    mail->listViewCallBack(list, engine::ui::ScrollView::Event::BounceTop);
+    EXPECT_EQ(mail->getSlider()->getPercent(), 100);
+}
+
+TEST_F(MailTest, EveryDialogFitsBothOrientations)
+{
+    data().NET_getInviteList(true, R"({"inviteList":[]})");
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"GameView_Friends", ""}, {"GameView_AskLives", "1"}, {"GameView_SendLives", ""}, {"GameView_Mail", ""}};
+    for (const auto& [name, param] : dialogs) {
+        auto* dialog = open<Abs_GameDialog>(name, param);
+        dialog->changeSize(1366, 768, true, 1);
+        EXPECT_FLOAT_EQ(dialog->getPanel()->getScale(), 768.0f / 954) << name;
+        EXPECT_FLOAT_EQ(dialog->getPanel()->getPositionX(), 683) << name;
+        dialog->changeSize(768, 1366, false, 1);
+        EXPECT_FLOAT_EQ(dialog->getPanel()->getScale(), 1) << name;
+        dialog->close();
+        game.wait(1);
+    }
+}
+
+} // namespace
+} // namespace test
