@@ -40,7 +40,6 @@ STAND_IN(GameView_SendLives)
 STAND_IN(GameView_AskLives)
 STAND_IN(GameView_CoolPrice)
 STAND_IN(GameView_BuySuccess)
-STAND_IN(FarmScene)
 STAND_IN(AlertPanel)
 
 } // namespace

@@ -1,0 +1,109 @@
+#include "GameLogic/Farm/FarmView_FriendsCell.h"
+
+#include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Farm/FarmFriendPicture.h"
+#include "GameLogic/Player/Friend.h"
+#include "MGF/View/MGF_UI_Anchor.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+constexpr engine::Size kRowSize{720, 140};
+constexpr float kSeparatorShift = 70, kSeparatorDrop = 5;
+constexpr float kPictureLeft = 140;
+constexpr float kPictureShare = 0.85f;
+constexpr float kNameGap = 100;
+constexpr float kNameSize = 35;
+constexpr float kBadgeScale = 0.7f, kBadgeInset = 10;
+constexpr float kBadgeTextScale = 0.8f, kBadgeTextTurn = -30;
+constexpr const char* kNameFont = "黑体";
+// The rows lie on paper: the names are written in ink.
+constexpr engine::Color4B kInk{107, 58, 26, 255};
+
+} // namespace
+
+FarmView_FriendsCell* FarmView_FriendsCell::create()
+{
+    auto* cell = new FarmView_FriendsCell();
+    if (!cell->init()) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+bool FarmView_FriendsCell::init()
+{
+    if (!engine::ui::Widget::init())
+        return false;
+    setTouchEnabled(true);
+    setContentSize(kRowSize);
+    setAnchorPoint(MGF_UI_Anchor::CENTER);
+    const float middle = kRowSize.height / 2;
+    if (engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("xuxian.png")) {
+        line->setPosition(kRowSize.width / 2 - kSeparatorShift, kRowSize.height - kSeparatorDrop);
+        addChild(line);
+    }
+    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
+    m_pPicture = engine::Sprite::createWithSpriteFrameName("friend_default.png");
+    if (m_pPicture) {
+        m_pPicture->setPosition(m_pPicture->getContentSize().width / 2 + kPictureLeft, middle);
+        if (frame && m_pPicture->getContentSize().width > 0)
+            m_pPicture->setScale(kPictureShare * frame->getContentSize().width * frame->getScale() /
+                                 m_pPicture->getContentSize().width);
+        addChild(m_pPicture);
+    }
+    const float pictureX = m_pPicture ? m_pPicture->getPositionX() : kPictureLeft;
+    if (frame) {
+        frame->setPosition(pictureX, middle);
+        addChild(frame);
+    }
+    addBadge();
+    m_pName = engine::Label::createWithTTF("test1", kNameFont, kNameSize);
+    m_pName->setTextColor(kInk);
+    m_pName->setAnchorPoint(MGF_UI_Anchor::LEFT_MIDDLE);
+    m_pName->setPosition(pictureX + kNameGap, middle);
+    addChild(m_pName);
+    addTouchEventListener(
+        [this](engine::Object* sender, engine::ui::TouchEventType type) { selCallBack(sender, type); });
+    return true;
+}
+
+void FarmView_FriendsCell::addBadge()
+{
+    m_pBadge = engine::Sprite::createWithSpriteFrameName("icon_sale.png");
+    if (!m_pBadge)
+        return;
+    const engine::Size size = m_pBadge->getContentSize();
+    if (engine::Label* word = GameUtils::createGameLabel("Grown", GameLabelStyle::Plain, GameLabelSize::Large,
+                                                         engine::TextAlign::Left, 0)) {
+        word->setPosition(size.width / 2, size.height / 2);
+        word->setScale(kBadgeTextScale);
+        word->setRotation(kBadgeTextTurn);
+        m_pBadge->addChild(word);
+    }
+    m_pBadge->setScale(kBadgeScale);
+    m_pBadge->setPosition(size.width / 2 - kBadgeInset, kRowSize.height / 2);
+    m_pBadge->setVisible(false);
+    addChild(m_pBadge);
+}
+
+void FarmView_FriendsCell::initFriendData(Friend* person, int index)
+{
+    m_pFriend = person;
+    m_nIndex = index;
+    if (!person)
+        return;
+    m_pName->setString(person->name);
+    if (m_pBadge)
+        m_pBadge->setVisible(person->friendData && person->friendData->canSteal);
+    showFriendPicture(*person, m_pPicture);
+}
+
+void FarmView_FriendsCell::selCallBack(engine::Object*, engine::ui::TouchEventType type)
+{
+    if (type == engine::ui::TouchEventType::Ended && m_fnSelectCallback)
+        m_fnSelectCallback(m_pFriend);
+}

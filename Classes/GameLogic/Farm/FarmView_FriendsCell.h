@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+#include <functional>
+
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
+struct Friend;
+
+/// A row of the friends' farms list: the friend's picture and name, and a "Grown" badge while their farm has
+/// something to take.
+class FarmView_FriendsCell : public engine::ui::Widget
+{
+public:
+    static FarmView_FriendsCell* create();
+    bool init() override;
+
+    /// `index` is the friend's place in the player data's list.
+    void initFriendData(Friend* person, int index);
+    void selCallBack(engine::Object* sender, engine::ui::TouchEventType type);
+
+    Friend* getFriend() const { return m_pFriend; }
+    engine::Sprite* getStealBadge() const { return m_pBadge; }
+    engine::Label* getNameLabel() const { return m_pName; }
+
+    /// Told of a tap on the row, with its friend.
+    std::function<void(Friend*)> m_fnSelectCallback;
+
+private:
+    void addBadge();
+
+    engine::Sprite* m_pPicture = nullptr;
+    engine::Label* m_pName = nullptr;
+    engine::Sprite* m_pBadge = nullptr;
+    Friend* m_pFriend = nullptr;
+    int m_nIndex = 0;
+};

@@ -1,0 +1,133 @@
+#include "GameLogic/Farm/GameView_Harvest.h"
+
+#include "GameLogic/BoardView/GameMgr_Asset.h"
+#include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Farm/FarmView_HarvestCell.h"
+#include "GameLogic/Player/ConfigData.h"
+#include "GameLogic/Player/GameData.h"
+#include "MGF/App/MGF_App.h"
+#include "MGF/App/MGF_GameModel.h"
+#include "MGF/Util/MGF_Helper.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/ListView.h"
+
+MGF_REGISTER_VIEW(GameView_Harvest)
+
+namespace {
+
+constexpr float kTitleScale = 1.2f;
+constexpr float kLabelShare = 0.7f;
+constexpr int kRowsInList = 5, kRowSpare = 8;
+constexpr const char* kOpenSound = "fx_7";
+
+const char* frameOf(HarvestType kind)
+{
+    return kind == HARVEST_BEAN ? "bean.png" : "diamond_1.png";
+}
+
+// The tool table names an icon; a tool whose icon has no frame shows its booster picture.
+std::string toolFrame(const ToolConfigData& tool)
+{
+    const std::string frame = tool.icon + ".png";
+    if (engine::SpriteFrameCache::instance().hasSpriteFrame(frame))
+        return frame;
+    return GameMgr_Asset::getPropIconPathByID(tool.id);
+}
+
+} // namespace
+
+Abs_MGF_UI_View* GameView_Harvest::createMe(const std::string& param)
+{
+    return MGF_Mgr_DynamicView::make<GameView_Harvest>(param, "GameView_Harvest");
+}
+
+GameView_Harvest::GameView_Harvest(const std::string& param) : m_nParam(MGF_Helper::string_atoi(param, 0)) {}
+
+bool GameView_Harvest::init()
+{
+    return initHarvest(true);
+}
+
+bool GameView_Harvest::initHarvest(bool translateContinue)
+{
+    m_fnCloseCallback = nullptr;
+    if (!initDialog("FarmHarvest.json"))
+        return false;
+    GameUtils::addTitleFormConf(getLayout(), "TitleBar", "dlg_harvest", "title", kTitleScale);
+    onTap("CloseButton", [this] { doRemoveAnimation(); });
+    onTap("ContinueButton", [this] { doRemoveAnimation(); });
+    if (translateContinue)
+        translateContinueButton();
+    MGF_App::getInstance()->effect_play(kOpenSound, false);
+    return true;
+}
+
+void GameView_Harvest::translateContinueButton()
+{
+    const auto& model = MGF_App::getInstance()->m_pModel;
+    engine::ui::Widget* label = find("ButtonLabel");
+    if (!model || model->getLocalLang() == "en" || !label || !label->getParent())
+        return;
+    GameUtils::setLabelString(label, model->getStringRes("farm", "btn_continue", ""));
+    const float room = kLabelShare * label->getParent()->getContentSize().width;
+    const float width = label->getContentSize().width;
+    if (width > room)
+        label->setScale(room / width);
+}
+
+engine::ui::ListView* GameView_Harvest::getListView() const
+{
+    return dynamic_cast<engine::ui::ListView*>(find("ListView"));
+}
+
+engine::Size GameView_Harvest::rowSize() const
+{
+    engine::ui::ListView* list = getListView();
+    if (!list)
+        return {};
+    const engine::Size size = list->getContentSize();
+    return {static_cast<float>(static_cast<int>(size.width)),
+            static_cast<float>(static_cast<int>(size.height / kRowsInList + kRowSpare))};
+}
+
+void GameView_Harvest::addHarvest(HarvestType kind, int count, bool separate, int toolId)
+{
+    engine::ui::ListView* list = getListView();
+    if (!list || kind < HARVEST_BEAN || kind > HARVEST_TOOL)
+        return;
+    std::string frame = frameOf(kind);
+    if (kind == HARVEST_TOOL) {
+        const ToolConfigData* tool = ConfigData::getInstance()->getToolById(toolId);
+        if (!tool)
+            return;
+        frame = toolFrame(*tool);
+        count = 1;
+    }
+    FarmView_HarvestCell* row = FarmView_HarvestCell::create();
+    const engine::Size size = rowSize();
+    row->changeCellSize(static_cast<int>(size.width), static_cast<int>(size.height));
+    row->setHarvestData(frame, count, separate);
+    list->pushBackCustomItem(row);
+    if (separate)
+        list->refreshView();
+}
+
+void GameView_Harvest::onKeyBack()
+{
+    if (!GameData::getInstance()->inGuide)
+        doRemoveAnimation();
+}
+
+void GameView_Harvest::doRemoveAnimation()
+{
+    close([] {
+        if (GameData::getInstance()->inGuide)
+            MGF_App::getInstance()->postNotify("notify_guide_step_change", "", true);
+    });
+}
+
+void GameView_Harvest::onClosed()
+{
+    if (m_fnCloseCallback)
+        std::exchange(m_fnCloseCallback, nullptr)();
+}

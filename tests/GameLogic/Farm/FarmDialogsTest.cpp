@@ -1,0 +1,184 @@
+#include "GameLogic/Farm/FarmNeedPlantFood.h"
+#include "GameLogic/Farm/FarmView_Friend.h"
+#include "GameLogic/Farm/FarmView_FriendsCell.h"
+#include "GameLogic/Farm/FarmView_HarvestCell.h"
+#include "GameLogic/Farm/GameView_Cloud.h"
+#include "GameLogic/Farm/GameView_Compensation.h"
+#include "GameLogic/Farm/GameView_Harvest.h"
+#include "GameLogic/Player/Friend.h"
+#include "GameLogic/Player/GameData.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ListView.h"
+#include "tests/GameLogic/Farm/FarmFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class FarmDialogsTest : public FarmFixture
+{
+protected:
+    /// Held by the test, so that it can be asked about after it has closed.
+    template <typename T>
+    engine::Ptr<T> open(const char* name, const std::string& param = "")
+    {
+        engine::Ptr<T> view = dynamic_cast<T*>(MGF_Mgr_DynamicView::createView(name, param));
+        if (view)
+            screen()->addChild(view.get(), 1);
+        return view;
+    }
+    std::vector<std::string> rows(GameView_Harvest* list)
+    {
+        std::vector<std::string> shown;
+        for (const auto& item : list->getListView()->getItems())
+            if (auto* row = dynamic_cast<FarmView_HarvestCell*>(item.get()))
+                shown.push_back(row->getIconName() + " " + row->getCountLabel()->getString());
+        return shown;
+    }
+    bool onScreen(const Abs_MGF_UI_View* view) { return view && view->getParent() != nullptr; }
+};
+
+TEST_F(FarmDialogsTest, TheHarvestListShowsOneRowForEachKnownGainAndAToolAlwaysOnce)
+{
+    auto list = open<GameView_Harvest>("GameView_Harvest");
+    ASSERT_NE(list, nullptr);
+    list->addHarvest(HARVEST_BEAN, 240, true, 0);
+    list->addHarvest(HARVEST_DIAMOND, 5, true, 0);
+    list->addHarvest(HARVEST_TOOL, 7, true, 1);
+    // A tool the table lacks, or a kind that is none, adds no row.
+    list->addHarvest(HARVEST_TOOL, 1, true, 404);
+    list->addHarvest(static_cast<HarvestType>(5), 1, true, 0);
+    EXPECT_THAT(rows(list.get()), ElementsAre("bean.png x240", "diamond_1.png x5", "booster_shovel.png x1"));
+}
+
+TEST_F(FarmDialogsTest, ClosingTheHarvestListRunsItsCallbackOnceAndTellsARunningGuide)
+{
+    auto list = open<GameView_Harvest>("GameView_Harvest");
+    int closed = 0;
+    list->m_fnCloseCallback = [&closed] { ++closed; };
+    std::vector<std::string> steps;
+    auto listener = engine::make<engine::Object>();
+    app().addNotifyListener("notify_guide_step_change", listener.get(),
+                            [&steps](engine::Object*, const std::string& p) { steps.push_back(p); });
+    GameData::getInstance()->inGuide = true;
+    list->onKeyBack();
+    advance(1.0f);
+    EXPECT_TRUE(onScreen(list.get()));
+    list->doQuitEvent();
+    list->doQuitEvent();
+    advance(1.0f);
+    EXPECT_FALSE(onScreen(list.get()));
+    EXPECT_EQ(closed, 1);
+    EXPECT_THAT(steps, ElementsAre(""));
+    GameData::getInstance()->inGuide = false;
+    app().removeNotifyListener(listener.get());
+}
+
+TEST_F(FarmDialogsTest, TheCompensationListShowsOneHundredDiamondsAndGrantsNothing)
+{
+    const int diamonds = GameData::getInstance()->GetUserData()->money;
+    auto list = open<GameView_Compensation>("GameView_Compensation", "anything");
+    ASSERT_NE(list, nullptr);
+    EXPECT_THAT(rows(list.get()), ElementsAre("diamond_1.png x100"));
+    list->doQuitEvent();
+    advance(1.0f);
+    EXPECT_FALSE(onScreen(list.get()));
+    EXPECT_EQ(GameData::getInstance()->GetUserData()->money, diamonds);
+}
+
+TEST_F(FarmDialogsTest, TheCloudsCloseToCoverTheViewAndAResizeShowsThemClosedAtOnce)
+{
+    auto cloud = open<GameView_Cloud>("GameView_Cloud");
+    ASSERT_NE(cloud, nullptr);
+    cloud->changeSize(2048, 1152, true, 1);
+    engine::Vec2 left, right;
+    float leftScale = 0, rightScale = 0;
+    cloud->cloudTargetPosition(left, leftScale, right, rightScale);
+    // The picture, 600 by 400, is relatively wider than the 1244 by 1152 it must cover: it fits the height.
+    EXPECT_FLOAT_EQ(leftScale, 2.88f);
+    EXPECT_FLOAT_EQ(rightScale, 2.88f);
+    EXPECT_EQ(left, (engine::Vec2{0, 576}));
+    EXPECT_EQ(right, (engine::Vec2{2048, 576}));
+
+    int done = 0;
+    cloud->doCloseAnimation([&done] { ++done; });
+    EXPECT_LT(cloud->getLeftCloud()->getPositionX(), 0);
+    advance(0.2f);
+    cloud->changeSize(2048, 1152, true, 1);
+    EXPECT_EQ(cloud->getLeftCloud()->getPosition(), left);
+    advance(1.0f);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(cloud->getLeftCloud()->getPosition(), left);
+
+    cloud->doOpenAnimation([&done] { ++done; });
+    advance(0.6f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(cloud->getRightCloud()->getPositionX(), 2048 + 600 * 2.88f);
+}
+
+TEST_F(FarmDialogsTest, TheFriendsListOffersTheConnectionUntilThePlayerIsConnected)
+{
+    GameData::getInstance()->FBLogout();
+    auto list = open<FarmView_Friend>("FarmView_Friend");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->getListView()->isVisible());
+    list->fbConnectCallBack("0");
+    EXPECT_FALSE(list->getListView()->isVisible());
+    list->fbConnectCallBack("1");
+    EXPECT_TRUE(list->getListView()->isVisible());
+    EXPECT_EQ(list->getListView()->getItems().size(), 3u);
+}
+
+TEST_F(FarmDialogsTest, TheFriendsListSkipsFriendsWithoutAnAccountAndVisitsOnlyOnceThePanelHasLeft)
+{
+    auto& friends = GameData::getInstance()->GetUserData()->friends;
+    ASSERT_EQ(friends.size(), 3u);
+    friends[1]->friendData->friendName.clear();
+    auto list = open<FarmView_Friend>("FarmView_Friend");
+    std::vector<std::string> visits;
+    list->m_fnVisitCallback = [&visits](const std::string& name) { visits.push_back(name); };
+    const auto& items = list->getListView()->getItems();
+    ASSERT_EQ(items.size(), 2u);
+    auto* juniper = dynamic_cast<FarmView_FriendsCell*>(items[1].get());
+    EXPECT_EQ(juniper->getNameLabel()->getString(), "Juniper");
+    advance(1.0f);
+    tap(juniper, 0.05f);
+    EXPECT_TRUE(visits.empty());
+    advance(1.0f);
+    EXPECT_THAT(visits, ElementsAre("sf_juniper"));
+    EXPECT_FALSE(onScreen(list.get()));
+
+    auto again = open<FarmView_Friend>("FarmView_Friend");
+    again->m_fnVisitCallback = [&visits](const std::string& name) { visits.push_back(name); };
+    again->changeSize(2048, 1431, true, 1);
+    EXPECT_FLOAT_EQ(again->getPanel()->getScale(), 1.5f);
+    again->changeSize(1080, 1920, false, 1);
+    EXPECT_FLOAT_EQ(again->getPanel()->getScale(), 1.0f);
+    advance(1.0f);
+    tap(find("CloseButton"), 1.0f);
+    EXPECT_FALSE(onScreen(again.get()));
+    EXPECT_EQ(visits.size(), 1u);
+}
+
+TEST_F(FarmDialogsTest, TheShortfallDialogIgnoresTheBackKeyDuringAGuideAndClosesOtherwise)
+{
+    auto dialog = open<FarmNeedPlantFood>("FarmNeedPlantFood");
+    ASSERT_NE(dialog, nullptr);
+    dialog->updateNeedInfo(0, 25, 2);
+    GameData::getInstance()->inGuide = true;
+    dialog->onKeyBack();
+    advance(1.0f);
+    EXPECT_TRUE(onScreen(dialog.get()));
+    GameData::getInstance()->inGuide = false;
+    dialog->onKeyBack();
+    advance(1.0f);
+    EXPECT_FALSE(onScreen(dialog.get()));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,162 @@
+#include "GameLogic/Farm/FarmNeedPlantFood.h"
+#include "GameLogic/Farm/FarmScene.h"
+#include "GameLogic/Farm/FarmView_Friend.h"
+#include "GameLogic/Farm/GameView_Cloud.h"
+#include "GameLogic/Farm/GameView_Compensation.h"
+#include "GameLogic/Farm/GameView_Harvest.h"
+#include "GameLogic/Player/ConfigData.h"
+#include "GameLogic/Player/Friend.h"
+#include "GameLogic/Player/GameData.h"
+#include "MGF/App/MGF_App.h"
+#include "MGF/App/MGF_GameModel.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/shots/Shots.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/Paths.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kSeconds = 1000;
+
+/// A farm in every stage: empty plots, sprouts, growing plants, ripe ones with fruit, and a plot still closed.
+void fillFarm(const std::string& owner)
+{
+    FarmData* farm = GameData::getInstance()->getFarmData();
+    farm->userName = owner;
+    farm->plants.clear();
+    const int phases[] = {3, 2, 1, 0, 3, 2, 1, -1};
+    const int left[] = {0, 600 * kSeconds, 20000 * kSeconds, -1, 0, 9000 * kSeconds, 28000 * kSeconds, -1};
+    for (int n = 1; n <= FarmData::kPlots; ++n) {
+        if (phases[n - 1] < 0) {
+            farm->plants.push_back(nullptr);
+            continue;
+        }
+        farm->plants.push_back(std::make_shared<Plant>(Plant{n, phases[n - 1], left[n - 1], 4, 0}));
+    }
+}
+
+/// Requests wait for an answer that never comes, as while the back-end is busy.
+void holdRequests()
+{
+    GameDataHooks hooks;
+    hooks.send = [](const std::string&, const std::string&, GameDataHooks::Reply) {};
+    GameData::getInstance()->setHooks(std::move(hooks));
+}
+
+void addFriend()
+{
+    auto hazel = std::make_shared<Friend>();
+    hazel->id = "friend-1";
+    hazel->name = "Hazel";
+    hazel->isPlayer = true;
+    hazel->friendData = std::make_unique<FriendData>();
+    hazel->friendData->friendName = "sf_hazel";
+    hazel->friendData->canSteal = true;
+    auto& friends = GameData::getInstance()->GetUserData()->friends;
+    friends.clear();
+    friends.push_back(hazel);
+    auto bram = std::make_shared<Friend>();
+    bram->id = "friend-2";
+    bram->name = "Bram";
+    bram->isPlayer = true;
+    bram->friendData = std::make_unique<FriendData>();
+    bram->friendData->friendName = "sf_bram";
+    friends.push_back(bram);
+}
+
+/// The farm alone on a scene of the window's shape, as the root layer would hold it.
+FarmScene* showFarm(test::GameHarness& game, const std::string& owner = "")
+{
+    engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+    auto model = engine::make<Abs_MGF_GameModel>();
+    model->loadGameCfg(0, 0);
+    MGF_App::getInstance()->m_pModel = model;
+    ConfigData::getInstance()->initConfig();
+    UserData* user = GameData::getInstance()->GetUserData();
+    user->water = 35;
+    user->sun = 120;
+    user->money = 48;
+    fillFarm(owner);
+    holdRequests();
+    engine::Director& director = engine::Director::instance();
+    Abs_MGF_UI_View::m_csVisibleArea = director.getVisibleSize();
+    engine::Scene* scene = engine::Scene::create();
+    auto* farm = dynamic_cast<FarmScene*>(FarmScene::createMe(""));
+    farm->setPosition(director.getVisibleOrigin());
+    scene->addChild(farm);
+    director.replaceScene(scene);
+    game.step();
+    return farm;
+}
+
+const shots::Registration farm{"Farm", [](test::GameHarness& game) { showFarm(game); }};
+
+const shots::Registration growing{"FarmGrowing", [](test::GameHarness& game) {
+                                      FarmScene* farm = showFarm(game);
+                                      game.wait(1);
+                                      farm->selectPlant(farm->getFarmPlantByPlantId(2));
+                                  }};
+
+const shots::Registration sowing{"FarmSow", [](test::GameHarness& game) {
+                                     FarmScene* farm = showFarm(game);
+                                     game.wait(1);
+                                     farm->selectPlant(farm->getFarmPlantByPlantId(4));
+                                 }};
+
+const shots::Registration shortfall{"FarmShortfall", [](test::GameHarness& game) {
+                                        FarmScene* farm = showFarm(game);
+                                        GameData::getInstance()->GetUserData()->water = 0;
+                                        farm->selectPlant(farm->getFarmPlantByPlantId(6));
+                                        farm->speedUpButtonPressed();
+                                    }};
+
+const shots::Registration friends{"FarmFriends", [](test::GameHarness& game) {
+                                      addFriend();
+                                      FarmScene* farm = showFarm(game);
+                                      auto* list = dynamic_cast<FarmView_Friend*>(FarmView_Friend::createMe(""));
+                                      farm->addChild(list, 1);
+                                      // The steal list has come, and the player has connected.
+                                      GameData::getInstance()->GetUserData()->friends.front()->friendData->canSteal =
+                                          true;
+                                      list->fbConnectCallBack("1");
+                                  }};
+
+const shots::Registration friendsOffline{"FarmFriendsConnect", [](test::GameHarness& game) {
+                                             FarmScene* farm = showFarm(game);
+                                             farm->addChild(FarmView_Friend::createMe(""), 1);
+                                         }};
+
+const shots::Registration friendFarm{"FarmOfAFriend", [](test::GameHarness& game) {
+                                         addFriend();
+                                         FarmScene* farm = showFarm(game);
+                                         game.wait(1);
+                                         // The back-end is not there: the request only shows the waiting dialog.
+                                         game.expectMissing(engine::MissingKind::Frame, "net_loading.png");
+                                         farm->visitFriendFarm("sf_hazel");
+                                         game.wait(0.6f);
+                                         fillFarm("sf_hazel");
+                                         farm->farmDataCallBack("1_1");
+                                     }};
+
+const shots::Registration clouds{"FarmClouds", [](test::GameHarness& game) {
+                                     addFriend();
+                                     FarmScene* farm = showFarm(game);
+                                     game.expectMissing(engine::MissingKind::Frame, "net_loading.png");
+                                     farm->visitFriendFarm("sf_hazel");
+                                 }};
+
+const shots::Registration harvest{"FarmHarvest", [](test::GameHarness& game) {
+                                      FarmScene* farm = showFarm(game);
+                                      farm->harvestCallBack("1_240_2_1");
+                                  }};
+
+const shots::Registration compensation{"Compensation", [](test::GameHarness& game) {
+                                           FarmScene* farm = showFarm(game);
+                                           farm->addChild(GameView_Compensation::createMe(""), 1);
+                                       }};
+
+} // namespace

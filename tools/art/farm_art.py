@@ -1,0 +1,523 @@
+#!/usr/bin/env python3
+"""Draws the farm's pictures as SVG sources: the plots and buttons of the farm screen, the eight plants in each of
+their growth stages with their fruits, the grass tufts, the background and the cloud. Usage: farm_art.py
+RESOURCES_GAME_FOLDER (resources/game). The sources are committed; run it again after changing a shape here.
+
+Every picture follows the house look: lit from the upper left, two-stop gradients, an outline in a darker shade of
+the same hue, one white highlight arc and a soft contact shadow."""
+import math
+import os
+import sys
+
+# Light, dark and outline of each hue of the palette.
+GREEN = ("#9BE345", "#45A825", "#24581F")
+LEAF = ("#B2DF5E", "#5FAE3E", "#2F6B1E")
+WOOD = ("#E3A55A", "#B36D2E", "#542A10")
+SOIL = ("#A8703A", "#6B3F1C", "#3E2210")
+ORANGE = ("#FFC23D", "#F0720C", "#9A4308")
+CHERRY = ("#FF6B5E", "#C4142F", "#7C1226")
+GOLD = ("#FFF07A", "#FFAE14", "#8F4E06")
+BANANA = ("#FFF27A", "#F7BC14", "#96600A")
+TEAL = ("#4FD1C2", "#1C9597", "#0F5257")
+BLUE = ("#6CC0FF", "#2257CF", "#173A85")
+PAPER = ("#FFF9E6", "#F7E2B2", "#8A5A2B")
+CABBAGE = ("#DDF566", "#6DB524", "#38681A")
+PUMPKIN = ("#FFB347", "#E8650A", "#8C3A05")
+SUN = ("#FFF07A", "#FFAE14", "#8F4E06")
+
+
+class Svg:
+    """One picture: its size in points, its view box, and the shapes added so far."""
+
+    def __init__(self, title, width, height, box):
+        self.title, self.width, self.height, self.box = title, width, height, box
+        self.defs, self.body, self.ids = [], [], 0
+
+    def gradient(self, hue, radial=False):
+        self.ids += 1
+        gid = f"g{self.ids}"
+        stops = f'<stop stop-color="{hue[0]}"/><stop offset="1" stop-color="{hue[1]}"/>'
+        if radial:
+            self.defs.append(f'<radialGradient id="{gid}" cx=".35" cy=".28" r=".78">{stops}</radialGradient>')
+        else:
+            self.defs.append(f'<linearGradient id="{gid}" x2="0" y2="1">{stops}</linearGradient>')
+        return f"url(#{gid})"
+
+    def shape(self, tag, hue, radial=False, width=3.5, **attributes):
+        fill = self.gradient(hue, radial)
+        extra = " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in attributes.items())
+        self.body.append(f'<{tag} {extra} fill="{fill}" stroke="{hue[2]}" stroke-width="{width}"/>')
+
+    def path(self, d, hue, radial=False, width=3.5):
+        self.shape("path", hue, radial, width, d=d)
+
+    def line(self, d, colour, width, opacity=1):
+        self.body.append(f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}"/>')
+
+    def highlight(self, d):
+        self.line(d, "#FFF", 6, 0.75)
+
+    def shadow(self, cx, cy, rx, ry):
+        self.ids += 1
+        gid = f"s{self.ids}"
+        self.defs.append(f'<radialGradient id="{gid}"><stop stop-color="#3B2410" stop-opacity=".38"/>'
+                         f'<stop offset="1" stop-color="#3B2410" stop-opacity="0"/></radialGradient>')
+        self.body.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#{gid})"/>')
+
+    def raw(self, text):
+        self.body.append(text)
+
+    def write(self, path):
+        with open(path, "w") as out:
+            out.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+                      f'viewBox="{self.box}" stroke-linejoin="round" stroke-linecap="round">\n')
+            out.write(f"<title>{self.title}</title>\n")
+            if self.defs:
+                out.write("<defs>" + "".join(self.defs) + "</defs>\n")
+            out.write("\n".join(self.body) + "\n</svg>\n")
+
+
+def leaf(x, y, length, width, angle):
+    """A pointed leaf from (x, y), `angle` degrees clockwise from straight up."""
+    a = math.radians(angle)
+    dx, dy = math.sin(a), -math.cos(a)
+    nx, ny = -dy, dx
+    tip = (x + dx * length, y + dy * length)
+    mid = (x + dx * length * 0.5, y + dy * length * 0.5)
+    l = (mid[0] + nx * width, mid[1] + ny * width)
+    r = (mid[0] - nx * width, mid[1] - ny * width)
+    f = lambda p: f"{p[0]:.1f} {p[1]:.1f}"
+    return f"M{f((x, y))}Q{f(l)} {f(tip)}Q{f(r)} {f((x, y))}Z"
+
+
+def round_leaf(cx, cy, r):
+    return f"M{cx - r} {cy}a{r} {r * 0.8} 0 1 1 {2 * r} 0a{r} {r * 0.8} 0 1 1 {-2 * r} 0Z"
+
+
+# --- The farm screen's own sheet -------------------------------------------------------------------------------
+
+def land():
+    svg = Svg("A tilled plot: furrowed soil in a rim of grass", 260, 170, "0 0 130 85")
+    svg.path("M10 44Q8 16 40 12H92Q124 14 122 44Q124 76 90 78H40Q6 76 10 44Z", GREEN, width=3)
+    svg.path("M20 44Q18 24 44 22H88Q112 24 112 44Q112 66 86 68H44Q18 66 20 44Z", SOIL, radial=True, width=3)
+    for y in (32, 44, 56):
+        svg.line(f"M30 {y}Q66 {y - 5} 102 {y}", "#3E2210", 3, 0.55)
+        svg.line(f"M32 {y - 3}Q66 {y - 8} 100 {y - 3}", "#C48A52", 2, 0.5)
+    svg.highlight("M16 36Q20 18 42 16")
+    return svg
+
+
+def dig():
+    svg = Svg("Fresh soil heaped around a planted seed", 150, 60, "0 0 75 30")
+    svg.shadow(37.5, 24, 34, 6)
+    svg.path("M6 22Q10 8 26 8Q34 2 44 6Q62 4 68 20Q62 26 38 26Q12 27 6 22Z", SOIL, radial=True, width=3)
+    svg.line("M14 16Q20 10 28 11", "#FFF", 4, 0.5)
+    return svg
+
+
+def round_button(title, hue, symbol):
+    svg = Svg(title, 150, 150, "0 0 100 100")
+    svg.raw(f'<circle cx="50" cy="55" r="40" fill="{hue[2]}"/>')
+    svg.shape("circle", hue, radial=True, width=4, cx=50, cy=48, r=40)
+    svg.raw('<path d="M22 38Q30 14 56 12Q80 14 84 34Q52 46 22 38Z" fill="#FFF" opacity=".22"/>')
+    svg.raw(symbol)
+    svg.highlight("M20 40Q24 20 44 14")
+    return svg
+
+
+def farm_friends():
+    people = ('<circle cx="38" cy="40" r="10" fill="#FFFDF4" stroke="#0F5257" stroke-width="3.5"/>'
+              '<path d="M20 70Q20 52 38 52Q56 52 56 70Z" fill="#FFFDF4" stroke="#0F5257" stroke-width="3.5"/>'
+              '<circle cx="62" cy="36" r="11" fill="#FFF27A" stroke="#0F5257" stroke-width="3.5"/>'
+              '<path d="M42 70Q42 50 62 50Q82 50 82 70Z" fill="#FFF27A" stroke="#0F5257" stroke-width="3.5"/>')
+    return round_button("Friends' farms: two neighbours on a teal button", TEAL, people)
+
+
+def farm_home():
+    house = ('<path d="M26 50L50 28 74 50V72H26Z" fill="#FF6B5E" stroke="#24581F" stroke-width="3.5"/>'
+             '<path d="M20 52L50 24 80 52" fill="none" stroke="#24581F" stroke-width="6"/>'
+             '<rect x="43" y="54" width="14" height="18" fill="#FFFDF4" stroke="#24581F" stroke-width="3"/>')
+    return round_button("Home: the player's own barn on a green button", GREEN, house)
+
+
+def quit_button():
+    arrow = ('<path d="M70 64Q70 38 44 38H36V28L18 46 36 64V54H44Q56 54 56 64Z" fill="#FFFDF4" '
+             'stroke="#7C1226" stroke-width="3.5"/>')
+    return round_button("Back to the map: a curved arrow on a red button", CHERRY, arrow)
+
+
+def progress_frame():
+    svg = Svg("The frame of a growing plant's countdown bar", 400, 94, "0 0 150 35")
+    svg.path("M16 4H134Q148 4 148 17.5Q148 31 134 31H16Q2 31 2 17.5Q2 4 16 4Z", WOOD, width=3)
+    svg.raw('<path d="M16 9H134Q142 9 142 17.5Q142 26 134 26H16Q8 26 8 17.5Q8 9 16 9Z" fill="#5A3214"/>')
+    svg.highlight("M10 14Q12 7 22 7")
+    return svg
+
+
+def progress_bar():
+    svg = Svg("The fill of the countdown bar: fresh green", 357, 45, "0 0 134 17")
+    svg.path("M8 1.5H126Q132.5 1.5 132.5 8.5Q132.5 15.5 126 15.5H8Q1.5 15.5 1.5 8.5Q1.5 1.5 8 1.5Z", GREEN, width=2)
+    svg.line("M8 5H110", "#FFF", 3, 0.5)
+    return svg
+
+
+def sun_icon():
+    svg = Svg("Sun, that ripens plants faster", 100, 100, "0 0 100 100")
+    for i in range(8):
+        a = math.radians(i * 45)
+        svg.raw(f'<path d="{leaf(50 + math.cos(a) * 24, 50 + math.sin(a) * 24, 18, 7, i * 45 + 90)}" '
+                f'fill="#FFAE14" stroke="#8F4E06" stroke-width="3"/>')
+    svg.shape("circle", SUN, radial=True, cx=50, cy=50, r=24)
+    svg.highlight("M36 44Q38 34 48 32")
+    return svg
+
+
+def water_icon():
+    svg = Svg("A drop of water, that plants drink to grow faster", 100, 100, "0 0 100 100")
+    svg.shadow(50, 90, 24, 5)
+    svg.path("M50 8Q78 44 78 62Q78 88 50 88Q22 88 22 62Q22 44 50 8Z", BLUE, radial=True)
+    svg.highlight("M36 56Q36 44 46 32")
+    return svg
+
+
+def blue_box():
+    svg = Svg("The frame around a friend's picture", 120, 120, "0 0 120 120")
+    svg.raw('<path d="M20 4H100Q116 4 116 20V100Q116 116 100 116H20Q4 116 4 100V20Q4 4 20 4Z'
+            'M22 16Q16 16 16 22V98Q16 104 22 104H98Q104 104 104 98V22Q104 16 98 16Z" '
+            'fill-rule="evenodd" fill="#2257CF" stroke="#173A85" stroke-width="4"/>')
+    svg.line("M12 30Q12 12 30 10", "#FFF", 6, 0.75)
+    return svg
+
+
+# --- Plants, their fruits and the grass: the animation sheet ---------------------------------------------------
+
+# Each plant: its fruit's colours, and drawers for its fruit and its three growth stages. The plants stand on the
+# bottom middle of a 100 by 120 box; their leaves meet around height 45 to 65, where the fruits hang.
+
+def sprout(svg, hue):
+    svg.shadow(50, 116, 22, 4)
+    svg.line("M50 118Q49 104 50 94", LEAF[2], 5)
+    svg.path(leaf(50, 98, 22, 8, -55), hue)
+    svg.path(leaf(50, 96, 24, 8, 50), hue)
+    svg.highlight("M40 88Q40 84 44 82")
+
+
+def stalk(svg, top, bend=0):
+    svg.line(f"M50 118Q{50 + bend} {(118 + top) / 2} 50 {top}", LEAF[2], 7)
+    svg.line(f"M50 118Q{50 + bend} {(118 + top) / 2} 50 {top}", "#7CC448", 3)
+
+
+def bushy(svg, hue, rows, spread, low=104, size=30):
+    for r in range(rows):
+        y = low - r * 14
+        for angle in (-spread + r * 8, spread - r * 8, 0 if r == rows - 1 else None):
+            if angle is not None:
+                svg.path(leaf(50, y, size - r * 3, 10, angle), hue)
+
+
+def carrot_fruit(svg):
+    svg.path("M34 20Q50 14 66 20Q60 56 52 92Q48 94 46 90Q40 56 34 20Z", ORANGE)
+    for y in (34, 50, 66):
+        svg.line(f"M{40 + (y - 34) / 8} {y}H{52 - (y - 34) / 10}", "#9A4308", 2.5, 0.6)
+    for a in (-25, 0, 25):
+        svg.path(leaf(50, 20, 16, 5, a), GREEN, width=2.5)
+    svg.highlight("M40 26Q42 40 46 56")
+
+
+def carrot(svg, stage):
+    if stage == 1:
+        return sprout(svg, GREEN)
+    svg.shadow(50, 116, 30, 5)
+    if stage == 3:
+        svg.path("M38 112Q50 96 62 112Q56 118 44 118Q38 118 38 112Z", ORANGE)
+    for a in (-40, -20, 0, 20, 40):
+        svg.path(leaf(50, 112, 36 + (24 if stage == 3 else 6) - abs(a) / 3, 7, a), GREEN, width=3)
+    svg.highlight("M34 84Q36 74 42 70")
+
+
+def cabbage_fruit(svg):
+    svg.shape("circle", CABBAGE, radial=True, cx=50, cy=54, r=36)
+    svg.line("M50 22Q40 54 50 88M24 40Q46 50 50 88M76 40Q54 50 50 88", "#38681A", 3, 0.6)
+    svg.highlight("M26 46Q28 28 44 22")
+
+
+def cabbage(svg, stage):
+    if stage == 1:
+        return sprout(svg, CABBAGE)
+    svg.shadow(50, 116, 40, 6)
+    r = 16 if stage == 2 else 22
+    for cx in (50 - r * 1.3, 50 + r * 1.3):
+        svg.path(round_leaf(cx, 112 - r, r), LEAF, radial=True)
+    svg.shape("circle", CABBAGE, radial=True, cx=50, cy=112 - r * 1.4, r=r * 1.1)
+    svg.line(f"M50 {112 - r * 2.4}Q44 {112 - r * 1.4} 50 {112 - r * 0.3}", "#38681A", 3, 0.6)
+    svg.highlight(f"M{50 - r * 0.7} {112 - r * 1.6}Q{50 - r * 0.6} {112 - r * 2.2} {50 - r * 0.1} {112 - r * 2.4}")
+
+
+def round_fruit(svg, hue, r=34, cy=56):
+    svg.shape("circle", hue, radial=True, cx=50, cy=cy, r=r)
+    svg.highlight(f"M{50 - r * 0.6} {cy - r * 0.1}Q{50 - r * 0.55} {cy - r * 0.65} {50 - r * 0.05} {cy - r * 0.75}")
+
+
+def tomato_fruit(svg):
+    round_fruit(svg, CHERRY, 34, 58)
+    for a in (-60, -20, 20, 60):
+        svg.path(leaf(50, 26, 16, 5, a), GREEN, width=2.5)
+
+
+def staked(svg, stage, hue, top):
+    svg.shadow(50, 116, 28, 5)
+    svg.path(f"M60 118V{top - 6}H66V118Z", WOOD, width=2.5)
+    stalk(svg, top, 6)
+    for i, y in enumerate(range(104, top, -14)):
+        svg.path(leaf(50, y, 26, 9, -60 if i % 2 else 60), hue)
+    svg.highlight("M34 86Q34 78 40 74")
+
+
+def tomato(svg, stage):
+    if stage == 1:
+        return sprout(svg, GREEN)
+    staked(svg, stage, GREEN, 66 if stage == 2 else 30)
+    if stage == 3:
+        for x, y in ((38, 58), (62, 72)):
+            svg.shape("circle", CHERRY, radial=True, cx=x, cy=y, r=9)
+
+
+def corn_fruit(svg):
+    svg.path("M50 12Q70 30 66 62Q62 90 50 92Q38 90 34 62Q30 30 50 12Z", BANANA, radial=True)
+    for y in range(26, 88, 10):
+        svg.line(f"M38 {y}Q50 {y + 3} 62 {y}", "#96600A", 2, 0.5)
+    svg.path(leaf(50, 96, 46, 12, -20), GREEN, width=3)
+    svg.path(leaf(50, 96, 46, 12, 20), GREEN, width=3)
+    svg.highlight("M40 40Q40 26 48 18")
+
+
+def corn(svg, stage):
+    if stage == 1:
+        return sprout(svg, GREEN)
+    top = 50 if stage == 2 else 8
+    svg.shadow(50, 116, 24, 5)
+    stalk(svg, top)
+    for i, y in enumerate(range(110, top + 10, -16)):
+        svg.path(leaf(50, y, 40, 8, -70 + 12 * (i % 2) if i % 2 == 0 else 64), LEAF)
+    if stage == 3:
+        svg.path("M52 70Q64 56 62 44Q54 50 52 70Z", BANANA)
+        svg.line("M50 8L44 0M50 8L56 0M50 8V-2", "#F7BC14", 3)
+
+
+def pumpkin_fruit(svg):
+    svg.shadow(50, 92, 40, 6)
+    for cx, rx in ((32, 20), (68, 20), (50, 22)):
+        svg.shape("ellipse", PUMPKIN, radial=True, cx=cx, cy=60, rx=rx, ry=30)
+    svg.path("M46 32Q46 18 56 14L60 18Q52 22 54 32Z", LEAF, width=2.5)
+    svg.highlight("M24 56Q24 40 36 34")
+
+
+def pumpkin(svg, stage):
+    if stage == 1:
+        return sprout(svg, LEAF)
+    svg.shadow(50, 116, 44, 6)
+    svg.line("M8 112Q30 100 50 110Q70 120 92 106", LEAF[2], 5)
+    r = 14 if stage == 2 else 20
+    for cx in (26, 50, 74):
+        svg.path(round_leaf(cx, 108 - r * 0.6 - (8 if cx == 50 else 0), r), LEAF, radial=True)
+    if stage == 3:
+        for cx, rx in ((40, 12), (60, 12), (50, 13)):
+            svg.shape("ellipse", PUMPKIN, radial=True, cx=cx, cy=104, rx=rx, ry=12)
+
+
+def strawberry_fruit(svg):
+    svg.path("M20 34Q50 22 80 34Q78 66 50 92Q22 66 20 34Z", CHERRY, radial=True)
+    for x, y in ((36, 44), (50, 40), (64, 44), (42, 58), (58, 58), (50, 72)):
+        svg.raw(f'<ellipse cx="{x}" cy="{y}" rx="2" ry="3" fill="#FFF27A"/>')
+    for a in (-70, -30, 0, 30, 70):
+        svg.path(leaf(50, 30, 14, 5, a), GREEN, width=2.5)
+    svg.highlight("M28 42Q30 34 40 32")
+
+
+def strawberry(svg, stage):
+    if stage == 1:
+        return sprout(svg, GREEN)
+    svg.shadow(50, 116, 36, 6)
+    r = 11 if stage == 2 else 14
+    for cx, cy in ((34, 100), (66, 100), (50, 90), (40, 84), (60, 84)):
+        svg.line(f"M50 118Q{cx} {(118 + cy) / 2} {cx} {cy}", LEAF[2], 3)
+        svg.path(round_leaf(cx, cy - r * 0.4, r), GREEN, radial=True, width=3)
+    if stage == 3:
+        svg.raw('<circle cx="28" cy="110" r="5" fill="#FFFDF4" stroke="#8A5A2B" stroke-width="2"/>'
+                '<circle cx="72" cy="110" r="5" fill="#FFFDF4" stroke="#8A5A2B" stroke-width="2"/>')
+
+
+def sunflower_fruit(svg):
+    for i in range(12):
+        svg.raw(f'<path d="{leaf(50, 50, 40, 9, i * 30)}" fill="#FFC23D" stroke="#9A4308" stroke-width="2.5"/>')
+    svg.shape("circle", WOOD, radial=True, cx=50, cy=50, r=18)
+    for x, y in ((44, 44), (54, 46), (48, 54), (56, 56)):
+        svg.raw(f'<circle cx="{x}" cy="{y}" r="2" fill="#542A10"/>')
+    svg.highlight("M38 42Q40 34 48 32")
+
+
+def sunflower(svg, stage):
+    if stage == 1:
+        return sprout(svg, LEAF)
+    top = 56 if stage == 2 else 36
+    svg.shadow(50, 116, 24, 5)
+    stalk(svg, top, -4)
+    for y, a in ((104, -60), (94, 60), (80, -55)):
+        if y > top:
+            svg.path(leaf(50, y, 30, 11, a), LEAF)
+    if stage == 2:
+        svg.shape("circle", GREEN, radial=True, cx=50, cy=top, r=9)
+    else:
+        for i in range(12):
+            svg.raw(f'<path d="{leaf(50, top, 30, 7, i * 30)}" fill="#FFC23D" stroke="#9A4308" stroke-width="2.5"/>')
+        svg.shape("circle", WOOD, radial=True, cx=50, cy=top, r=13)
+        svg.highlight(f"M42 {top - 2}Q44 {top - 9} 50 {top - 10}")
+
+
+def apple_fruit(svg):
+    svg.path("M50 30Q66 18 80 34Q90 60 70 84Q60 92 50 86Q40 92 30 84Q10 60 20 34Q34 18 50 30Z", GOLD, radial=True)
+    svg.line("M50 30Q50 20 56 12", "#542A10", 4)
+    svg.path(leaf(54, 20, 20, 7, 60), GREEN, width=2.5)
+    svg.highlight("M26 46Q28 34 38 30")
+
+
+def golden_apple(svg, stage):
+    if stage == 1:
+        return sprout(svg, GREEN)
+    svg.shadow(50, 116, 34, 6)
+    top = 70 if stage == 2 else 44
+    svg.path(f"M44 118Q46 {top + 30} 42 {top + 12}L50 {top + 6}L58 {top + 12}Q54 {top + 30} 56 118Z", WOOD,
+             width=3)
+    r = 16 if stage == 2 else 22
+    for cx, cy in ((50 - r, top + 4), (50 + r, top + 4), (50, top - r * 0.5)):
+        svg.shape("circle", GREEN, radial=True, cx=cx, cy=cy, r=r * 1.05)
+    svg.highlight(f"M{50 - r * 1.6} {top}Q{50 - r * 1.4} {top - r * 0.8} {50 - r * 0.9} {top - r}")
+    if stage == 3:
+        for x, y in ((34, top + 10), (64, top + 6), (50, top - 14)):
+            svg.shape("circle", GOLD, radial=True, width=2.5, cx=x, cy=y, r=6)
+
+
+PLANTS = [
+    ("Carrot", carrot, carrot_fruit),
+    ("Cabbage", cabbage, cabbage_fruit),
+    ("Tomato", tomato, tomato_fruit),
+    ("Corn", corn, corn_fruit),
+    ("Pumpkin", pumpkin, pumpkin_fruit),
+    ("Strawberry", strawberry, strawberry_fruit),
+    ("Sunflower", sunflower, sunflower_fruit),
+    ("Golden apple", golden_apple, apple_fruit),
+]
+STAGES = {1: "a sprout", 2: "growing", 3: "ripe"}
+
+
+def seed_sign():
+    svg = Svg("A stake with a seed packet: this plot waits to be sown", 80, 120, "0 0 40 60")
+    svg.shadow(20, 57, 10, 2.5)
+    svg.path("M18 58V26H22V58Z", WOOD, width=2)
+    svg.path("M6 8H34V30H6Z", PAPER, width=2.5)
+    svg.raw('<path d="M10 14H30M10 20H24" stroke="#DDBB80" stroke-width="2.5"/>')
+    svg.line("M9 12Q9 9 12 9", "#FFF", 3, 0.75)
+    return svg
+
+
+def grass(tufts, title):
+    svg = Svg(title, 120, 80, "0 0 60 40")
+    svg.shadow(30, 37, 24, 3)
+    for i, a in enumerate(tufts):
+        svg.path(leaf(18 + i * 6, 38, 22 + (i % 3) * 5, 3.5, a), LEAF, width=2)
+    return svg
+
+
+def flowers():
+    svg = grass((-35, -15, 5, 25, 40), "Grass with two daisies")
+    for x, y in ((18, 14), (40, 10)):
+        for i in range(6):
+            svg.raw(f'<path d="{leaf(x, y, 7, 2.5, i * 60)}" fill="#FFF9E6" stroke="#8A5A2B" stroke-width="1"/>')
+        svg.raw(f'<circle cx="{x}" cy="{y}" r="2.5" fill="#FFAE14"/>')
+    return svg
+
+
+# --- The background and the cloud -------------------------------------------------------------------------------
+
+def background():
+    svg = Svg("The farm: a meadow under a morning sky, a barn, trees and a fence", 1366, 1366, "0 0 1366 1366")
+    svg.defs.append('<linearGradient id="sky" x2="0" y2="1"><stop stop-color="#4FC0F7"/>'
+                    '<stop offset="1" stop-color="#EFFBE6"/></linearGradient>'
+                    '<linearGradient id="meadow" x2="0" y2="1"><stop stop-color="#B2DF5E"/>'
+                    '<stop offset="1" stop-color="#5FAE3E"/></linearGradient>'
+                    '<linearGradient id="far" x2="0" y2="1"><stop stop-color="#CDEB9A"/>'
+                    '<stop offset="1" stop-color="#9CCB6A"/></linearGradient>')
+    svg.raw('<rect width="1366" height="1366" fill="url(#sky)"/>')
+    svg.raw('<path d="M0 330Q200 250 420 300Q700 230 960 300Q1180 250 1366 310V1366H0Z" fill="url(#far)"/>')
+    for x, y, s in ((160, 120, 1.0), (900, 80, 0.8), (1220, 170, 0.6)):
+        svg.raw(f'<g opacity=".85" transform="translate({x} {y}) scale({s})"><path d="M0 60Q0 20 40 24Q60 -6 100 10'
+                f'Q140 0 150 40Q190 44 180 70Q170 86 140 80H20Q0 80 0 60Z" fill="#FFFFFF"/></g>')
+    svg.raw('<path d="M0 420Q300 360 683 400Q1060 360 1366 420V1366H0Z" fill="url(#meadow)"/>')
+    # A barn and trees in the distance on the upper left and right.
+    svg.raw('<g transform="translate(150 250)"><path d="M0 120V60L70 10 140 60V120Z" fill="#F48A80"/>'
+            '<path d="M-10 64L70 4 150 64" fill="none" stroke="#6FC9BE" stroke-width="16"/>'
+            '<rect x="50" y="70" width="40" height="50" fill="#FFF9E6"/></g>')
+    for x, y, r in ((1030, 300, 60), (1130, 320, 48), (420, 330, 40)):
+        svg.raw(f'<rect x="{x - 8}" y="{y}" width="16" height="{r + 20}" fill="#B98A5C"/>'
+                f'<circle cx="{x}" cy="{y}" r="{r}" fill="#8CC46A"/>')
+    # The fence along the meadow's far edge.
+    for x in range(0, 1400, 70):
+        svg.raw(f'<path d="M{x} 470V400L{x + 12} 388 {x + 24} 400V470Z" fill="#E3A55A" stroke="#542A10" '
+                f'stroke-width="3.5"/>')
+    svg.raw('<path d="M0 420H1366M0 450H1366" stroke="#B36D2E" stroke-width="10"/>')
+    # Soft light patches where the plots lie, and a path from the bottom.
+    svg.raw('<ellipse cx="683" cy="880" rx="560" ry="300" fill="#C7EA78" opacity=".45"/>')
+    svg.raw('<path d="M600 1366Q640 1200 683 1140Q726 1200 766 1366Z" fill="#E3C48A" opacity=".8"/>')
+    for x, y in ((120, 700), (1240, 760), (220, 1200), (1150, 1230), (80, 1000), (1290, 1060)):
+        svg.raw(f'<path d="M{x} {y}q-10 -30 0 -46q6 20 4 46M{x + 6} {y}q10 -34 26 -40q-14 20 -20 40" '
+                f'fill="#4E9A33"/>')
+    return svg
+
+
+def cloud():
+    svg = Svg("A great soft cloud, one half of the curtain between two farms", 600, 400, "0 0 600 400")
+    svg.defs.append('<radialGradient id="c" cx=".35" cy=".28" r=".78"><stop stop-color="#FFFFFF"/>'
+                    '<stop offset="1" stop-color="#DCEEFA"/></radialGradient>')
+    # The outer edges run past the picture, so that only the billowing side that meets the other cloud shows.
+    svg.raw('<path d="M-10 -10H470Q560 0 540 80Q600 110 580 190Q610 270 550 310Q570 390 480 400L480 410H-10Z" '
+            'fill="url(#c)" stroke="#A9CBE4" stroke-width="6"/>')
+    svg.raw('<path d="M470 40Q520 50 525 95M500 190Q545 215 540 270M120 330Q200 300 290 330M60 120Q130 90 200 130'
+            'M300 220Q360 190 420 225" fill="none" stroke="#A9CBE4" stroke-width="6" opacity=".6"/>')
+    svg.highlight("M440 24Q500 30 515 70")
+    return svg
+
+
+def separator():
+    svg = Svg("A stitched line between rows", 640, 8, "0 0 320 4")
+    svg.raw('<path d="M4 2H316" stroke="#DDBB80" stroke-width="3" stroke-dasharray="10 7"/>')
+    return svg
+
+
+def main():
+    root = sys.argv[1]
+    farm = os.path.join(root, "ui_farm.sheet")
+    plants = os.path.join(root, "play_ani.bundle", "ani_farm.sheet")
+    for folder in (farm, plants):
+        os.makedirs(folder, exist_ok=True)
+    for name, draw in (("land", land), ("dig", dig), ("farm_friends", farm_friends), ("farm_home", farm_home),
+                       ("quit_button", quit_button), ("xuecao3", progress_frame), ("xuecao4", progress_bar),
+                       ("sun_icon", sun_icon), ("water_icon", water_icon), ("blue_box", blue_box)):
+        draw().write(os.path.join(farm, name + ".svg"))
+    for n, (name, plant, fruit) in enumerate(PLANTS, 1):
+        for stage, words in STAGES.items():
+            svg = Svg(f"{name}, {words}", 250, 300, "0 0 100 120")
+            plant(svg, stage)
+            svg.write(os.path.join(plants, f"plant_{n}_{stage}.svg"))
+        svg = Svg(f"{name}: the fruit it bears", 56, 56, "0 0 100 100")
+        fruit(svg)
+        svg.write(os.path.join(plants, f"fruit{n:02d}.svg"))
+    seed_sign().write(os.path.join(plants, "seed_sign.svg"))
+    grass((-40, -20, 0, 20, 35), "A tuft of grass").write(os.path.join(plants, "grass_tuft.svg"))
+    flowers().write(os.path.join(plants, "grass_flowers.svg"))
+    background().write(os.path.join(root, "farm_bg.svg"))
+    cloud().write(os.path.join(root, "cloud1.svg"))
+    separator().write(os.path.join(root, "ui.sheet", "xuxian.svg"))
+
+
+if __name__ == "__main__":
+    main()
