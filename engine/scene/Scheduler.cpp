@@ -203,7 +203,10 @@ void Scheduler::update(float dt)
         if (entry->elapsed < due)
             continue;
         const float elapsed = entry->elapsed;
-        entry->elapsed = 0;
+        // The time past the due point counts towards the next call, so that a one-second timer keeps to the clock
+        // at any frame rate; what a long stall leaves over is dropped rather than paid back in a burst of calls.
+        const float carried = elapsed - due;
+        entry->elapsed = carried < entry->interval ? carried : 0;
         ++entry->calls;
         if (entry->repeat != kRepeatForever && entry->calls > entry->repeat)
             entry->removed = true;

@@ -1,5 +1,6 @@
 #include "GameLogic/Farm/FarmScene.h"
 
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
 #include "GameLogic/Farm/FarmPlant.h"
@@ -36,6 +37,8 @@ FarmScene::FarmScene(const std::string&)
     for (const char* shared : kSharedSheets)
         frames.addSpriteFramesWithFile(shared);
     frames.addSpriteFramesWithFile(kSheet);
+    // The friends' faces, on the visit panel and the friends' list.
+    GameArt::loadFriendsSheet();
 }
 
 FarmScene::~FarmScene()

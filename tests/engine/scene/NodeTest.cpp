@@ -203,6 +203,20 @@ TEST_F(NodeTest, TimerRepeatsAndRescheduling)
     EXPECT_EQ(calls, 11);
 }
 
+TEST_F(NodeTest, TimerKeepsToTheClockAtAnyFrameRate)
+{
+    Node* node = Node::create();
+    scene().addChild(node);
+    int seconds = 0;
+    node->schedule([&seconds](float) { ++seconds; }, 1.0f, "clock");
+    step(1.0f / 60, 6000);
+    EXPECT_NEAR(seconds, 100, 1) << "a hundred seconds of frames make a hundred calls, not one for every 61 frames";
+    // A stall of five seconds is one late call, not five at once.
+    const int before = seconds;
+    step(5.0f, 1);
+    EXPECT_EQ(seconds, before + 1);
+}
+
 TEST_F(NodeTest, EmptyTimerCallbacksArePassedAndIgnored)
 {
     Node* node = Node::create();
