@@ -14,14 +14,24 @@ namespace {
 constexpr const char* kRulesFile = "slots.xml";
 constexpr const char* kStateFile = "slot.db";
 
+/// An attribute the element leaves out keeps `kept`; one that is there but does not begin with a number reads as 0.
+int readInt(const tinyxml2::XMLElement& element, const char* name, int kept)
+{
+    if (!element.Attribute(name))
+        return kept;
+    int value = 0;
+    element.QueryIntAttribute(name, &value);
+    return value;
+}
+
 /// Reads one item into the scratch item: an attribute the element leaves out keeps the value of the item before.
 void readItem(const tinyxml2::XMLElement& element, GameModel_LotteryItem& item)
 {
     item.name = element.Name();
-    item.id = static_cast<std::int8_t>(element.IntAttribute("id", item.id));
-    item.count = element.IntAttribute("count", item.count);
-    item.drop = static_cast<std::uint16_t>(element.IntAttribute("drop", item.drop));
-    item.type = static_cast<std::int8_t>(element.IntAttribute("type", item.type));
+    item.id = static_cast<std::int8_t>(readInt(element, "id", item.id));
+    item.count = readInt(element, "count", item.count);
+    item.drop = static_cast<std::uint16_t>(readInt(element, "drop", item.drop));
+    item.type = static_cast<std::int8_t>(readInt(element, "type", item.type));
     item.key = engine::format("%s%d ", item.name.c_str(), item.type);
 }
 
@@ -57,8 +67,8 @@ bool GameModel_Lottery::init_rule()
     for (const auto* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
         const std::string_view name = child->Name();
         if (name == "Slots") {
-            band.lv = static_cast<std::uint32_t>(child->IntAttribute("lv", static_cast<int>(band.lv)));
-            band.require_count = child->IntAttribute("require_count", band.require_count);
+            band.lv = static_cast<std::uint32_t>(readInt(*child, "lv", static_cast<int>(band.lv)));
+            band.require_count = readInt(*child, "require_count", band.require_count);
             if (const char* currency = child->Attribute("require_name"))
                 band.require_name = currency;
             band.items.clear();
@@ -66,7 +76,7 @@ bool GameModel_Lottery::init_rule()
             levels.push_back(band);
         } else if (name == "Reward") {
             reward.slot_count =
-                static_cast<std::uint32_t>(child->IntAttribute("slot_count", static_cast<int>(reward.slot_count)));
+                static_cast<std::uint32_t>(readInt(*child, "slot_count", static_cast<int>(reward.slot_count)));
             reward.items.clear();
             readItems(*child, item, reward.items);
         }

@@ -110,14 +110,17 @@ TEST_F(LotteryTest, TheRulesCarryLeftOutAttributesForwardAndALaterRewardReplaces
     EXPECT_EQ(lottery.reward.items[1].type, 0);
 
     folder.write("slots.xml", R"(<r><Reward slot_count="4"><pea id="1" drop="9" count="1"/></Reward>
-                                     <Unknown/><Reward><jewel type="3" id="1"/><item/></Reward></r>)");
+                                     <Unknown/><Reward><jewel type="3" id="1"/><item/><pea drop="many" count="12k"/></Reward></r>)");
     GameModel_Lottery again;
     ASSERT_TRUE(again.init_rule());
     EXPECT_EQ(again.reward.slot_count, 4u);
-    ASSERT_EQ(again.reward.items.size(), 2u);
+    ASSERT_EQ(again.reward.items.size(), 3u);
     EXPECT_EQ(again.reward.items[1].type, 3);
     EXPECT_EQ(again.reward.items[1].key, "item3 ");
     EXPECT_EQ(again.reward.items[1].drop, 9);
+    // A value that is there but no number reads as 0, not as the item before; a number's tail is ignored.
+    EXPECT_EQ(again.reward.items[2].drop, 0);
+    EXPECT_EQ(again.reward.items[2].count, 12);
 }
 
 TEST_F(LotteryTest, RulesThatAreMissingOrBrokenAreReportedAndReadNothing)

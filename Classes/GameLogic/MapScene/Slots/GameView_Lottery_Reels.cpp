@@ -47,6 +47,14 @@ void GameView_Lottery::fruitSlotCreate(GameModel_LotteryLevelInfo* levelInfo)
     }
     engine::ui::Widget* bottom = engine::ui::Widget::findIfPresent(m_pLayout, "bottomPanel");
     for (int i = 0; i < kReels && !m_pSlotWidgets[static_cast<std::size_t>(i)]; ++i) {
+        const std::string holderName = engine::format("slot_ctr%d", i + 1);
+        engine::ui::Widget* holder = bottom ? engine::ui::Widget::findIfPresent(bottom, holderName) : nullptr;
+        // A reel that nothing on screen holds would be released at the end of the frame; without its holder the
+        // reel is not built, and the lever stays still.
+        if (!holder) {
+            engine::log("slotsLayersCreate %s is missing", holderName.c_str());
+            continue;
+        }
         GameWidget_Slot* reel = GameWidget_Slot::create();
         if (!reel)
             continue;
@@ -56,13 +64,10 @@ void GameView_Lottery::fruitSlotCreate(GameModel_LotteryLevelInfo* levelInfo)
         reel->setItemPadding(kItemPadding);
         reel->setTag(i);
         reel->setBeforeEndCallback(this, &GameView_Lottery::slotBeforeEnd);
-        const std::string holderName = engine::format("slot_ctr%d", i + 1);
-        if (engine::ui::Widget* holder = bottom ? engine::ui::Widget::findIfPresent(bottom, holderName) : nullptr) {
-            const engine::Size size = holder->getContentSize();
-            reel->setContentSize(size);
-            reel->setPosition(size.width / 2, size.height / 2);
-            holder->addChild(reel);
-        }
+        const engine::Size size = holder->getContentSize();
+        reel->setContentSize(size);
+        reel->setPosition(size.width / 2, size.height / 2);
+        holder->addChild(reel);
         reel->cleanAllItems();
         m_pLevelInfo = levelInfo;
         fruitItemPush(reel, i);

@@ -7,6 +7,7 @@
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -14,7 +15,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -274,10 +277,12 @@ TEST_F(SlotsTest, TheCloseButtonTakesTheMachineAwayAndAClosedSpinKeepsItsWin)
     always(2);
     GameView_Lottery* slots = open();
     const engine::Ptr<GameView_Lottery> held = slots;
+    EXPECT_EQ(engine::AudioPlayer::instance().musicPath(), app().getAudioPath_sound("slots_bg"));
     tap(widget(slots, "spinButtonCallback"));
     tap(widget(slots, "closeButtonCallback"));
     advance(1.5f);
     EXPECT_EQ(slots->getParent(), nullptr);
+    EXPECT_EQ(engine::AudioPlayer::instance().musicPath(), app().getAudioPath_sound("bg_1")) << "the map's tune";
     EXPECT_EQ(user().bean, 545);
     // The back key reaches the machine through the map that holds it.
     const engine::Ptr<GameView_Lottery> second = slots = open();
@@ -292,6 +297,36 @@ TEST_F(SlotsTest, TheCloseButtonTakesTheMachineAwayAndAClosedSpinKeepsItsWin)
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(slots->getReel(i)->isSlotting());
     EXPECT_TRUE(widget(slots, "spinButtonCallback")->isTouchEnabled());
+}
+
+TEST_F(SlotsTest, AMachineWithoutItsReelHoldersBuildsNoReelsAndItsLeverStaysStill)
+{
+    // The lever and the close button, but nowhere to put the reels.
+    const test::TempFolder layout;
+    layout.write("Lotter0528_1.json", R"({"format": "layout", "size": [720, 1280], "root": {
+        "type": "panel", "name": "Root", "size": [720, 1280], "children": [
+          { "type": "panel", "name": "bottomPanel", "size": ["100%", "100%"] },
+          { "type": "panel", "name": "upPanel", "size": ["100%", "100%"], "children": [
+            { "type": "button", "name": "spinButtonCallback", "normal": "slots_lever.png", "position": [678, 770] },
+            { "type": "button", "name": "closeButtonCallback", "normal": "slots_close.png", "position": [650, 1215] }
+          ] } ] } })");
+    engine::files::addSearchPath(layout.path().string(), true);
+    const test::LogCapture log;
+    GameView_Lottery* slots = open();
+    ASSERT_NE(slots, nullptr);
+    const engine::Ptr<GameView_Lottery> held = slots;
+    advance(1.f / 60);
+    EXPECT_TRUE(log.contains("slotsLayersCreate slot_ctr1 is missing"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(slots->getReel(i), nullptr);
+    const int beans = user().bean;
+    tap(widget(slots, "spinButtonCallback"));
+    advance(kReelsStopped);
+    EXPECT_EQ(user().bean, beans);
+    EXPECT_EQ(lottery().lotteryCount, 0u) << "no spin was asked for";
+    tap(widget(slots, "closeButtonCallback"));
+    advance(1.5f);
+    EXPECT_EQ(slots->getParent(), nullptr);
 }
 
 } // namespace

@@ -95,6 +95,13 @@ TEST_F(SlotReelTest, EndsOfTheListWrapRoundAndShortOrWrongListsStayPut)
     reel->cleanAllItems();
     fill(2, 0);
     EXPECT_THAT(heights(), ElementsAre(0, -95));
+
+    // Without an axis the items stack at the centre and a spin goes nowhere.
+    reel->setDirection(7);
+    reel->updateLayout();
+    EXPECT_THAT(heights(), ElementsAre(0, 0));
+    reel->slot(3, 1);
+    EXPECT_FLOAT_EQ(reel->getScrollTotal(), 0);
 }
 
 TEST_F(SlotReelTest, ASpinOfNoTimeKeepsItsItemAndStopsOnTheNextFrame)
