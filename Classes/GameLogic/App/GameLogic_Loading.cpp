@@ -57,7 +57,8 @@ void GameLogic::loadResource()
     for (int n = 1; model && n <= model->m_nMapCount; ++n)
         maps.push_back(numbered("map_%d.jpg", n));
     loadRes_mapBGImg(maps);
-    loadRes_plist({"ui", "ui1", "ui2", "play_ui0"}, ".png");
+    // The play screen's own pictures (goal pieces, stars, boosters, bars) are the board sheet's.
+    loadRes_plist({"ui", "ui1", "ui2", "play_ui0", "board"}, ".png");
     loadLevelXml("farm_map.xml");
     GameData::getInstance()->InitGameData();
     trace("loadResource");
