@@ -13,6 +13,7 @@
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/Storage/MGF_IO.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -346,6 +347,13 @@ TEST_F(MailTest, EachKindOfMessageHasItsTitleAndLine)
         EXPECT_TRUE(shows(mail->getRows()[i], MailNode::kAcceptName)) << i;
     }
     EXPECT_EQ(textOf(mail, "txtRequests"), "Messages: 5");
+    // However far a line wraps, it ends inside its own row.
+    for (const MailNode* row : mail->getRows()) {
+        const engine::Rect box = row->getWorldBoundingBox();
+        for (const auto& child : row->getChildren())
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get()))
+                EXPECT_GE(label->getWorldBoundingBox().minY(), box.minY()) << label->getString();
+    }
 }
 
 TEST_F(MailTest, AnAnswerTouchesTheFirstRowOfThatSenderAndKind)
