@@ -3,6 +3,7 @@
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
 #include "GameLogic/Play/GameWidget_PlayTips.h"
 #include "GameLogic/Player/GameData.h"
@@ -219,7 +220,10 @@ void GameView_Play::fun_game_show_pause(const std::string& payload)
     }
 }
 
-void GameView_Play::fun_game_disappear_goal(const std::string&) {}
+void GameView_Play::fun_game_disappear_goal(const std::string&)
+{
+    GuideRoad::showGuideSceneOnBattle(this, m_nMapId);
+}
 
 void GameView_Play::cb_menu_setting()
 {
