@@ -272,7 +272,7 @@ void GuideScene::stepGuide()
 void GuideScene::overWriteData(const std::string&)
 {
     m_vFinished = data().getGuideIndex();
-    if (data().inGuide)
+    if (data().inGuide || m_bHasTarget || isVisible())
         endGuide();
 }
 

@@ -82,7 +82,7 @@ public:
 
     // The table.
     void initXml();
-    /// Reads a table from text; the same rules as the packaged file.
+    /// Reads a table from text in place of the one held; the same rules as the packaged file.
     void readXml(const std::string& text);
     const Guide* getGuideById(int id) const;
     const Guide* getGuideByMapId(int mapId) const;

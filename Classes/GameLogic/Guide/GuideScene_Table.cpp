@@ -106,6 +106,7 @@ void GuideScene::initXml()
 
 void GuideScene::readXml(const std::string& text)
 {
+    m_vGuides.clear();
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     const tinyxml2::XMLError error = text.empty() ? tinyxml2::XML_ERROR_EMPTY_DOCUMENT : document.Parse(text.c_str());
     if (error != tinyxml2::XML_SUCCESS || !document.RootElement()) {
