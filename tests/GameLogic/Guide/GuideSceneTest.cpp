@@ -1,7 +1,9 @@
 #include "GameLogic/Guide/GuideScene.h"
 
 #include "GameLogic/Common/GuideRoad.h"
+#include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/Player/GameData.h"
+#include "GameLogic/Player/ScenePointList.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -346,6 +348,138 @@ TEST_F(GuideSceneTest, TheRoadReachesTheOverlay)
     EXPECT_TRUE(data().inGuide);
     GuideRoad::hideGuideScene();
     EXPECT_FALSE(data().inGuide);
+}
+
+} // namespace
+
+namespace {
+
+class ShippedGuidesTest : public GuideSceneTest
+{
+protected:
+    static bool hasButton(const Guide_Node& node)
+    {
+        return std::ranges::any_of(node.texts, [](const auto& text) { return text->hasButton(); });
+    }
+    const Guide& guide(int id)
+    {
+        const Guide* found = overlay->getGuideById(id);
+        EXPECT_NE(found, nullptr) << "guide " << id;
+        static const Guide none;
+        return found ? *found : none;
+    }
+};
+
+// The screens start these ids; what each must be keeps the player moving on.
+TEST_F(ShippedGuidesTest, TheScreensGuidesKeepTheirPromises)
+{
+    const Guide& map = guide(2);
+    ASSERT_EQ(map.nodes.size(), 1u);
+    EXPECT_TRUE(hasButton(*map.nodes[0]));
+    for (const auto& node : guide(3).nodes)
+        EXPECT_TRUE(hasButton(*node));
+    const Guide& boss = guide(5);
+    EXPECT_EQ(boss.mapId, 5);
+    ASSERT_FALSE(boss.nodes.empty());
+    for (size_t i = 0; i + 1 < boss.nodes.size(); ++i)
+        EXPECT_TRUE(hasButton(*boss.nodes[i])) << "a difficulty is pressed only at the end";
+    EXPECT_FALSE(hasButton(*boss.nodes.back()));
+    EXPECT_THAT(boss.nodes.back()->targetKeys, ElementsAre("boss_hp@3")) << "the free choice";
+    const Guide& result = guide(7);
+    EXPECT_EQ(result.mapId, 6);
+    for (const auto& node : result.nodes)
+        EXPECT_TRUE(hasButton(*node));
+    const Guide& farm = guide(26);
+    EXPECT_EQ(farm.mapId, 6);
+    ASSERT_FALSE(farm.nodes.empty());
+    EXPECT_THAT(farm.nodes.back()->targetKeys, ElementsAre("map_farm"));
+    EXPECT_FALSE(hasButton(*farm.nodes.back())) << "the farm button itself moves it on";
+    for (int id : {27, 28, 29, 30})
+        EXPECT_FALSE(guide(id).nodes.empty()) << id;
+}
+
+// Every step has its words, and an in-level guide waits for at most one move: it is over long before its level.
+TEST_F(ShippedGuidesTest, EveryTextIsWrittenAndEveryLevelGuideEndsEarly)
+{
+    std::ifstream file(test::sourceFolder() / "resources/game/guide.bundle/guide.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    useTable(text.str().c_str());
+    int levels = 0;
+    for (int id = 1; id < 200; ++id) {
+        const Guide* found = overlay->getGuideById(id);
+        if (!found)
+            continue;
+        int moves = 0;
+        for (const auto& node : found->nodes) {
+            for (const auto& words : node->texts)
+                EXPECT_FALSE(app().m_pModel->getStringRes("guide", words->textKey, "").empty()) << words->textKey;
+            moves += found->type == Guide::kBattleGuide && !hasButton(*node);
+        }
+        levels += found->type == Guide::kBattleGuide;
+        EXPECT_LE(moves, 1) << "guide " << id;
+    }
+    EXPECT_GE(levels, 7);
+}
+
+} // namespace
+
+namespace {
+
+class MapGuidesTest : public GuideSceneTest
+{
+protected:
+    MapGuidesTest()
+    {
+        ScenePointList::instance().assign(line(12, 300));
+        data().startGameNum = 1;
+        opened().clear();
+    }
+
+    MapScene* unlock(int point)
+    {
+        reach(point);
+        data().mapMoveToNext = true;
+        app().jumpView("MapScene", "", 0);
+        advance(4);
+        return dynamic_cast<MapScene*>(screen());
+    }
+    void tapMiddle(const engine::Node* node)
+    {
+        const engine::Size size = node->getContentSize();
+        touch(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+};
+
+TEST_F(MapGuidesTest, TheFirstUnlockIsExplainedBeforeTheMapGoesOn)
+{
+    MapScene* map = unlock(2);
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(data().inGuide);
+    EXPECT_EQ(overlay->getGuideId(), 2);
+    EXPECT_THAT(opened(), IsEmpty()) << "the level waits for the guide";
+    ASSERT_NE(overlay->getButton(), nullptr);
+    ASSERT_TRUE(overlay->getButton()->isVisible());
+    tapMiddle(overlay->getButton());
+    advance(2);
+    EXPECT_FALSE(data().inGuide);
+    EXPECT_THAT(data().getGuideIndex(), ElementsAre(2));
+    EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(2,0)"));
+}
+
+TEST_F(MapGuidesTest, WithTheFarmOpenTheMapLeadsThereInsteadOfToTheLevel)
+{
+    data().setGuideIndex(2);
+    overlay->overWriteData("");
+    data().farmOpen = 1;
+    MapScene* map = unlock(6);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(overlay->getGuideId(), 26);
+    EXPECT_TRUE(data().inGuide);
+    EXPECT_THAT(opened(), IsEmpty());
+    tapMiddle(map->getSideButton("FarmButton"));
+    EXPECT_FALSE(data().inGuide);
+    EXPECT_THAT(data().getGuideIndex(), ElementsAre(2, 26));
 }
 
 } // namespace
