@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "tests/shots/GuideShot.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
@@ -87,5 +88,29 @@ const shots::Registration map{"Map", [](test::GameHarness& game) {
                                   director.replaceScene(scene);
                                   game.step();
                               }};
+
+} // namespace
+
+namespace {
+
+const shots::Registration mapGuide{"MapGuide", [](test::GameHarness& game) {
+                                       engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+                                       engine::SpriteFrameCache::instance().addSpriteFramesWithFile("map.plist");
+                                       ScenePointList::instance().assign(windingPath());
+                                       reach(6);
+                                       auto model = engine::make<Abs_MGF_GameModel>();
+                                       model->loadGameCfg(0, 0);
+                                       MGF_App::getInstance()->m_pModel = model;
+                                       GameData::getInstance()->farmOpen = 1;
+                                       engine::Director& director = engine::Director::instance();
+                                       Abs_MGF_UI_View::m_csVisibleArea = director.getVisibleSize();
+                                       engine::Scene* scene = engine::Scene::create();
+                                       Abs_MGF_UI_View* view = MapScene::createMe("");
+                                       view->setPosition(director.getVisibleOrigin());
+                                       scene->addChild(view);
+                                       director.replaceScene(scene);
+                                       game.step();
+                                       shots::showGuide(game, view, 26, GUIDE_OBJ_MAP);
+                                   }};
 
 } // namespace

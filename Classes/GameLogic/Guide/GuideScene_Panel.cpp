@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kSheet = "guide.plist";
+constexpr const char* kSheet = "guide.bundle/guide.plist";
 constexpr const char* kPigFile = "guide.bundle/guide_pig.ExportJson";
 constexpr const char* kPigName = "guide_pig";
 constexpr const char* kBarFrame = "panelbar_9.png";

@@ -7,6 +7,7 @@
 #include "MGF/Storage/MGF_IO.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 
 #include <tinyxml2.h>
 
@@ -19,6 +20,8 @@ using tinyxml2::XMLAttribute;
 using tinyxml2::XMLElement;
 
 constexpr const char* kTableFile = "guide.xml";
+/// Where the table ships, when no search path leads into its folder.
+constexpr const char* kTableInFolder = "guide.bundle/guide.xml";
 constexpr const char* kContinue = "Continue";
 constexpr int kBoardValues = 7;
 constexpr int kTextValues = 6;
@@ -101,7 +104,8 @@ std::unique_ptr<Guide_Board> readBoard(const XMLElement& element)
 
 void GuideScene::initXml()
 {
-    readXml(MGF_IO::file_get_contents(kTableFile));
+    const bool listed = !engine::files::fullPath(kTableFile).empty();
+    readXml(MGF_IO::file_get_contents(listed ? kTableFile : kTableInFolder));
 }
 
 void GuideScene::readXml(const std::string& text)

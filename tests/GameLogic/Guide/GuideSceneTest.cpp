@@ -82,7 +82,6 @@ protected:
     GuideSceneTest()
     {
         engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-        engine::files::addSearchPath((test::buildFolder() / "res" / "guide.bundle").string(), true);
         data().GetUserData()->checkPoints.clear();
         data().clearGuideData();
         overlay = dynamic_cast<GuideScene*>(MGF_Mgr_DynamicView::createView("GuideScene", ""));
