@@ -3,9 +3,11 @@
 #include "desktop/HostFiles.h"
 #include "platform/PlatMsgId.h"
 
+#include <netdb.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -40,6 +42,13 @@ public:
         m_writer.Int(value);
         return *this;
     }
+    Json& add(const char* key, Json& object)
+    {
+        m_writer.Key(key);
+        const std::string text = object.text();
+        m_writer.RawValue(text.c_str(), text.size(), rapidjson::kObjectType);
+        return *this;
+    }
     std::string text()
     {
         m_writer.EndObject();
@@ -50,6 +59,33 @@ private:
     rapidjson::StringBuffer m_buffer;
     rapidjson::Writer<rapidjson::StringBuffer> m_writer{m_buffer};
 };
+
+/// The host name of a URL, or the text itself when it is no URL: no scheme, user, port or path.
+std::string hostOf(const std::string& address)
+{
+    std::string host = address;
+    if (const auto scheme = host.find("://"); scheme != std::string::npos)
+        host.erase(0, scheme + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (const auto user = host.rfind('@'); user != std::string::npos)
+        host.erase(0, user + 1);
+    if (host.starts_with('['))
+        return host.substr(1, host.find(']') - 1);
+    return host.substr(0, host.find(':'));
+}
+
+bool resolves(const std::string& host)
+{
+    if (host.empty())
+        return false;
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const bool ok = getaddrinfo(host.c_str(), nullptr, &hints, &found) == 0;
+    if (found)
+        freeaddrinfo(found);
+    return ok;
+}
 
 std::string stringOf(const rapidjson::Value& object, const char* key)
 {
@@ -150,14 +186,20 @@ void StandInHost::onPluginMessage(const std::string& plugin, const std::string& 
         answerAction(action, request);
 }
 
-// The host answers with the whole base address: the game only wants to know where its back-end is.
+// The game asks whether its back-end's host can be reached before it says anything to it: code 0 when the name
+// resolves, 1 when it does not or the host plays offline. The back-end's base address comes along.
 void StandInHost::answerSystemService(const rapidjson::Value& request)
 {
     const std::string func = stringOf(request, "func");
     if (func != "getIpByHostname")
         return;
+    const auto found = request.IsObject() ? request.FindMember("info") : request.MemberEnd();
+    const std::string asked = found != request.MemberEnd() ? stringOf(found->value, "hostname") : std::string();
+    const int code = !m_options.offline && resolves(hostOf(asked)) ? 0 : 1;
+    Json info;
+    info.add("code", code);
     send(toInt(PlatMsgId::SystemService),
-         Json().add("func", func).add("ret", true).add("hostname", m_options.backendUrl).text());
+         Json().add("func", func).add("ret", code == 0).add("hostname", m_options.backendUrl).add("info", info).text());
 }
 
 // Every purchase goes through at once, with nothing paid: the diamonds asked for, the pack echoed, and an order

@@ -26,18 +26,52 @@ struct ClipMask
     unsigned mask = 0;
 };
 
+/// How many waiting draws a new one may look back over for one of its own texture.
+constexpr std::size_t kLookBack = 48;
+
 } // namespace
+
+/// The pixels a draw covers, as a box.
+struct GlRenderer::Box
+{
+    float left = 0, bottom = 0, right = 0, top = 0;
+
+    bool overlaps(const Box& other) const
+    {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+    void add(const Box& other)
+    {
+        left = std::min(left, other.left), bottom = std::min(bottom, other.bottom);
+        right = std::max(right, other.right), top = std::max(top, other.top);
+    }
+};
+
+/// One call's worth: draws of one texture, and the boxes of what they cover.
+struct GlRenderer::Batch
+{
+    const Texture* texture = nullptr;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    std::vector<Box> boxes;
+    Box bounds;
+
+    bool overlaps(const Box& box) const
+    {
+        return bounds.overlaps(box) && std::ranges::any_of(boxes, [&](const Box& b) { return b.overlaps(box); });
+    }
+};
 
 struct GlRenderer::State
 {
     GlProgram program;
     GLuint white = 0;
 
-    std::vector<Vertex> vertices;
-    std::vector<std::uint16_t> indices;
+    /// Draws waiting to be sent, in drawing order; the first `batchesUsed` are live, the rest kept for reuse.
+    std::vector<Batch> batches;
+    std::size_t batchesUsed = 0;
     std::vector<std::uint16_t> quadIndices;
-    const Texture* texture = nullptr;
-    bool hasBatch = false;
+    std::vector<Vertex> shownQuads;
 
     Transform worldToPixels;
     int width = 0;
@@ -102,27 +136,57 @@ void GlRenderer::endFrame()
     m_lastDrawCalls = m_drawCalls;
 }
 
+bool GlRenderer::isOffTarget(std::span<const Vertex> vertices) const
+{
+    // Off the target, or outside the scissor in force: nothing of it could show. Such a draw is dropped before it
+    // can break a batch, so that a long scrolled picture costs only what is on screen.
+    const State& s = *m_state;
+    float left = 0, bottom = 0, right = static_cast<float>(s.width), top = static_cast<float>(s.height);
+    if (!s.scissors.empty()) {
+        const Rect& r = s.scissors.back();
+        left = std::max(left, r.minX()), bottom = std::max(bottom, r.minY());
+        right = std::min(right, r.maxX()), top = std::min(top, r.maxY());
+    }
+    bool leftOf = true, rightOf = true, below = true, above = true;
+    for (const Vertex& vertex : vertices) {
+        const Vec2 p = s.worldToPixels.apply(vertex.position);
+        leftOf = leftOf && p.x < left;
+        rightOf = rightOf && p.x > right;
+        below = below && p.y < bottom;
+        above = above && p.y > top;
+    }
+    return leftOf || rightOf || below || above;
+}
+
 void GlRenderer::drawQuads(const Texture* texture, std::span<const Vertex> vertices, BlendMode blend)
 {
-    // As many quads a call as 16-bit indices reach; more go in further calls.
+    // As many quads a call as 16-bit indices reach; more go in further calls. Quads off the target are left out.
     constexpr std::size_t kQuadsPerCall = kMaxBatchVertices / 4;
     std::vector<std::uint16_t>& pattern = m_state->quadIndices;
-    for (std::size_t first = 0; first + 4 <= vertices.size(); first += kQuadsPerCall * 4) {
-        const std::size_t quads = std::min(kQuadsPerCall, (vertices.size() - first) / 4);
+    std::vector<Vertex>& shown = m_state->shownQuads;
+    shown.clear();
+    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+        const std::span<const Vertex> quad = vertices.subspan(first, 4);
+        if (!isOffTarget(quad))
+            shown.insert(shown.end(), quad.begin(), quad.end());
+    }
+    for (std::size_t first = 0; first + 4 <= shown.size(); first += kQuadsPerCall * 4) {
+        const std::size_t quads = std::min(kQuadsPerCall, (shown.size() - first) / 4);
         pattern.clear();
         for (std::size_t i = 0; i < quads; ++i) {
             const auto base = static_cast<std::uint16_t>(i * 4);
             for (const std::uint16_t corner : {0, 1, 2, 2, 1, 3})
                 pattern.push_back(static_cast<std::uint16_t>(base + corner));
         }
-        send(texture, blend, vertices.subspan(first, quads * 4), pattern);
+        send(texture, blend, std::span<const Vertex>(shown).subspan(first, quads * 4), pattern);
     }
 }
 
 void GlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const std::uint16_t> indices, BlendMode blend)
 {
-    send(texture, blend, vertices, indices);
+    if (!isOffTarget(vertices))
+        send(texture, blend, vertices, indices);
 }
 
 void GlRenderer::send(const Texture* texture, BlendMode, std::span<const Vertex> vertices,
@@ -135,32 +199,69 @@ void GlRenderer::send(const Texture* texture, BlendMode, std::span<const Vertex>
         logError("renderer: %zu vertices in one call, more than can be indexed", vertices.size());
         return;
     }
-    if (s.hasBatch && (texture != s.texture || s.vertices.size() + vertices.size() > kMaxBatchVertices))
-        flush();
-    s.texture = texture;
-    s.hasBatch = true;
-    const auto base = static_cast<std::uint16_t>(s.vertices.size());
-    s.vertices.insert(s.vertices.end(), vertices.begin(), vertices.end());
+    const Box box = pixelBox(vertices);
+    Batch* batch = findBatch(texture, box, vertices.size());
+    if (!batch) {
+        if (s.batchesUsed == s.batches.size())
+            s.batches.emplace_back();
+        batch = &s.batches[s.batchesUsed++];
+        batch->texture = texture;
+        batch->bounds = box;
+    }
+    const auto base = static_cast<std::uint16_t>(batch->vertices.size());
+    batch->vertices.insert(batch->vertices.end(), vertices.begin(), vertices.end());
     for (const std::uint16_t index : indices)
-        s.indices.push_back(static_cast<std::uint16_t>(base + index));
+        batch->indices.push_back(static_cast<std::uint16_t>(base + index));
+    batch->boxes.push_back(box);
+    batch->bounds.add(box);
+}
+
+GlRenderer::Batch* GlRenderer::findBatch(const Texture* texture, const Box& box, std::size_t vertexCount)
+{
+    // A draw may join an earlier one of its texture when nothing drawn between them covers any of its pixels: it
+    // then lands on the same pixels in the same order, and many pictures of one sheet go in one call however their
+    // draws interleave with others elsewhere on screen.
+    State& s = *m_state;
+    const std::size_t stop = s.batchesUsed > kLookBack ? s.batchesUsed - kLookBack : 0;
+    for (std::size_t i = s.batchesUsed; i-- > stop;) {
+        Batch& batch = s.batches[i];
+        if (batch.texture == texture && batch.vertices.size() + vertexCount <= kMaxBatchVertices)
+            return &batch;
+        if (batch.overlaps(box))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+GlRenderer::Box GlRenderer::pixelBox(std::span<const Vertex> vertices) const
+{
+    const Vec2 first = m_state->worldToPixels.apply(vertices.front().position);
+    Box box{first.x, first.y, first.x, first.y};
+    for (const Vertex& vertex : vertices.subspan(1)) {
+        const Vec2 p = m_state->worldToPixels.apply(vertex.position);
+        box.add({p.x, p.y, p.x, p.y});
+    }
+    return box;
 }
 
 void GlRenderer::flush()
 {
     State& s = *m_state;
-    if (!s.hasBatch)
-        return;
-    GLuint name = s.texture ? s.texture->glName() : s.white;
-    if (!name)
-        name = s.white;
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, name);
-    s.program.draw(s.vertices, s.indices);
-    ++m_drawCalls;
-    s.vertices.clear();
-    s.indices.clear();
-    s.texture = nullptr;
-    s.hasBatch = false;
+    for (std::size_t i = 0; i < s.batchesUsed; ++i) {
+        Batch& batch = s.batches[i];
+        GLuint name = batch.texture ? batch.texture->glName() : s.white;
+        if (!name)
+            name = s.white;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, name);
+        s.program.draw(batch.vertices, batch.indices);
+        ++m_drawCalls;
+        batch.vertices.clear();
+        batch.indices.clear();
+        batch.boxes.clear();
+        batch.texture = nullptr;
+    }
+    s.batchesUsed = 0;
 }
 
 void GlRenderer::pushScissor(const Rect& world)

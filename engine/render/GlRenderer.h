@@ -44,11 +44,18 @@ public:
 
 private:
     struct State;
+    struct Box;
+    struct Batch;
     void flush();
     void send(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const std::uint16_t> indices);
     void beginTarget(const Transform& worldToPixels, int width, int height);
     void applyScissor();
+    /// Whether every vertex lies beyond one edge of the target or of its scissor.
+    bool isOffTarget(std::span<const Vertex> vertices) const;
+    /// The waiting draw of that texture that a draw covering `box` may join, or null.
+    Batch* findBatch(const Texture* texture, const Box& box, std::size_t vertexCount);
+    Box pixelBox(std::span<const Vertex> vertices) const;
 
     std::unique_ptr<State> m_state;
     Color4B m_clearColor{0, 0, 0, 255};

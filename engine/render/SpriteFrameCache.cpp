@@ -97,8 +97,13 @@ bool SpriteFrameCache::addSpriteFramesWithData(const std::string& sheet, std::st
     }
     if (read->mipmap)
         texture->requestMipmaps();
-    for (const auto& [name, entry] : read->frames)
-        m_frames[name] = {makeFrame(texture, entry, read->scale), sheet};
+    for (const auto& [name, entry] : read->frames) {
+        Entry& cached = m_frames[name];
+        // Two sheets may both name a frame: the later one shows, and the earlier one's waits for it to go.
+        if (cached.frame && !cached.sheet.empty() && cached.sheet != sheet)
+            m_covered[name].push_back(std::move(cached));
+        cached = {makeFrame(texture, entry, read->scale), sheet};
+    }
     m_sheets.insert(sheet);
     return true;
 }
@@ -127,13 +132,30 @@ bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 {
     m_frames.erase(name);
+    m_covered.erase(name);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheet)
 {
     if (!m_sheets.erase(sheet))
         return;
-    std::erase_if(m_frames, [&sheet](const auto& entry) { return entry.second.sheet == sheet; });
+    for (auto& [name, covered] : m_covered)
+        std::erase_if(covered, [&sheet](const Entry& entry) { return entry.sheet == sheet; });
+    for (auto entry = m_frames.begin(); entry != m_frames.end();) {
+        if (entry->second.sheet != sheet) {
+            ++entry;
+            continue;
+        }
+        std::vector<Entry>& covered = m_covered[entry->first];
+        if (covered.empty()) {
+            entry = m_frames.erase(entry);
+            continue;
+        }
+        entry->second = std::move(covered.back());
+        covered.pop_back();
+        ++entry;
+    }
+    std::erase_if(m_covered, [](const auto& entry) { return entry.second.empty(); });
 }
 
 bool SpriteFrameCache::isSheetLoaded(const std::string& sheet) const
@@ -149,6 +171,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames()
 void SpriteFrameCache::removeSpriteFrames()
 {
     m_frames.clear();
+    m_covered.clear();
     m_sheets.clear();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -37,8 +38,8 @@ public:
     bool hasSpriteFrame(const std::string& name) const;
 
     void removeSpriteFrameByName(const std::string& name);
-    /// Removes the frames that this sheet brought and that no later sheet has replaced. Harmless for a sheet that
-    /// was never loaded.
+    /// Removes the frames that this sheet brought and that no later sheet has replaced; where this sheet had replaced
+    /// a frame of a sheet still loaded, that frame comes back. Harmless for a sheet that was never loaded.
     void removeSpriteFramesFromFile(const std::string& sheet);
     bool isSheetLoaded(const std::string& sheet) const;
     /// Drops the frames that only the cache still holds.
@@ -54,6 +55,8 @@ private:
     };
 
     std::unordered_map<std::string, Entry> m_frames;
+    /// Frames of loaded sheets that a later sheet replaced, by name, oldest first.
+    std::unordered_map<std::string, std::vector<Entry>> m_covered;
     std::unordered_set<std::string> m_sheets;
 };
 

@@ -110,6 +110,26 @@ TEST_F(StandInHostTest, OfflineThereIsNoSocialNetwork)
     EXPECT_THAT(answer(*host, 37, R"({"inviteInfo":"x","friends":"a"})"), ElementsAre(Sent{37, "0"}));
 }
 
+// The game goes online only on code 0: a name that does not resolve, no name, or a host playing offline says 1.
+TEST_F(StandInHostTest, TheBackEndsHostResolvesOnlyWhenOnline)
+{
+    const auto code = [this](host::StandInHost& host, const std::string& request) {
+        const std::vector<Sent> reply = answer(host, 90, request);
+        rapidjson::Document document;
+        if (reply.size() == 1)
+            document.Parse(reply[0].second.c_str());
+        return document.IsObject() && document.HasMember("info") ? document["info"]["code"].GetInt() : -1;
+    };
+    auto online = makeHost();
+    EXPECT_EQ(code(*online, R"({"func":"getIpByHostname","info":{"hostname":"https://localhost:9/x"}})"), 0);
+    EXPECT_EQ(code(*online, R"({"func":"getIpByHostname","info":{"hostname":"http://[::1]:8080/"}})"), 0);
+    EXPECT_EQ(code(*online, R"({"func":"getIpByHostname","info":{"hostname":""}})"), 1);
+    EXPECT_EQ(code(*online, R"({"func":"getIpByHostname"})"), 1);
+    EXPECT_EQ(code(*online, R"({"func":"getIpByHostname","info":{"hostname":"no such host.invalid"}})"), 1);
+    auto offline = makeHost(true);
+    EXPECT_EQ(code(*offline, R"({"func":"getIpByHostname","info":{"hostname":"http://127.0.0.1:8080/"}})"), 1);
+}
+
 TEST_F(StandInHostTest, PurchasesSucceedWithUniqueOrders)
 {
     auto host = makeHost();
@@ -131,9 +151,10 @@ TEST_F(StandInHostTest, PurchasesSucceedWithUniqueOrders)
 TEST_F(StandInHostTest, ServicesAdsAndPluginsAreAnswered)
 {
     auto host = makeHost();
-    EXPECT_THAT(answer(*host, 90, R"({"func":"getIpByHostname","info":{"hostname":"x"}})"),
-                ElementsAre(Sent{
-                    90, R"({"func":"getIpByHostname","ret":true,"hostname":"http://127.0.0.1:8080/functions/"})"}));
+    EXPECT_THAT(
+        answer(*host, 90, R"({"func":"getIpByHostname","info":{"hostname":"http://127.0.0.1:8080/functions/"}})"),
+        ElementsAre(Sent{90, R"({"func":"getIpByHostname","ret":true,)"
+                             R"("hostname":"http://127.0.0.1:8080/functions/","info":{"code":0}})"}));
     EXPECT_THAT(answer(*host, 42, "chartboost,adcolony"),
                 ElementsAre(Sent{42, R"({"plat":"chartboost","isReady":true})"},
                             Sent{42, R"({"plat":"adcolony","isReady":true})"}));

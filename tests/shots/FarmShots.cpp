@@ -111,6 +111,7 @@ const shots::Registration sowing{"FarmSow", [](test::GameHarness& game) {
 const shots::Registration shortfall{"FarmShortfall", [](test::GameHarness& game) {
                                         FarmScene* farm = showFarm(game);
                                         GameData::getInstance()->GetUserData()->water = 0;
+                                        farm->refreshResourceData("");
                                         farm->selectPlant(farm->getFarmPlantByPlantId(6));
                                         farm->speedUpButtonPressed();
                                     }};
@@ -136,7 +137,6 @@ const shots::Registration friendFarm{"FarmOfAFriend", [](test::GameHarness& game
                                          FarmScene* farm = showFarm(game);
                                          game.wait(1);
                                          // The back-end is not there: the request only shows the waiting dialog.
-                                         game.expectMissing(engine::MissingKind::Frame, "net_loading.png");
                                          farm->visitFriendFarm("sf_hazel");
                                          game.wait(0.6f);
                                          fillFarm("sf_hazel");
@@ -146,7 +146,6 @@ const shots::Registration friendFarm{"FarmOfAFriend", [](test::GameHarness& game
 const shots::Registration clouds{"FarmClouds", [](test::GameHarness& game) {
                                      addFriend();
                                      FarmScene* farm = showFarm(game);
-                                     game.expectMissing(engine::MissingKind::Frame, "net_loading.png");
                                      farm->visitFriendFarm("sf_hazel");
                                  }};
 

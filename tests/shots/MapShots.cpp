@@ -1,4 +1,6 @@
+#include "GameLogic/App/GameLogic.h"
 #include "GameLogic/MapScene/MapScene.h"
+#include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/App/I_MGF_GameLogic.h"
@@ -88,6 +90,42 @@ const shots::Registration map{"Map", [](test::GameHarness& game) {
                                   director.replaceScene(scene);
                                   game.step();
                               }};
+
+/// The shipped map with its own points, pictures and animations, the player's marker at `reached`; the map
+/// centres on it when it opens.
+void shippedMap(test::GameHarness& game, int reached)
+{
+    const std::filesystem::path res = test::buildFolder() / "res";
+    engine::files::addSearchPath(res.string(), true);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("map.plist");
+    game.dataFolder().write("game_cfg/game.cfg", *engine::files::readFile((res / "game.cfg").string()));
+    auto model = engine::make<GameModel>();
+    model->loadGameCfg(0, 0);
+    model->onLoadCfg("game.cfg");
+    MGF_App::getInstance()->m_pModel = model;
+    GameLogic logic;
+    logic.loadLevelXml("farm_map.xml");
+    reach(reached);
+    // A fresh run: the map centres on the marker.
+    GameData::getInstance()->mapUnlockShown = false;
+    GameData::getInstance()->mapScrollY = 0;
+    engine::Director& director = engine::Director::instance();
+    Abs_MGF_UI_View::m_csVisibleArea = director.getVisibleSize();
+    engine::Scene* scene = engine::Scene::create();
+    Abs_MGF_UI_View* view = MapScene::createMe("");
+    view->setPosition(director.getVisibleOrigin());
+    scene->addChild(view);
+    director.replaceScene(scene);
+    game.step();
+}
+
+// Along the road, a stop in each country.
+const shots::Registration meadow{"MapMeadow", [](test::GameHarness& game) { shippedMap(game, 4); }};
+const shots::Registration orchard{"MapOrchard", [](test::GameHarness& game) { shippedMap(game, 21); }};
+const shots::Registration frost{"MapFrost", [](test::GameHarness& game) { shippedMap(game, 33); }};
+const shots::Registration river{"MapRiver", [](test::GameHarness& game) { shippedMap(game, 50); }};
+const shots::Registration woods{"MapWoods", [](test::GameHarness& game) { shippedMap(game, 64); }};
+const shots::Registration heights{"MapHeights", [](test::GameHarness& game) { shippedMap(game, 80); }};
 
 } // namespace
 

@@ -1,11 +1,15 @@
+#include "GameLogic/Board/BoardHost.h"
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Play/BuyMovesLayer.h"
+#include "GameLogic/Play/GameView_Play.h"
+#include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/Tool.h"
 #include "MGF/App/I_MGF_GameLogic.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/View/MGF_GameLayer.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/animation/ArmatureCache.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -35,9 +39,25 @@ private:
     std::string m_level;
 };
 
-/// The play screen on level 2, by default settled with its goals popup out of the way.
-void startLevel(test::GameHarness& game, float seconds = 1.5f)
+/// A player who owns a few boosters: some in stock, one refilling, one to buy.
+struct StockedHost : BoardHost
 {
+    Boosters inLevelBoosters() override { return {{1, 3}, {6, 0}, {7, 1}, {8, 0}}; }
+};
+
+void stockBoosters()
+{
+    static StockedHost host;
+    BoardHost::install(&host);
+    auto& tools = GameData::getInstance()->GetUserData()->tools;
+    tools = {std::make_shared<Tool>(Tool{1, 3, 0}), std::make_shared<Tool>(Tool{6, 0, 0}),
+             std::make_shared<Tool>(Tool{7, 1, 0}), std::make_shared<Tool>(Tool{8, 0, 0})};
+}
+
+/// The play screen on level 2 (or another), by default settled with its goals popup out of the way.
+void startLevel(test::GameHarness& game, float seconds = 1.5f, const char* level = "2")
+{
+    stockBoosters();
     const std::filesystem::path data = engine::files::writablePath();
     std::filesystem::create_directories(data / "game_cfg");
     std::filesystem::copy_file(test::buildFolder() / "res" / "map.db", data / "game_cfg" / "map.db",
@@ -60,7 +80,7 @@ void startLevel(test::GameHarness& game, float seconds = 1.5f)
     const auto model = engine::make<Abs_MGF_GameModel>();
     model->loadGameCfg(0, 0);
     app->setModel(model.get());
-    app->startWithLogic(new PlayLogic("2"));
+    app->startWithLogic(new PlayLogic(level));
     game.wait(seconds);
 }
 
@@ -100,6 +120,45 @@ const shots::Registration goals{"PlayGoals", [](test::GameHarness& game) {
                                     // The goals come in as the board settles.
                                     startLevel(game, 0.1f);
                                 }};
+const shots::Registration boss{"PlayBoss", [](test::GameHarness& game) { startLevel(game, 3.5f, "7"); }};
+const shots::Registration bossHit{"PlayBossHit", [](test::GameHarness& game) {
+                                      startLevel(game, 3.5f, "7");
+                                      // A round that took 12 hit points: the pig throws and the apples fly.
+                                      auto* view = dynamic_cast<GameView_Play*>(
+                                          MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"));
+                                      auto* bar = dynamic_cast<GameWidget_ChessboardBar_boss*>(view->getBar());
+                                      view->getModel()->m_vGoals[0].done = 12;
+                                      bar->playAniHitBoss(view->getModel());
+                                      bar->hitGoal(12);
+                                      game.wait(0.9f);
+                                  }};
+const shots::Registration bossLost{"PlayBossResultLost", [](test::GameHarness& game) {
+                                       startLevel(game, 3.5f, "7");
+                                       dialog("BattleScoreLayer", "1");
+                                   }};
+const shots::Registration noRecord{"PlayNoMovesNeverOwned", [](test::GameHarness& game) {
+                                       startLevel(game);
+                                       // A player who never had the booster is offered nothing to buy.
+                                       GameData::getInstance()->GetUserData()->tools.clear();
+                                       dialog("BuyMovesLayer", "0");
+                                   }};
+const shots::Registration bossWon{"PlayBossResultWon", [](test::GameHarness& game) {
+                                      startLevel(game, 3.5f, "7");
+                                      // The goals' pieces are the boss's hit points: more than it has beats it.
+                                      collect(1.5f);
+                                      dialog("BattleScoreLayer", "1");
+                                  }};
+const shots::Registration bossNoMoves{"PlayBossNoMoves", [](test::GameHarness& game) {
+                                          startLevel(game, 3.5f, "7");
+                                          GameData::getInstance()->GetUserData()->tools.push_back(
+                                              std::make_shared<Tool>(Tool{BuyMovesLayer::kExtraMovesTool, 0, 0}));
+                                          dialog("BuyMovesLayer", "1");
+                                      }};
+const shots::Registration selector{"PlaySelector", [](test::GameHarness& game) {
+                                       startLevel(game, 3.5f);
+                                       MGF_App::getInstance()->postNotify("notify_chessboard_propchose_show_yes_no",
+                                                                          "1_1", true);
+                                   }};
 const shots::Registration quit{"PlayQuit", [](test::GameHarness& game) {
                                    startLevel(game);
                                    dialog("QuitLevelDialog", "");

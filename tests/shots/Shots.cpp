@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace shots {
 
@@ -71,9 +72,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Cannot make %s: %s\n", folder.c_str(), error.message().c_str());
         return 1;
     }
+    // A second argument takes only the shots whose names begin with it.
+    const std::string only = argc > 2 ? argv[2] : "";
     bool allTaken = true;
     for (const Orientation& orientation : kOrientations)
         for (const shots::Shot& shot : shots::registered())
-            allTaken = take(shot, orientation, folder) && allTaken;
+            if (shot.name.starts_with(only))
+                allTaken = take(shot, orientation, folder) && allTaken;
     return allTaken ? 0 : 1;
 }

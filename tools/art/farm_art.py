@@ -180,15 +180,6 @@ def water_icon():
     return svg
 
 
-def blue_box():
-    svg = Svg("The frame around a friend's picture", 120, 120, "0 0 120 120")
-    svg.raw('<path d="M20 4H100Q116 4 116 20V100Q116 116 100 116H20Q4 116 4 100V20Q4 4 20 4Z'
-            'M22 16Q16 16 16 22V98Q16 104 22 104H98Q104 104 104 98V22Q104 16 98 16Z" '
-            'fill-rule="evenodd" fill="#2257CF" stroke="#173A85" stroke-width="4"/>')
-    svg.line("M12 30Q12 12 30 10", "#FFF", 6, 0.75)
-    return svg
-
-
 # --- Plants, their fruits and the grass: the animation sheet ---------------------------------------------------
 
 # Each plant: its fruit's colours, and drawers for its fruit and its three growth stages. The plants stand on the
@@ -501,7 +492,7 @@ def main():
         os.makedirs(folder, exist_ok=True)
     for name, draw in (("land", land), ("dig", dig), ("farm_friends", farm_friends), ("farm_home", farm_home),
                        ("quit_button", quit_button), ("xuecao3", progress_frame), ("xuecao4", progress_bar),
-                       ("sun_icon", sun_icon), ("water_icon", water_icon), ("blue_box", blue_box)):
+                       ("sun_icon", sun_icon), ("water_icon", water_icon)):
         draw().write(os.path.join(farm, name + ".svg"))
     for n, (name, plant, fruit) in enumerate(PLANTS, 1):
         for stage, words in STAGES.items():

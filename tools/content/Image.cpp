@@ -102,6 +102,14 @@ void writePng(const Image& image, const std::filesystem::path& file)
         throw std::runtime_error("cannot write " + file.string());
 }
 
+void writeJpeg(const Image& image, const std::filesystem::path& file)
+{
+    // Opaque pictures only: the alpha channel is dropped.
+    constexpr int kQuality = 90;
+    if (!stbi_write_jpg(file.c_str(), image.width, image.height, kChannels, image.pixels.data(), kQuality))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
 SvgSize svgSize(const std::filesystem::path& file)
 {
     const Handle handle = openSvg(file);

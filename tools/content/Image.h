@@ -27,6 +27,9 @@ Image readPng(const std::filesystem::path& file);
 /// Writes a PNG file. Throws std::runtime_error when it cannot.
 void writePng(const Image& image, const std::filesystem::path& file);
 
+/// Writes an opaque picture as a JPEG file, for the large backgrounds. Throws std::runtime_error when it cannot.
+void writeJpeg(const Image& image, const std::filesystem::path& file);
+
 /// The size an SVG file gives itself (its width and height), in points.
 struct SvgSize
 {

@@ -1,7 +1,7 @@
 // The content build's tool: turns one source from resources/ into game files, or stops with "file:line: reason".
 //
 //   content copy <source> <output> [--styles <styles.json>]   checks a content file against its format, then copies
-//   content picture <source.svg> <output.png> [--scale <pixels per point>]
+//   content picture <source.svg> <output.png|output.jpg> [--scale <pixels per point>]
 //   content sheet <folder> <output.plist> [--depfile <file>]  also writes the texture beside it, as .png
 //   content effect <recipe.sfx> <output.ogg>
 //   content music <score.abc> <output.ogg> [--soundfont <file.sf2>]
@@ -133,7 +133,13 @@ void renderPicture(const Arguments& arguments)
     const SvgSize size = svgSize(source);
     const Image image = renderSvg(source, std::max(1, int(std::lround(size.width * scale))),
                                   std::max(1, int(std::lround(size.height * scale))));
-    replaceAtomically(arguments.positional.at(1), [&](const fs::path& file) { writePng(image, file); });
+    const fs::path output = arguments.positional.at(1);
+    replaceAtomically(output, [&](const fs::path& file) {
+        if (output.extension() == ".jpg")
+            writeJpeg(image, file);
+        else
+            writePng(image, file);
+    });
 }
 
 std::string escapeForDepfile(const fs::path& path)

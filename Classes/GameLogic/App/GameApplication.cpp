@@ -1,5 +1,6 @@
 #include "GameLogic/App/GameApplication.h"
 
+#include "GameLogic/App/GameBoardHost.h"
 #include "GameLogic/App/GameLogic.h"
 #include "GameLogic/App/PlayerDataWiring.h"
 #include "GameLogic/Common/GameUtils.h"
@@ -36,6 +37,8 @@ void installHooks(GameModel& model)
     });
     static RatePrompt ratePrompt;
     SDKManager::getInstance()->setRatePanel(&ratePrompt);
+    static GameBoardHost boardHost;
+    BoardHost::install(&boardHost);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "GameLogic/App/GameLogic.h"
 
+#include "GameLogic/Model/MapPieces.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_Message.h"
 #include "MGF/Storage/MGF_IO.h"
@@ -37,6 +38,8 @@ GameLogic::GameLogic()
 
 GameLogic::~GameLogic()
 {
+    if (!m_arrMapSprites.empty())
+        MapPieces::instance().assign({});
     if (csp_instance == this)
         csp_instance = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "GameLogic/App/GameLogic.h"
 
 #include "GameLogic/Model/GameModel.h"
+#include "GameLogic/Model/MapPieces.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "engine/animation/ArmatureCache.h"
@@ -57,7 +58,8 @@ void GameLogic::loadResource()
     for (int n = 1; model && n <= model->m_nMapCount; ++n)
         maps.push_back(numbered("map_%d.jpg", n));
     loadRes_mapBGImg(maps);
-    loadRes_plist({"ui", "ui1", "ui2", "play_ui0"}, ".png");
+    // The play screen's own pictures (goal pieces, stars, boosters, bars) are the board sheet's.
+    loadRes_plist({"ui", "ui1", "ui2", "play_ui0", "board"}, ".png");
     loadLevelXml("farm_map.xml");
     GameData::getInstance()->InitGameData();
     trace("loadResource");
@@ -107,9 +109,13 @@ void GameLogic::loadRes_mapBGImg_cb(engine::Texture*)
     if (++m_nMapImagesLoaded != static_cast<int>(m_vMapImages.size()))
         return;
     // The map's large pictures stay decoded for the life of the game, so that the level map opens at once.
+    std::vector<engine::Sprite*> pieces;
     for (const auto& file : m_vMapImages)
-        if (engine::Sprite* sprite = engine::Sprite::create(file))
+        if (engine::Sprite* sprite = engine::Sprite::create(file)) {
             m_arrMapSprites.emplace_back(sprite);
+            pieces.push_back(sprite);
+        }
+    MapPieces::instance().assign(std::move(pieces));
     trace("loadRes_mapBGImg_cb");
 }
 

@@ -11,6 +11,7 @@ class FarmPlant;
 struct Plant;
 class GameView_Cloud;
 class GameView_Harvest;
+class GameWidget_Avatar;
 namespace engine {
 class Label;
 class LayerColor;
@@ -84,6 +85,7 @@ public:
     engine::ui::ImageView* getBackground() const { return m_pBackground; }
     engine::LayerColor* getFriendInfo() const { return m_pFriendInfo; }
     engine::Label* getFriendName() const { return m_pFriendName; }
+    GameWidget_Avatar* getFriendPicture() const { return m_pFriendPicture; }
 
     static constexpr engine::Size kPlantSize{217, 152};
     static constexpr const char* kSheet = "ui_farm.plist";
@@ -136,7 +138,7 @@ private:
     engine::ui::Button* m_pHomeButton = nullptr;
     engine::ui::Button* m_pQuitButton = nullptr;
     engine::LayerColor* m_pFriendInfo = nullptr;
-    engine::Sprite* m_pFriendPicture = nullptr;
+    GameWidget_Avatar* m_pFriendPicture = nullptr;
     engine::Label* m_pFriendName = nullptr;
     engine::LayerColor* m_pFriendNameBack = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Common/buttonAni.h"
 #include "GameLogic/Farm/FarmPlant.h"
 #include "MGF/App/MGF_App.h"
@@ -187,14 +188,13 @@ void FarmScene::addFriendInfo()
     m_pFriendInfo = engine::LayerColor::create({0, 0, 0, 0}, kFriendInfoSize.width, kFriendInfoSize.height);
     m_pFriendInfo->setVisible(false);
     addChild(m_pFriendInfo);
-    m_pFriendPicture = engine::Sprite::createWithSpriteFrameName("friend_default.png");
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
-    if (!m_pFriendPicture || !frame)
+    m_pFriendPicture =
+        frame ? GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale()) : nullptr;
+    if (!m_pFriendPicture)
         return;
     const float middle = kFriendInfoSize.height / 2;
     m_pFriendPicture->setPosition(kPictureX, middle);
-    m_pFriendPicture->setScale(kPictureShare * frame->getContentSize().width * frame->getScale() /
-                               m_pFriendPicture->getContentSize().width);
     frame->setPosition(m_pFriendPicture->getPosition());
     m_pFriendName = engine::Label::createWithTTF("test1", kNameFont, kNameSize);
     m_pFriendName->setAnchorPoint(MGF_UI_Anchor::LEFT_MIDDLE);

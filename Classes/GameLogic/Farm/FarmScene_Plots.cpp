@@ -2,7 +2,7 @@
 #include "GameLogic/Farm/FarmScene.h"
 
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Farm/FarmFriendPicture.h"
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
 #include "GameLogic/Farm/FarmPlant.h"
 #include "GameLogic/Farm/FarmView_Friend.h"
@@ -93,7 +93,7 @@ void FarmScene::showOwner()
     const Friend* owner = data->getFriendByUserName(m_strOwnerUserName);
     if (!owner || !m_pFriendName)
         return;
-    showFriendPicture(*owner, m_pFriendPicture);
+    m_pFriendPicture->showFriend(owner);
     m_pFriendName->setString(owner->name);
     m_pFriendNameBack->setContentSize({m_pFriendName->getContentSize().width + kNameBackGap, kNameBackHeight});
 }

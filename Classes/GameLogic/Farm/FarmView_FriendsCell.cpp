@@ -1,7 +1,8 @@
 #include "GameLogic/Farm/FarmView_FriendsCell.h"
 
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Farm/FarmFriendPicture.h"
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Player/Friend.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "engine/render/Sprite.h"
@@ -46,13 +47,15 @@ bool FarmView_FriendsCell::init()
         line->setPosition(kRowSize.width / 2 - kSeparatorShift, kRowSize.height - kSeparatorDrop);
         addChild(line);
     }
+    // The frame and the faces are the friends' art; the badge is the board's.
+    GameArt::loadFriendsSheet();
+    GameArt::ensureFrame("icon_sale.png", "board.plist");
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
-    m_pPicture = engine::Sprite::createWithSpriteFrameName("friend_default.png");
+    // The picture is as wide as most of its frame; it stands as far from the left as the default face measures.
+    m_pPicture =
+        frame ? GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale()) : nullptr;
     if (m_pPicture) {
-        m_pPicture->setPosition(m_pPicture->getContentSize().width / 2 + kPictureLeft, middle);
-        if (frame && m_pPicture->getContentSize().width > 0)
-            m_pPicture->setScale(kPictureShare * frame->getContentSize().width * frame->getScale() /
-                                 m_pPicture->getContentSize().width);
+        m_pPicture->setPosition(m_pPicture->getPicture()->getContentSize().width / 2 + kPictureLeft, middle);
         addChild(m_pPicture);
     }
     const float pictureX = m_pPicture ? m_pPicture->getPositionX() : kPictureLeft;
@@ -99,7 +102,8 @@ void FarmView_FriendsCell::initFriendData(Friend* person, int index)
     m_pName->setString(person->name);
     if (m_pBadge)
         m_pBadge->setVisible(person->friendData && person->friendData->canSteal);
-    showFriendPicture(*person, m_pPicture);
+    if (m_pPicture)
+        m_pPicture->showFriend(person);
 }
 
 void FarmView_FriendsCell::selCallBack(engine::Object*, engine::ui::TouchEventType type)

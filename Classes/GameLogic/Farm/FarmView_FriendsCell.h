@@ -9,6 +9,7 @@ class Label;
 class Sprite;
 } // namespace engine
 struct Friend;
+class GameWidget_Avatar;
 
 /// A row of the friends' farms list: the friend's picture and name, and a "Grown" badge while their farm has
 /// something to take.
@@ -25,6 +26,7 @@ public:
     Friend* getFriend() const { return m_pFriend; }
     engine::Sprite* getStealBadge() const { return m_pBadge; }
     engine::Label* getNameLabel() const { return m_pName; }
+    GameWidget_Avatar* getPicture() const { return m_pPicture; }
 
     /// Told of a tap on the row, with its friend.
     std::function<void(Friend*)> m_fnSelectCallback;
@@ -32,7 +34,7 @@ public:
 private:
     void addBadge();
 
-    engine::Sprite* m_pPicture = nullptr;
+    GameWidget_Avatar* m_pPicture = nullptr;
     engine::Label* m_pName = nullptr;
     engine::Sprite* m_pBadge = nullptr;
     Friend* m_pFriend = nullptr;

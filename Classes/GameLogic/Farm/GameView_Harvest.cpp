@@ -1,6 +1,7 @@
 #include "GameLogic/Farm/GameView_Harvest.h"
 
 #include "GameLogic/BoardView/GameMgr_Asset.h"
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Farm/FarmView_HarvestCell.h"
 #include "GameLogic/Player/ConfigData.h"
@@ -11,6 +12,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ListView.h"
 
+#include <utility>
+
 MGF_REGISTER_VIEW(GameView_Harvest)
 
 namespace {
@@ -19,6 +22,11 @@ constexpr float kTitleScale = 1.2f;
 constexpr float kLabelShare = 0.7f;
 constexpr int kRowsInList = 5, kRowSpare = 8;
 constexpr const char* kOpenSound = "fx_7";
+constexpr std::size_t kRowArguments = 4;
+// The rows draw from shared sheets that the screen under the list may not have loaded: the invite dialog opens it
+// over the menu. The first frame of each stands for its sheet.
+constexpr std::pair<const char*, const char*> kRowSheets[] = {
+    {"bean.png", "map.plist"}, {"booster_plus_one.png", "board.plist"}, {"xuxian.png", "ui.plist"}};
 
 const char* frameOf(HarvestType kind)
 {
@@ -51,6 +59,8 @@ bool GameView_Harvest::init()
 bool GameView_Harvest::initHarvest(bool translateContinue)
 {
     m_fnCloseCallback = nullptr;
+    for (const auto& [frame, sheet] : kRowSheets)
+        GameArt::ensureFrame(frame, sheet);
     if (!initDialog("FarmHarvest.json"))
         return false;
     GameUtils::addTitleFormConf(getLayout(), "TitleBar", "dlg_harvest", "title", kTitleScale);
@@ -110,6 +120,17 @@ void GameView_Harvest::addHarvest(HarvestType kind, int count, bool separate, in
     list->pushBackCustomItem(row);
     if (separate)
         list->refreshView();
+}
+
+void GameView_Harvest::doCommand(const std::string& command, const std::vector<std::string>& arguments)
+{
+    if (command != "addHarvest" || arguments.size() < kRowArguments) {
+        Abs_GameDialog::doCommand(command, arguments);
+        return;
+    }
+    addHarvest(static_cast<HarvestType>(MGF_Helper::string_atoi(arguments[0], -1)),
+               MGF_Helper::string_atoi(arguments[1], 0), MGF_Helper::string_atob(arguments[2]),
+               MGF_Helper::string_atoi(arguments[3], 0));
 }
 
 void GameView_Harvest::onKeyBack()

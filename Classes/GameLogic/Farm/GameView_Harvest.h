@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class ListView;
@@ -25,6 +26,9 @@ public:
     bool init() override;
     void onKeyBack() override;
     void doQuitEvent() override { doRemoveAnimation(); }
+    /// "addHarvest" with the kind, the count, the separator flag and the tool id as text: how openers that know the
+    /// list only by name add a row.
+    void doCommand(const std::string& command, const std::vector<std::string>& arguments) override;
 
     /// A row of `kind`; a tool row shows its tool's icon and always the count 1. An unknown kind or tool adds
     /// nothing.

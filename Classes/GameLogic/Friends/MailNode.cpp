@@ -21,7 +21,11 @@ constexpr float kLineDrop = 10;
 constexpr float kPictureX = 58, kFrameScale = 0.8f;
 /// The face covers 80 % of the frame's shown width.
 constexpr float kPictureShare = 0.8f;
-constexpr float kTextX = 118, kTitleScale = 0.8f, kBodySize = 26, kBodyWidth = 232;
+constexpr float kTextX = 118, kTitleScale = 0.8f, kBodySize = 24, kBodyWidth = 232;
+/// The line hangs below the row's middle and must end above the next row's separator, however long the name.
+constexpr float kBodyRoom = kMiddle - 6;
+/// A long line is set smaller, down to this size, before it is squeezed as a whole.
+constexpr float kBodySmallest = 18;
 constexpr float kAcceptX = 412, kAcceptDrop = 25, kTickDrop = 25, kAcceptScale = 0.8f;
 constexpr float kDeleteRight = 50, kDeleteDrop = 30, kDeleteScale = 0.5f;
 
@@ -37,6 +41,14 @@ std::string named(const char* section, const char* key, const std::string& name)
     std::string text = MenuText::get(section, key);
     MGF_Helper::string_replace(text, name, "%name%");
     return text;
+}
+
+/// Keeps the wrapping width, so a smaller size first means fewer lines.
+void fitBody(engine::Label* body)
+{
+    for (float size = kBodySize; size > kBodySmallest && body->getContentSize().height > kBodyRoom; --size)
+        body->setFontSize(size - 1);
+    GameUtils::resizeLabel(body, false, {kBodyWidth, kBodyRoom});
 }
 
 } // namespace
@@ -146,6 +158,7 @@ void MailNode::initData(FriendMessage* message)
     }
     m_pTitle->setString(title);
     m_pBody->setString(body);
+    fitBody(m_pBody);
 }
 
 void MailNode::setAppcet(bool accepted)

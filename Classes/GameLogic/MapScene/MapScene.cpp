@@ -4,6 +4,8 @@
 #include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/MapScene/buttonSprite.h"
+#include "GameLogic/Model/GameModel.h"
+#include "GameLogic/Model/MapPieces.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/App/MGF_App.h"
@@ -32,12 +34,8 @@ MapScene* s_pLiveMap = nullptr;
 constexpr engine::Color4B kMeadow{0xB2, 0xDF, 0x5E, 255};
 constexpr float kMapWidth = 1080;
 constexpr const char* kMarkerFile = "levelhead.png";
-constexpr const char* kBackgroundPieces[] = {"map_bg_1.png", "map_bg_2.png"};
 constexpr const char* kCloudFile = "yun.png";
 constexpr int kCloudZ = 100;
-constexpr const char* kRoadStone = "path_dot.png";
-/// Points stand by their middle; the road runs a little below it, at their foot.
-constexpr engine::Vec2 kRoadOffset{0, -12};
 // The top bar is laid out for a portrait screen this wide, or a landscape one this wide.
 constexpr float kPortraitBarWidth = 880, kLandscapeBarWidth = 1720;
 constexpr float kLandscapeBottomBarScale = 0.8f;
@@ -81,12 +79,13 @@ bool MapScene::init()
     const float top = shownTop(0);
     const float height = top + kRoomAboveTop;
     const float width = addBackground(height);
-    addRoad();
     addCloud(top);
     addSelection();
     m_pMapLayer->setAnchorPoint({0, 0});
     m_pMapLayer->setContentSize({width, height});
     addPoints();
+    initBgAni();
+    addDecorations();
     addMarker();
     addImageSprite();
     addScrollView(width, top);
@@ -107,40 +106,39 @@ bool MapScene::init()
 
 float MapScene::addBackground(float height)
 {
-    // The country's pieces stand one above the other from the bottom of the map, taking turns, up to its top.
+    // The country's pictures stand one above the other from the bottom of the map. They are the game's, made once
+    // when it loaded; a map opened before that (or without them) makes its own from the same files.
+    std::vector<engine::Node*> pieces(MapPieces::instance().pieces().begin(), MapPieces::instance().pieces().end());
+    if (pieces.empty())
+        pieces = loadPieces();
     float y = 0, width = 0;
-    for (int i = 0; y < height; ++i) {
-        engine::Node* piece = engine::Sprite::create(kBackgroundPieces[i % std::size(kBackgroundPieces)]);
-        if (!piece)
-            piece = engine::LayerColor::create(kMeadow, kMapWidth, height - y);
-        piece->setAnchorPoint({0, 0});
-        piece->setPosition(0, y);
-        m_pMapLayer->addChild(piece);
-        m_vBgSprites.push_back(piece);
-        width = std::max(width, piece->getContentSize().width);
-        y += piece->getContentSize().height;
+    for (engine::Node* piece : pieces) {
+        piece->removeFromParent();
+        placePiece(piece, y, width);
     }
+    if (y < height)
+        placePiece(engine::LayerColor::create(kMeadow, kMapWidth, height - y), y, width);
     return width > 0 ? width : kMapWidth;
 }
 
-void MapScene::addRoad()
+std::vector<engine::Node*> MapScene::loadPieces()
 {
-    // Stepping stones from each point to the next, so that the road always runs through the points.
-    constexpr float kStoneGap = 46;
-    const auto& points = ScenePointList::instance().points();
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const engine::Vec2 from{points[i - 1].x, points[i - 1].y}, to{points[i].x, points[i].y};
-        const engine::Vec2 step = to - from;
-        const int stones = static_cast<int>(std::hypot(step.x, step.y) / kStoneGap);
-        for (int k = 1; k < stones; ++k) {
-            engine::Sprite* stone = engine::Sprite::createWithSpriteFrameName(kRoadStone);
-            if (!stone)
-                return;
-            const float t = static_cast<float>(k) / static_cast<float>(stones);
-            stone->setPosition(from + step * t + kRoadOffset);
-            m_pMapLayer->addChild(stone);
-        }
-    }
+    const GameModel* model = GameModel::csp_instance;
+    std::vector<engine::Node*> pieces;
+    for (int n = 1; model && n <= model->m_nMapCount; ++n)
+        if (engine::Sprite* piece = engine::Sprite::create(engine::format("map_%d.jpg", n)))
+            pieces.push_back(piece);
+    return pieces;
+}
+
+void MapScene::placePiece(engine::Node* piece, float& y, float& width)
+{
+    piece->setAnchorPoint({0, 0});
+    piece->setPosition(0, y);
+    m_pMapLayer->addChild(piece);
+    m_vBgSprites.push_back(piece);
+    width = std::max(width, piece->getContentSize().width);
+    y += piece->getContentSize().height;
 }
 
 void MapScene::addCloud(float top)
@@ -168,22 +166,33 @@ void MapScene::readPlayer()
     m_bUnlocking = data->mapMoveToNext;
 }
 
+int MapScene::lastPointId()
+{
+    // The game configuration says how far the map is open; without it, every point is.
+    const GameModel* model = GameModel::csp_instance;
+    return model ? model->m_nMaxMapId : ScenePointList::instance().count();
+}
+
 float MapScene::shownTop(float backgroundHeight) const
 {
-    // Every point in the list is shown; the map ends a little above the last one.
+    // The map ends a little above the last point that is open.
     const auto& points = ScenePointList::instance().points();
-    engine::log("maxPoint:%d", static_cast<int>(points.size()) - 1);
-    if (points.empty()) {
+    int last = lastPointId() - 1;
+    engine::log("maxPoint:%d", last);
+    if (last < 0 || last >= static_cast<int>(points.size())) {
         engine::log("wrong data !!!!!!!!!!!");
-        return backgroundHeight;
+        last = 0;
     }
-    return points.back().y;
+    return points.empty() ? backgroundHeight : points[static_cast<std::size_t>(last)].y;
 }
 
 void MapScene::addPoints()
 {
     GameData* data = GameData::getInstance();
+    const int last = lastPointId();
     for (const ScenePoint& point : ScenePointList::instance().points()) {
+        if (point.id > last)
+            break;
         const CheckPoint* record = data->getCheckpointFromUserData(point.id);
         const bool unlocked = point.id < m_nCurPointId || (point.id == m_nCurPointId && !m_bUnlocking);
         buttonSprite* button =

@@ -135,8 +135,15 @@ public:
 private:
     void readPlayer();
     float addBackground(float height);
-    void addRoad();
+    static std::vector<engine::Node*> loadPieces();
+    void placePiece(engine::Node* piece, float& y, float& width);
+    /// The id of the last point the map opens.
+    static int lastPointId();
     void addCloud(float top);
+    /// The animations standing on the country, from "map_ani.xml": 0 done, 1 when the file does not parse.
+    int initBgAni();
+    void addBgAni(const std::string& name, engine::Vec2 position);
+    void addDecorations();
     float shownTop(float backgroundHeight) const;
     void addMarker();
     void addSelection();

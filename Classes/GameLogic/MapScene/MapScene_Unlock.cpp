@@ -109,9 +109,13 @@ void MapScene::setUnlockPos()
         }
     }
     if (!data->mapUnlockShown) {
-        // Once a run, the map opens on the point the player stands at.
+        // Once a run, the map opens on the point the player stands at: half of what the scroll view shows, in the
+        // map's own units, lies below it. (Half the window's height is too much wherever the map is drawn larger
+        // than its units, as on a landscape screen, and left the point above the screen.)
         data->mapUnlockShown = true;
-        const float middle = here.y - engine::Director::instance().getWinSize().height / 2;
+        const float shown =
+            m_pScrollView ? m_pScrollView->getContentSize().height : engine::Director::instance().getWinSize().height;
+        const float middle = here.y - shown / 2;
         if (middle > 0)
             scrollTo(-middle);
         const CheckPoint* record = data->getCheckpointFromUserData(m_nCurPointId);

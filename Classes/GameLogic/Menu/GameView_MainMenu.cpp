@@ -13,6 +13,8 @@
 #include "MGF/Plat/talkData.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_UI_Anchor.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -35,6 +37,10 @@ constexpr float kTipInterval = 5;
 constexpr unsigned kTipRepeats = 10;
 constexpr float kLabelShare = 0.6f;
 constexpr engine::Vec2 kPicture0{390, 420};
+constexpr const char* kCharacterFile = "play_ani.bundle/shouye.ExportJson";
+constexpr const char* kCharacter = "shouye";
+constexpr engine::Vec2 kCharacterAt{336, 614};
+constexpr float kCharacterScale = 2.0f / 3.0f;
 /// One visit in five, a player without a social account is invited to connect.
 constexpr int kPromptDraws = 10;
 constexpr int kPromptHits = 2;
@@ -117,6 +123,12 @@ void GameView_MainMenu::buildScenery()
         m_pBackground->setPosition(getContentSize().width / 2, 0);
         m_pBackground->setScale(backgroundScale);
         addChild(m_pBackground);
+        engine::ArmatureCache::instance().addFile(kCharacterFile);
+        if ((m_pCharacter = engine::Armature::create(kCharacter))) {
+            m_pCharacter->setScale(kCharacterScale / backgroundScale);
+            m_pCharacter->setPosition(kCharacterAt);
+            m_pBackground->addChild(m_pCharacter, kFrontZ);
+        }
         if (engine::Sprite* barn = engine::Sprite::createWithSpriteFrameName("mainmenu_0.png")) {
             barn->setPosition(kPicture0);
             barn->setScale(1 / backgroundScale);
@@ -171,15 +183,24 @@ void GameView_MainMenu::onEnter()
         doUpdateRes();
         return;
     }
+    playCharacter();
     if (!SocialAccount::isConnected() && MGF_Helper::rndInt(0, kPromptDraws - 1) < kPromptHits)
         if (Abs_MGF_UI_View* prompt = MGF_Mgr_DynamicView::createView("GameView_ConnectFB", ""))
             addChild(prompt, kFrontZ);
 }
 
+void GameView_MainMenu::playCharacter()
+{
+    if (m_pCharacter && !m_pCharacter->getPlayer().isPlaying())
+        m_pCharacter->getPlayer().playIndex(0);
+}
+
 void GameView_MainMenu::refreshLoadingState()
 {
-    if (!m_bLoading && !m_pButtonLayer)
+    if (!m_bLoading && !m_pButtonLayer) {
         initButtonLayer();
+        playCharacter();
+    }
     if (m_pButtonLayer)
         m_pButtonLayer->setVisible(!m_bLoading);
     if (m_pSettingsButton)

@@ -10,6 +10,7 @@
 class GameAssetsManager;
 
 namespace engine {
+class Armature;
 class Label;
 class Sprite;
 namespace ui {
@@ -57,10 +58,12 @@ public:
     void updateLoadingBarProgress(float percent, bool smooth);
     float getLoadingPercent() const { return m_fBarPercent; }
     bool isLoading() const { return m_bLoading; }
+    engine::Armature* getCharacter() const { return m_pCharacter; }
     void refreshSocialServieState(bool connected);
 
 private:
     void buildScenery();
+    void playCharacter();
     void buildLoadingBar();
     void updateTips(float dt);
     void refreshLoadingState();
@@ -90,6 +93,8 @@ private:
     engine::Sprite* m_pTitle = nullptr;
     engine::Sprite* m_pPicture1 = nullptr;
     engine::Sprite* m_pPicture2 = nullptr;
+    /// The hen by the windmill: still while loading, busy once the menu is up.
+    engine::Armature* m_pCharacter = nullptr;
     engine::ui::Widget* m_pBarContainer = nullptr;
     engine::ui::LoadingBar* m_pLoadingBar = nullptr;
     engine::Label* m_pTipLabel = nullptr;

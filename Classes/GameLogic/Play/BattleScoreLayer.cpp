@@ -1,6 +1,7 @@
 #include "GameLogic/Play/BattleScoreLayer.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Plat/talkData.h"
@@ -10,6 +11,9 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureCache.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
@@ -23,6 +27,11 @@ constexpr const char* kRetry = "notify_chessboard_end_play_retry";
 constexpr const char* kLostReason = "战斗失败";
 constexpr const char* kGaveUpReason = "手动退出";
 constexpr const char* kStarFrame = "star_light.png";
+constexpr const char* kStarSparks = "play_ani.bundle/star.plist";
+constexpr const char* kStarFlashFile = "play_ani.bundle/jiesuan.ExportJson";
+constexpr const char* kStarFlash = "jiesuan";
+/// The tutorial that follows the first boss beaten.
+constexpr int kBossWinGuide = 7;
 constexpr float kEnterSeconds = 0.45f;
 /// The count-up starts a little before the panel has settled.
 constexpr float kCountUpLead = 0.1f;
@@ -84,8 +93,11 @@ bool BattleScoreLayer::init()
     configurePanel();
     scheduleUpdate();
     if (m_bWon && m_nBossType > 0) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(kEnterSeconds),
-                                           engine::CallFunc::create([this] { doShowStarAnimation(); })));
+        // A won boss level has no count-up: the stars come with the panel, and the tutorial may follow.
+        runAction(engine::Sequence::create(engine::DelayTime::create(kEnterSeconds), engine::CallFunc::create([this] {
+                                               doShowStarAnimation();
+                                               GuideRoad::showGuideScene(this, kBossWinGuide, GuideRoad::kResultDialog);
+                                           })));
     } else if (m_bWon) {
         runAction(engine::Sequence::create(engine::DelayTime::create(kEnterSeconds - kCountUpLead),
                                            engine::CallFunc::create([this] { startCountUp(); })));
@@ -143,6 +155,18 @@ void BattleScoreLayer::lightStar(int star)
         light->setScale(kStarPopScale);
         light->runAction(engine::ScaleTo::create(kStarPopSeconds, 1));
         slot->addChild(light);
+        const engine::Vec2 middle{light->getContentSize().width / 2, light->getContentSize().height / 2};
+        if (engine::ParticleSystem* sparks = engine::ParticleSystem::create(kStarSparks)) {
+            sparks->setPosition(middle);
+            sparks->setAutoRemoveOnFinish(true);
+            slot->addChild(sparks);
+        }
+        engine::ArmatureCache::instance().addFile(kStarFlashFile);
+        if (engine::Armature* flash = engine::Armature::create(kStarFlash)) {
+            flash->setPosition(middle);
+            slot->addChild(flash);
+            flash->getPlayer().playIndex(0);
+        }
     }
     MGF_App::getInstance()->effect_play("fx_3", false);
 }
@@ -150,7 +174,10 @@ void BattleScoreLayer::lightStar(int star)
 void BattleScoreLayer::bindButtons()
 {
     // Close leaves at once: the map replaces the whole screen, dialog and all.
-    onTap("CloseButton", [] { post(kQuit); });
+    onTap("CloseButton", [] {
+        post(kQuit);
+        GuideRoad::hideGuideScene();
+    });
     onTap("ReplayButton", [this] { close([] { post(kRetry); }); });
     onTap("NextButton", [this] { close([] { post(kQuit); }); });
     onTap("RetryButton", [this] { close([] { post(kRetry); }); });

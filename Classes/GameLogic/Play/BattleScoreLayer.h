@@ -52,6 +52,7 @@ private:
     void showGoalList();
     void showCaptions();
     void showVisibility();
+    void showBoss();
     void startCountUp();
     void doShowStarAnimation();
     void lightStar(int star);

@@ -3,7 +3,9 @@
 
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
@@ -30,6 +32,12 @@ constexpr int kScorePerPercent = 100;
 constexpr float kAttentionDelay = 0.2f;
 constexpr float kAttentionPulse = 0.02f;
 constexpr float kCaptionShare = 0.8f;
+constexpr int kBossFullHealth = 100;
+constexpr float kBossWonScale = 2.0f / 3.0f;
+/// Smaller where it shares its row with the health figure.
+constexpr float kBossLostScale = 0.5f;
+constexpr engine::Vec2 kBossWonInset{40, 50};
+constexpr engine::Vec2 kBossLostInset{110, 8};
 
 std::string text(const std::string& key)
 {
@@ -76,6 +84,7 @@ void BattleScoreLayer::configurePanel()
         setText("FailedImage", text("info_failure "));
     if (!m_bWon && m_nBossType == 0)
         showGoalList();
+    showBoss();
     showVisibility();
     showCaptions();
     engine::ui::Widget* attention = find(m_bWon ? "NextButton" : "RetryButton");
@@ -83,6 +92,26 @@ void BattleScoreLayer::configurePanel()
         GameHelper::doShakeAnimation(attention, kAttentionDelay, nullptr);
         GameHelper::doZoomAnimation(attention, kAttentionPulse);
     }
+}
+
+// The boss stands beaten beside a won duel, and still at full strength beside a lost one.
+void BattleScoreLayer::showBoss()
+{
+    if (m_nBossType <= 0)
+        return;
+    engine::ui::Widget* place = find(m_bWon ? "BossSuccess" : "BossFailed");
+    const int bossId = GameModel::csp_instance ? GameModel::csp_instance->getBossId_By_BossType(m_nBossType) : 1;
+    GameWidget_BossAni* boss = place ? GameWidget_BossAni::createWithBossID(bossId) : nullptr;
+    if (!boss)
+        return;
+    boss->setMaxHp(kBossFullHealth);
+    boss->playAni_standby(m_bWon ? 0 : kBossFullHealth, true);
+    const float width = place->getContentSize().width;
+    boss->setPosition(m_bWon ? engine::Vec2{width / 2 - kBossWonInset.x, kBossWonInset.y}
+                             : engine::Vec2{width - kBossLostInset.x, kBossLostInset.y});
+    boss->setScale(m_bWon ? kBossWonScale : kBossLostScale);
+    boss->setName("BossArmature");
+    place->addChild(boss);
 }
 
 void BattleScoreLayer::recordWin()

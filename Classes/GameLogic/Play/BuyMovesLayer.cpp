@@ -3,7 +3,9 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/Tool.h"
@@ -30,6 +32,10 @@ constexpr const char* kAddSteps = "notify_chessboard_add_steps_5";
 constexpr const char* kGiveUp = "notify_chessboard_play_ani_exit";
 constexpr const char* kEnablePlay = "notify_chessboard_enable_play";
 constexpr const char* kTickKey = "countdown";
+constexpr int kBossFullHealth = 100;
+constexpr float kBossScale = 0.5f;
+/// The boss stands right of the health figure, clear of it.
+constexpr engine::Vec2 kBossInset{110, 10};
 constexpr int kGoalCells = 4;
 constexpr float kGoalIconScale = 0.45f;
 constexpr float kGoalLabelScale = 0.5f;
@@ -92,9 +98,13 @@ void BuyMovesLayer::configurePanel()
         setText("CostLabel", std::abs(tool->priceAfter));
     setText("Title", text("info_play", "info_noMoves"));
     showGoals();
-    // Without a record of the booster there is nothing to offer: the player can only give up.
-    if (!GameData::getInstance()->getToolFromUserData(kExtraMovesTool))
+    // Without a record of the booster there is nothing to offer: the player can only give up, so no Buy button
+    // stands there dead, showing both of its captions.
+    if (!GameData::getInstance()->getToolFromUserData(kExtraMovesTool)) {
+        if (engine::ui::Widget* buy = find("BuyMoves"))
+            buy->setVisible(false);
         return;
+    }
     showBooster();
     onTap("BuyMoves", [this] { onBuy(); });
     makeCountdown();
@@ -120,6 +130,7 @@ void BuyMovesLayer::showGoals()
     if (m_nBossId > 0) {
         setText("Health", text("dlg_finish", "info_Health"));
         setText("BossHealthLabel", std::to_string(percent) + "%");
+        showBoss();
         return;
     }
     const int count = std::min(int(goals.size()), kGoalCells);
@@ -185,6 +196,22 @@ void BuyMovesLayer::showBooster()
     } else {
         setText("PlayOnFor", text("info_play", "btn_noMoves"));
     }
+}
+
+// The boss waits at full strength beside the offer.
+void BuyMovesLayer::showBoss()
+{
+    engine::ui::Widget* place = find("BossFailedContent");
+    const int bossId = GameModel::csp_instance ? GameModel::csp_instance->getBossId_By_BossType(m_nBossId) : 1;
+    GameWidget_BossAni* boss = place ? GameWidget_BossAni::createWithBossID(bossId) : nullptr;
+    if (!boss)
+        return;
+    boss->setMaxHp(kBossFullHealth);
+    boss->playAni_standby(kBossFullHealth, true);
+    boss->setPosition(place->getContentSize().width - kBossInset.x, kBossInset.y);
+    boss->setScale(kBossScale);
+    boss->setName("BossArmature");
+    place->addChild(boss);
 }
 
 void BuyMovesLayer::makeCountdown()

@@ -41,6 +41,7 @@ private:
     void showGoals();
     void showBooster();
     void makeCountdown();
+    void showBoss();
     void giveUp();
     void onBuy();
     void openShop();

@@ -5,7 +5,12 @@
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar.h"
+#include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
+#include "GameLogic/Play/GameWidget_PropBoxs.h"
+#include "GameLogic/Play/GameWidget_PropSelector.h"
+#include "GameLogic/Player/ScenePointList.h"
 #include "MGF/App/MGF_App.h"
+#include "MGF/Plat/talkData.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "MGF/View/MGF_UI_Helper.h"
@@ -27,6 +32,8 @@ constexpr int kBackgroundTag = 0;
 constexpr int kBarZ = 1;
 constexpr int kBoardZ = 2;
 constexpr int kMenuZ = 4;
+constexpr int kBoxZ = 4;
+constexpr int kSelectorZ = 8;
 
 } // namespace
 
@@ -57,6 +64,9 @@ void GameView_Play::parseInfo(const std::string& param)
     // A tester can pin the level played, whatever the map asked for.
     if (GameConfig_Play::s_fUserCheckPoint > 1)
         m_nMapId = int(GameConfig_Play::s_fUserCheckPoint);
+    // The analytics count levels as the player sees them numbered.
+    if (const ScenePoint* point = ScenePointList::instance().find(m_nMapId))
+        talkData::getInstance()->onLevelBegin(std::to_string(point->levelNumber).c_str());
 }
 
 bool GameView_Play::init()
@@ -68,6 +78,9 @@ bool GameView_Play::init()
     addChild(m_pContentLayer);
 
     m_pModel = std::make_unique<GameModel_Chessboard>();
+    // What the player chose before the level is spent now, every owned one, and the board places it.
+    if (GameModel::csp_instance)
+        GameModel::csp_instance->func_freshPropInfo();
     m_pModel->setPKDifficulty(m_nBossDifficulty);
     if (!m_pModel->loadMapData(m_nMapId)) {
         // A level that cannot be read is no level to play: back to the map rather than an empty board.
@@ -84,6 +97,7 @@ bool GameView_Play::init()
     m_pContentLayer->addChild(m_pChessboard, kBoardZ);
     widget_menu_init();
     widget_bar_init();
+    widget_propBoxs_init();
     // Listen only once the view is whole, so that a view that failed to build is told nothing.
     listen();
 
@@ -116,6 +130,9 @@ void GameView_Play::listen()
         {"notify_chessboard_show_pause", &GameView_Play::fun_game_show_pause},
         {"notify_chessboard_finish_goal", &GameView_Play::fun_game_finish_goal},
         {"notify_goals_view_disappear", &GameView_Play::fun_game_disappear_goal},
+        {"notify_chessboard_propchose_show_yes_no", &GameView_Play::showSelector},
+        {"notify_chessboard_do_tips_props_btn", &GameView_Play::fun_game_do_tips_props_btn},
+        {"notify_chessboard_enable_play", &GameView_Play::fun_game_enable_play},
     };
     for (const auto& [name, handler] : handlers)
         app->addNotifyListener(name, this, handler);
@@ -167,8 +184,11 @@ void GameView_Play::widget_menu_init()
 
 void GameView_Play::widget_bar_init()
 {
-    // Boss levels get the boss bar; until it exists they show the normal bar.
-    GameWidget_ChessboardBar* bar = GameWidget_ChessboardBar::create();
+    GameWidget_Abs_ChessboardBar* bar = nullptr;
+    if (m_pModel->getBossID() != 0)
+        bar = GameWidget_ChessboardBar_boss::create();
+    else
+        bar = GameWidget_ChessboardBar::create();
     if (!bar)
         return;
     bar->setName("TopBar");
@@ -177,6 +197,30 @@ void GameView_Play::widget_bar_init()
     bar->setPosition(0, getContentSize().height);
     m_pContentLayer->addChild(bar, kBarZ);
     m_pBar = bar;
+}
+
+void GameView_Play::widget_propBoxs_init()
+{
+    m_pPropBoxs = GameWidget_PropBoxs::create();
+    if (m_pPropBoxs) {
+        m_pPropBoxs->setName("PropBoxs");
+        m_pPropBoxs->setModel(m_pModel.get());
+        m_pPropBoxs->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
+        m_pContentLayer->addChild(m_pPropBoxs, kBoxZ);
+        if (m_pPauseButton && m_pPropBoxs->getContentSize().width > 0) {
+            const float room =
+                getContentSize().width - m_pPauseButton->getContentSize().width * m_pPauseButton->getScaleX();
+            m_pPropBoxs->setMaxWidth(room);
+            m_pPropBoxs->setScale(room / m_pPropBoxs->getContentSize().width);
+            m_pPropBoxs->setPosition(getContentSize().width - room, 0);
+        }
+    }
+    m_pPropSelector = GameWidget_PropSelector::create();
+    if (m_pPropSelector) {
+        m_pPropSelector->setName("PropSelector");
+        m_pPropSelector->setVisible(false);
+        m_pContentLayer->addChild(m_pPropSelector, kSelectorZ);
+    }
 }
 
 std::string GameView_Play::bossText() const

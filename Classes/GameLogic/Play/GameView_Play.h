@@ -11,6 +11,8 @@ class GameModel_Chessboard;
 class GameWidget_Abs_ChessboardBar;
 class GameWidget_Chessboard;
 class GameWidget_PlayTips;
+class GameWidget_PropBoxs;
+class GameWidget_PropSelector;
 namespace engine {
 class Object;
 class Sprite;
@@ -70,12 +72,22 @@ public:
     GameModel_Chessboard* getModel() const { return m_pModel.get(); }
     GameWidget_Abs_ChessboardBar* getBar() const { return m_pBar; }
     GameWidget_PlayTips* getTips() const { return m_pTips; }
+    GameWidget_PropBoxs* getPropBoxs() const { return m_pPropBoxs; }
+    GameWidget_PropSelector* getPropSelector() const { return m_pPropSelector; }
+    bool isSelectorShown() const { return m_bSelectorShown; }
+    /// Slides the booster selector in or out.
+    void playAni_showSelector(bool show);
 
 private:
     void listen();
     void widget_background_init();
     void widget_menu_init();
     void widget_bar_init();
+    /// The boosters under the board, and the panel that confirms one.
+    void widget_propBoxs_init();
+    void widget_propBoxs_changeSize(float width, float height);
+    void layoutBoosterBox(float width, float height);
+    void layoutSelector(float width, float height);
     /// The test buttons, in test builds: diamonds, and the three corners that end the level at once.
     void widget_testMenu_init(std::vector<engine::ui::MenuItem*>& items);
     void widget_testMenu_changeSize(float width, float height);
@@ -106,11 +118,17 @@ private:
     void fun_game_show_pause(const std::string& payload);
     void fun_game_finish_goal(const std::string& payload);
     void fun_game_disappear_goal(const std::string& payload);
+    void showSelector(const std::string& payload);
+    void fun_game_do_tips_props_btn(const std::string& payload);
+    void fun_game_enable_play(const std::string& payload);
     void cb_menu_setting();
 
     GameWidget_Chessboard* m_pChessboard = nullptr;
     std::unique_ptr<GameModel_Chessboard> m_pModel;
     GameWidget_Abs_ChessboardBar* m_pBar = nullptr;
+    GameWidget_PropBoxs* m_pPropBoxs = nullptr;
+    GameWidget_PropSelector* m_pPropSelector = nullptr;
+    bool m_bSelectorShown = false;
     engine::Node* m_pPauseButton = nullptr;
     engine::ui::MenuItem* m_pCheatWin = nullptr;
     engine::ui::MenuItem* m_pCheatNoMoves = nullptr;

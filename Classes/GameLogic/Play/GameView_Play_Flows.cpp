@@ -3,9 +3,13 @@
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GuideRoad.h"
+#include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
 #include "GameLogic/Play/GameWidget_PlayTips.h"
+#include "GameLogic/Play/GameWidget_PropBoxs.h"
+#include "GameLogic/Play/GameWidget_PropSelector.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
@@ -38,6 +42,7 @@ constexpr int kSettingsTag = 4;
 constexpr float kTipShowSeconds = 0.8f;
 constexpr float kTipHideSeconds = 1.8f;
 constexpr int kTipZ = 132;
+constexpr float kBoosterHintSeconds = 2.0f;
 
 std::string text(const char* key)
 {
@@ -158,6 +163,7 @@ void GameView_Play::fun_game_end_retry(const std::string&)
     // A negative map id tells the level-start dialog that its Play button restarts this level in place.
     const std::string param = MGF_Helper::string_joinInt({-m_nMapId, m_pModel ? m_pModel->getBossID() : 0}, ",");
     root().addDialogWithViewClass(kLevelStartView, param, 0);
+    GameUtils::showAd();
 }
 
 void GameView_Play::fun_game_end_continue(const std::string& payload)
@@ -169,6 +175,8 @@ void GameView_Play::fun_game_end_continue(const std::string& payload)
     parseInfo(payload);
     m_pModel->clearInfo();
     m_pModel->resetPerGoalSteps();
+    if (GameModel::csp_instance)
+        GameModel::csp_instance->func_freshPropInfo();
     m_pModel->setPKDifficulty(m_nBossDifficulty);
     if (!m_pModel->loadMapData(m_nMapId)) {
         engine::logError("level %d could not be loaded", m_nMapId);
@@ -193,6 +201,7 @@ void GameView_Play::fun_game_end_quit(const std::string&)
 {
     post(kEnablePlay, "false");
     MGF_App::getInstance()->jumpView(kMapView, "", 0);
+    GameUtils::showAd();
 }
 
 void GameView_Play::fun_game_end_nochess(const std::string& payload)
@@ -240,5 +249,49 @@ void GameView_Play::onKeyBack()
 {
     if (GameData::getInstance()->inGuide)
         return;
-    cb_menu_setting();
+    if (Abs_MGF_UI_View* result = MGF_Mgr_DynamicView::getViewWithViewType(kResultView)) {
+        result->onKeyBack();
+        return;
+    }
+    if (m_bSelectorShown) {
+        // Back while a booster waits for its confirmation takes the booster back.
+        if (m_pPropSelector)
+            m_pPropSelector->onBtn_cancel(nullptr, engine::ui::TouchEventType::Ended);
+        return;
+    }
+    if (engine::Node* settings = getChildByTag(kSettingsTag))
+        settings->removeFromParentAndCleanup(true);
+    else
+        cb_menu_setting();
+}
+
+void GameView_Play::showSelector(const std::string& payload)
+{
+    std::vector<int> values;
+    MGF_Helper::string_splitInt(payload, values, "_");
+    if (values.size() < 2)
+        return;
+    const bool show = values[0] != 0;
+    if (m_pPropSelector) {
+        if (show)
+            m_pPropSelector->setIcon(values[1]);
+        playAni_showSelector(show);
+    }
+    if (m_pPropBoxs)
+        m_pPropBoxs->setVisible(!m_bSelectorShown);
+}
+
+void GameView_Play::fun_game_do_tips_props_btn(const std::string&)
+{
+    if (m_pPropBoxs)
+        m_pPropBoxs->setTipsAni(kBoosterHintSeconds);
+}
+
+void GameView_Play::fun_game_enable_play(const std::string& payload)
+{
+    // Whatever covers the board makes room for the banner; play brings the board back whole.
+    if (MGF_Helper::string_atob(payload))
+        GameUtils::showBannerAd();
+    else
+        GameUtils::hideBannerAd();
 }

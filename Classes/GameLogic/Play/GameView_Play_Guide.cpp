@@ -6,6 +6,8 @@
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
+#include "GameLogic/Play/GameWidget_PropBoxs.h"
+#include "GameLogic/Play/GameWidget_PropSelector.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/SlotsReward.h"
 #include "MGF/App/MGF_App.h"
@@ -24,6 +26,8 @@ namespace {
 /// A cell key: "play_chessboard@x@y@w@h".
 constexpr size_t kCellKeyParts = 5;
 constexpr const char* kBoardKey = "play_chessboard";
+/// "play_prop_7" is the button of booster 7.
+constexpr std::string_view kBoosterKey = "play_prop_";
 constexpr float kCheatButtonSide = 160;
 constexpr float kDebugButtonY = 160;
 constexpr int kTestDiamonds = 1000;
@@ -65,6 +69,10 @@ engine::Rect GameView_Play::getGuideRect(const std::string& key)
         element = engine::ui::Widget::findIfPresent(bar, "pro_me");
     else if (name == "play_hp_boss")
         element = engine::ui::Widget::findIfPresent(bar, "pro_boss");
+    else if (name == "play_select_prop" && m_pPropSelector)
+        element = engine::ui::Widget::findIfPresent(m_pPropSelector->getLayout(), "btn_ok");
+    else if (name.starts_with(kBoosterKey) && m_pPropBoxs)
+        element = m_pPropBoxs->getChildByTag(MGF_Helper::string_atoi(name.substr(kBoosterKey.size()), 0));
     return element ? MGF_UI_Helper::getNodeToWorldBox(element) : engine::Rect{};
 }
 

@@ -2,15 +2,21 @@
 #include "GameLogic/Play/GameView_Play.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
+#include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
 #include "GameLogic/Play/GameWidget_PlayTips.h"
+#include "GameLogic/Play/GameWidget_PropBoxs.h"
+#include "GameLogic/Play/GameWidget_PropSelector.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "MGF/View/MGF_UI_Anchor.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Hide.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/actions/Place.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
@@ -35,6 +41,10 @@ constexpr float kBarInDelayPortrait = 0.4f;
 constexpr float kBarInDelayLandscape = 0.1f;
 constexpr float kBarOutDelay = 0.4f;
 constexpr float kBarOutSeconds = 0.3f;
+// The boss and the pig drop into the boss bar in this time.
+constexpr float kDuelInSeconds = 0.3f;
+/// On boss levels in landscape the boosters leave room for the duel above them.
+constexpr float kBossBoxShare = 0.65f;
 
 bool isPortrait(engine::Size size)
 {
@@ -127,6 +137,11 @@ void GameView_Play::startSlideIn()
                                        portrait ? engine::Vec2{size.width, 0} : engine::Vec2{0, -size.height}));
     if (!m_pBar)
         return;
+    if (auto* boss = dynamic_cast<GameWidget_ChessboardBar_boss*>(m_pBar)) {
+        boss->playCG(!portrait, portrait ? kBarInDelayPortrait : kBarInDelayLandscape, kDuelInSeconds);
+        boss->setVisible(true);
+        return;
+    }
     const engine::Size bar = m_pBar->getContentSize();
     m_pBar->stopAllActions();
     if (portrait)
@@ -154,6 +169,10 @@ void GameView_Play::startSlideOut()
                                  engine::Hide::create()));
     if (!m_pBar)
         return;
+    if (m_pBar->isBossBar()) {
+        m_pBar->setVisible(false);
+        return;
+    }
     const engine::Size bar = m_pBar->getContentSize();
     const engine::Vec2 at = m_pBar->getPosition();
     m_pBar->stopAllActions();
@@ -171,13 +190,14 @@ void GameView_Play::changeSize(float width, float height, bool landscape, float 
     m_pContentLayer->setContentSize(size);
     if (m_pBackground)
         m_pBackground->setPosition(size.width / 2, 0);
-    if (m_pTips)
-        m_pTips->setContentSize(size);
     widget_bar_changeSize(size.width, size.height);
+    widget_propBoxs_changeSize(size.width, size.height);
     m_pChessboard->setVisible(!m_bSlidingOut);
     widget_testMenu_changeSize(size.width, size.height);
     if (m_pBar)
         m_pBar->stopAllActions();
+    if (m_pPropBoxs)
+        m_pPropBoxs->stopAllActions();
     if (m_nScreenState == kEntering || m_nScreenState == kExiting)
         m_pChessboard->stopAllActions();
     layoutBoard(size.width, size.height);
@@ -192,6 +212,88 @@ void GameView_Play::widget_bar_changeSize(float width, float height)
     m_pBar->setVisible(!m_bSlidingOut);
     widget_bar_steps_refresh("");
     widget_bar_goal_refresh("");
+}
+
+void GameView_Play::widget_propBoxs_changeSize(float width, float height)
+{
+    if (m_pTips)
+        m_pTips->setContentSize({width, height});
+    if (m_pPropBoxs)
+        layoutBoosterBox(width, height);
+    if (m_pPropSelector)
+        layoutSelector(width, height);
+}
+
+// Under the board beside the pause button in portrait; in landscape a column at the right edge, shorter on boss
+// levels, where the duel needs the height.
+void GameView_Play::layoutBoosterBox(float width, float height)
+{
+    const engine::Size pause = m_pPauseButton
+                                   ? engine::Size{m_pPauseButton->getContentSize().width * m_pPauseButton->getScaleX(),
+                                                  m_pPauseButton->getContentSize().height * m_pPauseButton->getScaleY()}
+                                   : engine::Size{};
+    m_pPropBoxs->changeSize(width, height);
+    m_pPropBoxs->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
+    m_pPropBoxs->setVisible(!m_bSlidingOut && !m_bSelectorShown);
+    const engine::Size box = m_pPropBoxs->getContentSize();
+    if (width < height && box.width > 0) {
+        m_pPropBoxs->setMaxWidth(width - pause.width);
+        m_pPropBoxs->setScale((width - pause.width) / box.width);
+        m_pPropBoxs->setPosition(pause.width, 0);
+    } else if (width >= height && m_pPauseButton && box.height > 0) {
+        const float share = m_pModel && m_pModel->getBossID() != 0 ? kBossBoxShare : 1.0f;
+        const float scale = (share * height - pause.height) / box.height;
+        m_pPropBoxs->setScale(scale);
+        m_pPropBoxs->setPosition(width - box.width * scale, pause.height / 4);
+    } else {
+        m_pPropBoxs->setScale(1);
+        m_pPropBoxs->setPosition(width - box.width, 0);
+    }
+}
+
+// Across the bottom in portrait, down the right edge in landscape. One caught sliding by a turn of the screen
+// slides again, the new way.
+void GameView_Play::layoutSelector(float width, float height)
+{
+    m_pPropSelector->changeSize(width, height);
+    const engine::Size selector = m_pPropSelector->getContentSize();
+    const bool sliding = m_pPropSelector->getNumberOfRunningActions() > 0;
+    m_pPropSelector->stopAllActions();
+    if (width < height && selector.width > 0) {
+        m_pPropSelector->setScale(width / selector.width);
+        m_pPropSelector->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
+        m_pPropSelector->setPosition(0, 0);
+    } else if (selector.height > 0) {
+        m_pPropSelector->setScale(height / selector.height);
+        m_pPropSelector->setAnchorPoint(MGF_UI_Anchor::RIGHT_MIDDLE);
+        m_pPropSelector->setPosition(width, height / 2);
+    }
+    if (sliding)
+        playAni_showSelector(m_bSelectorShown);
+}
+
+void GameView_Play::playAni_showSelector(bool show)
+{
+    if (!m_pPropSelector)
+        return;
+    m_bSelectorShown = show;
+    m_pPropSelector->stopAllActions();
+    const engine::Size size = getContentSize();
+    const engine::Size selector = m_pPropSelector->getContentSize();
+    const float seconds = GameConfig_Play::s_fTime_MoveIntoScreen;
+    const bool portrait = m_pPropSelector->getAnchorPoint() == MGF_UI_Anchor::LEFT_BOTTOM;
+    const engine::Vec2 shown = portrait ? engine::Vec2{0, 0} : engine::Vec2{size.width, size.height / 2};
+    const engine::Vec2 hidden =
+        portrait ? engine::Vec2{0, -selector.height * m_pPropSelector->getScaleY()}
+                 : engine::Vec2{size.width + selector.width * m_pPropSelector->getScaleX(), size.height / 2};
+    if (show) {
+        m_pPropSelector->setPosition(hidden);
+        m_pPropSelector->setVisible(true);
+        m_pPropSelector->runAction(engine::MoveTo::create(seconds, shown));
+    } else {
+        m_pPropSelector->runAction(
+            engine::Sequence::create(engine::MoveTo::create(seconds, hidden), engine::Hide::create()));
+    }
 }
 
 void GameView_Play::layoutBoard(float width, float height)

@@ -1,9 +1,13 @@
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
 
+#include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "MGF/View/MGF_UI_Anchor.h"
 #include "engine/render/Sprite.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +65,21 @@ void GameWidget_Abs_ChessboardBar::addGoalPiece(GameWidget_GoalPiece* icon)
     m_vGoalPieces.push_back(icon);
     if (icon)
         m_arrGoalPieces.emplace_back(icon);
+}
+
+void GameWidget_Abs_ChessboardBar::makeGoalPieces(const GameModel_Chessboard& model, bool hideCounts)
+{
+    const size_t goals = std::min(model.m_vGoals.size(), kMostGoals);
+    for (size_t i = 0; i < goals; ++i) {
+        GameWidget_GoalPiece* icon = GameWidget_GoalPiece::create();
+        if (icon) {
+            if (hideCounts)
+                icon->hideLabelOfCount();
+            icon->setModel(model.m_vGoals[i]);
+            icon->setAnchorPoint(MGF_UI_Anchor::CENTER);
+        }
+        addGoalPiece(icon);
+    }
 }
 
 void GameWidget_Abs_ChessboardBar::clearAllPiece()

@@ -39,11 +39,15 @@ public:
     /// a picture.
     std::vector<engine::Vec2> getAllGoalPiecePoints() const;
     void addGoalPiece(GameWidget_GoalPiece* icon);
+    /// One icon per goal, at most four, centred on their anchors; the counts hidden when asked.
+    void makeGoalPieces(const GameModel_Chessboard& model, bool hideCounts);
     void clearAllPiece();
     const std::vector<GameWidget_GoalPiece*>& getGoalPieces() const { return m_vGoalPieces; }
 
     engine::ui::Widget* getLayout() const { return m_pLayout; }
     bool isBossBar() const { return m_bBossBar; }
+
+    static constexpr size_t kMostGoals = 4;
 
 protected:
     std::vector<engine::Ptr<GameWidget_GoalPiece>> m_arrGoalPieces;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kPortraitLayout = "bar_play_top.ExportJson";
 constexpr const char* kLandscapeLayout = "bar_play_top_v.ExportJson";
-constexpr size_t kMostGoals = 4;
 /// Icons keep this much of their box free on each side.
 constexpr float kIconMargin = 12;
 constexpr int kIconZ = 2;
@@ -60,15 +59,7 @@ bool GameWidget_ChessboardBar::setModel(GameModel_Chessboard* model)
     clearAllPiece();
     if (!model)
         return false;
-    const size_t goals = std::min(model->m_vGoals.size(), kMostGoals);
-    for (size_t i = 0; i < goals; ++i) {
-        GameWidget_GoalPiece* icon = GameWidget_GoalPiece::create();
-        if (icon) {
-            icon->setModel(model->m_vGoals[i]);
-            icon->setAnchorPoint(MGF_UI_Anchor::CENTER);
-        }
-        addGoalPiece(icon);
-    }
+    makeGoalPieces(*model, false);
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
 #include "GameLogic/Farm/FarmView_Friend.h"
 #include "GameLogic/Farm/FarmView_FriendsCell.h"
@@ -7,6 +8,7 @@
 #include "GameLogic/Farm/GameView_Harvest.h"
 #include "GameLogic/Player/Friend.h"
 #include "GameLogic/Player/GameData.h"
+#include "MGF/Storage/MGF_IO.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -54,6 +56,13 @@ TEST_F(FarmDialogsTest, TheHarvestListShowsOneRowForEachKnownGainAndAToolAlwaysO
     list->addHarvest(HARVEST_TOOL, 1, true, 404);
     list->addHarvest(static_cast<HarvestType>(5), 1, true, 0);
     EXPECT_THAT(rows(list.get()), ElementsAre("bean.png x240", "diamond_1.png x5", "booster_shovel.png x1"));
+    // Openers that know the list only by name give the row as text; a short or foreign command adds nothing.
+    list->doCommand("addHarvest", {"1", "12", "1", "0"});
+    list->doCommand("addHarvest", {"0", "3"});
+    list->doCommand("addHarvest", {"seeds", "3", "1", "0"});
+    list->doCommand("end_loading", {"0", "3", "1", "0"});
+    EXPECT_THAT(rows(list.get()),
+                ElementsAre("bean.png x240", "diamond_1.png x5", "booster_shovel.png x1", "diamond_1.png x12"));
 }
 
 TEST_F(FarmDialogsTest, ClosingTheHarvestListRunsItsCallbackOnceAndTellsARunningGuide)
@@ -139,6 +148,11 @@ TEST_F(FarmDialogsTest, TheFriendsListSkipsFriendsWithoutAnAccountAndVisitsOnlyO
     auto& friends = GameData::getInstance()->GetUserData()->friends;
     ASSERT_EQ(friends.size(), 3u);
     friends[1]->friendData->friendName.clear();
+    // Juniper's picture is in the cache already; Hazel's never came.
+    const std::string png = MGF_IO::file_get_contents("loadingbar.png", 0, -1);
+    ASSERT_FALSE(png.empty());
+    MGF_IO::dir_create_writeDir("game_tmp/");
+    MGF_IO::file_put_contents(MGF_IO::file_get_tmpPath("friend-3.jpg"), png, "wb");
     auto list = open<FarmView_Friend>("FarmView_Friend");
     std::vector<std::string> visits;
     list->m_fnVisitCallback = [&visits](const std::string& name) { visits.push_back(name); };
@@ -146,6 +160,8 @@ TEST_F(FarmDialogsTest, TheFriendsListSkipsFriendsWithoutAnAccountAndVisitsOnlyO
     ASSERT_EQ(items.size(), 2u);
     auto* juniper = dynamic_cast<FarmView_FriendsCell*>(items[1].get());
     EXPECT_EQ(juniper->getNameLabel()->getString(), "Juniper");
+    EXPECT_FALSE(juniper->getPicture()->showsDefault());
+    EXPECT_TRUE(dynamic_cast<FarmView_FriendsCell*>(items[0].get())->getPicture()->showsDefault());
     advance(1.0f);
     tap(juniper, 0.05f);
     EXPECT_TRUE(visits.empty());

@@ -1,5 +1,6 @@
 #include "GameLogic/Farm/FarmScene.h"
 
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
 #include "GameLogic/Farm/FarmPlant.h"
 #include "GameLogic/Farm/FarmView_Friend.h"
@@ -258,6 +259,7 @@ TEST_F(FarmSceneTest, VisitingAFriendBehindTheCloudsAndTakingFromARipePlant)
     EXPECT_FALSE(farm->getTopBar()->isVisible());
     EXPECT_TRUE(farm->getHomeButton()->isVisible());
     EXPECT_EQ(farm->getFriendName()->getString(), "Hazel");
+    EXPECT_TRUE(farm->getFriendPicture()->showsDefault());
 
     // An unripe plot is not worth a theft; a ripe one gives one of its fruits and keeps the rest.
     FarmPlant* ripe = farm->getFarmPlantByPlantId(1);

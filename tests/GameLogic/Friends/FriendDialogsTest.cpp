@@ -13,10 +13,11 @@
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/Storage/MGF_IO.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tests/GameLogic/Friends/HarvestRecord.h"
+#include "tests/GameLogic/Friends/HarvestRows.h"
 #include "tests/support/GameHarness.h"
 
 #include <gmock/gmock.h>
@@ -37,7 +38,6 @@ protected:
     {
         game.wait(kUntilMenu);
         menu = MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu");
-        HarvestRecord::install();
         GameDataHooks hooks;
         hooks.socialAuthorized = [this] { return connected; };
         hooks.send = [this](const std::string& action, const std::string& body, const GameDataHooks::Reply&) {
@@ -294,22 +294,22 @@ TEST_F(FriendDialogsTest, TheInvitedCountTicksEachTierOnceReached)
 TEST_F(FriendDialogsTest, AnInvitationRewardOpensTheHarvestListWithItsRows)
 {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"0_5", {"addHarvest 1 5 1 0"}},
-        {"20_0", {"addHarvest 0 20 1 0"}},
-        {"20_5", {"addHarvest 0 20 1 0", "addHarvest 1 5 1 0"}},
+        {"0_5", {"diamond_1.png x5"}},
+        {"20_0", {"bean.png x20"}},
+        {"20_5", {"bean.png x20", "diamond_1.png x5"}},
         {"20", {}},
         {"1_2_3", {}},
     };
     data().NET_getInviteList(true, R"({"inviteList":[]})");
     auto* invite = open<GameView_Friends>("GameView_Friends");
     for (const auto& [param, rows] : cases) {
-        HarvestRecord::rows().clear();
+        for (GameView_Harvest* shown : harvestLists(menu))
+            shown->removeFromParent();
         MGF_App::getInstance()->postNotify("notify_invite_friend", param, true);
-        EXPECT_EQ(HarvestRecord::rows(), rows) << param;
+        EXPECT_EQ(harvestRows(menu), rows) << param;
     }
     // The list goes beside the dialog, which stays open.
     EXPECT_EQ(invite->getParent(), menu);
-    EXPECT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Harvest"), nullptr);
 }
 
 class MailTest : public FriendDialogsTest
@@ -347,6 +347,13 @@ TEST_F(MailTest, EachKindOfMessageHasItsTitleAndLine)
         EXPECT_TRUE(shows(mail->getRows()[i], MailNode::kAcceptName)) << i;
     }
     EXPECT_EQ(textOf(mail, "txtRequests"), "Messages: 5");
+    // However far a line wraps, it ends inside its own row.
+    for (const MailNode* row : mail->getRows()) {
+        const engine::Rect box = row->getWorldBoundingBox();
+        for (const auto& child : row->getChildren())
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get()))
+                EXPECT_GE(label->getWorldBoundingBox().minY(), box.minY()) << label->getString();
+    }
 }
 
 TEST_F(MailTest, AnAnswerTouchesTheFirstRowOfThatSenderAndKind)

@@ -18,7 +18,7 @@
 #include "network/BaseDefine.h"
 #include "network/TestChannel.h"
 #include "platform/HostApi.h"
-#include "tests/GameLogic/Friends/HarvestRecord.h"
+#include "tests/GameLogic/Friends/HarvestRows.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 
@@ -87,7 +87,6 @@ class FriendsJourneyTest : public ::testing::Test
 protected:
     FriendsJourneyTest()
     {
-        HarvestRecord::install();
         until(
             [] {
                 return MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu") && !data().getUserName().empty();
@@ -272,7 +271,8 @@ TEST_F(FriendsJourneyTest, InvitingTenFriendsReachesTheFirstTierAndShowsItsRewar
     EXPECT_TRUE(rows[9]->getSend());
     EXPECT_FALSE(rows[10]->getSend());
     EXPECT_EQ(data().GetUserData()->bean, beans + 1000);
-    EXPECT_THAT(HarvestRecord::rows(), ElementsAre("addHarvest 0 1000 1 0", "addHarvest 1 10 1 0"));
+    // The harvest list shows the reward beside the dialog.
+    EXPECT_THAT(harvestRows(invite->getParent()), ElementsAre("bean.png x1000", "diamond_1.png x10"));
     invite->close();
     settle();
 

@@ -3,6 +3,8 @@
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/MovementPlayer.h"
 #include "engine/scene/Node.h"
 #include "tests/support/GameHarness.h"
 
@@ -35,9 +37,13 @@ TEST(GameView_MainMenuTest, AStartWithoutAnAnsweringHostStillReachesTheMenu)
     EXPECT_GT(menu()->getLoadingPercent(), 5);
     EXPECT_LE(menu()->getLoadingPercent(), 97);
 
+    ASSERT_NE(menu()->getCharacter(), nullptr);
+    EXPECT_FALSE(menu()->getCharacter()->getPlayer().isPlaying()) << "the hen waits for the menu";
+
     game.wait(4);
     EXPECT_FALSE(menu()->isLoading());
     EXPECT_TRUE(shows(game, "PlayButton"));
+    EXPECT_TRUE(menu()->getCharacter()->getPlayer().isPlaying());
     EXPECT_TRUE(shows(game, "SettingsButton"));
     EXPECT_FALSE(shows(game, "LoadingBarContainer"));
 }

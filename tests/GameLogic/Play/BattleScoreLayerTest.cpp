@@ -1,7 +1,11 @@
 #include "GameLogic/Play/BattleScoreLayer.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Common/GameWidget_BossAni.h"
+#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Player/CheckPoint.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "tests/GameLogic/Play/PlayFixture.h"
 
@@ -128,6 +132,66 @@ TEST_F(BattleScoreLayerTest, CloseAndTheBackKeyLeaveAtOnceButNotDuringAGuide)
     ASSERT_TRUE(tap(layout(), "CloseButton"));
     EXPECT_EQ(m_heard,
               (std::vector<std::string>{"notify_chessboard_end_play_quit", "notify_chessboard_end_play_quit"}));
+}
+
+} // namespace
+
+namespace {
+
+class BossResultTest : public test::PlayFixture
+{
+protected:
+    BossResultTest()
+    {
+        EXPECT_TRUE(m_model.loadMapData(7));
+        GuideRoad::install({.show =
+                                [this](Abs_MGF_UI_View* view, int guide, int kind) {
+                                    guides.push_back({view, guide, kind});
+                                },
+                            .showOnBattle = {},
+                            .hide = [this] { ++hidden; }});
+    }
+    ~BossResultTest() override { GuideRoad::install({}); }
+
+    struct Guide
+    {
+        Abs_MGF_UI_View* view;
+        int id, kind;
+    };
+    GameModel_Chessboard m_model;
+    std::vector<Guide> guides;
+    int hidden = 0;
+};
+
+// A duel won: the beaten boss beside the stars, each star lit with a flash of sparks, and the tutorial asked for.
+TEST_F(BossResultTest, ABeatenBossIsShownAndAsksForItsTutorialOnceTheStarsCome)
+{
+    for (GameModel_ItemGoal& goal : m_model.m_vGoals)
+        goal.done = goal.required * 2;
+    auto* dialog =
+        static_cast<BattleScoreLayer*>(app().m_pRootLayer->addDialogWithViewClass("BattleScoreLayer", "1", 0));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isWon());
+    auto* boss = dynamic_cast<GameWidget_BossAni*>(
+        engine::ui::Widget::find(dialog->getLayout(), "BossSuccess")->getChildByName("BossArmature"));
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->getShownHp(), 0);
+    EXPECT_TRUE(guides.empty());
+    advance(1);
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_EQ(guides[0].view, dialog);
+    EXPECT_EQ(guides[0].id, 7);
+    EXPECT_EQ(guides[0].kind, GuideRoad::kResultDialog);
+    ASSERT_GT(dialog->getStars(), 0);
+    engine::Node* slot = engine::ui::Widget::find(dialog->getPanel(), "DarkStar_1");
+    int sparks = 0, flashes = 0;
+    for (const auto& child : slot->getChildren()) {
+        sparks += dynamic_cast<engine::ParticleSystem*>(child.get()) != nullptr;
+        flashes += dynamic_cast<engine::Armature*>(child.get()) != nullptr;
+    }
+    EXPECT_EQ(sparks + flashes, 2);
+    ASSERT_TRUE(tap(dialog->getLayout(), "CloseButton"));
+    EXPECT_EQ(hidden, 1) << "Close takes the tutorial away with it";
 }
 
 } // namespace

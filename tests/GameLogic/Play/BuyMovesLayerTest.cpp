@@ -149,4 +149,18 @@ TEST_F(BuyMovesLayerTest, LeftAloneTheLevelIsGivenUpOnce)
     EXPECT_EQ(m_dialog->getParent(), nullptr);
 }
 
+// A player who never had the booster is offered nothing: no Buy, no countdown, only the way out.
+TEST_F(BuyMovesLayerTest, WithoutAnyRecordOfTheBoosterOnlyTheWayOutIsLeft)
+{
+    GameData::getInstance()->GetUserData()->tools.clear();
+    m_dialog = static_cast<BuyMovesLayer*>(app().m_pRootLayer->addDialogWithViewClass("BuyMovesLayer", "0", 0));
+    advance(0.5f);
+    EXPECT_FALSE(shown(layout(), "BuyMoves"));
+    advance(20);
+    EXPECT_TRUE(endings().empty()) << "no countdown gives up for the player";
+    ASSERT_TRUE(tap(layout(), "CloseButton"));
+    advance(1);
+    EXPECT_EQ(endings(), std::vector<std::string>{"notify_chessboard_play_ani_exit:0"});
+}
+
 } // namespace

@@ -60,25 +60,9 @@ protected:
     }
 
     /// Plays the board's first hint by a finger, as long as the level goes on; false when the level did not end.
-    bool playUntilTheEnd(GameView_Play& view, int mostMoves = 200)
+    bool playUntilTheEnd(GameView_Play& view)
     {
-        test::TestPlayer player(*view.getBoard(), GameView_Play::kCellSize);
-        GameModel_Chessboard& model = *view.getModel();
-        for (int move = 0; move < mostMoves; ++move) {
-            for (int frame = 0; frame < 600 && !view.getBoard()->isPlayerOperatingMode(); ++frame)
-                advance(1.f / 60);
-            if (MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer") ||
-                MGF_Mgr_DynamicView::getViewWithViewType("BuyMovesLayer") || !g_opened.empty())
-                return true;
-            if (model.isEndPlay() || !model.findCanRemove()) {
-                advance(3);
-                continue;
-            }
-            const auto tip = model.m_vTips[0];
-            player.swap(tip[1], tip[2], tip[0]);
-            advance(0.1f);
-        }
-        return false;
+        return playHintsUntil(view, [] { return levelEnded() || !g_opened.empty(); });
     }
 
     /// The goals popups over the board.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Play/GameView_Play.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/View/MGF_GameLayer.h"
@@ -11,11 +14,13 @@
 #include "engine/ui/Widget.h"
 #include "tests/MGF/App/AppFixture.h"
 #include "tests/support/Paths.h"
+#include "tests/support/TestPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,8 @@ protected:
     static constexpr int kLives = 5;
     static constexpr int kMapPoints = 10;
     static constexpr int kCurrentLevel = 2;
+    /// How long a round may take to settle before the board takes a finger again.
+    static constexpr int kSettleFrames = 900;
 
     PlayFixture()
     {
@@ -68,6 +75,34 @@ protected:
         auto& events = engine::Director::instance().getEventDispatcher();
         events.touchBegan(0, at);
         events.touchEnded(0, at);
+    }
+
+    /// Swaps the board's first hint by a finger until `ended` says so; false when it never did. A board with no
+    /// move left is given time to deal its pieces again.
+    bool playHintsUntil(GameView_Play& view, const std::function<bool()>& ended, int mostMoves = 200)
+    {
+        TestPlayer player(*view.getBoard(), GameView_Play::kCellSize);
+        GameModel_Chessboard& model = *view.getModel();
+        for (int move = 0; move < mostMoves; ++move) {
+            for (int frame = 0; frame < kSettleFrames && !view.getBoard()->isPlayerOperatingMode(); ++frame)
+                advance(1.f / 60);
+            if (ended())
+                return true;
+            if (model.isEndPlay() || !model.findCanRemove()) {
+                advance(3);
+                continue;
+            }
+            const auto tip = model.m_vTips[0];
+            player.swap(tip[1], tip[2], tip[0]);
+            advance(0.1f);
+        }
+        return false;
+    }
+    /// Whether the level has come to one of its ends: the result or the offer of more moves.
+    static bool levelEnded()
+    {
+        return MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer") ||
+               MGF_Mgr_DynamicView::getViewWithViewType("BuyMovesLayer");
     }
 
     bool shown(engine::Node* root, const std::string& name)

@@ -52,12 +52,36 @@ TEST_F(BlendingTest, NormalAndAdditiveSpritesOfOneTextureShareADrawCall)
     drawFrame();
     EXPECT_EQ(renderer().getDrawCalls(), 2) << "the backdrop, then all the sprites";
 
-    // Another texture in between breaks the run.
+    // Another texture in between breaks the run where it lies under the later sprite, which stays on top of it.
     const engine::Ptr<engine::Texture> other = test::solidTexture(8, 8, {0, 0, 255, 255});
     addSprite(other, {50, 20});
-    addSprite(texture, {50, 80});
-    drawFrame();
+    addSprite(texture, {53, 23});
+    const engine::Image frame = drawFrame();
     EXPECT_EQ(renderer().getDrawCalls(), 4);
+    expectNear(at(frame, 55, 25), {255, 255, 255, 255});
+    expectNear(at(frame, 47, 17), {0, 0, 255, 255});
+}
+
+TEST_F(BlendingTest, ADrawJoinsAnEarlierOneOfItsTextureWhenNothingBetweenCoversIt)
+{
+    // Sheet, other, sheet, other, sheet, side by side: two calls for the five, besides the backdrop.
+    const engine::Ptr<engine::Texture> sheet = test::solidTexture(8, 8, {255, 255, 255, 255});
+    const engine::Ptr<engine::Texture> other = test::solidTexture(8, 8, {0, 0, 255, 255});
+    for (int i = 0; i < 5; ++i)
+        addSprite(i % 2 ? other : sheet, {float(10 + i * 18), 50});
+    engine::Image frame = drawFrame();
+    EXPECT_EQ(renderer().getDrawCalls(), 3);
+    expectNear(at(frame, 46, 50), {255, 255, 255, 255});
+    expectNear(at(frame, 28, 50), {0, 0, 255, 255});
+
+    // What lies wholly off the target is not drawn and breaks no run.
+    addSprite(other, {-40, 50});
+    addSprite(sheet, {float(kWidth) + 40, 50});
+    addSprite(other, {50, float(kHeight) + 40});
+    addSprite(sheet, {90, 20});
+    frame = drawFrame();
+    EXPECT_EQ(renderer().getDrawCalls(), 3);
+    expectNear(at(frame, 90, 20), {255, 255, 255, 255});
 }
 
 TEST_F(BlendingTest, BatchDrawsItsSpritesInOneCallInTreeOrder)

@@ -69,6 +69,25 @@ TEST_F(SpriteFrameCacheTest, RemovingASheetReleasesOnlyTheFramesItStillOwns)
     EXPECT_FALSE(cache().hasSpriteFrame("shared"));
 }
 
+TEST_F(SpriteFrameCacheTest, AFrameThatALaterSheetCoveredComesBackWhenThatSheetGoes)
+{
+    // A screen's own sheet that shares a name with a sheet kept for good must not take the kept one's frame away.
+    ASSERT_TRUE(cache().addSpriteFramesWithData("kept.plist", sheetOf({"shared"}), m_texture));
+    engine::SpriteFrame* kept = cache().getSpriteFrameByName("shared");
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(cache().addSpriteFramesWithData("screen.plist", sheetOf({"shared"}), m_texture));
+        EXPECT_NE(cache().getSpriteFrameByName("shared"), kept);
+        cache().removeSpriteFramesFromFile("screen.plist");
+        EXPECT_EQ(cache().getSpriteFrameByName("shared"), kept) << "visit " << visit;
+    }
+    // Gone for good once no loaded sheet has it.
+    ASSERT_TRUE(cache().addSpriteFramesWithData("screen.plist", sheetOf({"shared"}), m_texture));
+    cache().removeSpriteFramesFromFile("kept.plist");
+    cache().removeSpriteFramesFromFile("screen.plist");
+    EXPECT_FALSE(cache().hasSpriteFrame("shared"));
+    EXPECT_TRUE(m_missing.empty());
+}
+
 TEST_F(SpriteFrameCacheTest, MissesAreReportedAndLeaveTheSpriteAsItWas)
 {
     EXPECT_EQ(engine::Sprite::createWithSpriteFrameName("nowhere.png"), nullptr);
