@@ -131,24 +131,11 @@ const shots::Registration heights{"MapHeights", [](test::GameHarness& game) { sh
 
 namespace {
 
+// The way to the farm, as the tutorial shows it once the farm has opened.
 const shots::Registration mapGuide{"MapGuide", [](test::GameHarness& game) {
-                                       engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-                                       engine::SpriteFrameCache::instance().addSpriteFramesWithFile("map.plist");
-                                       ScenePointList::instance().assign(windingPath());
-                                       reach(6);
-                                       auto model = engine::make<Abs_MGF_GameModel>();
-                                       model->loadGameCfg(0, 0);
-                                       MGF_App::getInstance()->m_pModel = model;
                                        GameData::getInstance()->farmOpen = 1;
-                                       engine::Director& director = engine::Director::instance();
-                                       Abs_MGF_UI_View::m_csVisibleArea = director.getVisibleSize();
-                                       engine::Scene* scene = engine::Scene::create();
-                                       Abs_MGF_UI_View* view = MapScene::createMe("");
-                                       view->setPosition(director.getVisibleOrigin());
-                                       scene->addChild(view);
-                                       director.replaceScene(scene);
-                                       game.step();
-                                       shots::showGuide(game, view, 26, GUIDE_OBJ_MAP);
+                                       shippedMap(game, 6);
+                                       shots::showGuide(game, MapScene::getInstace(), 26, GUIDE_OBJ_MAP);
                                    }};
 
 } // namespace
