@@ -1,9 +1,13 @@
 #include "GameLogic/Menu/AlertPanel.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Menu/RatePanel.h"
+#include "MGF/App/MGF_App.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/Paths.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -31,6 +35,22 @@ const shots::Registration settings{"Settings", [](test::GameHarness& game) {
                                        toMenu(game);
                                        game.tap("SettingsButton");
                                    }};
+// The same dialog over a level, reached as a player reaches it: from the menu into a level, then its pause button.
+const shots::Registration settingsInPlay{
+    "SettingsInPlay", [](test::GameHarness& game) {
+        // What the host installs beside the player's data before the first
+        // start.
+        const std::filesystem::path config = std::filesystem::path(game.dataFolder().root()) / "game_cfg";
+        std::filesystem::create_directories(config);
+        for (const char* file : {"game.cfg", "map.db"})
+            std::filesystem::copy_file(test::buildFolder() / "res" / file, config / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        toMenu(game);
+        MGF_App::getInstance()->jumpView("GameView_Play", "1", 0);
+        game.wait(6);
+        game.tap("PauseButton");
+        game.wait(1);
+    }};
 const shots::Registration privacy{"Privacy", [](test::GameHarness& game) {
                                       toMenu(game);
                                       game.tap("SettingsButton");

@@ -29,6 +29,13 @@ std::string numbered(const char* pattern, int n)
     return name;
 }
 
+/// The sheets that every screen after start-up may draw from: the level map and its top bar, the board and its
+/// pieces, the shop and its boosters, and the interface. The dialogs' own sheet is there from the start; the friends',
+/// the farm's and the slot machine's sheets are loaded by the screens that show them. The interface comes last, so that
+/// where a frame name is in more than one sheet, the interface's picture is the one that every screen shows.
+const std::vector<std::string> kStartSheets = {"map", "board", "pieces", "shop",    "tools",
+                                               "ui",  "ui1",   "ui2",    "play_ui0"};
+
 } // namespace
 
 void GameLogic::loadResource()
@@ -58,8 +65,7 @@ void GameLogic::loadResource()
     for (int n = 1; model && n <= model->m_nMapCount; ++n)
         maps.push_back(numbered("map_%d.jpg", n));
     loadRes_mapBGImg(maps);
-    // The play screen's own pictures (goal pieces, stars, boosters, bars) are the board sheet's.
-    loadRes_plist({"ui", "ui1", "ui2", "play_ui0", "board"}, ".png");
+    loadRes_plist(kStartSheets, ".png");
     loadLevelXml("farm_map.xml");
     GameData::getInstance()->InitGameData();
     trace("loadResource");

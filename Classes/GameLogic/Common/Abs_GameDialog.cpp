@@ -14,23 +14,22 @@
 
 namespace {
 
-constexpr const char* kPanelName = "MainPanel";
 // The mask only takes touches; the layout's own dimmer, when it has one, does the shading.
 constexpr engine::Color4B kClearMask{0, 0, 0, 0};
 constexpr int kMaskZ = -1;
 
 } // namespace
 
-bool Abs_GameDialog::initDialog(const std::string& layoutFile)
+bool Abs_GameDialog::initDialog(const std::string& layoutFile, const std::string& panelName)
 {
     if (!Abs_MGF_UI_View::init())
         return false;
     m_pLayout = GameUtils::getWidgetFromJsonFile(layoutFile, false, false);
     if (!m_pLayout)
         return false;
-    m_pPanel = engine::ui::Widget::find(m_pLayout, kPanelName);
+    m_pPanel = engine::ui::Widget::find(m_pLayout, panelName);
     if (!m_pPanel) {
-        engine::logError("%s has no %s", layoutFile.c_str(), kPanelName);
+        engine::logError("%s has no %s", layoutFile.c_str(), panelName.c_str());
         return false;
     }
     m_pMask = Shader::create(kClearMask);
@@ -88,6 +87,19 @@ void Abs_GameDialog::close(std::function<void()> then)
     // The call runs on the panel, which the dialog owns, so it cannot outlive the dialog.
     GameHelper::doRemoveAnimation(m_bVerticalAnimation, m_pPanel, this,
                                   engine::CallFunc::create([this] { finishClose(); }), nullptr);
+}
+
+void Abs_GameDialog::closeAtOnce(std::function<void()> then, bool tell)
+{
+    if (m_bClosed)
+        return;
+    m_bClosing = true;
+    if (!tell)
+        m_fnCloseCallback = nullptr;
+    m_fnThen = std::move(then);
+    if (m_pPanel)
+        m_pPanel->stopAllActions();
+    finishClose();
 }
 
 void Abs_GameDialog::finishClose(bool remove)

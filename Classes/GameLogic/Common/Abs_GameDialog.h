@@ -49,6 +49,9 @@ public:
     /// Takes the panel out and then removes the dialog; `then` runs once the dialog has gone. Only the first call
     /// counts.
     void close(std::function<void()> then = {});
+    /// Ends the dialog at once, without the way out: `then` runs once it has gone. With `tell` false the close
+    /// callback is not called.
+    void closeAtOnce(std::function<void()> then = {}, bool tell = true);
     bool isClosing() const { return m_bClosing; }
 
     engine::ui::Widget* getPanel() const { return m_pPanel; }
@@ -57,9 +60,14 @@ public:
     /// How the panel comes in and goes out: dropping from the top, or sliding from the left.
     bool m_bVerticalAnimation = false;
 
+    static constexpr const char* kPanelName = "MainPanel";
+
 protected:
-    /// Reads the layout and opens the dialog; false when the layout or its panel is missing.
-    bool initDialog(const std::string& layoutFile);
+    /// Reads the layout and opens the dialog; false when the layout or its panel is missing. Most layouts call
+    /// their panel "MainPanel".
+    bool initDialog(const std::string& layoutFile, const std::string& panelName = kPanelName);
+    /// Nobody is told of this closing: the dialog ends by doing what it was opened for, not by being dismissed.
+    void forgetCloseCallback() { m_fnCloseCallback = nullptr; }
     /// Sizes the mask and the layout to the view, and centres and fits the panel.
     virtual void resetPose();
     /// The panel's scale for a view of this size: unscaled in portrait, fitted to the height in landscape.

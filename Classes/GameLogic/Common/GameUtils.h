@@ -56,6 +56,10 @@ public:
     static engine::Node* updateLabelFormConf(engine::Node* widget, const std::string& childName,
                                              const std::string& section, const std::string& key);
     static void setLabelString(engine::Node* node, const std::string& text);
+    /// Turns the node about its middle from now on, without moving it.
+    static void anchorAtMiddle(engine::Node* node);
+    /// The localized text of section and key; empty when there is none.
+    static std::string localText(const std::string& section, const std::string& key);
     /// Scales the node down until it fits `box`; with `relativeToParent` the box holds fractions of the parent's
     /// size.
     static engine::Node* resizeLabel(engine::Node* node, bool relativeToParent, engine::Size box);

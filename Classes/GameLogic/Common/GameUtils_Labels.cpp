@@ -169,6 +169,12 @@ engine::Node* GameUtils::updateLabelFormConf(engine::Node* widget, const std::st
     return nullptr;
 }
 
+std::string GameUtils::localText(const std::string& section, const std::string& key)
+{
+    MGF_App* app = MGF_App::getInstance();
+    return app && app->m_pModel ? app->m_pModel->getStringRes(section, key, "") : "";
+}
+
 void GameUtils::setLabelString(engine::Node* node, const std::string& text)
 {
     if (auto* widget = dynamic_cast<engine::ui::Text*>(node))

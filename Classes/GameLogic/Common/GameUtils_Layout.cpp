@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/LayoutReader.h"
 
 #include <rapidjson/document.h>
@@ -57,4 +58,15 @@ engine::ui::Widget* GameUtils::getWidgetFromJsonFile(const std::string& fileName
         return nullptr;
     }
     return engine::ui::LayoutReader::readFromString(content, fileName, engine::ui::LayoutReader::folderOf(fileName));
+}
+
+void GameUtils::anchorAtMiddle(engine::Node* node)
+{
+    if (!node)
+        return;
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 anchor = node->getAnchorPoint();
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(node->getPosition() + engine::Vec2{size.width * node->getScaleX() * (0.5f - anchor.x),
+                                                         size.height * node->getScaleY() * (0.5f - anchor.y)});
 }

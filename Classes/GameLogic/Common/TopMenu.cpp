@@ -289,7 +289,11 @@ void TopMenu::buttonCallback(engine::Node* sender)
         break;
     case kLifeTag:
         app->effect_play_click();
-        openBeside(MGF_Mgr_DynamicView::createView("GameView_BuyLifes", ""), 1);
+        if (Abs_MGF_UI_View* lives = MGF_Mgr_DynamicView::createView("GameView_BuyLifes", "")) {
+            // Asking friends from the lives dialog opens the request for lives.
+            lives->doCommand("ask_friends", {"GameView_AskLives", ""});
+            openBeside(lives, 1);
+        }
         break;
     default: break;
     }

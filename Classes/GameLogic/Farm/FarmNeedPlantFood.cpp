@@ -1,6 +1,7 @@
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
 
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/ShopRoad.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
@@ -48,9 +49,7 @@ void FarmNeedPlantFood::buy()
 
 Abs_MGF_UI_View* FarmNeedPlantFood::makeDiamondShop()
 {
-    if (GameData::getInstance()->firstPurchaseDone)
-        return MGF_Mgr_DynamicView::createView("GameView_Market", "1");
-    return MGF_Mgr_DynamicView::createView("GameView_FirstBuy_Velmora", "");
+    return ShopRoad::diamondShop();
 }
 
 void FarmNeedPlantFood::onKeyBack()

@@ -1,6 +1,7 @@
 // How the farm screen builds its widgets, places them for the window's shape, and points the tutorial at them.
 #include "GameLogic/Farm/FarmScene.h"
 
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
@@ -188,6 +189,8 @@ void FarmScene::addFriendInfo()
     m_pFriendInfo = engine::LayerColor::create({0, 0, 0, 0}, kFriendInfoSize.width, kFriendInfoSize.height);
     m_pFriendInfo->setVisible(false);
     addChild(m_pFriendInfo);
+    // The frame lives in the friends' sheet, which only the screens that show people load.
+    GameArt::loadFriendsSheet();
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
     m_pFriendPicture =
         frame ? GameWidget_Avatar::create(kPictureShare * frame->getContentSize().width * frame->getScale()) : nullptr;

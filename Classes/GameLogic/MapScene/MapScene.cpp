@@ -349,7 +349,7 @@ void MapScene::onKeyBack()
             return;
         }
     }
-    openDialog("GameSettingLayer", "1");
+    openSettings();
 }
 
 engine::Rect MapScene::getGuideRect(const std::string& key)

@@ -4,6 +4,7 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/Common/buttonAni.h"
+#include "GameLogic/Menu/GameSettingLayer.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Plat/talkData.h"
@@ -257,7 +258,13 @@ void MapScene::placeSideButtons()
 
 void MapScene::openSettings()
 {
-    openDialog("GameSettingLayer", "1");
+    Abs_MGF_UI_View* view = MGF_Mgr_DynamicView::createView("GameSettingLayer", "1");
+    if (!view)
+        return;
+    // On the map the settings' first button leads back to the main menu.
+    if (auto* settings = dynamic_cast<GameSettingLayer*>(view))
+        settings->m_fnCallback = [](engine::Object*) { MGF_App::getInstance()->jumpView("GameView_MainMenu", "", 0); };
+    addChild(view, 1);
 }
 
 void MapScene::buttonCallback(engine::Node* sender)

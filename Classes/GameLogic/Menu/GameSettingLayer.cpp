@@ -28,6 +28,10 @@ constexpr float kSecondTitleScale = 0.8f;
 constexpr float kShakeDelay = 0.2f;
 constexpr float kPublisherLabelScale = 0.8f;
 constexpr const char* kPublisher = "vanta";
+/// The room of the privacy and terms row, which only the menu shows, and with it that of the social button, which
+/// only the menu and the map show.
+constexpr float kLinksRowHeight = 90;
+constexpr float kSocialAndLinksHeight = 165;
 
 std::string socialKey(bool connected)
 {
@@ -154,9 +158,12 @@ void GameSettingLayer::configureTitles()
     engine::ui::Widget* buttons = find("ButtonPanel");
     if (lowBanner)
         lowBanner->setVisible(false);
+    if (m_nMode == Map)
+        giveUpHiddenRows(kLinksRowHeight);
     if (m_nMode == MainMenu || m_nMode == Map) {
         GameUtils::addTitleFormConf(banner, "", "dlg_setting", "title", 1.2f);
     } else if (m_nMode > Map) {
+        giveUpHiddenRows(kSocialAndLinksHeight);
         if (banner)
             banner->setVisible(false);
         if (lowBanner)
@@ -165,6 +172,20 @@ void GameSettingLayer::configureTitles()
             buttons->setPositionY(buttons->getPositionY() -
                                   lowBanner->getContentSize().height * lowBanner->getScaleY());
     }
+}
+
+void GameSettingLayer::giveUpHiddenRows(float height)
+{
+    engine::ui::Widget* panel = find("MainPanel");
+    if (!panel)
+        return;
+    // The panel gives up the room of the rows this screen hides, at the bottom, and what stands above them comes down
+    // with the top. The version line stays on the bottom rim.
+    const engine::Size size = panel->getContentSize();
+    panel->setContentSize({size.width, size.height - height});
+    for (const auto& child : std::vector<engine::Ptr<engine::Node>>(panel->getChildren()))
+        if (child->getName() != "VersionLabel")
+            child->setPositionY(child->getPositionY() - height);
 }
 
 void GameSettingLayer::configurePublisher()

@@ -46,6 +46,8 @@ private:
     void configurePanel();
     void configureButtons();
     void configureTitles();
+    /// Shortens the panel by the room of the rows that this screen hides.
+    void giveUpHiddenRows(float height);
     void configurePublisher();
     void fitSocialTitle();
     void fbConnectCallBack(const std::string& payload);

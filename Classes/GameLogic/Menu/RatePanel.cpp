@@ -19,17 +19,6 @@ constexpr engine::Vec2 kTitlePlace{0.45f, 0.57f};
 /// The review state that asks again later.
 constexpr int kAskLater = 2;
 
-/// The review reward is paid once per player.
-void payReviewReward()
-{
-    GameData* data = GameData::getInstance();
-    if (data->commentRewardGot)
-        return;
-    data->commentRewardGot = true;
-    data->AddMoney(RatePanel::kReviewReward, true);
-    data->saveUserDataLocal();
-}
-
 } // namespace
 
 Abs_MGF_UI_View* RatePanel::createMe(const std::string& param)
@@ -61,7 +50,8 @@ bool RatePanel::init()
     onTap("RateButton", [this] {
         close([] {
             MGF_Plat_Review::commit_review();
-            payReviewReward();
+            // Paid once per player; a second review is recorded and told to the host all the same.
+            GameData::getInstance()->getCommentReward();
         });
     });
     engine::ui::Widget* rate = find("RateButton");

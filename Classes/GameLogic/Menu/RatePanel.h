@@ -8,7 +8,6 @@ class RatePanel : public Abs_GameDialog
 {
 public:
     static constexpr int kZOrder = 26;
-    static constexpr int kReviewReward = 10;
 
     static engine::Ptr<MGF_Mgr_DynamicView> m_pDynView;
     static Abs_MGF_UI_View* createMe(const std::string& param);

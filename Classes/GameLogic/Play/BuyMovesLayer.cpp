@@ -5,6 +5,7 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "GameLogic/Common/ShopRoad.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
@@ -301,9 +302,7 @@ void BuyMovesLayer::onBuy()
 // until then.
 void BuyMovesLayer::openShop()
 {
-    const bool paidBefore = GameData::getInstance()->firstPurchaseDone;
-    Abs_MGF_UI_View* shop = paidBefore ? MGF_Mgr_DynamicView::createView("GameView_Market", "1")
-                                       : MGF_Mgr_DynamicView::createView("GameView_FirstBuy_Velmora", "");
+    Abs_MGF_UI_View* shop = ShopRoad::diamondShop();
     if (!shop)
         return;
     if (auto* dialog = dynamic_cast<Abs_GameDialog*>(shop))

@@ -5,6 +5,7 @@
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GuideRoad.h"
+#include "GameLogic/Menu/GameSettingLayer.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
 #include "GameLogic/Play/GameWidget_PlayTips.h"
@@ -29,6 +30,7 @@ constexpr const char* kLevelStartView = "GameView_LevelInfo";
 constexpr const char* kNoMovesAlert = "CustomAlert";
 constexpr const char* kQuitView = "QuitLevelDialog";
 constexpr const char* kSettingsView = "GameSettingLayer";
+constexpr const char* kShowPause = "notify_chessboard_show_pause";
 constexpr const char* kMapView = "MapScene";
 /// The result dialog's parameter when the player gave up.
 constexpr const char* kGaveUp = "-1";
@@ -239,6 +241,9 @@ void GameView_Play::cb_menu_setting()
     if (GameData::getInstance()->inGuide || getChildByTag(kSettingsTag))
         return;
     if (Abs_MGF_UI_View* settings = MGF_Mgr_DynamicView::createView(kSettingsView, kSettingsMode)) {
+        // "Leave level" asks first: the quit-level dialog decides between giving up and playing on.
+        if (auto* dialog = dynamic_cast<GameSettingLayer*>(settings))
+            dialog->m_fnCallback = [](engine::Object*) { post(kShowPause, "0"); };
         settings->setTag(kSettingsTag);
         addChild(settings, kSettingsZ);
         post(kEnablePlay, "true");

@@ -14,6 +14,7 @@ struct ShopGoodsConfig
     std::string type;
     int regularAmount = 0;
     int amount = 0;
+    /// The price before the discount, shown beside the price.
     int discount = 0;
     /// Diamonds to pay; below 0 that many beans. For "jewel" offers the diamond pack bought with real money.
     int price = 0;

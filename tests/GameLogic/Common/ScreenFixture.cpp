@@ -41,6 +41,8 @@ STAND_IN(GameView_AskLives)
 STAND_IN(GameView_CoolPrice)
 STAND_IN(GameView_BuySuccess)
 STAND_IN(AlertPanel)
+STAND_IN(GameView_Play)
+STAND_IN(GameView_BuyTools)
 
 } // namespace
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
@@ -131,6 +133,13 @@ TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
                       ->getString(),
                   c.second);
         EXPECT_EQ(shows(settings, "TitleBG"), std::string(c.mode) < "2");
+        // The panel gives up the room of the rows it hides: its lowest button stands near its bottom.
+        const engine::Node* panel = engine::ui::Widget::find(settings, "MainPanel");
+        float lowest = panel->getContentSize().height;
+        for (const auto& child : panel->getChildren())
+            if (child->isVisible() && child->getName() != "VersionLabel")
+                lowest = std::min(lowest, child->getBoundingBox().minY());
+        EXPECT_LT(lowest, 0.25f * panel->getContentSize().height);
         settings->removeFromParent();
         game.step();
     }
@@ -219,7 +228,7 @@ TEST_F(MenuDialogsTest, TheReviewRewardIsPaidOnce)
         game.wait(1);
         EXPECT_EQ(game.find("RateButton"), nullptr);
     }
-    EXPECT_EQ(data->GetUserData()->money, before + RatePanel::kReviewReward);
+    EXPECT_EQ(data->GetUserData()->money, before + 10) << "ten diamonds, once";
 }
 
 } // namespace

@@ -43,6 +43,16 @@ constexpr char kMap[] = "MapScene";
 template <>
 engine::Ptr<MGF_Mgr_DynamicView> StandIn<kMap>::m_pDynView = MGF_Mgr_DynamicView::create(kMap, &createMe);
 
+const engine::Node* findNamed(const engine::Node* node, const std::string& name)
+{
+    if (node->getName() == name)
+        return node;
+    for (const auto& child : node->getChildren())
+        if (const engine::Node* found = findNamed(child.get(), name))
+            return found;
+    return nullptr;
+}
+
 class GameView_PlayTest : public test::PlayFixture
 {
 protected:
@@ -218,10 +228,19 @@ TEST_F(GameView_PlayTest, GivingUpFromThePauseMenuCostsALifeAndCancellingPlaysOn
 {
     GameView_Play* view = open("2");
     ASSERT_NE(view, nullptr);
-    advance(1);
-    // The settings dialog's choice to leave the level.
-    app().postNotify("notify_chessboard_show_pause", "0", true);
+    // Until the goals have shown and gone by themselves.
+    advance(5);
+    // The pause button opens the settings; their "Leave level" button asks whether to give up.
+    const engine::Node* pause = findNamed(view, "PauseButton");
+    ASSERT_NE(pause, nullptr);
+    tap(*pause);
     advance(0.6f);
+    auto* settings = dynamic_cast<Abs_GameDialog*>(view->getChildByTag(4));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->m_strViewParam, "2");
+    ASSERT_TRUE(tap(settings->getLayout(), "CustomButton_1"));
+    advance(0.6f);
+    EXPECT_EQ(view->getChildByTag(4), nullptr) << "the settings have gone";
     // Held, so that it can still be asked where it is once it has gone.
     engine::Ptr<Abs_GameDialog> ask =
         dynamic_cast<Abs_GameDialog*>(MGF_Mgr_DynamicView::getViewWithViewType("QuitLevelDialog"));

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+/// What the shop's views share: their texts, the languages that take the smaller type, and buttons on widgets that
+/// are not dialogs of their own (the packs and the rows of the discount shop).
+class ShopUi
+{
+public:
+    /// The localized text, empty when there is none.
+    static std::string text(const std::string& section, const std::string& key);
+    /// The language the game speaks; "en" before the model exists.
+    static std::string language();
+    /// The languages whose words are drawn smaller in the packs and offers, so that they fit.
+    static bool isCompactLanguage(const std::string& code);
+    static bool isCompactLanguage() { return isCompactLanguage(language()); }
+
+    static engine::ui::Widget* child(const engine::Node* root, const std::string& name)
+    {
+        return engine::ui::Widget::findIfPresent(root, name);
+    }
+    static void setText(const engine::Node* root, const std::string& name, const std::string& text);
+    static void show(const engine::Node* root, const std::string& name, bool visible);
+    /// Sets both of the widget's scales to `factor` times its horizontal one, or its vertical one with `fromVertical`.
+    static void shrink(const engine::Node* root, const std::string& name, float factor, bool fromVertical = false);
+
+    /// Runs `action` when a touch that began on the button ends on it, after the shared press feedback.
+    static void onTap(engine::ui::Widget* button, std::function<void()> action);
+
+    /// The engine's factory convention for the shop's layers: construct, `init`, autorelease; null when `init` fails.
+    template <typename T>
+    static T* make()
+    {
+        auto* made = new T;
+        if (!made->init()) {
+            delete made;
+            return nullptr;
+        }
+        made->autorelease();
+        return made;
+    }
+
+    /// The text with its first `%d` replaced by `first` and its second by `second`; a translated text is never
+    /// taken as a format, so a stray marker in it shows as it stands.
+    static std::string fillNumbers(std::string text, int first, int second);
+};

@@ -1,0 +1,57 @@
+#include "GameLogic/Menu/GameView_MainMenu.h"
+#include "MGF/App/MGF_App.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+/// Long enough for the start to give up on a silent host, load everything and run the bar out.
+constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
+
+// The real game, started as a player starts it: whatever a screen draws must be loaded by the time it shows, not
+// only in tests that load the sheets themselves. Any frame the map or the level asks for and does not find fails.
+TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStartedAndTheMapLeadsBack)
+{
+    test::GameHarness game;
+    ASSERT_TRUE(game.isRunning());
+    // What the host installs beside the player's data before the first start.
+    const std::filesystem::path config = std::filesystem::path(game.dataFolder().root()) / "game_cfg";
+    std::filesystem::create_directories(config);
+    for (const char* file : {"game.cfg", "map.db"})
+        std::filesystem::copy_file(test::buildFolder() / "res" / file, config / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    game.wait(kUntilMenu);
+    ASSERT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu"), nullptr);
+    // One picture of each sheet that the screens after the menu draw from.
+    for (const char* frame : {"xuxian.png", "icon_music.png", "connect_red.png", "button_pause.png", "levelhead.png",
+                              "booster_shovel.png", "banana.png", "panel_wood.png"})
+        EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame(frame)) << frame;
+    // The settings button's picture is in three sheets; the menu's and the map's gear is the interface's.
+    const engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    EXPECT_EQ(frames.getSpriteFrameByName("zanting.png")->getTexture(),
+              frames.getSpriteFrameByName("xuxian.png")->getTexture());
+
+    MGF_App::getInstance()->jumpView("MapScene", "", 0);
+    game.wait(2);
+    EXPECT_NE(MGF_Mgr_DynamicView::getViewWithViewType("MapScene"), nullptr);
+    // The map's settings lead back to the menu.
+    ASSERT_TRUE(game.tap("SettingsButton"));
+    game.wait(1);
+    ASSERT_TRUE(game.tap("CustomButton_1"));
+    game.wait(1);
+    EXPECT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu"), nullptr);
+    EXPECT_EQ(MGF_Mgr_DynamicView::getViewWithViewType("MapScene"), nullptr);
+
+    MGF_App::getInstance()->jumpView("GameView_Play", "1", 0);
+    game.wait(4);
+    EXPECT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "GameLogic/Common/FriendRankLayer.h"
+
+#include "GameLogic/Common/Friend_Node.h"
+#include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Player/GameData.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "tests/GameLogic/Common/ScreenFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLevel = 4;
+
+class FriendRankLayerTest : public test::ScreenFixture
+{
+protected:
+    FriendRankLayerTest()
+    {
+        for (const char* name : {"panelbar_9.png", "icon_facebook.png", "20zuan.png", "pink_box.png", "blue_box.png",
+                                 "icon_yellow.png", "icon_blue.png", "friend_default.png"})
+            addFrame(name, {60, 60});
+        data().setHooks({});
+        data().GetUserData()->friends.clear();
+        reach(kLevel + 1);
+    }
+
+    static GameData& data() { return *GameData::getInstance(); }
+    static void logIn(bool on)
+    {
+        GameDataHooks hooks;
+        hooks.socialAuthorized = [on] { return on; };
+        data().setHooks(std::move(hooks));
+    }
+    /// A friend who played the level with that score.
+    static void addFriend(const std::string& name, int score)
+    {
+        auto f = std::make_shared<Friend>();
+        f->id = "fb-" + name;
+        f->name = name;
+        f->isPlayer = true;
+        f->friendData = std::make_unique<FriendData>();
+        auto level = std::make_shared<CheckPoint>();
+        level->id = kLevel;
+        level->score = score;
+        level->pass = true;
+        f->friendData->checkPoints.push_back(level);
+        data().GetUserData()->friends.push_back(f);
+    }
+    FriendRankLayer* show(engine::Size size = {720, 270})
+    {
+        FriendRankLayer* strip = FriendRankLayer::create();
+        strip->setCheckId(kLevel);
+        screen()->addChild(strip);
+        strip->setContentSize(size);
+        strip->resetPos(1.0f);
+        return strip;
+    }
+    static std::vector<std::string> rows(const FriendRankLayer* strip)
+    {
+        std::vector<std::string> out;
+        for (const auto& item : strip->getList()->getItems()) {
+            const auto* row = dynamic_cast<const Friend_Node*>(item.get());
+            out.push_back(std::to_string(row->getRank()) + " " + row->getNameLabel()->getString() + " " +
+                          row->getScoreLabel()->getString() + " " +
+                          (row->getRankLabel() ? row->getRankLabel()->getString() : "-"));
+        }
+        return out;
+    }
+};
+
+TEST_F(FriendRankLayerTest, RanksFriendsAndThePassedPlayerBestFirst)
+{
+    logIn(true);
+    addFriend("Ann", 900);
+    addFriend("Bob", 1500);
+    addFriend("Cid", 1200);
+    data().getCheckpointFromUserData(kLevel)->score = 1000;
+    FriendRankLayer* strip = show();
+    // The player's own row, third here, carries the social name, which this player has not got.
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_FALSE(strip->getConnectPanel()->isVisible());
+    EXPECT_THAT(rows(strip), ElementsAre("1 Bob 1500 -", "2 Cid 1200 2", "3  1000 3", "4 Ann 900 4"));
+    EXPECT_EQ(strip->getList()->getDirection(), engine::ui::ScrollView::Direction::Horizontal);
+    // Laid out again, the rows are built afresh, not added to.
+    strip->resetPos(1.0f);
+    EXPECT_EQ(rows(strip).size(), 4u);
+}
+
+TEST_F(FriendRankLayerTest, LeavesOutThePlayerUntilTheLevelIsPassedAndHidesWithNoRows)
+{
+    logIn(true);
+    reach(kLevel);
+    addFriend("Ann", 900);
+    EXPECT_THAT(rows(show()), ElementsAre("1 Ann 900 -"));
+
+    data().GetUserData()->friends.clear();
+    EXPECT_FALSE(show()->isVisible());
+}
+
+TEST_F(FriendRankLayerTest, OffersTheLoginWithTheRewardMarkUntilTheRewardIsGiven)
+{
+    logIn(false);
+    FriendRankLayer* strip = show();
+    EXPECT_TRUE(strip->getConnectPanel()->isVisible());
+    EXPECT_FALSE(strip->getList()->isVisible());
+    EXPECT_TRUE(strip->getRewardMark()->isVisible());
+
+    data().socialRewardGot = true;
+    EXPECT_FALSE(show()->getRewardMark()->isVisible());
+}
+
+TEST_F(FriendRankLayerTest, TurnsIntoTheListOnASuccessfulLoginAndWarnsOnAFailedOne)
+{
+    logIn(false);
+    addFriend("Ann", 900);
+    FriendRankLayer* strip = show();
+    advance(0.3f);
+
+    app().postNotify("notify_fb_connect", "", true);
+    app().postNotify("notify_fb_connect", "0", true);
+    EXPECT_THAT(opened(), ElementsAre("AlertPanel(3)"));
+    EXPECT_TRUE(strip->getConnectPanel()->isVisible());
+
+    opened().clear();
+    logIn(true);
+    app().postNotify("notify_fb_connect", "1", true);
+    EXPECT_THAT(opened(), ElementsAre("AlertPanel(1)"));
+    EXPECT_FALSE(strip->getConnectPanel()->isVisible());
+    EXPECT_THAT(rows(strip), ElementsAre("1 Ann 900 -", "2  0 2"));
+
+    // Off the screen it hears nothing more.
+    strip->removeFromParent();
+    opened().clear();
+    app().postNotify("notify_fb_connect", "0", true);
+    EXPECT_TRUE(opened().empty());
+}
+
+TEST_F(FriendRankLayerTest, FollowsTheLanguageInPortraitOnly)
+{
+    logIn(false);
+    app().m_pModel->setLocalLang("th");
+    FriendRankLayer* strip = show();
+    EXPECT_EQ(strip->getTitleLabel()->getString(), GameUtils::localText("dlg_fb_tips", "title_th"));
+    EXPECT_EQ(strip->getTipsLabel()->getString(), GameUtils::localText("dlg_fb_tips", "tips_th2"));
+
+    engine::Director::instance().setFrameSize({1280, 720});
+    app().onChangeScreenSize(1280, 720, true, engine::Director::instance().getRunningScene());
+    strip->setContentSize({270, 720});
+    strip->resetPos(1.0f);
+    EXPECT_EQ(strip->getTitleLabel()->getString(), GameUtils::localText("dlg_fb_tips", "title"));
+    EXPECT_EQ(strip->getList()->getDirection(), engine::ui::ScrollView::Direction::Vertical);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "GameLogic/MapScene/GameView_BossLevel.h"
+
+#include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/Model/GameModel.h"
+#include "MGF/View/MGF_UI_Helper.h"
+#include "tests/GameLogic/MapScene/MapDialogFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+namespace {
+
+using testing::ElementsAre;
+
+class GameView_BossLevelTest : public test::MapDialogFixture
+{
+protected:
+    GameView_BossLevelTest()
+    {
+        reach(8);
+        model->m_vBossPercent = {10, 20, 30};
+        easy = priceOf(GameModel::Easy);
+        normal = priceOf(GameModel::Normal);
+    }
+    GameView_BossLevel* show(const std::string& param = "5_1")
+    {
+        return open<GameView_BossLevel>(GameView_BossLevel::createMe(param));
+    }
+    static int priceOf(int difficulty)
+    {
+        const auto* dialog = dynamic_cast<GameView_BossLevel*>(GameView_BossLevel::createMe("5_1"));
+        return dialog ? dialog->priceOf(difficulty) : -1;
+    }
+
+    engine::Ptr<GameModel> model = engine::make<GameModel>();
+    int easy = 0;
+    int normal = 0;
+};
+
+TEST_F(GameView_BossLevelTest, ShowsEachDifficultyWithItsShareOfHitPointsAndItsPrice)
+{
+    const BossConfigData* row = ConfigData::getInstance()->getBossById(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(easy, row->easyBeans);
+    EXPECT_EQ(normal, row->normalBeans);
+    GameView_BossLevel* dialog = show();
+    EXPECT_EQ(textOf(dialog, "HPPercent_1"), "30%");
+    EXPECT_EQ(textOf(dialog, "HPPercent_2"), "20%");
+    EXPECT_EQ(textOf(dialog, "HPPercent_3"), "10%");
+    EXPECT_EQ(textOf(dialog, "CostPeas_1"), std::to_string(easy));
+    EXPECT_EQ(textOf(dialog, "CostPeas_2"), std::to_string(normal));
+    EXPECT_EQ(textOf(dialog, "CostPeas_3"), GameUtils::localText("dlg_sel_boss_lvl", "cost_free"));
+}
+
+TEST_F(GameView_BossLevelTest, AParameterThatNamesNoKnownBossOpensNothing)
+{
+    for (const char* param : {"", "5", "5_", "_1", "5_x", "5_1_2", "99_1", "5_9", "0_1"})
+        EXPECT_EQ(GameView_BossLevel::createMe(param), nullptr) << param;
+}
+
+TEST_F(GameView_BossLevelTest, EachDifficultyCostsItsBeansAndStartsTheLevel)
+{
+    struct Case
+    {
+        const char* button;
+        int beans;
+        int left;
+        const char* play;
+    };
+    for (const Case& c :
+         {Case{"BuyButton_1", easy, 0, "GameView_Play(5_2)"}, Case{"BuyButton_2", normal + 7, 7, "GameView_Play(5_1)"},
+          Case{"BuyButton_3", 0, 0, "GameView_Play(5_0)"}}) {
+        opened().clear();
+        user().bean = c.beans;
+        tap(show(), c.button);
+        advance(0.2f);
+        EXPECT_EQ(user().bean, c.left) << c.button;
+        EXPECT_THAT(opened(), ElementsAre(c.play)) << c.button;
+    }
+}
+
+TEST_F(GameView_BossLevelTest, ShortOfBeansTheBeanShopOpensOverTheChoiceAndNothingIsPaid)
+{
+    user().bean = easy - 1;
+    GameView_BossLevel* dialog = show();
+    dialog->setLocalZOrder(4);
+    tap(dialog, "BuyButton_1");
+    advance(0.5f);
+    EXPECT_THAT(opened(), ElementsAre("GameView_Market(0)"));
+    EXPECT_EQ(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Market")->getLocalZOrder(), 4);
+    EXPECT_EQ(user().bean, easy - 1);
+    EXPECT_EQ(dialog->getParent(), screen());
+}
+
+TEST_F(GameView_BossLevelTest, OverThePlayScreenTheLevelRestartsOnceTheChoiceHasGoneEvenIfTheWindowTurns)
+{
+    recorder->listen("notify_chessboard_end_play_continue");
+    const auto board = std::make_unique<GameModel_Chessboard>();
+    user().bean = normal * 2;
+    GameView_BossLevel* dialog = show();
+    const engine::Ptr<GameView_BossLevel> keep = dialog;
+    tap(dialog, "BuyButton_2");
+    tap(dialog, "BuyButton_2");
+    EXPECT_TRUE(recorder->heard.empty());
+    turn({1280, 720});
+    advance(0.5f);
+    EXPECT_THAT(recorder->heard, ElementsAre("notify_chessboard_end_play_continue(5_1)"));
+    EXPECT_EQ(user().bean, normal);
+    EXPECT_EQ(dialog->getParent(), nullptr);
+    EXPECT_TRUE(opened().empty());
+}
+
+TEST_F(GameView_BossLevelTest, CloseLeavesTheLevelAndBringsTheMapBarsBack)
+{
+    recorder->listen("notify_chessboard_end_play_quit");
+    recorder->listen("notify_map_bar_show");
+    GameView_BossLevel* dialog = show();
+    const engine::Ptr<GameView_BossLevel> keep = dialog;
+    tap(dialog, "CloseButton");
+    advance(1);
+    EXPECT_THAT(recorder->heard, ElementsAre("notify_chessboard_end_play_quit()", "notify_map_bar_show()"));
+    EXPECT_EQ(dialog->getParent(), nullptr);
+    EXPECT_TRUE(opened().empty());
+}
+
+TEST_F(GameView_BossLevelTest, GivesTheGuideTheBeanCounterAndTheButtons)
+{
+    GameView_BossLevel* dialog = show();
+    const engine::Rect beans = MGF_UI_Helper::getNodeToWorldBox(dialog->getTopMenu()->getBeanObj());
+    const engine::Rect wide = dialog->getGuideRect("boss_hp@0");
+    EXPECT_FLOAT_EQ(wide.origin.x, beans.origin.x - 1.2f * beans.size.width);
+    EXPECT_FLOAT_EQ(wide.size.height, 2.0f * beans.size.height);
+    EXPECT_EQ(dialog->getGuideRect("boss_hp@2"),
+              MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::find(dialog, "BuyButton_2")));
+    for (const char* key : {"boss_hp", "boss_hp@4", "levelinfo_tools@1"})
+        EXPECT_EQ(dialog->getGuideRect(key), engine::Rect{}) << key;
+}
+
+TEST_F(GameView_BossLevelTest, InLandscapeThePanelIsFittedByItsOwnHeight)
+{
+    for (engine::Size frame : {engine::Size{1280, 720}, engine::Size{1920, 1080}}) {
+        turn(frame);
+        GameView_BossLevel* dialog = show();
+        EXPECT_FLOAT_EQ(dialog->getPanel()->getScaleX(), dialog->getPanel()->getContentSize().height / 954)
+            << frame.width;
+        EXPECT_LE(dialog->getTopMenu()->getPositionY() +
+                      dialog->getTopMenu()->getContentSize().height * dialog->getTopMenu()->getScaleY(),
+                  dialog->getContentSize().height + 0.5f);
+    }
+}
+
+} // namespace

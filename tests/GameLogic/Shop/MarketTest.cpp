@@ -1,0 +1,248 @@
+#include "GameLogic/Player/PaymentConfig.h"
+#include "GameLogic/Shop/GameView_BuyBean.h"
+#include "GameLogic/Shop/GameView_BuyDiamond.h"
+#include "GameLogic/Shop/GameView_BuyDiamond_More.h"
+#include "GameLogic/Shop/GameView_Market.h"
+#include "engine/core/Locale.h"
+#include "tests/GameLogic/Shop/ShopFixture.h"
+
+namespace test {
+namespace {
+
+/// Told when the market it watches closes, and whether the market was still in its parent then.
+class Watcher : public engine::Node
+{
+public:
+    void closed(engine::Node* market)
+    {
+        ++calls;
+        stillThere = market && market->getParent() != nullptr;
+    }
+    int calls = 0;
+    bool stillThere = false;
+};
+
+class MarketTest : public ShopFixture
+{
+protected:
+    GameView_Market* openMarket(const std::string& parameter)
+    {
+        m_market = open<GameView_Market>("GameView_Market", parameter);
+        return m_market.get();
+    }
+    bool shownIn(const std::string& name) { return shown(m_market.get(), name); }
+
+    engine::Ptr<GameView_Market> m_market;
+};
+
+TEST_F(MarketTest, TheParameterChoosesThePage)
+{
+    data().firstPurchaseDone = true;
+    struct Case
+    {
+        const char* parameter;
+        int tab;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"abc", 0}, Case{"0", 0}, Case{"1", 1}, Case{"2", 2}, Case{"3", 3}}) {
+        SCOPED_TRACE(c.parameter);
+        GameView_Market* market = openMarket(c.parameter);
+        ASSERT_NE(market, nullptr);
+        EXPECT_EQ(market->getTab(), c.tab);
+        EXPECT_EQ(market->getBeanPage() != nullptr, c.tab == 0);
+        EXPECT_EQ(market->getDiamondMorePage() != nullptr, c.tab == 1);
+        EXPECT_EQ(market->getDiamondPage() != nullptr, c.tab == 2);
+        EXPECT_EQ(shownIn("btnBean_light"), c.tab == 0 || c.tab == 3) << "the layout's own, for an unknown tab";
+        EXPECT_EQ(shownIn("btnBean_dark"), c.tab == 1 || c.tab == 2);
+        EXPECT_EQ(shownIn("btnDiamond_light"), c.tab == 1 || c.tab == 2);
+        market->closeAtOnce();
+    }
+    // The unknown tab still lets the player reach the diamonds.
+    openMarket("3");
+    ASSERT_TRUE(tap(m_market.get(), "btnDiamond_dark"));
+    EXPECT_EQ(m_market->getTab(), 1);
+    EXPECT_TRUE(m_market->getDiamondMorePage()->isVisible());
+}
+
+TEST_F(MarketTest, BeforeTheFirstPurchaseTheBeanPageLeadsNowhereElse)
+{
+    data().firstBuyShown = true;
+    openMarket("0");
+    EXPECT_FALSE(shownIn("btnDiamond_dark"));
+    m_market->closeAtOnce();
+
+    data().firstPurchaseDone = true;
+    openMarket("0");
+    GameView_BuyBean* beans = m_market->getBeanPage();
+    ASSERT_TRUE(tap(m_market.get(), "btnDiamond_dark"));
+    EXPECT_EQ(m_market->getTab(), 1) << "always all five packs";
+    EXPECT_FALSE(beans->isVisible());
+    ASSERT_TRUE(tap(m_market.get(), "btnBean_dark"));
+    EXPECT_EQ(m_market->getBeanPage(), beans) << "the same page, not a new one";
+    EXPECT_TRUE(beans->isVisible());
+    EXPECT_FALSE(m_market->getDiamondMorePage()->isVisible());
+}
+
+TEST_F(MarketTest, ShowAllAndTheTabNoticeTurnTheSameMarket)
+{
+    data().firstPurchaseDone = true;
+    openMarket("2");
+    ASSERT_TRUE(tap(m_market->getDiamondPage(), "btnAll"));
+    EXPECT_EQ(m_market->getTab(), 1);
+    EXPECT_FALSE(m_market->getDiamondPage()->isVisible());
+    EXPECT_TRUE(m_market->getDiamondMorePage()->isVisible());
+    app().postNotify("game_notice_select_tab", "", true);
+    EXPECT_EQ(m_market->getTab(), 1) << "an empty notice changes nothing";
+    app().postNotify("game_notice_select_tab", "0", true);
+    EXPECT_TRUE(m_market->getBeanPage()->isVisible());
+}
+
+TEST_F(MarketTest, TheFirstPurchaseOfferComesOncePerRunUntilAPurchase)
+{
+    openMarket("0");
+    Abs_MGF_UI_View* offer = onScreen("GameView_FirstBuy_Velmora");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getParent(), m_market->getParent());
+    EXPECT_EQ(offer->getLocalZOrder(), m_market->getLocalZOrder());
+    static_cast<Abs_GameDialog*>(offer)->closeAtOnce();
+    m_market->closeAtOnce();
+    advance(0.1f);
+
+    openMarket("0");
+    EXPECT_EQ(onScreen("GameView_FirstBuy_Velmora"), nullptr) << "once in a run";
+    m_market->closeAtOnce();
+
+    // The next run, once something has been bought.
+    data().firstBuyShown = false;
+    data().firstPurchaseDone = true;
+    openMarket("0");
+    EXPECT_EQ(onScreen("GameView_FirstBuy_Velmora"), nullptr);
+}
+
+TEST_F(MarketTest, TheCloseCallbackHearsOfTheMarketBeforeItGoes)
+{
+    data().firstPurchaseDone = true;
+    const auto watcher = engine::make<Watcher>();
+    openMarket("1")->setCallbackFunc(watcher.get(), &Watcher::closed);
+    ASSERT_TRUE(tap(m_market.get(), "btnClose"));
+    advance(0.6f);
+    EXPECT_EQ(watcher->calls, 1);
+    EXPECT_TRUE(watcher->stillThere);
+    EXPECT_EQ(m_market->getParent(), nullptr);
+}
+
+class PackTest : public MarketTest
+{
+protected:
+    engine::Node* pack(MarketPage* page, const std::string& name) const
+    {
+        return engine::ui::Widget::findIfPresent(page->getRoot(), name);
+    }
+};
+
+TEST_F(PackTest, BeanPacksShowTheirTableAndItsMarks)
+{
+    data().firstPurchaseDone = true;
+    MarketPage* beans = openMarket("0")->getBeanPage();
+    engine::Node* second = pack(beans, "bean_2");
+    EXPECT_EQ(textOf(second, "price"), "1200");
+    engine::Node* button = engine::ui::Widget::findIfPresent(second, "btnBuy");
+    EXPECT_EQ(textOf(button, "price"), "12") << "the list price";
+    EXPECT_EQ(textOf(button, "curprice"), "10") << "what it costs";
+    // The first pack is not discounted; only the fifth is the best value.
+    EXPECT_FALSE(shown(pack(beans, "bean_1"), "perDicount"));
+    EXPECT_FALSE(shown(pack(beans, "bean_1"), "discount"));
+    EXPECT_TRUE(shown(second, "perDicount"));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(shown(pack(beans, "bean_" + std::to_string(i)), "txtDicount"), i == 5) << i;
+}
+
+TEST_F(PackTest, DiamondPacksAgreeWithThePaymentTableAndMarkTheBest)
+{
+    data().firstPurchaseDone = true;
+    openMarket("1");
+    m_market->selectTab("2");
+    for (MarketPage* page : {static_cast<MarketPage*>(m_market->getDiamondMorePage()),
+                             static_cast<MarketPage*>(m_market->getDiamondPage())}) {
+        const int packs = static_cast<int>(page->getNodes().size());
+        for (int i = 1; i <= packs; ++i) {
+            SCOPED_TRACE(i);
+            const PaymentConfig* row = ConfigData::getInstance()->getPaymentByType(i);
+            ASSERT_NE(row, nullptr);
+            engine::Node* widget = pack(page, "diamond_" + std::to_string(i));
+            EXPECT_EQ(textOf(widget, "price"), std::to_string(row->diamonds));
+            EXPECT_EQ(textOf(engine::ui::Widget::findIfPresent(widget, "btnBuy"), "curprice"), "$" + row->priceText);
+            const bool marked = shown(widget, "txtDicount");
+            EXPECT_EQ(marked, i == 2 || i == 5);
+            EXPECT_EQ(marked && shown(widget, "popular"), i == 2);
+            EXPECT_EQ(marked && shown(widget, "gread"), i == 5);
+        }
+    }
+}
+
+TEST_F(PackTest, ABeanPackIsPaidInDiamondsOrLeadsToThem)
+{
+    data().firstBuyShown = true;
+    user().money = 30;
+    user().bean = 0;
+    MarketPage* beans = openMarket("0")->getBeanPage();
+    ASSERT_TRUE(tap(pack(beans, "bean_2"), "btnBuy"));
+    EXPECT_EQ(user().money, 20);
+    EXPECT_EQ(user().bean, 1200);
+
+    // Short before the first purchase: the offer, a moment later.
+    user().money = 5;
+    ASSERT_TRUE(tap(pack(beans, "bean_5"), "btnBuy"));
+    EXPECT_EQ(onScreen("GameView_FirstBuy_Velmora"), nullptr);
+    advance(0.2f);
+    Abs_MGF_UI_View* offer = onScreen("GameView_FirstBuy_Velmora");
+    ASSERT_NE(offer, nullptr);
+    static_cast<Abs_GameDialog*>(offer)->closeAtOnce();
+    EXPECT_EQ(user().money, 5);
+
+    // After it, the market turns to its diamonds and nothing else opens.
+    data().firstPurchaseDone = true;
+    ASSERT_TRUE(tap(pack(beans, "bean_5"), "btnBuy"));
+    advance(0.2f);
+    EXPECT_EQ(m_market->getTab(), 1);
+    EXPECT_EQ(onScreen("GameView_FirstBuy_Velmora"), nullptr);
+    EXPECT_EQ(onScreen("GameView_Market"), m_market.get());
+    EXPECT_EQ(user().bean, 1200);
+}
+
+TEST_F(PackTest, ADiamondPackGoesToTheStoreOrOnAThaiDeviceToTheChoice)
+{
+    data().firstPurchaseDone = true;
+    MarketPage* page = openMarket("1")->getDiamondMorePage();
+    ASSERT_TRUE(tap(pack(page, "diamond_3"), "btnBuy"));
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_NE(purchases[0].find(R"("channel":0)"), std::string::npos) << purchases[0];
+    EXPECT_NE(purchases[0].find(data().getBuyCoinType(3)), std::string::npos);
+    // The store's answer takes the waiting spinner away.
+    data().removeWaitDlg();
+
+    // The device's language decides, not the game's, which stays English.
+    engine::locale::set("th", "TH");
+    ASSERT_TRUE(tap(pack(page, "diamond_3"), "btnBuy"));
+    advance(0.2f);
+    engine::locale::useSystem();
+    EXPECT_EQ(purchases.size(), 1u);
+    Abs_MGF_UI_View* choice = onScreen("GameView_PayChoose");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->m_strViewParam, "0,3");
+}
+
+TEST_F(PackTest, ACancelledTouchBuysNothing)
+{
+    data().firstPurchaseDone = true;
+    user().money = 30;
+    MarketPage* beans = openMarket("0")->getBeanPage();
+    engine::Node* button = engine::ui::Widget::findIfPresent(pack(beans, "bean_1"), "btnBuy");
+    const engine::Vec2 at = button->convertToWorldSpace({10, 10});
+    auto& events = engine::Director::instance().getEventDispatcher();
+    events.touchBegan(0, at);
+    events.touchCancelled(0, at);
+    EXPECT_EQ(user().money, 30);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,375 @@
+#include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/Player/ShopGoodsConfig.h"
+#include "GameLogic/Player/Tool.h"
+#include "GameLogic/Shop/Bean_Node.h"
+#include "GameLogic/Shop/Diamond_Node.h"
+#include "GameLogic/Shop/GameView_BuyLifes.h"
+#include "GameLogic/Shop/GameView_BuySuccess.h"
+#include "GameLogic/Shop/GameView_BuyTools.h"
+#include "GameLogic/Shop/GameView_CoolPrice.h"
+#include "GameLogic/Shop/GameView_FirstBuy_Velmora.h"
+#include "GameLogic/Shop/GameView_PayChoose.h"
+#include "GameLogic/Shop/ShopUi.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ImageView.h"
+#include "tests/GameLogic/Shop/ShopFixture.h"
+
+#include <memory>
+
+namespace test {
+namespace {
+
+/// The friends' request for lives, which another screen owns: a plain view that says it was opened.
+class StandIn_AskLives : public Abs_MGF_UI_View
+{
+public:
+    explicit StandIn_AskLives(const std::string&) {}
+    static Abs_MGF_UI_View* createMe(const std::string& parameter)
+    {
+        return MGF_Mgr_DynamicView::make<StandIn_AskLives>(parameter, "GameView_AskLives");
+    }
+    static engine::Ptr<MGF_Mgr_DynamicView> m_pDynView;
+};
+engine::Ptr<MGF_Mgr_DynamicView> StandIn_AskLives::m_pDynView =
+    MGF_Mgr_DynamicView::create("GameView_AskLives", &StandIn_AskLives::createMe);
+
+class ShopDialogTest : public ShopFixture
+{
+protected:
+    bool gone(const engine::Ptr<Abs_MGF_UI_View>& view) const { return view->getParent() == nullptr; }
+    bool has(const std::string& request, const std::string& part) const
+    {
+        return request.find(part) != std::string::npos;
+    }
+    /// The day's offers: one of diamonds, one booster for beans, one of lives.
+    void todaysOffers()
+    {
+        folder.write("offers.xml", R"(<saleShop><group level="1">
+            <jewel id="12" regular="120" amount="170" regularPrice="3" price="3"/>
+            <item_1 id="2" regular="1" amount="2" regularPrice="-600" price="-300"/>
+            <life id="3" regular="5" amount="5" regularPrice="12" price="6"/>
+            </group></saleShop>)");
+        data().firstPurchaseDone = true;
+        data().loadShopXml((folder.path() / "offers.xml").c_str());
+        data().initShopGoods();
+        ASSERT_EQ(data().getShopGoodsList().size(), 3u);
+    }
+    CloseWatcher& watcher() { return *m_watcher; }
+
+    engine::Ptr<CloseWatcher> m_watcher = engine::make<CloseWatcher>();
+};
+
+// Payment channel choice ----------------------------------------------------------------------------------------
+
+TEST_F(ShopDialogTest, TheChosenChannelBuysThePackOrTheOffer)
+{
+    todaysOffers();
+    struct Case
+    {
+        const char* parameter;
+        const char* button;
+        const char* channel;
+    };
+    for (const Case& c : {Case{"0,3", "btn_12call", R"("channel":1)"}, Case{"1,12", "btn_sms", R"("channel":3)"},
+                          Case{"2,12", "btn_true", R"("channel":2)"}, Case{"0,2,9", "btn_google", R"("channel":0)"}}) {
+        SCOPED_TRACE(c.parameter);
+        purchases.clear();
+        engine::Ptr<Abs_MGF_UI_View> choice = open("GameView_PayChoose", c.parameter);
+        ASSERT_TRUE(tap(choice.get(), c.button));
+        advance(0.5f);
+        ASSERT_EQ(purchases.size(), 1u);
+        EXPECT_TRUE(has(purchases[0], c.channel)) << purchases[0];
+        // The store's answer takes the waiting spinner away.
+        data().removeWaitDlg();
+        EXPECT_TRUE(gone(choice));
+    }
+    // "0,3" bought pack 3; the offers went by their payment-table type, which is also 3.
+    EXPECT_TRUE(has(purchases[0], data().getBuyCoinType(2)));
+}
+
+TEST_F(ShopDialogTest, ThePaymentChoiceClosesWithoutBuyingAndIgnoresBack)
+{
+    engine::Ptr<Abs_MGF_UI_View> choice = open("GameView_PayChoose", "0,3");
+    const std::pair<const char*, int> tags[] = {{"btn_google", 1}, {"btn_12call", 2}, {"btn_true", 3}, {"btn_sms", 4}};
+    for (const auto& [name, tag] : tags)
+        EXPECT_EQ(engine::ui::Widget::findIfPresent(choice.get(), name)->getTag(), tag) << name;
+    choice->onKeyBack();
+    advance(0.5f);
+    EXPECT_FALSE(gone(choice)) << "back leaves it be";
+    ASSERT_TRUE(tap(choice.get(), "CloseButton"));
+    advance(0.5f);
+    EXPECT_TRUE(gone(choice));
+    EXPECT_TRUE(purchases.empty());
+
+    // Too few numbers ask for pack 0, which has nothing to sell.
+    choice = open("GameView_PayChoose", "3");
+    ASSERT_TRUE(tap(choice.get(), "btn_google"));
+    advance(0.5f);
+    EXPECT_TRUE(purchases.empty());
+    EXPECT_TRUE(gone(choice));
+}
+
+// First-purchase offer ------------------------------------------------------------------------------------------
+
+TEST_F(ShopDialogTest, TheOfferFollowsTheEditionAndTheLanguage)
+{
+    struct Case
+    {
+        int channel;
+        const char* language;
+        bool buy, store, sms;
+        const char* oldPrice;
+        float captionScale;
+    };
+    // The baht edition keeps the layout's own sizes for Thai; other languages of the nine take the small ones.
+    for (const Case& c :
+         {Case{0, "en", true, false, false, "$9.99", 0.4f}, Case{100, "en", false, true, false, "$9.99", 0.4f},
+          Case{100, "th", false, true, true, "350", 0.4f}, Case{0, "th", true, false, false, "$9.99", 0.8f}}) {
+        SCOPED_TRACE(std::to_string(c.channel) + c.language);
+        app().m_pModel->m_nNetChannelID = c.channel;
+        app().m_pModel->setLocalLang(c.language);
+        auto* offer = open<GameView_FirstBuy_Velmora>("GameView_FirstBuy_Velmora", "");
+        EXPECT_EQ(shown(offer, "buyBtn"), c.buy);
+        EXPECT_EQ(shown(offer, "googleBtn"), c.store);
+        EXPECT_EQ(shown(offer, "smsBtn"), c.sms);
+        EXPECT_EQ(textOf(offer, "txt_2"), c.oldPrice);
+        EXPECT_FLOAT_EQ(engine::ui::Widget::find(offer, "txt_1")->getScaleX(), c.captionScale);
+        if (c.store && !c.sms)
+            EXPECT_FLOAT_EQ(engine::ui::Widget::find(offer, "googleBtn")->getPositionX(),
+                            offer->getPanel()->getContentSize().width / 2);
+        offer->closeAtOnce();
+    }
+    app().m_pModel->setLocalLang("en");
+}
+
+TEST_F(ShopDialogTest, BuyingFromTheOfferStartsThePurchaseAndTellsNoOneOfAClose)
+{
+    auto* offer = open<GameView_FirstBuy_Velmora>("GameView_FirstBuy_Velmora", "");
+    offer->setCallbackFunc(m_watcher.get(), &CloseWatcher::closed);
+    ASSERT_TRUE(tap(offer, "buyBtn"));
+    EXPECT_TRUE(purchases.empty()) << "only once the panel is out";
+    advance(0.5f);
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_TRUE(has(purchases[0], data().getBuyCoinType(1)));
+    EXPECT_TRUE(data().firstBuyShown);
+    EXPECT_EQ(watcher().calls, 0);
+
+    // Closed, it tells its opener once.
+    offer = open<GameView_FirstBuy_Velmora>("GameView_FirstBuy_Velmora", "");
+    offer->setCallbackFunc(m_watcher.get(), &CloseWatcher::closed);
+    ASSERT_TRUE(tap(offer, "closeBtn"));
+    offer->onKeyBack();
+    advance(0.5f);
+    EXPECT_EQ(watcher().calls, 1);
+    EXPECT_EQ(purchases.size(), 1u);
+}
+
+TEST_F(ShopDialogTest, AResizeWhileTheOfferLeavesStillBuys)
+{
+    engine::Ptr<GameView_FirstBuy_Velmora> offer = open<GameView_FirstBuy_Velmora>("GameView_FirstBuy_Velmora", "");
+    ASSERT_TRUE(tap(offer.get(), "buyBtn"));
+    advance(0.1f);
+    MGF_Mgr_DynamicView::autoChangeSize(1280, 720, true, 1);
+    EXPECT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(offer->getParent(), nullptr);
+}
+
+// Discount shop -------------------------------------------------------------------------------------------------
+
+TEST_F(ShopDialogTest, TheDiscountShopListsTodaysOffersFromTheTop)
+{
+    todaysOffers();
+    auto* shop = open<GameView_CoolPrice>("GameView_CoolPrice", "");
+    engine::Node* rows = shop->getGoodsContainer();
+    const auto goods = data().getShopGoodsList();
+    ASSERT_EQ(rows->getChildrenCount(), goods.size());
+    const float top = rows->getContentSize().height;
+    for (std::size_t i = 0; i < goods.size(); ++i) {
+        engine::Node* row = rows->getChildren()[i].get();
+        EXPECT_FLOAT_EQ(row->getPositionY(), top - GameView_CoolPrice::kRowHeight * static_cast<float>(i + 1));
+        EXPECT_EQ(dynamic_cast<Diamond_Node*>(row) != nullptr, goods[i]->type == "jewel");
+        if (goods[i]->type == "item") {
+            engine::Node* button = engine::ui::Widget::findIfPresent(row, "btnBuy");
+            EXPECT_EQ(textOf(button, "curprice"), "300");
+            EXPECT_EQ(textOf(button, "price"), "600");
+            EXPECT_TRUE(shown(button, "bean"));
+            EXPECT_FALSE(shown(button, "diamond"));
+        }
+        if (goods[i]->type == "jewel") {
+            EXPECT_EQ(textOf(row, "curprice"), "$9.99");
+            EXPECT_EQ(textOf(row, "old"), "120");
+            EXPECT_EQ(textOf(row, "newPrice"), "170");
+        }
+    }
+    EXPECT_FALSE(shop->getEmptyLabel()->isVisible());
+}
+
+TEST_F(ShopDialogTest, AnOfferBoughtLeavesTheListAndIsConfirmed)
+{
+    todaysOffers();
+    user().bean = 1000;
+    auto* shop = open<GameView_CoolPrice>("GameView_CoolPrice", "");
+    for (const auto& row : shop->getGoodsContainer()->getChildren()) {
+        if (auto* beans = dynamic_cast<Bean_Node*>(row.get()); beans && beans->getId() == 2)
+            ASSERT_TRUE(tap(beans, "btnBuy"));
+    }
+    advance(0.5f);
+    EXPECT_EQ(user().bean, 700);
+    EXPECT_EQ(shop->getGoodsContainer()->getChildrenCount(), 2u);
+    Abs_MGF_UI_View* success = onScreen("GameView_BuySuccess");
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->m_strViewParam, "1") << "the booster's id";
+    static_cast<Abs_GameDialog*>(success)->closeAtOnce();
+
+    // Notices that name nothing only rebuild.
+    for (const char* parameter : {"", "1", "1_2_3", "1_99"})
+        shop->buyCallBack(parameter);
+    advance(0.5f);
+    EXPECT_EQ(onScreen("GameView_BuySuccess"), nullptr);
+}
+
+TEST_F(ShopDialogTest, LivesOnOfferWhileTheyAreFullAreRefusedWithANotice)
+{
+    todaysOffers();
+    user().money = 50;
+    auto* shop = open<GameView_CoolPrice>("GameView_CoolPrice", "");
+    for (const auto& row : shop->getGoodsContainer()->getChildren()) {
+        if (auto* beans = dynamic_cast<Bean_Node*>(row.get()); beans && beans->getId() == 3)
+            ASSERT_TRUE(tap(beans, "btnBuy"));
+    }
+    advance(0.5f);
+    EXPECT_EQ(user().money, 50);
+    EXPECT_EQ(data().getShopGoodsList().size(), 3u);
+    Abs_MGF_UI_View* alert = onScreen("CustomAlert");
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getParent(), shop->getParent());
+    EXPECT_EQ(alert->getLocalZOrder(), shop->getLocalZOrder());
+}
+
+TEST_F(ShopDialogTest, AnEmptyDayShowsOnlyItsNote)
+{
+    data().initShopGoods();
+    auto* shop = open<GameView_CoolPrice>("GameView_CoolPrice", "");
+    EXPECT_EQ(shop->getGoodsContainer()->getChildrenCount(), 0u);
+    EXPECT_TRUE(shop->getEmptyLabel()->isVisible());
+}
+
+// Lives ---------------------------------------------------------------------------------------------------------
+
+TEST_F(ShopDialogTest, TheLivesDialogCountsDownToTheNextLife)
+{
+    user().lives = 2;
+    user().lifeRecoverTime = static_cast<int>(kNow) + 425;
+    engine::Ptr<Abs_MGF_UI_View> lives = open("GameView_BuyLifes", "");
+    EXPECT_EQ(textOf(lives.get(), "RechargeLabels"), "Next life in\n7 min 5 s");
+    engine::clock::setManual(kNow + 30);
+    advance(1.0f);
+    EXPECT_EQ(textOf(lives.get(), "RechargeLabels"), "Next life in\n6 min 35 s");
+    EXPECT_EQ(textOf(lives.get(), "lab_price"), "12");
+    user().lifeRecoverTime = 0;
+    advance(1.0f);
+    EXPECT_EQ(textOf(lives.get(), "RechargeLabels"), "Next life in\n0 min 0 s");
+
+    // Five lives from anywhere end it within a second.
+    user().lives = 5;
+    advance(1.0f);
+    EXPECT_TRUE(static_cast<Abs_GameDialog*>(lives.get())->isClosing());
+    advance(0.5f);
+    EXPECT_TRUE(gone(lives));
+}
+
+TEST_F(ShopDialogTest, FiveLivesAreBoughtForTwelveDiamondsOrTheShopOffersThem)
+{
+    user().lives = 0;
+    user().money = 12;
+    engine::Ptr<Abs_MGF_UI_View> lives = open("GameView_BuyLifes", "");
+    engine::Node* parent = lives->getParent();
+    ASSERT_TRUE(tap(lives.get(), "BuyNowButton"));
+    EXPECT_EQ(user().money, 0);
+    EXPECT_EQ(user().lives, 5);
+    EXPECT_TRUE(gone(lives)) << "at once";
+    Abs_MGF_UI_View* success = onScreen("GameView_BuySuccess");
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->m_strViewParam, "-1");
+    EXPECT_EQ(success->getParent(), parent);
+    static_cast<Abs_GameDialog*>(success)->closeAtOnce();
+
+    // Short: the offer before the first purchase, the diamond page after; the dialog stays beneath.
+    user().lives = 1;
+    for (const bool paid : {false, true}) {
+        data().firstPurchaseDone = paid;
+        data().firstBuyShown = true;
+        lives = open("GameView_BuyLifes", "");
+        ASSERT_TRUE(tap(lives.get(), "BuyNowButton"));
+        Abs_MGF_UI_View* shop = onScreen(paid ? "GameView_Market" : "GameView_FirstBuy_Velmora");
+        ASSERT_NE(shop, nullptr) << paid;
+        EXPECT_EQ(shop->m_strViewParam, paid ? "1" : "");
+        EXPECT_EQ(shop->getLocalZOrder(), lives->getLocalZOrder());
+        EXPECT_FALSE(gone(lives));
+        EXPECT_EQ(user().money, 0);
+        static_cast<Abs_GameDialog*>(shop)->closeAtOnce();
+        static_cast<Abs_GameDialog*>(lives.get())->closeAtOnce();
+    }
+}
+
+TEST_F(ShopDialogTest, BuyingWithFullLivesChargesNothingAndConfirmsNothing)
+{
+    user().lives = 5;
+    user().money = 50;
+    engine::Ptr<Abs_MGF_UI_View> lives = open("GameView_BuyLifes", "");
+    ASSERT_TRUE(tap(lives.get(), "BuyNowButton"));
+    advance(0.5f);
+    EXPECT_EQ(user().money, 50);
+    EXPECT_EQ(onScreen("GameView_BuySuccess"), nullptr);
+    EXPECT_TRUE(gone(lives));
+}
+
+TEST_F(ShopDialogTest, TheReminderSwitchAndAskingFriends)
+{
+    user().lives = 1;
+    data().lifeNotifyOn = true;
+    engine::Ptr<Abs_MGF_UI_View> lives = open("GameView_BuyLifes", "");
+    EXPECT_TRUE(shown(lives.get(), "SwitchNotifyOn"));
+    ASSERT_TRUE(tap(lives.get(), "SwitchNotifyButton"));
+    EXPECT_FALSE(data().lifeNotifyOn);
+    EXPECT_FALSE(shown(lives.get(), "SwitchNotifyOn"));
+    EXPECT_TRUE(shown(lives.get(), "SwitchNotifyOff"));
+    ASSERT_TRUE(tap(lives.get(), "SwitchNotifyButton"));
+    EXPECT_TRUE(data().lifeNotifyOn);
+
+    // The top bar's road: the dialog goes, then the friends are asked beside where it stood.
+    engine::Node* parent = lives->getParent();
+    lives->doCommand(GameView_BuyLifes::kAskFriendsCommand, {"GameView_AskLives", ""});
+    ASSERT_TRUE(tap(lives.get(), "AskFriendsButton"));
+    EXPECT_EQ(onScreen("GameView_AskLives"), nullptr);
+    advance(0.5f);
+    EXPECT_TRUE(gone(lives));
+    Abs_MGF_UI_View* ask = onScreen("GameView_AskLives");
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->getParent(), parent);
+}
+
+TEST_F(ShopDialogTest, OverALevelTheLivesDialogBringsItsOwnTopBar)
+{
+    auto board = std::make_unique<GameModel_Chessboard>();
+    user().lives = 1;
+    auto* lives = open<GameView_BuyLifes>("GameView_BuyLifes", "");
+    ASSERT_NE(lives->getTopMenu(), nullptr);
+    const engine::Size view = lives->getContentSize();
+    EXPECT_FLOAT_EQ(lives->getTopMenu()->getPositionY(),
+                    view.height - lives->getTopMenu()->getContentSize().height * lives->getTopMenu()->getScaleY());
+    board.reset();
+    EXPECT_EQ(open<GameView_BuyLifes>("GameView_BuyLifes", "")->getTopMenu(), nullptr) << "on the map, none";
+}
+
+TEST(ShopTextTest, TranslatedNumbersAreFilledInNotFormatted)
+{
+    EXPECT_EQ(ShopUi::fillNumbers("Next in %d min %d s", 7, 5), "Next in 7 min 5 s");
+    EXPECT_EQ(ShopUi::fillNumbers("%s %n %d:%d %d", 3, 4), "%s %n 3:4 %d") << "markers beyond two stay as they are";
+    EXPECT_EQ(ShopUi::fillNumbers("no numbers", 1, 2), "no numbers");
+}
+
+} // namespace
+} // namespace test
