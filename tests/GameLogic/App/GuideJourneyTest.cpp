@@ -5,6 +5,7 @@
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Play/GameView_Play.h"
 #include "GameLogic/Player/GameData.h"
+#include "MGF/App/MGF_App.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
