@@ -7,9 +7,8 @@
 #include "tests/support/Paths.h"
 #include "tests/support/WritableFolder.h"
 
-#include <rapidjson/document.h>
-
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <map>
 #include <regex>
