@@ -1,6 +1,7 @@
 #include "GameLogic/MapScene/MapScene.h"
 
 #include "GameLogic/Common/GameHelper.h"
+#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Player/GameData.h"
@@ -22,17 +23,20 @@ constexpr float kBeforeMove = 0.1f;
 constexpr float kBeforeChoice = 0.8f;
 constexpr float kTopBarDelay = 0.1f;
 constexpr const char* kMoveKey = "MapScene.moveSprite";
+constexpr const char* kGuideKey = "MapScene.guide";
 /// A saved offset at or above this is the bottom of the map, and is not worth restoring.
 constexpr float kRestoreBelow = -1;
 constexpr engine::Vec2 kMarkerNudge{2, 0}, kSelectionNudge{1, 5};
 /// Reaching this point offers the first-purchase pack in place of the level.
 constexpr int kFirstBuyPoint = 62;
+/// The guide that shows how a point is chosen, and the one that leads to the farm once it is open.
+constexpr int kChooseGuide = 2, kFarmGuide = 26;
 
 } // namespace
 
 void MapScene::setAniVibsible(bool show)
 {
-    bool level = false, other = false;
+    bool level = false, other = false, opened = false;
     if (show) {
         const buttonSprite* point = getPoint(m_nCurPointId);
         if (!point)
@@ -40,17 +44,21 @@ void MapScene::setAniVibsible(bool show)
         level = point->getType() == 0;
         // An opened gate has its own sparkle; the others wear the boss's glow.
         const CheckPoint* record = GameData::getInstance()->getCheckpointFromUserData(m_nCurPointId);
-        other = !level && !(point->isRoadBlock() && record && record->pass);
+        opened = point->isRoadBlock() && record && record->pass;
+        other = !level && !opened;
     }
     if (m_pSelectAni)
         m_pSelectAni->setVisible(level);
     if (m_pSelectAni2)
         m_pSelectAni2->setVisible(other);
+    if (m_pBlockParticle)
+        m_pBlockParticle->setVisible(opened);
 }
 
 void MapScene::setAniPos(engine::Vec2 at)
 {
-    for (engine::Node* ani : {m_pSelectAni, m_pSelectAni2})
+    // The sparkle goes with the glows, so that it never shows away from the point it belongs to.
+    for (engine::Node* ani : {m_pSelectAni, m_pSelectAni2, m_pBlockParticle})
         if (ani)
             ani->setPosition(at);
 }
@@ -139,7 +147,24 @@ void MapScene::slideBarsIn()
 
 void MapScene::afterBarsIn()
 {
-    scheduleOnce([this](float dt) { moveSprite(dt); }, kBeforeMove * 2, kMoveKey);
+    scheduleOnce(
+        [this](float) {
+            // A guide that starts here takes the player on; its Continue places the map again.
+            if (startGuide(kChooseGuide)) {
+                m_bTouchEnable = true;
+                return;
+            }
+            scheduleOnce([this](float dt) { moveSprite(dt); }, kBeforeMove, kMoveKey);
+        },
+        kBeforeMove, kGuideKey);
+}
+
+bool MapScene::startGuide(int guideId)
+{
+    if (guideRunning())
+        return false;
+    GuideRoad::showGuideScene(this, guideId, GuideRoad::kMap);
+    return guideRunning();
 }
 
 void MapScene::moveSprite(float)
@@ -183,6 +208,10 @@ void MapScene::unLockTrue()
 
 void MapScene::clickContinue()
 {
+    if (GameData::getInstance()->farmOpen == 1 && startGuide(kFarmGuide)) {
+        m_bTouchEnable = true;
+        return;
+    }
     const int id = m_nCurPointId;
     runAction(engine::Sequence::create(engine::DelayTime::create(kBeforeChoice),
                                        engine::CallFunc::create([this, id] { choiceLevel(nullptr, id); })));
@@ -191,8 +220,14 @@ void MapScene::clickContinue()
 void MapScene::resetUnlockPos()
 {
     readPlayer();
-    if (buttonSprite* gate = getPoint(m_nCurPointId - 1); gate && gate->isRoadBlock())
+    if (buttonSprite* gate = getPoint(m_nCurPointId - 1); gate && gate->isRoadBlock()) {
+        // The broken gate and its sparkle show at once; the way on follows.
+        if (m_pBlockParticle) {
+            m_pBlockParticle->setPosition(gate->getPositionX(), gate->getPositionY() + kSelectionNudge.y);
+            m_pBlockParticle->setVisible(true);
+        }
         gate->setUnlock(true);
+    }
     runAction(engine::Sequence::create(engine::DelayTime::create(kBeforeMove),
                                        engine::CallFunc::create([this] { setUnlockPos(); })));
 }
