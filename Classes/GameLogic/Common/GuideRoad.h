@@ -9,8 +9,7 @@ class Abs_MGF_UI_View;
 class GuideRoad
 {
 public:
-    /// The kinds of view a guide runs on: the level map, the level result dialog.
-    static constexpr int kMap = 1;
+    /// The kind of view a guide runs on: the level result dialog.
     static constexpr int kResultDialog = 4;
 
     struct Handlers

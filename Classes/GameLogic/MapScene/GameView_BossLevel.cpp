@@ -7,6 +7,7 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/ShopRoad.h"
 #include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/BossPreview.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/BossConfigData.h"
@@ -17,6 +18,7 @@
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_UI_Helper.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/core/WeakPtr.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Widget.h"
 
@@ -30,6 +32,8 @@ constexpr const char* kLayout = "BossDifficulty.json";
 constexpr const char* kTexts = "dlg_sel_boss_lvl";
 constexpr const char* kPlayView = "GameView_Play";
 constexpr const char* kRestart = "notify_chessboard_end_play_continue";
+/// The tutorial of the first boss: what the difficulties cost.
+constexpr int kBossGuide = 5;
 constexpr const char* kQuitLevel = "notify_chessboard_end_play_quit";
 constexpr const char* kBarShow = "notify_map_bar_show";
 constexpr const char* kGuideStep = "notify_guide_step_change";
@@ -101,7 +105,12 @@ bool GameView_BossLevel::init()
                                     {"CostPeas_3", "cost_free"}})
         GameUtils::updateLabelFormConf(getLayout(), name, kTexts, key);
     resetPose();
-    GameHelper::doEdgeMoveInAnimation_toTopMenu(EDGE_TOP, m_pTopMenu, this, 0, nullptr);
+    const engine::WeakPtr<GameView_BossLevel> weak = this;
+    GameHelper::doEdgeMoveInAnimation_toTopMenu(EDGE_TOP, m_pTopMenu, this, 0, engine::CallFunc::create([weak] {
+                                                    if (const auto choice = weak.lock(); choice && !choice->isClosing())
+                                                        GuideScene::showGuideScene(choice.get(), kBossGuide,
+                                                                                   GUIDE_OBJ_BOSSLEVEL);
+                                                }));
     return true;
 }
 
@@ -172,6 +181,8 @@ void GameView_BossLevel::choose(int difficulty)
 void GameView_BossLevel::levelSelected(int difficulty)
 {
     m_bChosen = true;
+    if (GuideScene* guide = GuideScene::getInstance())
+        guide->addGuideTools(this, m_nLevelId);
     const std::string parameter = std::to_string(m_nLevelId) + "_" + std::to_string(difficulty);
     if (!GameModel_Chessboard::csp_instance) {
         MGF_App::getInstance()->jumpView(kPlayView, parameter, 0);
@@ -192,6 +203,7 @@ void GameView_BossLevel::leave()
 {
     if (m_bChosen || isClosing())
         return;
+    GuideScene::hideGuideScene();
     GameHelper::doEdgeMoveOutAnimation(EDGE_TOP, m_pTopMenu, this, 0, nullptr);
     close([] {
         MGF_App::getInstance()->postNotify(kQuitLevel, "", true);

@@ -7,6 +7,7 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
 #include "GameLogic/Common/Shader.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/BossPreview.h"
 #include "GameLogic/MapScene/GameView_BossLevel.h"
 #include "GameLogic/MapScene/Tool_Node.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr const char* kLayout = "LevelInfo.json";
 constexpr const char* kTexts = "dlg_levelInfo";
 constexpr const char* kPlayView = "GameView_Play";
+/// The tutorial's words on the boosters a level can take along.
+constexpr int kBoosterGuide = 3;
 constexpr const char* kRestart = "notify_chessboard_end_play_continue";
 constexpr const char* kBarShow = "notify_map_bar_show";
 constexpr const char* kBarHide = "notify_map_bar_hide";
@@ -128,9 +131,11 @@ void GameView_LevelInfo::enter()
     GameHelper::doShakeAnimation(play, 0, engine::CallFunc::create([weak] {
                                      // A dialog on its way out stays still.
                                      const auto dialog = weak.lock();
-                                     if (dialog && !dialog->isClosing())
-                                         if (engine::ui::Widget* button = dialog->find("btnPlay"))
-                                             GameHelper::doZoomAnimation(button, kPulse);
+                                     if (!dialog || dialog->isClosing())
+                                         return;
+                                     if (engine::ui::Widget* button = dialog->find("btnPlay"))
+                                         GameHelper::doZoomAnimation(button, kPulse);
+                                     GuideScene::showGuideScene(dialog.get(), kBoosterGuide, GUIDE_OBJ_LEVELINFO);
                                  }));
 }
 
@@ -306,6 +311,9 @@ void GameView_LevelInfo::playCallBack()
         removeFromParent();
         return;
     }
+    // The level's own guide may give a booster to try; it is the player's before the board opens.
+    if (GuideScene* guide = GuideScene::getInstance())
+        guide->addGuideTools(this, m_nLevelId);
     if (m_bFromMap) {
         MGF_App::getInstance()->jumpView(kPlayView, std::to_string(m_nLevelId), 0);
         return;
@@ -338,6 +346,7 @@ void GameView_LevelInfo::leave()
 {
     if (isClosing() || m_bStarted)
         return;
+    GuideScene::hideGuideScene();
     GameHelper::doEdgeMoveOutAnimation(EDGE_BOTTOM, m_pRankLayer, this, 0, nullptr);
     const bool fromMap = m_bFromMap;
     close([fromMap] {

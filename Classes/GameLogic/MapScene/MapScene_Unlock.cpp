@@ -1,8 +1,8 @@
 #include "GameLogic/MapScene/MapScene.h"
 
 #include "GameLogic/Common/GameHelper.h"
-#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
@@ -23,14 +23,15 @@ constexpr float kBeforeMove = 0.1f;
 constexpr float kBeforeChoice = 0.8f;
 constexpr float kTopBarDelay = 0.1f;
 constexpr const char* kMoveKey = "MapScene.moveSprite";
-constexpr const char* kGuideKey = "MapScene.guide";
 /// A saved offset at or above this is the bottom of the map, and is not worth restoring.
 constexpr float kRestoreBelow = -1;
 constexpr engine::Vec2 kMarkerNudge{2, 0}, kSelectionNudge{1, 5};
 /// Reaching this point offers the first-purchase pack in place of the level.
 constexpr int kFirstBuyPoint = 62;
-/// The guide that shows how a point is chosen, and the one that leads to the farm once it is open.
-constexpr int kChooseGuide = 2, kFarmGuide = 26;
+/// The tutorial's first words on the map, and the one that leads to the farm.
+constexpr int kMapGuide = 2, kFarmGuide = 26;
+/// After the guide's button, once its step change has gone round.
+constexpr float kAfterGuide = 0.3f;
 
 } // namespace
 
@@ -147,24 +148,7 @@ void MapScene::slideBarsIn()
 
 void MapScene::afterBarsIn()
 {
-    scheduleOnce(
-        [this](float) {
-            // A guide that starts here takes the player on; its Continue places the map again.
-            if (startGuide(kChooseGuide)) {
-                m_bTouchEnable = true;
-                return;
-            }
-            scheduleOnce([this](float dt) { moveSprite(dt); }, kBeforeMove, kMoveKey);
-        },
-        kBeforeMove, kGuideKey);
-}
-
-bool MapScene::startGuide(int guideId)
-{
-    if (guideRunning())
-        return false;
-    GuideRoad::showGuideScene(this, guideId, GuideRoad::kMap);
-    return guideRunning();
+    scheduleOnce([this](float dt) { moveSprite(dt); }, kBeforeMove * 2, kMoveKey);
 }
 
 void MapScene::moveSprite(float)
@@ -181,7 +165,32 @@ void MapScene::moveSprite(float)
     }
     m_pLevelHead->runAction(engine::Sequence::create(
         engine::MoveTo::create(kMarkerTravel, {here.x, here.y + kMarkerLift}), engine::DelayTime::create(kMarkerRest),
-        engine::CallFunc::create([this] { unLockTrue(); })));
+        engine::CallFunc::create([this] { afterMarkerMoved(); })));
+}
+
+// The first unlock the player sees is explained before the map goes on to it.
+void MapScene::afterMarkerMoved()
+{
+    if (!guideRunning() && GuideScene::showGuideScene(this, kMapGuide, GUIDE_OBJ_MAP)) {
+        m_bGuideHeldStep = true;
+        return;
+    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(kBeforeMove),
+                                       engine::CallFunc::create([this] { unLockTrue(); })));
+}
+
+void MapScene::doCommand(const std::string& command, const std::vector<std::string>& arguments)
+{
+    if (command != "setUnlockPos") {
+        Abs_MGF_UI_View::doCommand(command, arguments);
+        return;
+    }
+    setUnlockPos();
+    if (!m_bGuideHeldStep)
+        return;
+    m_bGuideHeldStep = false;
+    runAction(engine::Sequence::create(engine::DelayTime::create(kAfterGuide),
+                                       engine::CallFunc::create([this] { unLockTrue(); })));
 }
 
 void MapScene::unLockTrue()
@@ -208,7 +217,9 @@ void MapScene::unLockTrue()
 
 void MapScene::clickContinue()
 {
-    if (GameData::getInstance()->farmOpen == 1 && startGuide(kFarmGuide)) {
+    // With the farm open, the guide to it comes first; the player picks the level on the way back.
+    if (GameData::getInstance()->farmOpen == 1 && !guideRunning() &&
+        GuideScene::showGuideScene(this, kFarmGuide, GUIDE_OBJ_MAP)) {
         m_bTouchEnable = true;
         return;
     }

@@ -1,6 +1,5 @@
 #include "GameLogic/MapScene/MapScene.h"
 
-#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/Common/buttonAni.h"
 #include "GameLogic/MapScene/buttonSprite.h"
@@ -165,44 +164,6 @@ TEST_F(MapSceneTest, AWonLevelIsPlayedInBeforeItsDialogOpens)
     EXPECT_FALSE(data().mapMoveToNext);
     EXPECT_TRUE(map->isMapTouchEnabled());
     EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(3,0)"));
-}
-
-TEST_F(MapSceneTest, AGuideThatStartsOnTheWayTakesThePlayerOn)
-{
-    // The guide overlay answers for one guide only, as one that is not yet finished would.
-    std::vector<int> asked;
-    int runs = 0;
-    GuideRoad::install({[&](Abs_MGF_UI_View*, int id, int kind) {
-                            asked.push_back(id * 10 + kind);
-                            data().inGuide = id == runs;
-                        },
-                        {},
-                        {}});
-    struct Case
-    {
-        int guide;
-        bool markerMoves;
-    };
-    for (const Case& c : {Case{2, false}, Case{26, true}}) {
-        asked.clear();
-        runs = c.guide;
-        data().inGuide = false;
-        opened().clear();
-        reach(3);
-        data().mapMoveToNext = true;
-        MapScene* map = showMap();
-        advance(3);
-        const engine::Vec2 current = map->getPoint(3)->getPosition();
-        EXPECT_EQ(map->getMarker()->getPosition() == (engine::Vec2{current.x, current.y + MapScene::kMarkerLift}),
-                  c.markerMoves)
-            << c.guide;
-        // The guide leads on from here: the map chooses no level, but takes touches again.
-        EXPECT_THAT(opened(), IsEmpty()) << c.guide;
-        EXPECT_TRUE(map->isMapTouchEnabled()) << c.guide;
-        EXPECT_THAT(asked, testing::Contains(c.guide * 10 + GuideRoad::kMap)) << c.guide;
-    }
-    GuideRoad::install({});
-    data().inGuide = false;
 }
 
 TEST_F(MapSceneTest, AnOpenedRoadBlockSparklesOnItsGate)
