@@ -62,7 +62,9 @@ void shippedMap(test::GameHarness& game, int reached)
 {
     const std::filesystem::path res = test::buildFolder() / "res";
     engine::files::addSearchPath(res.string(), true);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("map.plist");
+    // The sheets the map draws from, in the order the game loads them when it starts.
+    for (const char* sheet : {"map.plist", "ui.plist"})
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     game.dataFolder().write("game_cfg/game.cfg", *engine::files::readFile((res / "game.cfg").string()));
     auto model = engine::make<GameModel>();
     model->loadGameCfg(0, 0);
