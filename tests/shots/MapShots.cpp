@@ -6,6 +6,8 @@
 #include "MGF/App/I_MGF_GameLogic.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
+#include "engine/animation/ArmatureCache.h"
+#include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -36,24 +38,6 @@ public:
     std::string getFristViewParameters() const override { return ""; }
 };
 
-/// A winding path of points up the map, a road block every tenth.
-std::vector<ScenePoint> windingPath()
-{
-    constexpr int kPoints = 30;
-    constexpr float kRise = 190, kSwing = 300, kMiddle = 540;
-    std::vector<ScenePoint> points;
-    for (int id = 1; id <= kPoints; ++id) {
-        ScenePoint point;
-        point.id = id;
-        point.levelNumber = id;
-        point.x = kMiddle + kSwing * std::sin(static_cast<float>(id) * 0.6f) - 65;
-        point.y = 120 + kRise * static_cast<float>(id - 1);
-        point.type = id % 10 == 0 ? -1 : (id % 10 == 5 ? 1 : 0);
-        points.push_back(point);
-    }
-    return points;
-}
-
 void reach(int current)
 {
     UserData* user = GameData::getInstance()->GetUserData();
@@ -72,32 +56,15 @@ void reach(int current)
     }
 }
 
-const shots::Registration map{"Map", [](test::GameHarness& game) {
-                                  engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-                                  engine::SpriteFrameCache::instance().addSpriteFramesWithFile("map.plist");
-                                  ScenePointList::instance().assign(windingPath());
-                                  reach(7);
-                                  auto model = engine::make<Abs_MGF_GameModel>();
-                                  model->loadGameCfg(0, 0);
-                                  MGF_App::getInstance()->m_pModel = model;
-                                  // The map alone on a scene of the window's shape, as the root layer would hold it.
-                                  engine::Director& director = engine::Director::instance();
-                                  Abs_MGF_UI_View::m_csVisibleArea = director.getVisibleSize();
-                                  engine::Scene* scene = engine::Scene::create();
-                                  Abs_MGF_UI_View* view = MapScene::createMe("");
-                                  view->setPosition(director.getVisibleOrigin());
-                                  scene->addChild(view);
-                                  director.replaceScene(scene);
-                                  game.step();
-                              }};
-
 /// The shipped map with its own points, pictures and animations, the player's marker at `reached`; the map
 /// centres on it when it opens.
 void shippedMap(test::GameHarness& game, int reached)
 {
     const std::filesystem::path res = test::buildFolder() / "res";
     engine::files::addSearchPath(res.string(), true);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("map.plist");
+    // The sheets the map draws from, in the order the game loads them when it starts.
+    for (const char* sheet : {"map.plist", "ui.plist"})
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     game.dataFolder().write("game_cfg/game.cfg", *engine::files::readFile((res / "game.cfg").string()));
     auto model = engine::make<GameModel>();
     model->loadGameCfg(0, 0);
@@ -105,10 +72,14 @@ void shippedMap(test::GameHarness& game, int reached)
     MGF_App::getInstance()->m_pModel = model;
     GameLogic logic;
     logic.loadLevelXml("farm_map.xml");
+    // The scenery's animations, the gift mark on locked points among them, as the game loads them when it starts.
+    for (int n = 1; n <= model->m_nBgAniItemCount; ++n)
+        engine::ArmatureCache::instance().addFile(engine::format("mapui.bundle/bg_ani_%02d.ExportJson", n));
     reach(reached);
-    // A fresh run: the map centres on the marker.
+    // A fresh run: the map centres on the marker, and the first-purchase offer stays shut.
     GameData::getInstance()->mapUnlockShown = false;
     GameData::getInstance()->mapScrollY = 0;
+    GameData::getInstance()->startGameNum = 1;
     engine::Director& director = engine::Director::instance();
     Abs_MGF_UI_View::m_csVisibleArea = director.getVisibleSize();
     engine::Scene* scene = engine::Scene::create();
@@ -119,7 +90,8 @@ void shippedMap(test::GameHarness& game, int reached)
     game.step();
 }
 
-// Along the road, a stop in each country.
+// The map as a player who has just won a few levels sees it, and then a stop in each country along the road.
+const shots::Registration map{"Map", [](test::GameHarness& game) { shippedMap(game, 7); }};
 const shots::Registration meadow{"MapMeadow", [](test::GameHarness& game) { shippedMap(game, 4); }};
 const shots::Registration orchard{"MapOrchard", [](test::GameHarness& game) { shippedMap(game, 21); }};
 const shots::Registration frost{"MapFrost", [](test::GameHarness& game) { shippedMap(game, 33); }};

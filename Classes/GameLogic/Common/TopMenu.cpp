@@ -110,9 +110,12 @@ void TopMenu::addLabels(float h)
     m_pLifeTimeLabel->setPosition(kLifeTimeX, textY);
     m_pLifeTimeLabel->setScale(kLifeTimeScale);
     addChild(m_pLifeTimeLabel);
-    m_nLifeTime = m_pUserData->lifeRecoverTime - static_cast<int>(MGF_Helper::time_now());
+    m_nLifeTime = m_pUserData->lifeRecoverTime - now();
+    // The full-lives text is for full lives only; lives missing without a time to wait for show a timer at zero.
     if (m_nLifeTime > 0)
         m_pLifeTimeLabel->setString(getTimeStr(m_nLifeTime));
+    else if (!livesFull())
+        m_pLifeTimeLabel->setString(getTimeStr(0));
 
     m_pBeanLabel = GameUtils::createGameLabel("0", 0, 0, engine::TextAlign::Left, 0);
     m_pBeanLabel->setString(MGF_Helper::string_itoa(m_pUserData->bean));
@@ -214,10 +217,19 @@ void TopMenu::updateBean(const std::string&)
 void TopMenu::updateLife(const std::string&)
 {
     m_pLifeLabel->setString(MGF_Helper::string_itoa(m_pUserData->lives));
-    if (livesFull())
+    if (livesFull()) {
         endSchedule();
-    else
-        startSchedule();
+        return;
+    }
+    // A life just spent: the timer's first tick is a second away, and "full" would be wrong until then.
+    if (m_pLifeTimeLabel->getString() == fullLivesText())
+        show(m_pLifeTimeLabel, getTimeStr(std::max(m_pUserData->lifeRecoverTime - now(), 0)));
+    startSchedule();
+}
+
+int TopMenu::now()
+{
+    return static_cast<int>(MGF_Helper::time_now());
 }
 
 bool TopMenu::livesFull() const
@@ -238,7 +250,7 @@ void TopMenu::startSchedule()
 
 void TopMenu::updateTime(float)
 {
-    m_nLifeTime = m_pUserData->lifeRecoverTime - static_cast<int>(MGF_Helper::time_now());
+    m_nLifeTime = m_pUserData->lifeRecoverTime - now();
     if (m_nLifeTime < 0) {
         // The player data adds the life on its own timer; until it has, the count is all there is to refresh.
         m_pLifeLabel->setString(MGF_Helper::string_itoa(m_pUserData->lives));

@@ -61,6 +61,7 @@ private:
     void showFullText();
     void openBeside(engine::Node* view, int z);
     bool livesFull() const;
+    static int now();
 
     buttonAni* m_pLifeBtn = nullptr;
     buttonAni* m_pBeanBtn = nullptr;

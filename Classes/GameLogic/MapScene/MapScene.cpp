@@ -12,6 +12,7 @@
 #include "MGF/View/MGF_UI_Helper.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -219,6 +220,15 @@ void MapScene::addSelection()
     };
     m_pSelectAni = make("mapui.bundle/xuanguan.ExportJson", "xuanguan");
     m_pSelectAni2 = make("mapui.bundle/xuanguan2.ExportJson", "xuanguan2");
+    constexpr engine::Size kBlockSparkleSize{80, 60};
+    if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create("mapui.bundle/luzhang.plist")) {
+        sparkle->setFollow(engine::ParticleFollow::Relative);
+        sparkle->setBlendAdditive(true);
+        sparkle->setContentSize(kBlockSparkleSize);
+        sparkle->setVisible(false);
+        m_pMapLayer->addChild(sparkle);
+        m_pBlockParticle = sparkle;
+    }
 }
 
 void MapScene::addMarker()

@@ -66,6 +66,7 @@ public:
     void setAniVibsible(bool show);
     void setAniPos(engine::Vec2 at);
     engine::Node* getSelectAni(bool boss) const { return boss ? m_pSelectAni2 : m_pSelectAni; }
+    engine::Node* getBlockParticle() const { return m_pBlockParticle; }
     void setUnlockPos();
     void resetUnlockPos();
     void moveSprite(float dt);
@@ -181,6 +182,8 @@ private:
     std::vector<ImageSprite*> m_vImages;
     engine::Node* m_pSelectAni = nullptr;
     engine::Node* m_pSelectAni2 = nullptr;
+    /// The sparkle over an opened road block.
+    engine::Node* m_pBlockParticle = nullptr;
     engine::Size m_sWinSize;
     engine::Size m_sVisibleSize;
     engine::ui::ScrollView* m_pScrollView = nullptr;

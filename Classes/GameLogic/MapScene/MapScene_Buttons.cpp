@@ -25,6 +25,9 @@ namespace {
 
 constexpr float kButtonGap = 30;
 constexpr float kBarBackgroundDrop = 25, kBarRowInset = 55;
+// The main menu and the play screen draw their own, larger gear under the same name; whichever sheet came last,
+// the bar's gear keeps the bar's height.
+constexpr float kSettingsHeight = 101;
 constexpr float kBarButtonScale = 0.8f;
 constexpr float kBadgeInset = 10, kBadgeTextScale = 0.6f;
 constexpr float kSideMargin = 30, kSideGap = 40, kTopGap = 20, kFirstBuyMargin = 20, kVideoLift = 20;
@@ -78,9 +81,12 @@ void MapScene::addBottomBar()
         settings->setName("SettingsButton");
         settings->setAnchorPoint({0, 0});
         settings->setPosition(x, 0);
-        x += kButtonGap + settings->getContentSize().width;
-        settings->addTouchEventListener([this](engine::Object* sender, engine::ui::TouchEventType type) {
-            GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, 1.0f, nullptr);
+        const float height = settings->getContentSize().height;
+        const float scale = height > 0 ? kSettingsHeight / height : 1.0f;
+        settings->setScale(scale);
+        x += kButtonGap + settings->getContentSize().width * scale;
+        settings->addTouchEventListener([this, scale](engine::Object* sender, engine::ui::TouchEventType type) {
+            GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, scale, nullptr);
             if (type == engine::ui::TouchEventType::Ended)
                 openSettings();
         });

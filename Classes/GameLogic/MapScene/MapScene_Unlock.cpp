@@ -37,7 +37,7 @@ constexpr float kAfterGuide = 0.3f;
 
 void MapScene::setAniVibsible(bool show)
 {
-    bool level = false, other = false;
+    bool level = false, other = false, opened = false;
     if (show) {
         const buttonSprite* point = getPoint(m_nCurPointId);
         if (!point)
@@ -45,17 +45,21 @@ void MapScene::setAniVibsible(bool show)
         level = point->getType() == 0;
         // An opened gate has its own sparkle; the others wear the boss's glow.
         const CheckPoint* record = GameData::getInstance()->getCheckpointFromUserData(m_nCurPointId);
-        other = !level && !(point->isRoadBlock() && record && record->pass);
+        opened = point->isRoadBlock() && record && record->pass;
+        other = !level && !opened;
     }
     if (m_pSelectAni)
         m_pSelectAni->setVisible(level);
     if (m_pSelectAni2)
         m_pSelectAni2->setVisible(other);
+    if (m_pBlockParticle)
+        m_pBlockParticle->setVisible(opened);
 }
 
 void MapScene::setAniPos(engine::Vec2 at)
 {
-    for (engine::Node* ani : {m_pSelectAni, m_pSelectAni2})
+    // The sparkle goes with the glows, so that it never shows away from the point it belongs to.
+    for (engine::Node* ani : {m_pSelectAni, m_pSelectAni2, m_pBlockParticle})
         if (ani)
             ani->setPosition(at);
 }
@@ -227,8 +231,14 @@ void MapScene::clickContinue()
 void MapScene::resetUnlockPos()
 {
     readPlayer();
-    if (buttonSprite* gate = getPoint(m_nCurPointId - 1); gate && gate->isRoadBlock())
+    if (buttonSprite* gate = getPoint(m_nCurPointId - 1); gate && gate->isRoadBlock()) {
+        // The broken gate and its sparkle show at once; the way on follows.
+        if (m_pBlockParticle) {
+            m_pBlockParticle->setPosition(gate->getPositionX(), gate->getPositionY() + kSelectionNudge.y);
+            m_pBlockParticle->setVisible(true);
+        }
         gate->setUnlock(true);
+    }
     runAction(engine::Sequence::create(engine::DelayTime::create(kBeforeMove),
                                        engine::CallFunc::create([this] { setUnlockPos(); })));
 }

@@ -79,6 +79,27 @@ TEST_F(TopMenuTest, MissingLivesCountDownAndComeBackFull)
     EXPECT_EQ(bar->getLifeTime(), 0);
 }
 
+TEST_F(TopMenuTest, MissingLivesNeverReadFull)
+{
+    app().m_pModel->addStringRes("dlg_top_info", "tips", "Full");
+    // Lives missing before the player data has set the next life's time.
+    user().lives = 4;
+    user().lifeRecoverTime = 0;
+    TopMenu* bar = show();
+    EXPECT_EQ(bar->getLifeTimeLabel()->getString(), "00:00");
+    pass(2);
+    EXPECT_EQ(bar->getLifeTimeLabel()->getString(), "00:00");
+
+    // A life spent from full shows its wait at once, not a second later.
+    user().lives = 5;
+    app().postNotify("notify_life_change", "5", true);
+    EXPECT_EQ(bar->getLifeTimeLabel()->getString(), "Full");
+    user().lives = 4;
+    user().lifeRecoverTime = now() + 90;
+    app().postNotify("notify_life_change", "4", true);
+    EXPECT_EQ(bar->getLifeTimeLabel()->getString(), "01:30");
+}
+
 TEST_F(TopMenuTest, AmountsComeFromTheRecordNotTheNotification)
 {
     TopMenu* bar = show();

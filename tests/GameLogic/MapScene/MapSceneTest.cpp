@@ -7,8 +7,10 @@
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
+#include "tests/support/Paths.h"
 
 #include <gmock/gmock.h>
 
@@ -162,6 +164,38 @@ TEST_F(MapSceneTest, AWonLevelIsPlayedInBeforeItsDialogOpens)
     EXPECT_FALSE(data().mapMoveToNext);
     EXPECT_TRUE(map->isMapTouchEnabled());
     EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(3,0)"));
+}
+
+TEST_F(MapSceneTest, AnOpenedRoadBlockSparklesOnItsGate)
+{
+    // The game's own sparkle.
+    constexpr const char* kSparkle = "mapui.bundle/luzhang.plist";
+    folder.write(kSparkle, *engine::files::readFile((test::sourceFolder() / "resources/game" / kSparkle).string()));
+    engine::files::addSearchPath(folder.path().string(), true);
+    reach(5);
+    CheckPoint& gate = *data().GetUserData()->checkPoints.back();
+    gate.type = CheckPoint::kRoadBlock;
+    gate.block = std::make_unique<Block>();
+    gate.block->unlockTime = static_cast<int>(kStartTime) + 3600;
+    MapScene* map = showMap();
+    const engine::Node* sparkle = map->getBlockParticle();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_FALSE(sparkle->isVisible());
+
+    // Bought open, the gate is still where the player stands, and it sparkles there.
+    gate.pass = true;
+    map = showMap();
+    sparkle = map->getBlockParticle();
+    const engine::Vec2 at = map->getPoint(5)->getPosition();
+    EXPECT_TRUE(sparkle->isVisible());
+    EXPECT_EQ(sparkle->getPosition(), (engine::Vec2{at.x + 1, at.y + 5}));
+
+    // Gone through, the sparkle shows on the broken gate at once, before the way on is played.
+    opened().clear();
+    ASSERT_TRUE(data().unlockBlock(5));
+    map->resetUnlockPos();
+    EXPECT_TRUE(sparkle->isVisible());
+    EXPECT_EQ(sparkle->getPosition(), (engine::Vec2{at.x, at.y + 5}));
 }
 
 TEST_F(MapSceneTest, TheScrollPositionOutlivesTheMap)
