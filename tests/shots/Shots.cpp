@@ -6,6 +6,7 @@
 #include "tests/support/GameHarness.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -36,15 +37,25 @@ constexpr Orientation kOrientations[] = {{"portrait", {540, 960}}, {"landscape",
 /// Long enough for screens to finish coming in.
 constexpr float kSettleSeconds = 1.5f;
 
+/// The shots are in English unless SHOTS_LOCALE names another of the game's languages ("de", "ja_JP").
+std::string shotLocale()
+{
+    const char* locale = std::getenv("SHOTS_LOCALE");
+    return locale && *locale ? locale : "en_US";
+}
+
 /// One picture; false, with the reason printed, when it cannot be taken.
 bool take(const shots::Shot& shot, const Orientation& orientation, const std::filesystem::path& folder)
 {
     bool clean = true;
-    test::GameHarness game(
-        {.frameSize = orientation.frame, .drawn = true, .onUnexpectedMiss = [&](const std::string& what) {
-             std::fprintf(stderr, "%s: the game missed %s\n", shot.name.c_str(), what.c_str());
-             clean = false;
-         }});
+    test::GameHarness game({.frameSize = orientation.frame,
+                            .drawn = true,
+                            .onUnexpectedMiss =
+                                [&](const std::string& what) {
+                                    std::fprintf(stderr, "%s: the game missed %s\n", shot.name.c_str(), what.c_str());
+                                    clean = false;
+                                },
+                            .locale = shotLocale()});
     if (!game.isRunning()) {
         std::fprintf(stderr, "%s: the game did not start\n", shot.name.c_str());
         return false;

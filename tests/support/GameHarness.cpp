@@ -34,7 +34,7 @@ engine::LaunchOptions GameHarness::launchOptions(const Options& options, const W
     launch.drawOffscreen = options.drawn;
     launch.dataFolder = folder.path();
     launch.resourceFolder = buildFolder() / "res";
-    launch.locale = "en_US";
+    launch.locale = options.locale;
     return launch;
 }
 

@@ -34,6 +34,8 @@ public:
         bool drawn = false;
         /// What happens on a miss the test did not expect; by default the running test fails.
         std::function<void(const std::string& what)> onUnexpectedMiss;
+        /// The device's locale; English unless a test asks for another language.
+        std::string locale = "en_US";
     };
 
     /// The time of day the manual clock starts at: 2026-01-01 00:00 UTC.
