@@ -6,6 +6,7 @@
 #include "GameLogic/Common/GameUiDesign.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
+#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Common/ShopRoad.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/Model/GameModel.h"
@@ -33,6 +34,8 @@ constexpr const char* kRestart = "notify_chessboard_end_play_continue";
 constexpr const char* kQuitLevel = "notify_chessboard_end_play_quit";
 constexpr const char* kBarShow = "notify_map_bar_show";
 constexpr const char* kGuideStep = "notify_guide_step_change";
+/// The guide that explains the difficulties.
+constexpr int kChoiceGuide = 5;
 constexpr const char* kGuideKey = "boss_hp";
 constexpr int kTopMenuZ = 2;
 
@@ -101,7 +104,14 @@ bool GameView_BossLevel::init()
                                     {"CostPeas_3", "cost_free"}})
         GameUtils::updateLabelFormConf(getLayout(), name, kTexts, key);
     resetPose();
-    GameHelper::doEdgeMoveInAnimation_toTopMenu(EDGE_TOP, m_pTopMenu, this, 0, nullptr);
+    // The guide starts once the bar has arrived, unless the choice has been made or dismissed by then.
+    const engine::WeakPtr<GameView_BossLevel> weak = this;
+    GameHelper::doEdgeMoveInAnimation_toTopMenu(EDGE_TOP, m_pTopMenu, this, 0, engine::CallFunc::create([weak] {
+                                                    const auto dialog = weak.lock();
+                                                    if (dialog && !dialog->isClosing() && !dialog->m_bChosen)
+                                                        GuideRoad::showGuideScene(dialog.get(), kChoiceGuide,
+                                                                                  GuideRoad::kBossChoice);
+                                                }));
     return true;
 }
 
@@ -136,7 +146,7 @@ void GameView_BossLevel::configurePanel()
         if (engine::ui::Widget* button = find(numbered("BuyButton_", n)))
             GameHelper::doShakeAnimation(button, kShakeDelay, nullptr);
     }
-    onTap("CloseButton", [this] { leave(); });
+    onTap("CloseButton", [this] { leave(true); });
 }
 
 void GameView_BossLevel::addBosses()
@@ -174,6 +184,7 @@ void GameView_BossLevel::choose(int difficulty)
 void GameView_BossLevel::levelSelected(int difficulty)
 {
     m_bChosen = true;
+    GuideRoad::addGuideTools(this, m_nLevelId);
     const std::string parameter = std::to_string(m_nLevelId) + "_" + std::to_string(difficulty);
     if (!GameModel_Chessboard::csp_instance) {
         MGF_App::getInstance()->jumpView(kPlayView, parameter, 0);
@@ -187,17 +198,19 @@ void GameView_BossLevel::levelSelected(int difficulty)
 
 void GameView_BossLevel::doQuitEvent()
 {
-    leave();
+    leave(false);
 }
 
-void GameView_BossLevel::leave()
+void GameView_BossLevel::leave(bool hideGuide)
 {
     if (m_bChosen || isClosing())
         return;
     GameHelper::doEdgeMoveOutAnimation(EDGE_TOP, m_pTopMenu, this, 0, nullptr);
-    close([] {
+    close([hideGuide] {
         MGF_App::getInstance()->postNotify(kQuitLevel, "", true);
         MGF_App::getInstance()->postNotify(kBarShow, "", true);
+        if (hideGuide)
+            GuideRoad::hideGuideScene();
     });
 }
 

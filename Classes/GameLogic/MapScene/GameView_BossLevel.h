@@ -43,7 +43,8 @@ private:
     void configurePanel();
     void addBosses();
     void choose(int difficulty);
-    void leave();
+    /// The close button also hides a running guide; the back key does not.
+    void leave(bool hideGuide);
 
     bool m_bValid = false;
     int m_nLevelId = 0;

@@ -7,6 +7,7 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Common/Shader.h"
 #include "GameLogic/MapScene/GameView_BossLevel.h"
 #include "GameLogic/MapScene/Tool_Node.h"
@@ -52,6 +53,8 @@ constexpr float kGoalScale = 0.5f;
 constexpr float kBossBandHeight = 250, kBossBandY = 340;
 constexpr float kBossScale = 0.5f, kTipScale = 0.45f;
 constexpr float kPulse = 0.02f;
+/// The guide that shows the booster slots.
+constexpr int kToolsGuide = 3;
 const engine::Color4B kInk{107, 58, 26, 255};
 /// The ranking reaches this far past the right edge in landscape.
 constexpr float kRankOverhang = 30;
@@ -104,7 +107,7 @@ bool GameView_LevelInfo::init()
     initStar();
     initRequired();
     initTool();
-    onTap("btnClose", [this] { leave(); });
+    onTap("btnClose", [this] { leave(true); });
     onTap("btnPlay", [this] { playCallBack(); });
     resetPose();
     MGF_App::getInstance()->postNotify(kBarHide, "", true);
@@ -129,11 +132,13 @@ void GameView_LevelInfo::enter()
         return;
     const engine::WeakPtr<GameView_LevelInfo> weak = this;
     GameHelper::doShakeAnimation(play, 0, engine::CallFunc::create([weak] {
-                                     // A dialog on its way out stays still.
+                                     // A dialog on its way out stays still and starts no guide.
                                      const auto dialog = weak.lock();
-                                     if (dialog && !dialog->isClosing())
-                                         if (engine::ui::Widget* button = dialog->find("btnPlay"))
-                                             GameHelper::doZoomAnimation(button, kPulse);
+                                     if (!dialog || dialog->isClosing() || dialog->m_bStarted)
+                                         return;
+                                     GuideRoad::showGuideScene(dialog.get(), kToolsGuide, GuideRoad::kLevelStartDialog);
+                                     if (engine::ui::Widget* button = dialog->find("btnPlay"))
+                                         GameHelper::doZoomAnimation(button, kPulse);
                                  }));
 }
 
@@ -311,6 +316,8 @@ void GameView_LevelInfo::playCallBack()
         removeFromParent();
         return;
     }
+    // The booster the level's battle guide will ask for comes with it; a boss level leaves that to the boss choice.
+    GuideRoad::addGuideTools(this, m_nLevelId);
     if (m_bFromMap) {
         MGF_App::getInstance()->jumpView(kPlayView, std::to_string(m_nLevelId), 0);
         return;
@@ -335,21 +342,23 @@ void GameView_LevelInfo::askForLives()
 void GameView_LevelInfo::onKeyBack()
 {
     if (!GameData::getInstance()->inGuide)
-        leave();
+        leave(false);
 }
 
 void GameView_LevelInfo::doQuitEvent()
 {
-    leave();
+    leave(false);
 }
 
-void GameView_LevelInfo::leave()
+void GameView_LevelInfo::leave(bool hideGuide)
 {
     if (isClosing() || m_bStarted)
         return;
     GameHelper::doEdgeMoveOutAnimation(EDGE_BOTTOM, m_pRankLayer, this, 0, nullptr);
     const bool fromMap = m_bFromMap;
-    close([fromMap] {
+    close([fromMap, hideGuide] {
+        if (hideGuide)
+            GuideRoad::hideGuideScene();
         if (fromMap)
             MGF_App::getInstance()->postNotify(kBarShow, "", true);
         else

@@ -64,7 +64,8 @@ private:
     void placeRanking();
     void enter();
     void playCallBack();
-    void leave();
+    /// The panel and the ranking go; the close button also hides a running guide, the back key does not.
+    void leave(bool hideGuide);
     void askForLives();
 
     int m_nLevelId = 0;
