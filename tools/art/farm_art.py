@@ -491,9 +491,11 @@ def main():
     for folder in (farm, plants):
         os.makedirs(folder, exist_ok=True)
     for name, draw in (("land", land), ("dig", dig), ("farm_friends", farm_friends), ("farm_home", farm_home),
-                       ("quit_button", quit_button), ("xuecao3", progress_frame), ("xuecao4", progress_bar),
-                       ("sun_icon", sun_icon), ("water_icon", water_icon)):
+                       ("quit_button", quit_button), ("xuecao3", progress_frame), ("xuecao4", progress_bar)):
         draw().write(os.path.join(farm, name + ".svg"))
+    # The level result shows the sun and water won, so their icons live in the interface, which stays loaded.
+    for name, draw in (("sun_icon", sun_icon), ("water_icon", water_icon)):
+        draw().write(os.path.join(root, "ui.sheet", name + ".svg"))
     for n, (name, plant, fruit) in enumerate(PLANTS, 1):
         for stage, words in STAGES.items():
             svg = Svg(f"{name}, {words}", 250, 300, "0 0 100 120")

@@ -70,7 +70,8 @@ TEST(ShippedLevels, EveryOneLoadsAndPlays)
     ASSERT_GE(ids.size(), 6u);
     for (size_t i = 0; i < ids.size(); ++i) {
         const int id = ids[i];
-        EXPECT_EQ(id, int(i) + 1) << "levels are numbered without gaps";
+        // Levels are numbered by their map point; only a road block, which has no board, leaves a gap.
+        EXPECT_LE(id - (i ? ids[i - 1] : 0), 2) << "level " << id << " follows a gap of more than one point";
         test::seedBoard(id);
         GameModel_Chessboard model;
         ASSERT_TRUE(model.loadMapData(id)) << "level " << id;
@@ -88,7 +89,8 @@ TEST(ShippedLevels, EveryOneLoadsAndPlays)
             }
             const auto tip = model.m_vTips[0];
             const int steps = model.getPlaySteps();
-            ASSERT_EQ(model.hasRemoveByMove(tip[1], tip[2], tip[0]), SwapResult::Match) << "level " << id;
+            // A hint beside an air drop sets the air drop off instead: combinations come before lines.
+            ASSERT_NE(model.hasRemoveByMove(tip[1], tip[2], tip[0]), SwapResult::Nothing) << "level " << id;
             EXPECT_EQ(model.getPlaySteps(), steps - 1);
             settleRound(model);
             bombs.reset();
@@ -103,6 +105,6 @@ TEST(ShippedLevels, EveryOneLoadsAndPlays)
         int done = 0;
         for (const auto& goal : model.m_vGoals)
             done += goal.done;
-        EXPECT_GT(done, 0) << "level " << id << " collects something";
+        EXPECT_GT(done, 0) << "level " << id << " collects something\n" << test::pictureOf(model);
     }
 }

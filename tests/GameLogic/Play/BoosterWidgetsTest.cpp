@@ -205,7 +205,7 @@ TEST_F(BoosterWidgetsTest, InLandscapeABossLevelsBoostersStandInAZigzag)
 {
     own({});
     GameModel_Chessboard boss;
-    ASSERT_TRUE(boss.loadMapData(7));
+    ASSERT_TRUE(boss.loadMapData(27));
     m_box = GameWidget_PropBoxs::create();
     m_box->setModel(&boss);
     m_box->changeSize(1366, 768);

@@ -84,8 +84,10 @@ TEST_F(GameWidget_ChessboardBarTest, TheProgressFillsTowardsTheStarsAndLightsThe
     m_bar->setModel(&m_model);
     m_bar->changeSize(600, 1000);
     bar = dynamic_cast<engine::ui::LoadingBar*>(engine::ui::Widget::find(layout(), "pro"));
+    // Past the third star, wherever the level puts it.
+    const int times = m_model.getStar(GameModel_Chessboard::kStarCount - 1) / 100 + 1;
     for (GameModel_ItemGoal& goal : m_model.m_vGoals)
-        goal.done = uint16_t(goal.required * 3);
+        goal.done = uint16_t(goal.required * times);
     m_bar->refresh_goal(&m_model);
     const float target = m_bar->getTargetPercent();
     EXPECT_EQ(target, 100) << "every star reached fills the bar, and no further";

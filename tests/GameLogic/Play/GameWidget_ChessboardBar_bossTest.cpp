@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kBossLevel = 7;
-constexpr int kBossHp = 100;
+constexpr int kBossLevel = 5;
+constexpr int kBossHp = 400;
 
 class GameWidget_ChessboardBar_bossTest : public test::PlayFixture
 {
@@ -110,12 +110,13 @@ TEST_F(GameWidget_ChessboardBar_bossTest, EveryRoundTellsTheBoardOnceThatItsHitI
 TEST_F(GameWidget_ChessboardBar_bossTest, TheHitPointsDropWhenTheApplesLandAndTheTrailStopsAtThem)
 {
     bar();
-    hit(12);
+    const int hits = kBossHp * 12 / 100;
+    hit(hits);
     advance(0.3f);
     // The pig is still throwing.
     EXPECT_EQ(shownHp(), std::to_string(kBossHp));
     advance(1.2f);
-    EXPECT_EQ(shownHp(), "88");
+    EXPECT_EQ(shownHp(), std::to_string(kBossHp - hits));
     EXPECT_FLOAT_EQ(percent("pro_boss"), 88);
     EXPECT_GT(percent("pro_boss_tmp"), 88) << "the lost share drains away behind";
     advance(1);

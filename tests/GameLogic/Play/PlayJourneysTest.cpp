@@ -120,7 +120,7 @@ TEST_F(PlayJourneysTest, EveryBoosterIsTappedConfirmedAndSpent)
 {
     const int ids[] = {1, 6, 7, 8, 9, 10};
     own({{1, 1, 0}, {6, 1, 0}, {7, 1, 0}, {8, 1, 0}, {9, 1, 0}, {10, 1, 0}});
-    GameView_Play* view = open("5");
+    GameView_Play* view = open("80");
     ASSERT_NE(view, nullptr);
     advance(3.5f);
     ASSERT_NE(view->getPropBoxs(), nullptr);
@@ -150,7 +150,7 @@ TEST_F(PlayJourneysTest, EveryBoosterIsTappedConfirmedAndSpent)
 TEST_F(PlayJourneysTest, TheBackKeyTakesAChosenBoosterBack)
 {
     own({{1, 1, 0}});
-    GameView_Play* view = open("2");
+    GameView_Play* view = open("8");
     advance(3.5f);
     // The tutorial points at the booster and then at the button that confirms it.
     EXPECT_EQ(view->getGuideRect("play_prop_1"), MGF_UI_Helper::getNodeToWorldBox(button(*view, 1)));
@@ -170,7 +170,7 @@ TEST_F(PlayJourneysTest, TheBackKeyTakesAChosenBoosterBack)
 TEST_F(PlayJourneysTest, ATurnOfTheScreenWhileTheSelectorSlidesInLandsItTheNewWay)
 {
     own({{1, 1, 0}});
-    GameView_Play* view = open("2");
+    GameView_Play* view = open("8");
     advance(3.5f);
     tap(*button(*view, 1));
     for (int frame = 0; frame < 60 && !view->isSelectorShown(); ++frame)
@@ -190,7 +190,7 @@ TEST_F(PlayJourneysTest, ABossIsBeatenByTouchWithEachRoundsHitToldOnce)
 {
     // An easy duel: most of the boss is gone before the first move.
     m_gameModel.m_vBossPercent = {10, 10, 10};
-    GameView_Play* view = open("7_2");
+    GameView_Play* view = open("5_2");
     ASSERT_NE(view, nullptr);
     auto* duel = dynamic_cast<GameWidget_ChessboardBar_boss*>(view->getBar());
     ASSERT_NE(duel, nullptr);
