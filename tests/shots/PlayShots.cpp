@@ -97,6 +97,16 @@ void dialog(const char* name, const char* parameter)
 }
 
 const shots::Registration play{"Play", [](test::GameHarness& game) { startLevel(game); }};
+const shots::Registration fewMoves{"PlayFewMoves", [](test::GameHarness& game) {
+                                       startLevel(game, 3.5f);
+                                       // Half way to the goals with few moves left: a star lit, the count glowing.
+                                       auto* view = dynamic_cast<GameView_Play*>(
+                                           MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"));
+                                       collect(0.6f);
+                                       view->getBar()->refresh_goal(view->getModel());
+                                       view->getBar()->setPlayerWeak(true);
+                                       game.wait(1);
+                                   }};
 const shots::Registration won{"PlayResultWon", [](test::GameHarness& game) {
                                   startLevel(game);
                                   collect(1);

@@ -99,6 +99,13 @@ def burst(name, movement, frames=18, sparks=8, reach=110, loop=False, scale=1.0,
                            scale=[0.8, 0.8], opacity=0)]
     return {"name": name, "bones": bones, "movements": [{"name": movement, "duration": frames, "loop": loop, "bones": moves}]}
 
+def glow(name, movement, picture, frames=36):
+    bones = [{"name": "glow", "pictures": [picture]}]
+    moves = {"glow": [key(0, scale=[0.92, 0.92], opacity=180, tween="sineInOut"),
+                      key(frames // 2, scale=[1.08, 1.08], opacity=255, tween="sineInOut"),
+                      key(frames, scale=[0.92, 0.92], opacity=180)]}
+    return {"name": name, "bones": bones, "movements": [{"name": movement, "duration": frames, "loop": True, "bones": moves}]}
+
 def vehicle(name, movements, picture):
     bones = [{"name": "body", "pictures": [picture]}]
     moves = [{"name": m, "duration": 12, "loop": True,
@@ -114,7 +121,8 @@ def effects():
         3: burst("play_fx_3", "fx_3", frames=14, sparks=6, reach=60, tint="#FFF07A"),
         4: burst("play_fx_4", "fx_4", frames=16, sparks=8, reach=100),
         5: burst("play_fx_5", "fx_5", frames=16, sparks=4, reach=320, tint="#6CC0FF"),
-        6: burst("play_fx_6", "fx_6", frames=16, sparks=6, reach=80),
+        # The glow behind the moves count while few are left: it breathes until the bar hides it.
+        6: glow("play_fx_6", "fx_6", "moves_warn.png"),
         # The shovel digs once, on the frame it strikes the ground.
         7: burst("play_fx_7", "fx_7", frames=24, sparks=6, reach=70, event="clean", tint="#E3A55A"),
         8: burst("play_fx_8", "fx_8", frames=20, sparks=8, reach=80, tint="#4FC0F7"),

@@ -20,6 +20,9 @@ constexpr const char* kMetSound = "fx_8";
 constexpr int kFrameSource = int(MGF_UI_SpriteSource::CachedFrame);
 constexpr engine::Color4B kYellow{255, 255, 0, 255};
 constexpr engine::Color4B kWhite{255, 255, 255, 255};
+// Yellow and white counts stand on paper and wood alike only inside a dark outline.
+constexpr engine::Color4B kCountOutline{84, 42, 16, 255};
+constexpr float kCountOutlineWidth = 5;
 constexpr float kTickPopScale = 2;
 constexpr float kTickPopSeconds = 0.2f;
 constexpr float kBumpScale = 1.1f;
@@ -39,6 +42,7 @@ bool GameWidget_GoalPiece::init()
     m_pLabel = GameUtils::createGameLabel(" / ", 0, kLabelSize, engine::TextAlign::Left, 0);
     if (!m_pLabel)
         return false;
+    m_pLabel->enableOutline(kCountOutline, kCountOutlineWidth);
     m_pLabel->setAnchorPoint(MGF_UI_Anchor::BOTTOM_MIDDLE);
     addChild(m_pLabel, kLabelZ);
     return true;

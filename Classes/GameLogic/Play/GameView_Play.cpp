@@ -25,6 +25,8 @@
 namespace {
 
 constexpr const char* kPauseFrame = "zanting.png";
+/// The pause cog is the settings picture every screen shares; here it keeps this side, so the boosters keep their row.
+constexpr float kPauseSide = 110;
 constexpr const char* kMapView = "MapScene";
 constexpr const char* kBackgroundFile = "play_bg_%d.png";
 constexpr int kBackgroundZ = 0;
@@ -169,6 +171,8 @@ void GameView_Play::widget_menu_init()
         pause->setName("PauseButton");
         pause->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
         pause->setPosition(0, 0);
+        if (const float side = std::max(pause->getContentSize().width, pause->getContentSize().height); side > 0)
+            pause->setScale(kPauseSide / side);
         items.push_back(pause);
         m_pPauseButton = pause;
     }

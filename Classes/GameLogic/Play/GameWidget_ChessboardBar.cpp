@@ -10,6 +10,7 @@
 #include "engine/actions/ScaleBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/animation/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,10 @@ constexpr float kSnapPercent = 1;
 constexpr float kPopSeconds = 0.1f;
 constexpr engine::Vec2 kPopMove{0, 20};
 constexpr float kPopScale = 1.1f;
+constexpr const char* kWarningArmature = "play_fx_6";
+constexpr const char* kWarningName = "ani";
+constexpr int kWarningZ = -1;
+constexpr engine::Vec2 kWarningShift{3, 13};
 
 engine::Node* child(engine::Node* parent, const char* name)
 {
@@ -171,9 +176,36 @@ void GameWidget_ChessboardBar::refresh_steps(GameModel_Chessboard* model)
 void GameWidget_ChessboardBar::setPlayerWeak(bool weak)
 {
     GameWidget_Abs_ChessboardBar::setPlayerWeak(weak);
-    // The warning is the layout's own "ani" under "left", shown only while few moves are left.
-    if (engine::Node* warning = child(engine::ui::Widget::findIfPresent(m_pLayout, "left"), "ani"))
-        warning->setVisible(weak);
+    engine::Node* left = engine::ui::Widget::findIfPresent(m_pLayout, "left");
+    if (!left)
+        return;
+    engine::Node* warning = left->getChildByName(kWarningName);
+    if (!weak) {
+        if (warning)
+            warning->setVisible(false);
+        return;
+    }
+    if (!warning && !(warning = makeWarning(left)))
+        return;
+    warning->setVisible(true);
+}
+
+// The glow behind the moves count is made once per layout, then only shown or hidden.
+engine::Node* GameWidget_ChessboardBar::makeWarning(engine::Node* left)
+{
+    engine::Armature* glow = engine::Armature::create(kWarningArmature);
+    if (!glow) {
+        engine::log("%s", kWarningArmature);
+        return nullptr;
+    }
+    glow->setName(kWarningName);
+    left->addChild(glow, kWarningZ);
+    if (engine::Node* steps = engine::ui::Widget::findIfPresent(m_pLayout, "steps")) {
+        const engine::Vec2 anchor = steps->convertToWorldSpace(steps->getAnchorPointInPoints());
+        glow->setPosition(left->convertToNodeSpace(anchor) + kWarningShift);
+    }
+    glow->getPlayer().playIndex(0);
+    return glow;
 }
 
 void GameWidget_ChessboardBar::refresh_goal(GameModel_Chessboard* model)

@@ -28,6 +28,7 @@ private:
     void placeStars();
     void showStar(int star, bool lit);
     void popStar(int star);
+    engine::Node* makeWarning(engine::Node* left);
 
     static constexpr int kStars = 3;
 

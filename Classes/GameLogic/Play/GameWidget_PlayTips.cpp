@@ -74,10 +74,15 @@ void GameWidget_PlayTips::setTips(const std::string& text)
     removeAllChildren();
     m_pPanel = nullptr;
     const engine::Size size = getContentSize();
+    auto* panel = engine::Node::create();
+    panel->setAnchorPoint(MGF_UI_Anchor::CENTER);
+    panel->setPosition(size.width / 2, size.height);
+    // Without its bar the tip shows nothing, but still comes and goes and calls back: the win waits on it.
+    addChild(panel);
+    m_pPanel = panel;
     engine::Sprite* bar = MGF_UI_Helper::createSprite(kBarFrame, int(MGF_UI_SpriteSource::CachedFrame));
     if (!bar)
         return;
-    auto* panel = engine::Node::create();
     engine::Size room = bar->getContentSize();
     bar->setScale(size.width * kBarWidthShare / room.width, kBarHeightScale);
     room.width = size.width;
@@ -88,11 +93,7 @@ void GameWidget_PlayTips::setTips(const std::string& text)
         label->setPosition(room.width / 2, room.height / 2);
         panel->addChild(label);
     }
-    panel->setAnchorPoint(MGF_UI_Anchor::CENTER);
     panel->setContentSize(room);
-    panel->setPosition(size.width / 2, size.height);
-    addChild(panel);
-    m_pPanel = panel;
 }
 
 void GameWidget_PlayTips::setContentSize(engine::Size size)

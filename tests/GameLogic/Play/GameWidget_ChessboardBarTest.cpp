@@ -2,6 +2,8 @@
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/LoadingBar.h"
@@ -110,6 +112,39 @@ TEST_F(GameWidget_ChessboardBarTest, TheProgressFillsTowardsTheStarsAndLightsThe
     advance(1.f / 60);
     EXPECT_EQ(bar->getPercent(), 0);
     EXPECT_FALSE(engine::ui::Widget::find(layout(), "star1")->getChildByName("passed")->isVisible());
+}
+
+TEST_F(GameWidget_ChessboardBarTest, FewMovesLeftBreathesAGlowBehindTheCountMadeOncePerLayout)
+{
+    ASSERT_TRUE(engine::ArmatureCache::instance().addFile("play_ani.bundle/play_fx_6.ExportJson"));
+    goals({{10, 0}});
+    auto warning = [&] { return engine::ui::Widget::find(layout(), "left")->getChildByName("ani"); };
+    m_bar->refresh_steps(&m_model);
+    EXPECT_EQ(warning(), nullptr) << "nothing is made while moves are plenty";
+
+    m_bar->setPlayerWeak(true);
+    auto* glow = dynamic_cast<engine::Armature*>(warning());
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->isVisible());
+    EXPECT_EQ(glow->getLocalZOrder(), -1) << "behind the count";
+    engine::Node* steps = engine::ui::Widget::find(layout(), "steps");
+    const engine::Vec2 under = steps->convertToWorldSpace(steps->getAnchorPointInPoints());
+    const engine::Vec2 at = glow->getParent()->convertToWorldSpace(glow->getPosition() - engine::Vec2{3, 13});
+    EXPECT_NEAR(at.x, under.x, 0.5f);
+    EXPECT_NEAR(at.y, under.y, 0.5f);
+    advance(2);
+    EXPECT_FALSE(glow->getPlayer().isComplete()) << "it keeps breathing";
+
+    m_bar->setPlayerWeak(false);
+    EXPECT_FALSE(glow->isVisible());
+    m_bar->setPlayerWeak(true);
+    EXPECT_EQ(warning(), glow) << "shown again, not made again";
+    EXPECT_TRUE(glow->isVisible());
+
+    // A turn of the screen makes it again in the new layout, still showing.
+    m_bar->changeSize(1000, 600);
+    ASSERT_NE(warning(), nullptr);
+    EXPECT_TRUE(warning()->isVisible());
 }
 
 } // namespace
