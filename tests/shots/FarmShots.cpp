@@ -12,6 +12,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/shots/GuideShot.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
@@ -157,5 +158,15 @@ const shots::Registration compensation{"Compensation", [](test::GameHarness& gam
                                            FarmScene* farm = showFarm(game);
                                            farm->addChild(GameView_Compensation::createMe(""), 1);
                                        }};
+
+} // namespace
+
+namespace {
+
+const shots::Registration sowGuide{"FarmGuide", [](test::GameHarness& game) {
+                                       FarmScene* farm = showFarm(game);
+                                       game.wait(1);
+                                       shots::showGuide(game, farm, 28, GUIDE_OBJ_FARM);
+                                   }};
 
 } // namespace

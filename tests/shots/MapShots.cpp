@@ -12,6 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "tests/shots/GuideShot.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
@@ -125,5 +126,16 @@ const shots::Registration frost{"MapFrost", [](test::GameHarness& game) { shippe
 const shots::Registration river{"MapRiver", [](test::GameHarness& game) { shippedMap(game, 50); }};
 const shots::Registration woods{"MapWoods", [](test::GameHarness& game) { shippedMap(game, 64); }};
 const shots::Registration heights{"MapHeights", [](test::GameHarness& game) { shippedMap(game, 80); }};
+
+} // namespace
+
+namespace {
+
+// The way to the farm, as the tutorial shows it once the farm has opened.
+const shots::Registration mapGuide{"MapGuide", [](test::GameHarness& game) {
+                                       GameData::getInstance()->farmOpen = 1;
+                                       shippedMap(game, 6);
+                                       shots::showGuide(game, MapScene::getInstace(), 26, GUIDE_OBJ_MAP);
+                                   }};
 
 } // namespace

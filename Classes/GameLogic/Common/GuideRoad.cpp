@@ -28,9 +28,3 @@ void GuideRoad::hideGuideScene()
     if (handlers().hide)
         handlers().hide();
 }
-
-void GuideRoad::addGuideTools(Abs_MGF_UI_View* view, int mapId)
-{
-    if (handlers().addTools)
-        handlers().addTools(view, mapId);
-}

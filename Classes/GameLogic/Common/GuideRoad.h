@@ -9,9 +9,7 @@ class Abs_MGF_UI_View;
 class GuideRoad
 {
 public:
-    /// The kinds of view a guide runs on: the level-start dialog, the boss choice, the level result dialog.
-    static constexpr int kLevelStartDialog = 2;
-    static constexpr int kBossChoice = 3;
+    /// The kind of view a guide runs on: the level result dialog.
     static constexpr int kResultDialog = 4;
 
     struct Handlers
@@ -22,9 +20,6 @@ public:
         std::function<void(Abs_MGF_UI_View* view, int mapId)> showOnBattle;
         /// Hides the guide that runs, if any.
         std::function<void()> hide;
-        /// Gives the player the booster that the battle guide of the map point will ask for, when that guide is
-        /// still to come.
-        std::function<void(Abs_MGF_UI_View* view, int mapId)> addTools;
     };
 
     static void install(Handlers handlers);
@@ -32,7 +27,6 @@ public:
     static void showGuideScene(Abs_MGF_UI_View* view, int guideId, int kind);
     static void showGuideSceneOnBattle(Abs_MGF_UI_View* view, int mapId);
     static void hideGuideScene();
-    static void addGuideTools(Abs_MGF_UI_View* view, int mapId);
 
 private:
     static Handlers& handlers();

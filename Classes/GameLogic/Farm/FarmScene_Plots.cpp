@@ -7,6 +7,7 @@
 #include "GameLogic/Farm/FarmPlant.h"
 #include "GameLogic/Farm/FarmView_Friend.h"
 #include "GameLogic/Farm/GameView_Cloud.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/Friend.h"
 #include "GameLogic/Player/GameData.h"
@@ -123,9 +124,7 @@ void FarmScene::addPlot(const Plant* plot, int index)
 
 void FarmScene::startGuide(int guideId)
 {
-    // The tutorial overlay starts its guides on this screen once it is part of the game; until then the farm
-    // offers every plot without one.
-    (void)guideId;
+    GuideScene::showGuideScene(this, guideId, GUIDE_OBJ_FARM);
 }
 
 void FarmScene::onPlantTapped(FarmPlant* plant)

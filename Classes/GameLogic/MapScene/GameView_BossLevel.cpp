@@ -6,9 +6,9 @@
 #include "GameLogic/Common/GameUiDesign.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
-#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Common/ShopRoad.h"
 #include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/BossConfigData.h"
 #include "GameLogic/Player/ConfigData.h"
@@ -18,6 +18,7 @@
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_UI_Helper.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/core/WeakPtr.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Widget.h"
 
@@ -31,11 +32,11 @@ constexpr const char* kLayout = "BossDifficulty.json";
 constexpr const char* kTexts = "dlg_sel_boss_lvl";
 constexpr const char* kPlayView = "GameView_Play";
 constexpr const char* kRestart = "notify_chessboard_end_play_continue";
+/// The tutorial of the first boss: what the difficulties cost.
+constexpr int kBossGuide = 5;
 constexpr const char* kQuitLevel = "notify_chessboard_end_play_quit";
 constexpr const char* kBarShow = "notify_map_bar_show";
 constexpr const char* kGuideStep = "notify_guide_step_change";
-/// The guide that explains the difficulties.
-constexpr int kChoiceGuide = 5;
 constexpr const char* kGuideKey = "boss_hp";
 constexpr int kTopMenuZ = 2;
 
@@ -104,13 +105,11 @@ bool GameView_BossLevel::init()
                                     {"CostPeas_3", "cost_free"}})
         GameUtils::updateLabelFormConf(getLayout(), name, kTexts, key);
     resetPose();
-    // The guide starts once the bar has arrived, unless the choice has been made or dismissed by then.
     const engine::WeakPtr<GameView_BossLevel> weak = this;
     GameHelper::doEdgeMoveInAnimation_toTopMenu(EDGE_TOP, m_pTopMenu, this, 0, engine::CallFunc::create([weak] {
-                                                    const auto dialog = weak.lock();
-                                                    if (dialog && !dialog->isClosing() && !dialog->m_bChosen)
-                                                        GuideRoad::showGuideScene(dialog.get(), kChoiceGuide,
-                                                                                  GuideRoad::kBossChoice);
+                                                    if (const auto choice = weak.lock(); choice && !choice->isClosing())
+                                                        GuideScene::showGuideScene(choice.get(), kBossGuide,
+                                                                                   GUIDE_OBJ_BOSSLEVEL);
                                                 }));
     return true;
 }
@@ -146,7 +145,7 @@ void GameView_BossLevel::configurePanel()
         if (engine::ui::Widget* button = find(numbered("BuyButton_", n)))
             GameHelper::doShakeAnimation(button, kShakeDelay, nullptr);
     }
-    onTap("CloseButton", [this] { leave(true); });
+    onTap("CloseButton", [this] { leave(); });
 }
 
 void GameView_BossLevel::addBosses()
@@ -184,7 +183,8 @@ void GameView_BossLevel::choose(int difficulty)
 void GameView_BossLevel::levelSelected(int difficulty)
 {
     m_bChosen = true;
-    GuideRoad::addGuideTools(this, m_nLevelId);
+    if (GuideScene* guide = GuideScene::getInstance())
+        guide->addGuideTools(this, m_nLevelId);
     const std::string parameter = std::to_string(m_nLevelId) + "_" + std::to_string(difficulty);
     if (!GameModel_Chessboard::csp_instance) {
         MGF_App::getInstance()->jumpView(kPlayView, parameter, 0);
@@ -198,19 +198,18 @@ void GameView_BossLevel::levelSelected(int difficulty)
 
 void GameView_BossLevel::doQuitEvent()
 {
-    leave(false);
+    leave();
 }
 
-void GameView_BossLevel::leave(bool hideGuide)
+void GameView_BossLevel::leave()
 {
     if (m_bChosen || isClosing())
         return;
+    GuideScene::hideGuideScene();
     GameHelper::doEdgeMoveOutAnimation(EDGE_TOP, m_pTopMenu, this, 0, nullptr);
-    close([hideGuide] {
+    close([] {
         MGF_App::getInstance()->postNotify(kQuitLevel, "", true);
         MGF_App::getInstance()->postNotify(kBarShow, "", true);
-        if (hideGuide)
-            GuideRoad::hideGuideScene();
     });
 }
 

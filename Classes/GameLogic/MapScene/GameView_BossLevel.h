@@ -43,8 +43,7 @@ private:
     void configurePanel();
     void addBosses();
     void choose(int difficulty);
-    /// The close button also hides a running guide; the back key does not.
-    void leave(bool hideGuide);
+    void leave();
 
     bool m_bValid = false;
     int m_nLevelId = 0;

@@ -7,8 +7,8 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
-#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Common/Shader.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/GameView_BossLevel.h"
 #include "GameLogic/MapScene/Tool_Node.h"
 #include "GameLogic/Model/GameModel.h"
@@ -31,6 +31,8 @@ namespace {
 constexpr const char* kLayout = "LevelInfo.json";
 constexpr const char* kTexts = "dlg_levelInfo";
 constexpr const char* kPlayView = "GameView_Play";
+/// The tutorial's words on the boosters a level can take along.
+constexpr int kBoosterGuide = 3;
 constexpr const char* kRestart = "notify_chessboard_end_play_continue";
 constexpr const char* kBarShow = "notify_map_bar_show";
 constexpr const char* kBarHide = "notify_map_bar_hide";
@@ -53,8 +55,6 @@ constexpr float kGoalScale = 0.5f;
 constexpr float kBossBandHeight = 250, kBossBandY = 340;
 constexpr float kBossScale = 0.5f, kTipScale = 0.45f;
 constexpr float kPulse = 0.02f;
-/// The guide that shows the booster slots.
-constexpr int kToolsGuide = 3;
 const engine::Color4B kInk{107, 58, 26, 255};
 /// The ranking reaches this far past the right edge in landscape.
 constexpr float kRankOverhang = 30;
@@ -107,7 +107,7 @@ bool GameView_LevelInfo::init()
     initStar();
     initRequired();
     initTool();
-    onTap("btnClose", [this] { leave(true); });
+    onTap("btnClose", [this] { leave(); });
     onTap("btnPlay", [this] { playCallBack(); });
     resetPose();
     MGF_App::getInstance()->postNotify(kBarHide, "", true);
@@ -132,13 +132,13 @@ void GameView_LevelInfo::enter()
         return;
     const engine::WeakPtr<GameView_LevelInfo> weak = this;
     GameHelper::doShakeAnimation(play, 0, engine::CallFunc::create([weak] {
-                                     // A dialog on its way out stays still and starts no guide.
+                                     // A dialog on its way out stays still.
                                      const auto dialog = weak.lock();
-                                     if (!dialog || dialog->isClosing() || dialog->m_bStarted)
+                                     if (!dialog || dialog->isClosing())
                                          return;
-                                     GuideRoad::showGuideScene(dialog.get(), kToolsGuide, GuideRoad::kLevelStartDialog);
                                      if (engine::ui::Widget* button = dialog->find("btnPlay"))
                                          GameHelper::doZoomAnimation(button, kPulse);
+                                     GuideScene::showGuideScene(dialog.get(), kBoosterGuide, GUIDE_OBJ_LEVELINFO);
                                  }));
 }
 
@@ -316,8 +316,9 @@ void GameView_LevelInfo::playCallBack()
         removeFromParent();
         return;
     }
-    // The booster the level's battle guide will ask for comes with it; a boss level leaves that to the boss choice.
-    GuideRoad::addGuideTools(this, m_nLevelId);
+    // The level's own guide may give a booster to try; it is the player's before the board opens.
+    if (GuideScene* guide = GuideScene::getInstance())
+        guide->addGuideTools(this, m_nLevelId);
     if (m_bFromMap) {
         MGF_App::getInstance()->jumpView(kPlayView, std::to_string(m_nLevelId), 0);
         return;
@@ -326,8 +327,7 @@ void GameView_LevelInfo::playCallBack()
     removeFromParent();
 }
 
-// The lives dialog opens beside this one, which stays as it was; its Ask friends opens the ask-friends dialog
-// beside it in turn.
+// The lives dialog opens beside this one, which stays as it was.
 void GameView_LevelInfo::askForLives()
 {
     if (!getParent())
@@ -335,6 +335,7 @@ void GameView_LevelInfo::askForLives()
     Abs_MGF_UI_View* lives = MGF_Mgr_DynamicView::createView("GameView_BuyLifes", "");
     if (!lives)
         return;
+    // Its Ask friends opens the ask-friends dialog beside it in turn.
     lives->doCommand(kAskFriendsCommand, {kAskFriendsView, ""});
     getParent()->addChild(lives, getLocalZOrder());
 }
@@ -342,23 +343,22 @@ void GameView_LevelInfo::askForLives()
 void GameView_LevelInfo::onKeyBack()
 {
     if (!GameData::getInstance()->inGuide)
-        leave(false);
+        leave();
 }
 
 void GameView_LevelInfo::doQuitEvent()
 {
-    leave(false);
+    leave();
 }
 
-void GameView_LevelInfo::leave(bool hideGuide)
+void GameView_LevelInfo::leave()
 {
     if (isClosing() || m_bStarted)
         return;
+    GuideScene::hideGuideScene();
     GameHelper::doEdgeMoveOutAnimation(EDGE_BOTTOM, m_pRankLayer, this, 0, nullptr);
     const bool fromMap = m_bFromMap;
-    close([fromMap, hideGuide] {
-        if (hideGuide)
-            GuideRoad::hideGuideScene();
+    close([fromMap] {
         if (fromMap)
             MGF_App::getInstance()->postNotify(kBarShow, "", true);
         else

@@ -64,8 +64,7 @@ private:
     void placeRanking();
     void enter();
     void playCallBack();
-    /// The panel and the ranking go; the close button also hides a running guide, the back key does not.
-    void leave(bool hideGuide);
+    void leave();
     void askForLives();
 
     int m_nLevelId = 0;

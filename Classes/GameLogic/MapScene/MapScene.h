@@ -42,6 +42,8 @@ public:
     void changeSize(float width, float height, bool landscape, float scale) override;
     void onKeyBack() override;
     engine::Rect getGuideRect(const std::string& key) override;
+    /// "setUnlockPos": the tutorial's continue button; the map moves on to the newly unlocked level.
+    void doCommand(const std::string& command, const std::vector<std::string>& arguments) override;
 
     void scrollViewDidScroll(engine::ui::ScrollView* view) override;
     void scrollViewDidZoom(engine::ui::ScrollView*) override {}
@@ -170,6 +172,7 @@ private:
     void chooseRoadBlock(int id);
     void askForReview();
     bool guideRunning() const;
+    void afterMarkerMoved();
     engine::Vec2 pointPosition(int id) const;
 
     std::vector<engine::Node*> m_vBgSprites;
@@ -190,6 +193,8 @@ private:
     bool m_bTouchEnable = true;
     int m_nCurPointId = 0;
     bool m_bUnlocking = false;
+    /// A guide took the place of the unlock's next step, which its continue button runs.
+    bool m_bGuideHeldStep = false;
     TopMenu* m_pTopMenu = nullptr;
     int m_nFrameCount = 0;
     float m_fWiggleTime = 0;

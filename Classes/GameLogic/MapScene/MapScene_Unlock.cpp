@@ -2,6 +2,7 @@
 
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
@@ -27,6 +28,10 @@ constexpr float kRestoreBelow = -1;
 constexpr engine::Vec2 kMarkerNudge{2, 0}, kSelectionNudge{1, 5};
 /// Reaching this point offers the first-purchase pack in place of the level.
 constexpr int kFirstBuyPoint = 62;
+/// The tutorial's first words on the map, and the one that leads to the farm.
+constexpr int kMapGuide = 2, kFarmGuide = 26;
+/// After the guide's button, once its step change has gone round.
+constexpr float kAfterGuide = 0.3f;
 
 } // namespace
 
@@ -156,7 +161,32 @@ void MapScene::moveSprite(float)
     }
     m_pLevelHead->runAction(engine::Sequence::create(
         engine::MoveTo::create(kMarkerTravel, {here.x, here.y + kMarkerLift}), engine::DelayTime::create(kMarkerRest),
-        engine::CallFunc::create([this] { unLockTrue(); })));
+        engine::CallFunc::create([this] { afterMarkerMoved(); })));
+}
+
+// The first unlock the player sees is explained before the map goes on to it.
+void MapScene::afterMarkerMoved()
+{
+    if (!guideRunning() && GuideScene::showGuideScene(this, kMapGuide, GUIDE_OBJ_MAP)) {
+        m_bGuideHeldStep = true;
+        return;
+    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(kBeforeMove),
+                                       engine::CallFunc::create([this] { unLockTrue(); })));
+}
+
+void MapScene::doCommand(const std::string& command, const std::vector<std::string>& arguments)
+{
+    if (command != "setUnlockPos") {
+        Abs_MGF_UI_View::doCommand(command, arguments);
+        return;
+    }
+    setUnlockPos();
+    if (!m_bGuideHeldStep)
+        return;
+    m_bGuideHeldStep = false;
+    runAction(engine::Sequence::create(engine::DelayTime::create(kAfterGuide),
+                                       engine::CallFunc::create([this] { unLockTrue(); })));
 }
 
 void MapScene::unLockTrue()
@@ -183,6 +213,12 @@ void MapScene::unLockTrue()
 
 void MapScene::clickContinue()
 {
+    // With the farm open, the guide to it comes first; the player picks the level on the way back.
+    if (GameData::getInstance()->farmOpen == 1 && !guideRunning() &&
+        GuideScene::showGuideScene(this, kFarmGuide, GUIDE_OBJ_MAP)) {
+        m_bTouchEnable = true;
+        return;
+    }
     const int id = m_nCurPointId;
     runAction(engine::Sequence::create(engine::DelayTime::create(kBeforeChoice),
                                        engine::CallFunc::create([this, id] { choiceLevel(nullptr, id); })));

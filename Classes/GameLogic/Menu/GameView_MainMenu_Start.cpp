@@ -97,8 +97,7 @@ bool startsTransfer(const rapidjson::Value& transfer)
         engine::log("%s ", field->c_str());
     if (flag != 1 || bundle.empty() || className.empty() || url.empty())
         return false;
-    // The player data's own transfer step is not there yet; the host's dialog is what it would open.
-    MGF_Plat::showChangeAppDialog(newAppName, "", url, bundle, className, {});
+    GameData::getInstance()->userTransferBefore(newAppName, bundle, className, url);
     return true;
 }
 

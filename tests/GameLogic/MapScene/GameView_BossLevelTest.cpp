@@ -132,23 +132,6 @@ TEST_F(GameView_BossLevelTest, CloseLeavesTheLevelAndBringsTheMapBarsBack)
     EXPECT_THAT(recorder->heard, ElementsAre("notify_chessboard_end_play_quit()", "notify_map_bar_show()"));
     EXPECT_EQ(dialog->getParent(), nullptr);
     EXPECT_TRUE(opened().empty());
-    // The difficulties' guide came with the top bar, and the close button put it away.
-    EXPECT_THAT(guideCalls, ElementsAre("show(5,3)", "hide()"));
-}
-
-TEST_F(GameView_BossLevelTest, AChoiceHandsOutTheGuidesBoosterAndTheBackKeyLeavesTheGuideAlone)
-{
-    user().bean = 0;
-    tap(show(), "BuyButton_3");
-    advance(0.2f);
-    EXPECT_THAT(guideCalls, ElementsAre("show(5,3)", "tools(5)"));
-
-    guideCalls.clear();
-    auto* leaving = dynamic_cast<GameView_BossLevel*>(GameView_BossLevel::createMe("5_1"));
-    screen()->addChild(leaving, 1);
-    leaving->doQuitEvent();
-    advance(2);
-    EXPECT_TRUE(guideCalls.empty()) << "no guide once going, none hidden";
 }
 
 TEST_F(GameView_BossLevelTest, GivesTheGuideTheBeanCounterAndTheButtons)

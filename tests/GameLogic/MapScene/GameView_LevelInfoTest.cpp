@@ -183,29 +183,6 @@ TEST_F(GameView_LevelInfoTest, TheBackKeyWaitsForARunningGuide)
     data().inGuide = false;
 }
 
-TEST_F(GameView_LevelInfoTest, TheSlotsGuideFollowsTheShakeOfPlayAndOnlyTheCloseButtonHidesIt)
-{
-    GameView_LevelInfo* dialog = show("6,0");
-    EXPECT_THAT(guideCalls, ElementsAre("show(3,2)"));
-    tap(dialog, "btnClose");
-    advance(1);
-    EXPECT_THAT(guideCalls, ElementsAre("show(3,2)", "hide()"));
-
-    // Sent away before Play has shaken: no guide starts, and the back key hides none.
-    guideCalls.clear();
-    auto* leaving = dynamic_cast<GameView_LevelInfo*>(GameView_LevelInfo::createMe("6,0"));
-    screen()->addChild(leaving, 1);
-    leaving->onKeyBack();
-    advance(2);
-    EXPECT_TRUE(guideCalls.empty());
-
-    // A normal level hands out the booster of its battle guide as it starts; a boss level leaves it to the choice.
-    user().lives = 1;
-    tap(show("6,0"), "btnPlay");
-    tap(show("5,1"), "btnPlay");
-    EXPECT_THAT(guideCalls, ElementsAre("show(3,2)", "tools(6)", "show(3,2)"));
-}
-
 TEST_F(GameView_LevelInfoTest, TheToolPanelIsTheGuidesTarget)
 {
     GameView_LevelInfo* dialog = show("6,0");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/MapScene/GameView_BossLevel.h"
 #include "GameLogic/MapScene/GameView_LevelInfo.h"
 #include "GameLogic/MapScene/GameView_RoadBlock.h"
@@ -79,26 +78,9 @@ protected:
         for (const char* sheet : {"common.plist", "ui.plist", "board.plist"})
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
         ConfigData::getInstance()->initConfig();
-        GuideRoad::install({
-            .show =
-                [this](Abs_MGF_UI_View*, int id, int kind) {
-                    guideCalls.push_back("show(" + std::to_string(id) + "," + std::to_string(kind) + ")");
-                },
-            .showOnBattle = {},
-            .hide = [this] { guideCalls.push_back("hide()"); },
-            .addTools = [this](Abs_MGF_UI_View*,
-                               int point) { guideCalls.push_back("tools(" + std::to_string(point) + ")"); },
-        });
     }
 
-    ~MapDialogFixture() override
-    {
-        GuideRoad::install({});
-        MGF_App::getInstance()->removeNotifyListener(recorder.get());
-    }
-
-    /// What the dialogs asked of the tutorial: "show(guide,kind)", "hide()", "tools(point)".
-    std::vector<std::string> guideCalls;
+    ~MapDialogFixture() override { MGF_App::getInstance()->removeNotifyListener(recorder.get()); }
 
     static GameData& data() { return *GameData::getInstance(); }
     static UserData& user() { return *data().GetUserData(); }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kBossLevel = 5;
-constexpr int kBossHp = 400;
+constexpr int kBossHp = 40;
 
 class GameWidget_ChessboardBar_bossTest : public test::PlayFixture
 {
@@ -110,17 +110,17 @@ TEST_F(GameWidget_ChessboardBar_bossTest, EveryRoundTellsTheBoardOnceThatItsHitI
 TEST_F(GameWidget_ChessboardBar_bossTest, TheHitPointsDropWhenTheApplesLandAndTheTrailStopsAtThem)
 {
     bar();
-    const int hits = kBossHp * 12 / 100;
+    const int hits = kBossHp / 4;
     hit(hits);
     advance(0.3f);
     // The pig is still throwing.
     EXPECT_EQ(shownHp(), std::to_string(kBossHp));
     advance(1.2f);
     EXPECT_EQ(shownHp(), std::to_string(kBossHp - hits));
-    EXPECT_FLOAT_EQ(percent("pro_boss"), 88);
-    EXPECT_GT(percent("pro_boss_tmp"), 88) << "the lost share drains away behind";
+    EXPECT_FLOAT_EQ(percent("pro_boss"), 75);
+    EXPECT_GT(percent("pro_boss_tmp"), 75) << "the lost share drains away behind";
     advance(1);
-    EXPECT_FLOAT_EQ(percent("pro_boss_tmp"), 88);
+    EXPECT_FLOAT_EQ(percent("pro_boss_tmp"), 75);
     EXPECT_EQ(count("notify_chessboard_after_hit_boss_ani"), 0);
 }
 

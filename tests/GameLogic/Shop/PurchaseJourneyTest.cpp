@@ -1,5 +1,8 @@
 #include "GameLogic/App/PlayerDataWiring.h"
+#include "GameLogic/Player/Tool.h"
+#include "GameLogic/Shop/GameView_BuyBean.h"
 #include "GameLogic/Shop/GameView_BuyDiamond_More.h"
+#include "GameLogic/Shop/GameView_BuyTools.h"
 #include "GameLogic/Shop/GameView_Market.h"
 #include "desktop/PictureServer.h"
 #include "desktop/StandInHost.h"
@@ -69,6 +72,18 @@ protected:
         }
         return actions;
     }
+    /// Lets the dialog on top leave, then gives the one of that class that is left standing.
+    Abs_MGF_UI_View* settled(const std::string& name)
+    {
+        advance(1.0f);
+        return onScreen(name);
+    }
+    int owned(int id) const
+    {
+        const Tool* tool = data().getToolFromUserData(id);
+        return tool ? tool->num : 0;
+    }
+
     static constexpr int kPurchase = 16;
     LocalBackend m_backend;
     host::PictureServer m_pictures;
@@ -109,6 +124,73 @@ TEST_F(PurchaseJourneyTest, DiamondsBoughtOfflineReachTheBackEndAtTheNextStart)
     third->loadPaymentRecord();
     EXPECT_TRUE(third->getPaymentRecords().empty());
     EXPECT_TRUE(answer(true).empty());
+}
+
+TEST_F(PurchaseJourneyTest, ANewPlayerPaysTheStoreAndSpendsItOnLivesABoosterAndBeansByTouch)
+{
+    data().userLogin();
+    answer(true);
+    user().money = 0;
+    user().lives = 0;
+    user().bean = 0;
+    data().firstBuyShown = true;
+
+    // No diamonds for lives: the first-purchase offer, and the store sells its pack at once.
+    engine::Ptr<Abs_MGF_UI_View> lives = open("GameView_BuyLifes", "");
+    ASSERT_TRUE(tap(lives.get(), "BuyNowButton"));
+    Abs_MGF_UI_View* offer = settled("GameView_FirstBuy_Velmora");
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(tap(offer, "buyBtn"));
+    advance(1.0f);
+    EXPECT_EQ(onScreen("GameView_FirstBuy_Velmora"), nullptr);
+    EXPECT_TRUE(data().firstPurchaseDone);
+    EXPECT_EQ(user().money, 100) << "the first purchase's amount";
+
+    // The lives dialog waited beneath; now it sells five lives for twelve.
+    ASSERT_TRUE(tap(lives.get(), "BuyNowButton"));
+    EXPECT_EQ(user().lives, 5);
+    EXPECT_EQ(user().money, 88);
+    Abs_MGF_UI_View* success = onScreen("GameView_BuySuccess");
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->m_strViewParam, "-1");
+    ASSERT_TRUE(tap(success, "btnContinue"));
+    EXPECT_EQ(settled("GameView_BuySuccess"), nullptr);
+
+    // A booster before a level.
+    const int roosters = owned(5);
+    auto* tools = open<GameView_BuyTools>("GameView_BuyTools", "5,1");
+    ASSERT_TRUE(tap(tools, "btnBuy"));
+    success = settled("GameView_BuySuccess");
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->m_strViewParam, "5");
+    EXPECT_EQ(owned(5), roosters + 3);
+    EXPECT_EQ(user().money, 76);
+    ASSERT_TRUE(tap(success, "btnClose"));
+    EXPECT_EQ(settled("GameView_BuySuccess"), nullptr);
+
+    // The biggest bean pack is too dear: the same market turns to its diamonds, where the store sells pack 2.
+    auto* market = open<GameView_Market>("GameView_Market", "0");
+    ASSERT_TRUE(tap(engine::ui::Widget::find(market->getBeanPage()->getRoot(), "bean_5"), "btnBuy"));
+    advance(0.5f);
+    ASSERT_NE(market->getDiamondMorePage(), nullptr);
+    EXPECT_TRUE(market->getDiamondMorePage()->isVisible());
+    EXPECT_EQ(user().bean, 0);
+    engine::Node* pack = engine::ui::Widget::find(market->getDiamondMorePage()->getRoot(), "diamond_2");
+    ASSERT_TRUE(tap(pack, "btnBuy"));
+    advance(0.5f);
+    EXPECT_EQ(user().money, 76 + 55);
+
+    // Back on the bean page of the same market, the beans.
+    ASSERT_TRUE(tap(market, "btnBean_dark"));
+    ASSERT_TRUE(tap(engine::ui::Widget::find(market->getBeanPage()->getRoot(), "bean_5"), "btnBuy"));
+    EXPECT_EQ(user().bean, 15000);
+    EXPECT_EQ(user().money, 76 + 55 - 100);
+    ASSERT_TRUE(tap(market, "btnClose"));
+    EXPECT_EQ(settled("GameView_Market"), nullptr);
+
+    // Both store purchases reach the back-end, which acknowledges them.
+    EXPECT_THAT(answer(true), ::testing::Contains("userPay"));
+    EXPECT_TRUE(data().getPaymentRecords().empty());
 }
 
 } // namespace

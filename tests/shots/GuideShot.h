@@ -1,0 +1,24 @@
+#pragma once
+
+#include "GameLogic/Guide/GuideScene.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/Paths.h"
+
+namespace shots {
+
+/// The tutorial over a screen already on show, with guide `id` started on it and its pig done talking.
+inline void showGuide(test::GameHarness& game, engine::Node* screen, int id, GuideObjEnum kind)
+{
+    engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+    engine::Director& director = engine::Director::instance();
+    auto* overlay = dynamic_cast<GuideScene*>(GuideScene::createMe(""));
+    overlay->setPosition(director.getVisibleOrigin());
+    director.getRunningScene()->addChild(overlay, 16);
+    GuideScene::showGuideScene(screen, id, kind);
+    game.wait(3);
+}
+
+} // namespace shots
