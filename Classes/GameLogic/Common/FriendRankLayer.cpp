@@ -83,6 +83,8 @@ bool FriendRankLayer::init()
     if (!Layer::init())
         return false;
     GameArt::ensureFrame("panelbar_9.png", "board.plist");
+    // The connect button, the reward mark and the rows' frames and badges; the play screen has not loaded them.
+    GameArt::ensureFrame("icon_facebook.png", "ui.plist");
     m_pBg = engine::Sprite::createWithSpriteFrameName("panelbar_9.png");
     if (m_pBg) {
         m_pBg->setAnchorPoint(MGF_UI_Anchor::CENTER);

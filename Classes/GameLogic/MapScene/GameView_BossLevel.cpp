@@ -5,10 +5,10 @@
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUiDesign.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/ShopRoad.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/Guide/GuideScene.h"
-#include "GameLogic/MapScene/BossPreview.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/BossConfigData.h"
 #include "GameLogic/Player/ConfigData.h"
@@ -154,9 +154,11 @@ void GameView_BossLevel::addBosses()
     constexpr int kMaxHp = 100;
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         engine::ui::Widget* layer = find(numbered("Boss_Layer_", static_cast<int>(i) + 1));
-        engine::Node* boss = layer ? BossPreview::create(armature, kColumns[i].hitPoints, kMaxHp) : nullptr;
+        GameWidget_BossAni* boss = layer ? GameWidget_BossAni::createWithBossID(armature) : nullptr;
         if (!boss)
             continue;
+        boss->setMaxHp(kMaxHp);
+        boss->playAni_standby(kColumns[i].hitPoints, true);
         boss->setPosition(kBossX, 0);
         boss->setScale(kBossScale);
         layer->addChild(boss);

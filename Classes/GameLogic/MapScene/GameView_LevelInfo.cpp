@@ -5,10 +5,10 @@
 #include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
 #include "GameLogic/Common/Shader.h"
 #include "GameLogic/Guide/GuideScene.h"
-#include "GameLogic/MapScene/BossPreview.h"
 #include "GameLogic/MapScene/GameView_BossLevel.h"
 #include "GameLogic/MapScene/Tool_Node.h"
 #include "GameLogic/Model/GameModel.h"
@@ -37,6 +37,9 @@ constexpr const char* kRestart = "notify_chessboard_end_play_continue";
 constexpr const char* kBarShow = "notify_map_bar_show";
 constexpr const char* kBarHide = "notify_map_bar_hide";
 constexpr const char* kToolsKey = "levelinfo_tools";
+// The lives dialog's command that names the view its Ask friends opens.
+constexpr const char* kAskFriendsCommand = "ask_friends";
+constexpr const char* kAskFriendsView = "GameView_AskLives";
 // The shade of every dialog of the game.
 const engine::Color4B kDimmer{46, 22, 8, 168};
 // The dimmer lies under the ranking, and both under the layout.
@@ -192,7 +195,9 @@ void GameView_LevelInfo::initBoss()
     m_pInfoPanel->addChild(band);
     const int armature = GameModel::csp_instance ? GameModel::csp_instance->getBossId_By_MapID(m_nLevelId) : 1;
     constexpr int kFullHp = 100;
-    if (engine::Node* boss = BossPreview::create(armature, kFullHp, kFullHp)) {
+    if (GameWidget_BossAni* boss = GameWidget_BossAni::createWithBossID(armature)) {
+        boss->setMaxHp(kFullHp);
+        boss->playAni_standby(kFullHp, true);
         boss->setScale(kBossScale);
         boss->setPosition(w / 2 + 170, 80);
         band->addChild(boss);
@@ -327,8 +332,12 @@ void GameView_LevelInfo::askForLives()
 {
     if (!getParent())
         return;
-    if (Abs_MGF_UI_View* lives = MGF_Mgr_DynamicView::createView("GameView_BuyLifes", ""))
-        getParent()->addChild(lives, getLocalZOrder());
+    Abs_MGF_UI_View* lives = MGF_Mgr_DynamicView::createView("GameView_BuyLifes", "");
+    if (!lives)
+        return;
+    // Its Ask friends opens the ask-friends dialog beside it in turn.
+    lives->doCommand(kAskFriendsCommand, {kAskFriendsView, ""});
+    getParent()->addChild(lives, getLocalZOrder());
 }
 
 void GameView_LevelInfo::onKeyBack()

@@ -1,6 +1,8 @@
 #include "GameLogic/Play/BattleScoreLayer.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Common/FriendRankLayer.h"
+#include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
@@ -40,6 +42,9 @@ constexpr int kFramesPerStar = 12;
 constexpr float kStarGap = 0.2f;
 constexpr float kStarPopScale = 1.3f;
 constexpr float kStarPopSeconds = 0.2f;
+/// The ranking reaches this far past the right edge in landscape, and stands this far up in portrait.
+constexpr float kRankOverhang = 30;
+constexpr float kRankLift = 10;
 
 void post(const char* name)
 {
@@ -91,6 +96,7 @@ bool BattleScoreLayer::init()
     if (!initDialog(kLayout))
         return false;
     configurePanel();
+    addRanking();
     scheduleUpdate();
     if (m_bWon && m_nBossType > 0) {
         // A won boss level has no count-up: the stars come with the panel, and the tutorial may follow.
@@ -178,9 +184,58 @@ void BattleScoreLayer::bindButtons()
         post(kQuit);
         GuideRoad::hideGuideScene();
     });
-    onTap("ReplayButton", [this] { close([] { post(kRetry); }); });
-    onTap("NextButton", [this] { close([] { post(kQuit); }); });
-    onTap("RetryButton", [this] { close([] { post(kRetry); }); });
+    onTap("ReplayButton", [this] { leave([] { post(kRetry); }); });
+    onTap("NextButton", [this] { leave([] { post(kQuit); }); });
+    onTap("RetryButton", [this] { leave([] { post(kRetry); }); });
+}
+
+void BattleScoreLayer::leave(std::function<void()> then)
+{
+    if (isClosing())
+        return;
+    GameHelper::doEdgeMoveOutAnimation(EDGE_BOTTOM, m_pRankLayer, this, 0, nullptr);
+    close(std::move(then));
+}
+
+// The friends' results on this level rise from the bottom edge as the panel comes in.
+void BattleScoreLayer::addRanking()
+{
+    m_pRankLayer = FriendRankLayer::create();
+    if (!m_pRankLayer)
+        return;
+    m_pRankLayer->setCheckId(m_nLevelId);
+    getLayout()->addChild(m_pRankLayer);
+    placeRanking();
+    GameHelper::doEdgeMoveInAnimation(EDGE_BOTTOM, m_pRankLayer, this, 0, m_pRankLayer->getPositionY(), nullptr);
+}
+
+void BattleScoreLayer::resetPose()
+{
+    Abs_GameDialog::resetPose();
+    placeRanking();
+}
+
+// A band along the bottom in portrait, a column at the right edge otherwise.
+void BattleScoreLayer::placeRanking()
+{
+    if (!m_pRankLayer)
+        return;
+    const engine::Size size = getContentSize();
+    if (size.width < size.height) {
+        m_pRankLayer->setContentSize({size.width, kRankBand});
+        m_pRankLayer->setPosition(0, kRankLift);
+    } else {
+        m_pRankLayer->setContentSize({kRankBand, size.height});
+        m_pRankLayer->setPosition(size.width - kRankBand + kRankOverhang, 0);
+    }
+    m_pRankLayer->resetPos(1.0f);
+}
+
+void BattleScoreLayer::changeSize(float width, float height, bool landscape, float scale)
+{
+    if (m_pRankLayer)
+        m_pRankLayer->stopAllActions();
+    Abs_GameDialog::changeSize(width, height, landscape, scale);
 }
 
 void BattleScoreLayer::onKeyBack()

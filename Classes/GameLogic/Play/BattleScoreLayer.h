@@ -6,9 +6,11 @@
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+class FriendRankLayer;
 namespace engine::ui {
 class Text;
 }
@@ -31,6 +33,7 @@ public:
 
     bool init() override;
     void update(float dt) override;
+    void changeSize(float width, float height, bool landscape, float scale) override;
     void onKeyBack() override;
     void doQuitEvent() override { onKeyBack(); }
     engine::Rect getGuideRect(const std::string& key) override;
@@ -41,6 +44,13 @@ public:
     int getLevelId() const { return m_nLevelId; }
     /// The stars lit so far.
     int getStarsShown() const { return m_nStarsShown; }
+    FriendRankLayer* getRankLayer() const { return m_pRankLayer; }
+
+    /// The friends' ranking's height across the bottom, or its width down the side.
+    static constexpr float kRankBand = 300;
+
+protected:
+    void resetPose() override;
 
 private:
     void readResult();
@@ -56,6 +66,10 @@ private:
     void startCountUp();
     void doShowStarAnimation();
     void lightStar(int star);
+    void addRanking();
+    void placeRanking();
+    /// The panel and the ranking go, then `then` runs.
+    void leave(std::function<void()> then);
 
     int m_nBossType = 0;
     bool m_bWon = false;
@@ -69,4 +83,5 @@ private:
     int m_nStarsShown = 0;
     bool m_bCounting = false;
     Reward m_reward;
+    FriendRankLayer* m_pRankLayer = nullptr;
 };

@@ -14,6 +14,13 @@ class StandIn : public Abs_MGF_UI_View
 public:
     explicit StandIn(const std::string&) {}
     void doQuitEvent() override { removeFromParent(); }
+    void doCommand(const std::string& command, const std::vector<std::string>& arguments) override
+    {
+        std::string said = m_strViewType + "." + command + "(";
+        for (std::size_t i = 0; i < arguments.size(); ++i)
+            said += (i ? "," : "") + arguments[i];
+        ScreenFixture::commands().push_back(said + ")");
+    }
 };
 
 template <const char* Name>
@@ -49,6 +56,7 @@ STAND_IN(GameView_BuyTools)
 ScreenFixture::ScreenFixture()
 {
     opened().clear();
+    commands().clear();
     engine::clock::setManual(kStartTime);
     GameData::getInstance()->test_ResetUserData();
     addFrame("resourceBg.png", {880, 100});
@@ -81,6 +89,12 @@ void ScreenFixture::addFrame(const std::string& name, engine::Size size)
 }
 
 std::vector<std::string>& ScreenFixture::opened()
+{
+    static std::vector<std::string> list;
+    return list;
+}
+
+std::vector<std::string>& ScreenFixture::commands()
 {
     static std::vector<std::string> list;
     return list;

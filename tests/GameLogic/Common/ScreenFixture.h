@@ -17,6 +17,8 @@ class ScreenFixture : public AppFixture
 public:
     /// "Name(parameter)" for every stand-in dialog made so far, in order.
     static std::vector<std::string>& opened();
+    /// "Name.command(argument,...)" for every command given to a stand-in dialog, in order.
+    static std::vector<std::string>& commands();
 
 protected:
     /// The clock of the day stands still here unless a test moves it: 2026-01-01 00:00 UTC.

@@ -2,6 +2,7 @@
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/Model/GameModel.h"
 #include "MGF/View/MGF_UI_Helper.h"
@@ -53,6 +54,13 @@ TEST_F(GameView_BossLevelTest, ShowsEachDifficultyWithItsShareOfHitPointsAndItsP
     EXPECT_EQ(textOf(dialog, "CostPeas_1"), std::to_string(easy));
     EXPECT_EQ(textOf(dialog, "CostPeas_2"), std::to_string(normal));
     EXPECT_EQ(textOf(dialog, "CostPeas_3"), GameUtils::localText("dlg_sel_boss_lvl", "cost_free"));
+    // Each column's boss stands in the mood of the hit points it starts with: easy, normal, hard.
+    std::vector<int> shown;
+    for (int n = 1; n <= 3; ++n)
+        for (const auto& child : engine::ui::Widget::find(dialog, "Boss_Layer_" + std::to_string(n))->getChildren())
+            if (const auto* boss = dynamic_cast<const GameWidget_BossAni*>(child.get()))
+                shown.push_back(boss->getShownHp() * 100 / boss->getMaxHp());
+    EXPECT_THAT(shown, ElementsAre(10, 50, 100));
 }
 
 TEST_F(GameView_BossLevelTest, AParameterThatNamesNoKnownBossOpensNothing)

@@ -1,6 +1,7 @@
 #include "GameLogic/MapScene/GameView_LevelInfo.h"
 
 #include "GameLogic/Common/FriendRankLayer.h"
+#include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/MapScene/Tool_Node.h"
 #include "MGF/Storage/MGF_IO.h"
 #include "MGF/View/MGF_UI_Helper.h"
@@ -99,6 +100,15 @@ TEST_F(GameView_LevelInfoTest, ABossLevelShowsItsTipsInsteadOfGoals)
 {
     GameView_LevelInfo* dialog = show("5,1");
     EXPECT_FALSE(engine::ui::Widget::find(dialog, "requiredPanel")->isVisible());
+    // The boss stands unhurt above the tips.
+    const GameWidget_BossAni* boss = nullptr;
+    for (const auto& band : dialog->getPanel()->getChildren())
+        for (const auto& child : band->getChildren())
+            if (const auto* found = dynamic_cast<const GameWidget_BossAni*>(child.get()))
+                boss = found;
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->getMaxHp(), 100);
+    EXPECT_EQ(boss->getShownHp(), 100);
 }
 
 TEST_F(GameView_LevelInfoTest, OverThePlayScreenPlayRestartsInPlaceAndCloseLeavesForTheMap)
@@ -147,6 +157,7 @@ TEST_F(GameView_LevelInfoTest, WithoutLivesPlayOffersLivesAndTheDialogStays)
     dialog->setLocalZOrder(3);
     tap(dialog, "btnPlay");
     EXPECT_THAT(opened(), ElementsAre("GameView_BuyLifes()"));
+    EXPECT_THAT(commands(), ElementsAre("GameView_BuyLifes.ask_friends(GameView_AskLives,)"));
     EXPECT_EQ(dialog->getParent(), screen());
     EXPECT_EQ(MGF_Mgr_DynamicView::getViewWithViewType("GameView_BuyLifes")->getLocalZOrder(), 3);
     EXPECT_TRUE(engine::ui::Widget::find(dialog, "btnPlay")->isEnabled());

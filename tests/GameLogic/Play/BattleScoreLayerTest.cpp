@@ -1,11 +1,13 @@
 #include "GameLogic/Play/BattleScoreLayer.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Common/FriendRankLayer.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Player/CheckPoint.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
 #include "tests/GameLogic/Play/PlayFixture.h"
 
@@ -132,6 +134,35 @@ TEST_F(BattleScoreLayerTest, CloseAndTheBackKeyLeaveAtOnceButNotDuringAGuide)
     ASSERT_TRUE(tap(layout(), "CloseButton"));
     EXPECT_EQ(m_heard,
               (std::vector<std::string>{"notify_chessboard_end_play_quit", "notify_chessboard_end_play_quit"}));
+}
+
+TEST_F(BattleScoreLayerTest, TheFriendsRankingOfTheLevelStandsBelowInPortraitAndAtTheSideInLandscape)
+{
+    collect(1);
+    ASSERT_NE(open("0"), nullptr);
+    FriendRankLayer* ranking = m_dialog->getRankLayer();
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->getCheckId(), 2);
+    advance(1);
+    const auto turn = [this](engine::Size frame) {
+        engine::Director::instance().setFrameSize(frame);
+        app().onChangeScreenSize(int(frame.width), int(frame.height), frame.width > frame.height,
+                                 engine::Director::instance().getRunningScene());
+        return m_dialog->getContentSize();
+    };
+    engine::Size size = turn({720, 1280});
+    EXPECT_EQ(ranking->getContentSize(), (engine::Size{size.width, 300}));
+    EXPECT_EQ(ranking->getPosition(), (engine::Vec2{0, 10}));
+    size = turn({1280, 720});
+    EXPECT_EQ(ranking->getContentSize(), (engine::Size{300, size.height}));
+    EXPECT_FLOAT_EQ(ranking->getPositionX(), size.width - 270);
+
+    // Replay takes the ranking away with the panel.
+    EXPECT_EQ(ranking->getNumberOfRunningActions(), 0u);
+    ASSERT_TRUE(tap(layout(), "ReplayButton"));
+    EXPECT_EQ(ranking->getNumberOfRunningActions(), 1u);
+    advance(1);
+    EXPECT_EQ(m_heard, std::vector<std::string>{"notify_chessboard_end_play_retry"});
 }
 
 } // namespace
