@@ -1,6 +1,7 @@
 // Rules that live only in the board view's phases and animation callbacks, played through whole rounds.
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_NotificationMessage_Request.h"
+#include "MGF/Util/MGF_Helper.h"
 #include "engine/actions/Action.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
@@ -40,6 +41,8 @@ int hitsCounted(const std::vector<std::string>& posts, const std::string& name)
 
 TEST_F(GameWidget_ChessboardRulesTest, ARunThroughASkyLockBreaksTheLockAndKeepsThePiece)
 {
+    // A fixed draw for the refill, so that no later cascade happens to take the freed piece.
+    MGF_Helper::rndSeed(1);
     load(kLockedRun);
     m_player->swap(2, 2, 1);
     ASSERT_TRUE(settle());
