@@ -133,6 +133,20 @@ void FriendRankLayer::onExit()
     Layer::onExit();
 }
 
+void FriendRankLayer::placeIn(const engine::Size& size, bool portrait, float band)
+{
+    constexpr float kLift = 10;
+    constexpr float kOverhang = 30;
+    if (portrait) {
+        setContentSize({size.width, band});
+        setPosition(0, kLift);
+    } else {
+        setContentSize({band, size.height});
+        setPosition(size.width - band + kOverhang, 0);
+    }
+    resetPos(1.0f);
+}
+
 void FriendRankLayer::resetPos(float)
 {
     const engine::Size size = getContentSize();

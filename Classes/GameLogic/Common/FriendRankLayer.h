@@ -32,6 +32,9 @@ public:
     int getCheckId() const { return m_nCheckId; }
     /// Lays the strip out for its size, the orientation and the language, and fills it. `scale` is not used.
     void resetPos(float scale);
+    /// Sizes and places the strip in its owner of `size`: a band of `band` along the bottom when `portrait`,
+    /// otherwise a column of that width at the right edge, a little past it; then lays it out.
+    void placeIn(const engine::Size& size, bool portrait, float band);
 
     void fbConnectCallBack(const std::string& payload);
 

@@ -56,9 +56,6 @@ constexpr float kBossBandHeight = 250, kBossBandY = 340;
 constexpr float kBossScale = 0.5f, kTipScale = 0.45f;
 constexpr float kPulse = 0.02f;
 const engine::Color4B kInk{107, 58, 26, 255};
-/// The ranking reaches this far past the right edge in landscape.
-constexpr float kRankOverhang = 30;
-constexpr float kRankLift = 10;
 
 } // namespace
 
@@ -278,14 +275,7 @@ void GameView_LevelInfo::placeRanking()
         return;
     const engine::Size size = getContentSize();
     const engine::Size visible = engine::Director::instance().getVisibleSize();
-    if (visible.width < visible.height) {
-        m_pRankLayer->setContentSize({size.width, kRankBand});
-        m_pRankLayer->setPosition(0, kRankLift);
-    } else {
-        m_pRankLayer->setContentSize({kRankBand, size.height});
-        m_pRankLayer->setPosition(size.width - kRankBand + kRankOverhang, 0);
-    }
-    m_pRankLayer->resetPos(1.0f);
+    m_pRankLayer->placeIn(size, visible.width < visible.height, kRankBand);
 }
 
 void GameView_LevelInfo::changeSize(float width, float height, bool landscape, float scale)

@@ -42,9 +42,6 @@ constexpr int kFramesPerStar = 12;
 constexpr float kStarGap = 0.2f;
 constexpr float kStarPopScale = 1.3f;
 constexpr float kStarPopSeconds = 0.2f;
-/// The ranking reaches this far past the right edge in landscape, and stands this far up in portrait.
-constexpr float kRankOverhang = 30;
-constexpr float kRankLift = 10;
 
 void post(const char* name)
 {
@@ -221,14 +218,7 @@ void BattleScoreLayer::placeRanking()
     if (!m_pRankLayer)
         return;
     const engine::Size size = getContentSize();
-    if (size.width < size.height) {
-        m_pRankLayer->setContentSize({size.width, kRankBand});
-        m_pRankLayer->setPosition(0, kRankLift);
-    } else {
-        m_pRankLayer->setContentSize({kRankBand, size.height});
-        m_pRankLayer->setPosition(size.width - kRankBand + kRankOverhang, 0);
-    }
-    m_pRankLayer->resetPos(1.0f);
+    m_pRankLayer->placeIn(size, size.width < size.height, kRankBand);
 }
 
 void BattleScoreLayer::changeSize(float width, float height, bool landscape, float scale)
