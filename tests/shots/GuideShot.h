@@ -13,10 +13,13 @@ namespace shots {
 inline void showGuide(test::GameHarness& game, engine::Node* screen, int id, GuideObjEnum kind)
 {
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-    engine::Director& director = engine::Director::instance();
-    auto* overlay = dynamic_cast<GuideScene*>(GuideScene::createMe(""));
-    overlay->setPosition(director.getVisibleOrigin());
-    director.getRunningScene()->addChild(overlay, 16);
+    // The overlay that start-up made, where the game keeps it; one of its own where the shot started no game.
+    if (!GuideScene::getInstance()) {
+        engine::Director& director = engine::Director::instance();
+        auto* overlay = dynamic_cast<GuideScene*>(GuideScene::createMe(""));
+        overlay->setPosition(director.getVisibleOrigin());
+        director.getRunningScene()->addChild(overlay, 16);
+    }
     GuideScene::showGuideScene(screen, id, kind);
     game.wait(3);
 }
