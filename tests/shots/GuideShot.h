@@ -13,8 +13,10 @@ namespace shots {
 inline void showGuide(test::GameHarness& game, engine::Node* screen, int id, GuideObjEnum kind)
 {
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-    // The overlay that start-up made, where the game keeps it; one of its own where the shot started no game.
-    if (!GuideScene::getInstance()) {
+    // The overlay that start-up made, when the screen is where the game puts its screens; otherwise one of its own
+    // in the screen's scene.
+    GuideScene* made = GuideScene::getInstance();
+    if (!made || !made->isRunning()) {
         engine::Director& director = engine::Director::instance();
         auto* overlay = dynamic_cast<GuideScene*>(GuideScene::createMe(""));
         overlay->setPosition(director.getVisibleOrigin());

@@ -104,9 +104,11 @@ void FarmScene::tickPlants(float)
         if (!plant)
             continue;
         plant->updatePlant();
-        // A plant that ripens on screen is ripe in the player's records too, so that it can be harvested.
+        // A plant that ripens on screen is ripe in the player's records too, so that it can be harvested. One that
+        // has been harvested stays so, though it shows ripe until its harvest list closes.
         Plant* record = data->getPlantById(plant->getPlantId());
-        if (record && plant->getPhase() == Plant::kRipe && record->phase != Plant::kRipe) {
+        const bool growing = record && (record->phase == Plant::kGrowing || record->phase == Plant::kGrowingLate);
+        if (growing && plant->getPhase() == Plant::kRipe) {
             record->phase = Plant::kRipe;
             record->remainTime = 0;
             // Its speed-up has nothing left to hurry; the next tap on it harvests.

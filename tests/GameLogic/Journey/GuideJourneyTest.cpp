@@ -34,6 +34,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <span>
 #include <thread>
 
 namespace {
@@ -52,6 +54,7 @@ constexpr float kJourneyLimit = 3600;
 constexpr float kLook = 0.4f;
 /// Nothing on the map asks for a touch until it has stood still this long.
 constexpr float kMapSettles = 3;
+constexpr float kFrame = test::GameHarness::kFrame;
 /// The time on the manual clock, kept beside the player's data for the next start.
 constexpr const char* kClockFile = "journey_clock";
 
@@ -88,9 +91,23 @@ bool hasGuide(int id)
     return std::ranges::find(data().getGuideIndex(), id) != data().getGuideIndex().end();
 }
 
-bool journeyDone()
+/// The guides of the journey but those that a quit passed by for good.
+std::vector<int> guidesToSee(const std::vector<int>& passedBy = {})
 {
-    return std::ranges::all_of(kJourneyGuides, hasGuide) && data().getCurrentCheckpointId() > kLastLevel;
+    std::vector<int> guides;
+    std::ranges::copy_if(kJourneyGuides, std::back_inserter(guides),
+                         [&](int id) { return std::ranges::find(passedBy, id) == passedBy.end(); });
+    return guides;
+}
+
+std::function<bool()> journeyDone(const std::vector<int>& guides = kJourneyGuides)
+{
+    return [guides] { return std::ranges::all_of(guides, hasGuide) && data().getCurrentCheckpointId() > kLastLevel; };
+}
+
+bool farmGuidesLeft()
+{
+    return !std::ranges::all_of(std::vector{27, 28, 29, 30}, hasGuide);
 }
 
 /// A new player who does only what they are shown. Each look at the screen makes at most one touch.
@@ -212,7 +229,7 @@ private:
     /// Once the farm's guides are done, the way back to the map.
     std::string onFarm(FarmScene& farm)
     {
-        if (!std::ranges::all_of(std::vector{27, 28, 29, 30}, hasGuide) || data().inGuide)
+        if (farmGuidesLeft() || data().inGuide)
             return waitForRipe(farm);
         return onScreen(farm.getQuitButton()) ? tap(farm.getQuitButton(), "farm: back to the map") : "";
     }
@@ -236,14 +253,24 @@ private:
         // The map walks the player on and opens the next level by itself.
         if (map.getNumberOfRunningActions() > 0 || m_idleOnMap < kMapSettles)
             return "";
+        // A player who left the farm before its tutorial ended goes back there once the first levels are done.
+        if (data().getCurrentCheckpointId() > kLastLevel) {
+            engine::Node* farm = map.findDescendant("FarmButton");
+            return farmGuidesLeft() && farm && onScreen(farm) ? tap(farm, "map: back to the farm") : "";
+        }
         buttonSprite* point = map.getPoint(data().getCurrentCheckpointId());
-        if (!point || data().getCurrentCheckpointId() > kLastLevel)
+        if (!point)
             return "";
         engine::ui::ScrollView* scroll = map.getScrollView();
         const float middle = scroll->getContentSize().height / 2;
         scroll->setContentOffset({0, std::clamp(middle - point->getPositionY(), scroll->minContentOffset().y, 0.f)});
         m_game.step();
         m_idleOnMap = 0;
+        if (std::getenv("JOURNEY_VERBOSE")) {
+            const engine::Rect b = MGF_UI_Helper::getNodeToWorldBox(point);
+            std::printf("map cur %d data %d point box %g %g %g %g\n", map.getCurPointId(),
+                        data().getCurrentCheckpointId(), b.origin.x, b.origin.y, b.size.width, b.size.height);
+        }
         return tap(point, "map: the glowing level");
     }
 
@@ -355,8 +382,8 @@ private:
     void wait(float seconds)
     {
         const bool playing = shown("GameView_Play") != nullptr;
-        for (float waited = 0; waited < seconds; waited += test::GameHarness::kFrame) {
-            m_game.step();
+        for (float waited = 0; waited < seconds; waited += kFrame) {
+            m_game.step(kFrame);
             m_world.seconds = static_cast<std::int64_t>(engine::clock::seconds());
             if (!playing)
                 std::this_thread::sleep_for(std::chrono::microseconds(300));
@@ -368,6 +395,8 @@ private:
         std::string text;
         if (const GuideScene* guide = GuideScene::getInstance(); guide && guide->isVisible())
             text += "guide " + std::to_string(guide->getGuideId()) + "." + std::to_string(guide->getStep()) + " ";
+        else if (data().inGuide)
+            text += "guide " + std::to_string(guide ? guide->getGuideId() : 0) + " running unseen ";
         for (const char* view : {"GameView_MainMenu", "MapScene", "GameView_LevelInfo", "GameView_BossLevel",
                                  "GameView_Play", "BattleScoreLayer", "BuyMovesLayer", "FarmScene", "GameView_Harvest",
                                  "FarmView_Friend", "RatePanel", "AlertPanel"})
@@ -393,9 +422,9 @@ private:
 };
 
 /// The player's journey seen from its end, on what the data folder holds.
-void expectTheWholeJourney(Boot& boot)
+void expectTheWholeJourney(Boot& boot, const std::vector<int>& guides = kJourneyGuides)
 {
-    EXPECT_THAT(data().getGuideIndex(), IsSupersetOf(kJourneyGuides));
+    EXPECT_THAT(data().getGuideIndex(), IsSupersetOf(guides));
     EXPECT_GT(data().getCurrentCheckpointId(), kLastLevel);
     EXPECT_FALSE(data().inGuide);
     for (int level = 1; level <= kLastLevel; ++level) {
@@ -410,8 +439,12 @@ TEST(GuideJourneyTest, ANewPlayerWhoDoesOnlyWhatTheTutorialShowsReachesTheFirstH
 {
     test::TempFolder folder;
     Boot boot(folder.path());
-    ASSERT_TRUE(boot.playUntil(journeyDone, "the end"));
+    ASSERT_TRUE(boot.playUntil(journeyDone(), "the end"));
     expectTheWholeJourney(boot);
+    // The first harvest emptied the first plot.
+    const auto& plots = data().getFarmData()->plants;
+    ASSERT_FALSE(plots.empty());
+    EXPECT_EQ(plots.front()->phase, Plant::kEmpty);
 }
 
 bool guideAt(int id, int step)
@@ -420,8 +453,9 @@ bool guideAt(int id, int step)
     return guide && guide->isVisible() && guide->getGuideId() == id && guide->getStep() == step;
 }
 
-/// Some moves into a level.
 constexpr int kMovesBeforeCut = 4;
+
+/// Some moves into a level.
 bool midLevel(int level)
 {
     const auto* play = shown<GameView_Play>("GameView_Play");
@@ -429,11 +463,44 @@ bool midLevel(int level)
            play->getModel()->getUsedSteps() >= kMovesBeforeCut;
 }
 
+/// What the player has reached, as the player data holds it.
+struct Progress
+{
+    static constexpr const char* kFile = "journey_progress";
+
+    int level = 0;
+    std::vector<int> guides;
+
+    void save(const std::filesystem::path& folder) const
+    {
+        std::ofstream out(folder / kFile);
+        out << level;
+        for (const int id : guides)
+            out << " " << id;
+    }
+    static Progress load(const std::filesystem::path& folder)
+    {
+        Progress read;
+        std::ifstream in(folder / kFile);
+        in >> read.level;
+        for (int id = 0; in >> id;)
+            read.guides.push_back(id);
+        return read;
+    }
+};
+
+Progress progress()
+{
+    return {data().getCurrentCheckpointId(), data().getGuideIndex()};
+}
+
 /// Where the game is shut down on the way.
 struct Cut
 {
     const char* name;
     std::function<bool()> reached;
+    /// Guides that the quit passes by for good: what they wait for has happened.
+    std::vector<int> passedBy = {};
 };
 
 const Cut kCuts[] = {
@@ -449,40 +516,63 @@ const Cut kCuts[] = {
     {"DuringTheGuideToTheFarm", [] { return guideAt(26, 1); }},
     {"WithAPlotChosen", [] { return guideAt(27, 2); }},
     {"WhileTheFirstPlantGrows", [] { return guideAt(28, 1); }},
-    {"WithTheHarvestListOpen", [] { return guideAt(29, 2); }},
+    // The plant was harvested as the list opened; the friends' guide closes the farm's tutorial on the next visit.
+    {"WithTheHarvestListOpen", [] { return guideAt(29, 2); }, {29}},
     {"DuringTheFriendsGuide", [] { return guideAt(30, 1); }},
     {"MidTheSixthLevel", [] { return midLevel(kLastLevel); }},
 };
 
-class GuideJourneyRestartTest : public testing::TestWithParam<Cut>
-{};
-
-// The game is shut down as the desktop program shuts it down, in a process of its own as the real one is, and
-// started again on what it saved: the player goes on from there to the end, never locked out and with nothing lost.
-TEST_P(GuideJourneyRestartTest, AGameQuitOnTheWayGoesOnToTheEndWhenStartedAgain)
+/// The first screen after the menu, with nothing lost of what the last start saved: the level reached and the
+/// guides seen to their end.
+bool playOnFromSaved(Boot& boot, const std::filesystem::path& folder)
 {
-    test::TempFolder folder;
-    const pid_t first = fork();
-    ASSERT_GE(first, 0);
-    if (first == 0) {
-        bool quit = false;
-        {
-            Boot boot(folder.path());
-            quit = boot.playUntil(GetParam().reached, GetParam().name);
-            boot.quit();
-        }
-        std::fflush(stdout);
-        _exit(quit && !testing::Test::HasFailure() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(first, &status, 0), first);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first start never reached " << GetParam().name;
-    Boot again(folder.path());
-    ASSERT_TRUE(again.playUntil(journeyDone, "the end"));
-    expectTheWholeJourney(again);
+    if (!boot.playUntil([] { return shown("MapScene") || shown("GameView_Play"); }, "the first screen"))
+        return false;
+    const Progress before = Progress::load(folder), after = progress();
+    EXPECT_GE(after.level, before.level);
+    EXPECT_THAT(after.guides, IsSupersetOf(before.guides));
+    return !testing::Test::HasFailure();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cuts, GuideJourneyRestartTest, testing::ValuesIn(kCuts),
-                         [](const testing::TestParamInfo<Cut>& cut) { return std::string(cut.param.name); });
+/// Plays from what the folder holds to the cut in a process of its own, as the real program runs, and shuts the
+/// game down there as the desktop program does; false, with the failures printed, when it never got there.
+bool playToCutAndQuit(const std::filesystem::path& folder, const Cut& cut)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        bool reached = false;
+        {
+            Boot boot(folder);
+            reached = playOnFromSaved(boot, folder) && boot.playUntil(cut.reached, cut.name);
+            const Progress saved = progress();
+            boot.quit();
+            saved.save(folder);
+        }
+        std::fflush(stdout);
+        _exit(reached && !testing::Test::HasFailure() ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The game is shut down at every cut in turn and started again on what it saved, each start in a process of its
+// own: the player goes on from each one, never locked out and with nothing lost, to the end of the journey.
+TEST(GuideJourneyTest, AGameQuitAtEveryStepOfTheWayGoesOnToTheEndEachTimeItStartsAgain)
+{
+    test::TempFolder folder;
+    std::vector<int> passedBy;
+    const char* only = std::getenv("JOURNEY_CUTS");
+    for (const Cut& cut : std::span(kCuts).first(only ? std::stoul(only) : std::size(kCuts))) {
+        ASSERT_TRUE(playToCutAndQuit(folder.path(), cut)) << "never reached " << cut.name;
+        passedBy.insert(passedBy.end(), cut.passedBy.begin(), cut.passedBy.end());
+    }
+    Boot last(folder.path());
+    ASSERT_TRUE(playOnFromSaved(last, folder.path()));
+    const std::vector<int> guides = guidesToSee(passedBy);
+    ASSERT_TRUE(last.playUntil(journeyDone(guides), "the end"));
+    expectTheWholeJourney(last, guides);
+}
 
 } // namespace
