@@ -268,8 +268,8 @@ private:
         m_idleOnMap = 0;
         if (std::getenv("JOURNEY_VERBOSE")) {
             const engine::Rect b = MGF_UI_Helper::getNodeToWorldBox(point);
-            std::printf("map cur %d data %d point box %g %g %g %g\n", map.getCurPointId(),
-                        data().getCurrentCheckpointId(), b.origin.x, b.origin.y, b.size.width, b.size.height);
+            std::printf("map cur %d data %d touch %d unlocking %d point box %g %g %g %g\n", map.getCurPointId(),
+                        data().getCurrentCheckpointId(), map.isMapTouchEnabled(), map.isUnlocking(), b.origin.x, b.origin.y, b.size.width, b.size.height);
         }
         return tap(point, "map: the glowing level");
     }
