@@ -315,14 +315,8 @@ void BuyMovesLayer::openShop()
 void BuyMovesLayer::changeSize(float width, float height, bool landscape, float scale)
 {
     Abs_GameDialog::changeSize(width, height, landscape, scale);
-    if (!m_pTopMenu)
-        return;
-    m_pTopMenu->stopAllActions();
-    const engine::Size size = getContentSize();
-    const engine::Size bar = m_pTopMenu->getContentSize();
-    const float fit = bar.width > size.width ? size.width / bar.width : 1.0f;
-    m_pTopMenu->setScale(fit);
-    m_pTopMenu->setPosition((size.width - bar.width * fit) / 2, size.height - bar.height * fit);
+    if (m_pTopMenu)
+        m_pTopMenu->placeAtTopOf(getContentSize());
 }
 
 void BuyMovesLayer::onKeyBack()
