@@ -3,6 +3,7 @@
 #include "GameLogic/Play/BuyMovesLayer.h"
 #include "GameLogic/Play/GameView_Play.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
+#include "GameLogic/Player/CheckPoint.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/Tool.h"
 #include "MGF/App/I_MGF_GameLogic.h"
@@ -14,6 +15,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/text/FontTable.h"
+#include "tests/shots/GuideShot.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
@@ -169,6 +171,19 @@ const shots::Registration selector{"PlaySelector", [](test::GameHarness& game) {
                                        MGF_App::getInstance()->postNotify("notify_chessboard_propchose_show_yes_no",
                                                                           "1_1", true);
                                    }};
+// A level that brings a new booster points at its button first.
+const shots::Registration levelGuide{"PlayGuide", [](test::GameHarness& game) {
+                                         constexpr int kLevel = 22;
+                                         startLevel(game, 3.5f, "22");
+                                         auto& levels = GameData::getInstance()->GetUserData()->checkPoints;
+                                         levels.clear();
+                                         for (int id = 1; id <= kLevel; ++id) {
+                                             levels.push_back(std::make_shared<CheckPoint>());
+                                             levels.back()->id = id;
+                                         }
+                                         shots::showLevelGuide(
+                                             game, MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"), kLevel);
+                                     }};
 const shots::Registration quit{"PlayQuit", [](test::GameHarness& game) {
                                    startLevel(game);
                                    dialog("QuitLevelDialog", "");
