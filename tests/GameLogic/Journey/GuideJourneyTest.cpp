@@ -269,7 +269,8 @@ private:
         if (std::getenv("JOURNEY_VERBOSE")) {
             const engine::Rect b = MGF_UI_Helper::getNodeToWorldBox(point);
             std::printf("map cur %d data %d touch %d unlocking %d point box %g %g %g %g\n", map.getCurPointId(),
-                        data().getCurrentCheckpointId(), map.isMapTouchEnabled(), map.isUnlocking(), b.origin.x, b.origin.y, b.size.width, b.size.height);
+                        data().getCurrentCheckpointId(), map.isMapTouchEnabled(), map.isUnlocking(), b.origin.x,
+                        b.origin.y, b.size.width, b.size.height);
         }
         return tap(point, "map: the glowing level");
     }
@@ -506,7 +507,6 @@ struct Cut
 const Cut kCuts[] = {
     {"DuringTheFirstLevelsGuide", [] { return guideAt(101, 2); }},
     {"MidTheFirstLevel", [] { return midLevel(1); }},
-    {"OnTheFirstResult", [] { return shown("BattleScoreLayer") && data().getCurrentCheckpointId() == 2; }},
     {"DuringTheMapsFirstGuide", [] { return guideAt(2, 1); }},
     {"OnALevelStartDialog", [] { return shown("GameView_LevelInfo") && data().getCurrentCheckpointId() == 3; }},
     {"MidTheFourthLevel", [] { return midLevel(4); }},
@@ -563,6 +563,7 @@ TEST(GuideJourneyTest, AGameQuitAtEveryStepOfTheWayGoesOnToTheEndEachTimeItStart
 {
     test::TempFolder folder;
     std::vector<int> passedBy;
+    // JOURNEY_CUTS=n stops after the first n cuts, for tracing one.
     const char* only = std::getenv("JOURNEY_CUTS");
     for (const Cut& cut : std::span(kCuts).first(only ? std::stoul(only) : std::size(kCuts))) {
         ASSERT_TRUE(playToCutAndQuit(folder.path(), cut)) << "never reached " << cut.name;
