@@ -19,6 +19,8 @@ constexpr int kFallbackDiamondOutcomes = 80;
 constexpr int kFallbackMostBeans = 75;
 constexpr int kFallbackMostDiamonds = 3;
 constexpr int kFallbackTool = 1;
+// Far more than any plant bears: each fruit is one draw, and a reply that claims billions must not settle for ever.
+constexpr int kMostFruits = 99;
 
 std::vector<SeedDrop> readRows(const tinyxml2::XMLElement& kind)
 {
@@ -159,7 +161,11 @@ void GameData::NET_harvestPlant(bool ok, const std::string& text)
     plant->remainTime = 0;
     plant->gains = 0;
     HarvestDrop drop;
-    for (int fruit = MGF_Helper::json_readInt(reply, "gains", 0); fruit > 0; --fruit)
+    const int fruits = MGF_Helper::json_readInt(reply, "gains", 0);
+    if (fruits > kMostFruits)
+        engine::logError("harvest of plant %d: %d fruits is more than a plot bears; %d taken", plantId, fruits,
+                         kMostFruits);
+    for (int fruit = std::min(fruits, kMostFruits); fruit > 0; --fruit)
         getGainsItem(plantId, drop);
     saveUserDataLocal();
     post("notify_harvest_plant", gainsPayload(plantId, drop), true);
