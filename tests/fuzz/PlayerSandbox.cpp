@@ -1,6 +1,7 @@
 #include "tests/fuzz/PlayerSandbox.h"
 
 #include "GameLogic/Player/ConfigData.h"
+#include "MGF/App/MGF_App.h"
 
 namespace fuzz {
 
@@ -35,6 +36,8 @@ PlayerSandbox::PlayerSandbox() : m_data(engine::make<GameData>())
 PlayerSandbox::~PlayerSandbox()
 {
     m_data->stopSchedule();
+    // The application holds its listeners; the game's one player data lives as long as it does, these go now.
+    MGF_App::getInstance()->removeNotifyListener(m_data.get());
 }
 
 } // namespace fuzz
