@@ -8,6 +8,8 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -69,10 +71,11 @@ void GameData::getGainsItem(int plantId, HarvestDrop& drop)
     const auto table = seedDrops.find(plantId);
     if (table == seedDrops.end() || table->second.empty())
         return;
-    int total = 0;
+    // The weights are added in 64 bits, and a table heavier than an int draws as if it weighed that much.
+    std::int64_t total = 0;
     for (const auto& row : table->second)
         total += row.weight;
-    int r = getRandomInt(0, total);
+    int r = getRandomInt(0, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
     const SeedDrop* chosen = nullptr;
     for (const auto& row : table->second) {
         if (r <= row.weight) {
