@@ -91,9 +91,12 @@ void GameData::getGainsItem(int plantId, HarvestDrop& drop)
 
 void GameData::credit(const std::string& kind, int amount, HarvestDrop& drop, const std::string& source)
 {
+    // A table may give a draw of nothing or less; it credits nothing, and the sums shown stay what was credited.
+    if (amount <= 0)
+        return;
     std::vector<std::string> parts;
     MGF_Helper::string_split(kind, parts, "_");
-    const auto count = static_cast<unsigned>(std::max(amount, 0));
+    const auto count = static_cast<unsigned>(amount);
     // Beans and diamonds add up over the fruits of one harvest, so the list shows what was credited.
     if (parts.size() == 1 && parts[0] == "jewel" && AddMoney(count, true)) {
         drop.jewel += amount;
