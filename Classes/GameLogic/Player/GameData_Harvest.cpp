@@ -2,6 +2,7 @@
 
 #include "GameLogic/Player/XmlTable.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "engine/core/Log.h"
 
 #include <rapidjson/document.h>
 #include <tinyxml2.h>
