@@ -63,6 +63,12 @@ int Application::run()
 {
     if (!launch())
         return 1;
+    loop();
+    return 0;
+}
+
+void Application::loop()
+{
     m_pacer.start(steadySeconds());
     while (!isEnding()) {
         frame(static_cast<float>(m_pacer.beginFrame(steadySeconds())));
@@ -70,7 +76,6 @@ int Application::run()
         if (sleep > 0)
             SDL_Delay(static_cast<Uint32>(sleep * 1000));
     }
-    return 0;
 }
 
 bool Application::launch()

@@ -41,6 +41,9 @@ public:
 
     /// Opens the window (none when headless) and calls the launch hook. False when either fails.
     bool launch();
+    /// Frames at the director's interval, sleeping between them, until something asks to end: what `run` does
+    /// after the launch.
+    void loop();
     /// One frame of `dt` seconds: the events that wait, the director's step, and the picture shown.
     void frame(float dt);
     /// Hands one window event to the application, as the loop does with every event that arrives.
