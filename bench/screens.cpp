@@ -107,6 +107,7 @@ double floorRssMb()
 struct Visit
 {
     const char* name;
+    /// What changes the screen; its time is part of the first frame's, as a touch is handled in a frame.
     std::function<bool(bench::BenchGame&)> go;
     /// A dialog is closed again with the back key, as a player leaves it.
     const char* dialog = nullptr;
@@ -136,7 +137,8 @@ const std::vector<Visit>& visits()
         {"level_start", [](bench::BenchGame&) { return overMap("GameView_LevelInfo", (level + ",0").c_str()); }},
         {"play", [](bench::BenchGame&) { return jump("GameView_Play", level); }},
         {"map_after_play", [](bench::BenchGame&) { return jump("MapScene"); }},
-        {"slots", [](bench::BenchGame& game) { return game.tap("LotteryButton"); }, "GameView_Lottery"},
+        {"slots", [](bench::BenchGame& game) { return game.press("LotteryButton") && game.release(); },
+         "GameView_Lottery"},
         {"shop", [](bench::BenchGame&) { return overMap("GameView_Market", "0"); }, "GameView_Market"},
         {"friends", [](bench::BenchGame&) { return overMap("GameView_Friends", ""); }, "GameView_Friends"},
         {"mail", [](bench::BenchGame&) { return overMap("GameView_Mail", ""); }, "GameView_Mail"},
@@ -148,14 +150,18 @@ const std::vector<Visit>& visits()
     return all;
 }
 
-/// The longest frame, in milliseconds, from the change until the screen has settled.
-double slowestFrame(bench::BenchGame& game)
+/// The longest frame, in milliseconds, from the change until the screen has settled; negative when it did not
+/// change.
+double slowestFrame(bench::BenchGame& game, const Visit& visit)
 {
+    Clock::time_point start = Clock::now();
+    if (!visit.go(game))
+        return -1;
     double slowest = 0;
     for (float passed = 0; passed < kSettleSeconds; passed += bench::BenchGame::kFrame) {
-        const Clock::time_point start = Clock::now();
         game.frame();
         slowest = std::max(slowest, bench::millisecondsSince(start));
+        start = Clock::now();
     }
     return slowest;
 }
@@ -165,11 +171,11 @@ bool visitAll(bench::BenchGame& game)
 {
     double slowest = 0;
     for (const Visit& visit : visits()) {
-        if (!visit.go(game)) {
+        const double ms = slowestFrame(game, visit);
+        if (ms < 0) {
             std::fprintf(stderr, "the %s screen did not open\n", visit.name);
             return false;
         }
-        const double ms = slowestFrame(game);
         slowest = std::max(slowest, ms);
         std::printf("screen_switch_%s_ms %.1f\n", visit.name, ms);
         if (!visit.dialog)

@@ -139,15 +139,30 @@ engine::Node* BenchGame::find(std::string_view name)
 
 bool BenchGame::tap(std::string_view name)
 {
+    if (!press(name) || !release())
+        return false;
+    frame();
+    return true;
+}
+
+bool BenchGame::press(std::string_view name)
+{
     engine::Node* node = find(name);
     if (!node)
         return false;
     const engine::Rect box = node->getWorldBoundingBox();
-    const engine::Vec2 middle{box.midX(), box.midY()};
-    director().getEventDispatcher().touchBegan(kTouchId, middle);
+    m_finger = engine::Vec2{box.midX(), box.midY()};
+    director().getEventDispatcher().touchBegan(kTouchId, *m_finger);
     frame();
-    director().getEventDispatcher().touchEnded(kTouchId, middle);
-    frame();
+    return true;
+}
+
+bool BenchGame::release()
+{
+    if (!m_finger)
+        return false;
+    director().getEventDispatcher().touchEnded(kTouchId, *m_finger);
+    m_finger.reset();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -50,6 +51,10 @@ public:
     static engine::Node* find(std::string_view name);
     /// A finger down and up on the middle of the named node, a frame after each. False when there is no such node.
     bool tap(std::string_view name);
+    /// The finger put down on the middle of the named node and a frame run; false when there is no such node.
+    bool press(std::string_view name);
+    /// The finger lifted where it went down, without a frame; false when it was not down.
+    bool release();
     /// The back key, pressed and released, a frame after each.
     void pressBack();
 
@@ -58,6 +63,7 @@ private:
     bool m_drawn;
     tillerhaven::GameApplication m_game;
     std::unique_ptr<engine::Application> m_application;
+    std::optional<engine::Vec2> m_finger;
 };
 
 } // namespace bench

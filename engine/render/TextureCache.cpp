@@ -33,9 +33,30 @@ TextureCache::~TextureCache()
         m_worker.join();
 }
 
+Texture* TextureCache::findByPath(const std::string& file)
+{
+    const auto key = m_keyOfPath.find(files::fullPath(file));
+    if (key == m_keyOfPath.end())
+        return nullptr;
+    Texture* texture = getTextureForKey(key->second);
+    if (!texture)
+        m_keyOfPath.erase(key);
+    return texture;
+}
+
+void TextureCache::remember(const std::string& file, Texture* texture)
+{
+    m_textures[file] = texture;
+    if (std::string path = files::fullPath(file); !path.empty())
+        m_keyOfPath[std::move(path)] = file;
+}
+
 Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
 {
-    if (Texture* cached = getTextureForKey(file)) {
+    Texture* cached = getTextureForKey(file);
+    if (!cached)
+        cached = findByPath(file);
+    if (cached) {
         if (mipmaps)
             cached->requestMipmaps();
         return cached;
@@ -48,13 +69,16 @@ Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
     }
     Texture* texture = Texture::createWithData(asBytes(*bytes), mipmaps, file);
     if (texture)
-        m_textures[file] = texture;
+        remember(file, texture);
     return texture;
 }
 
 void TextureCache::addImageAsync(const std::string& file, Completion done, bool mipmaps)
 {
-    if (Ptr<Texture> cached = getTextureForKey(file)) {
+    Ptr<Texture> cached = getTextureForKey(file);
+    if (!cached)
+        cached = findByPath(file);
+    if (cached) {
         if (mipmaps)
             cached->requestMipmaps();
         Director::instance().runOnMain([cached, done = std::move(done)] {
@@ -120,12 +144,15 @@ void TextureCache::work()
 void TextureCache::finishAsync(const std::string& file, Texture* texture, bool mipmaps)
 {
     // A load of the same file may have finished in the meantime; the first texture stays the shared one.
-    if (Texture* cached = getTextureForKey(file)) {
+    Texture* cached = getTextureForKey(file);
+    if (!cached)
+        cached = findByPath(file);
+    if (cached) {
         texture = cached;
         if (mipmaps)
             texture->requestMipmaps();
     } else if (texture) {
-        m_textures[file] = texture;
+        remember(file, texture);
     }
     const auto waiting = m_waiting.find(file);
     if (waiting == m_waiting.end())
