@@ -24,7 +24,7 @@ class StatsDisplay;
 /// then `frame` with whatever time they like.
 ///
 /// Input: the left mouse button is touch 0, in design coordinates; Esc is the back key. Minimising the window
-/// sends the game to the background, where frames go on but nothing is drawn.
+/// sends the game to the background, where frames go on, ten a second, but nothing is drawn.
 class Application
 {
 public:

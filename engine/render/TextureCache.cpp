@@ -47,8 +47,11 @@ Texture* TextureCache::findByPath(const std::string& file)
 void TextureCache::remember(const std::string& file, Texture* texture)
 {
     m_textures[file] = texture;
-    if (std::string path = files::fullPath(file); !path.empty())
-        m_keyOfPath[std::move(path)] = file;
+    if (std::string path = files::fullPath(file); !path.empty()) {
+        m_keyOfPath[path] = file;
+        // What GL holds need not be held twice: the file has the pixels, should they be wanted again.
+        texture->setSourceFile(std::move(path));
+    }
 }
 
 Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
