@@ -5,6 +5,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 
+#include <filesystem>
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,13 @@ namespace {
 std::span<const std::uint8_t> asBytes(const std::string& bytes)
 {
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+/// Where a file is found, with "folder/.." steps taken out: one name for one file, however it was asked for.
+std::string pathOf(const std::string& file)
+{
+    const std::string found = files::fullPath(file);
+    return found.empty() ? found : std::filesystem::path(found).lexically_normal().string();
 }
 
 } // namespace
@@ -35,7 +44,7 @@ TextureCache::~TextureCache()
 
 Texture* TextureCache::findByPath(const std::string& file)
 {
-    const auto key = m_keyOfPath.find(files::fullPath(file));
+    const auto key = m_keyOfPath.find(pathOf(file));
     if (key == m_keyOfPath.end())
         return nullptr;
     Texture* texture = getTextureForKey(key->second);
@@ -47,7 +56,7 @@ Texture* TextureCache::findByPath(const std::string& file)
 void TextureCache::remember(const std::string& file, Texture* texture)
 {
     m_textures[file] = texture;
-    if (std::string path = files::fullPath(file); !path.empty()) {
+    if (std::string path = pathOf(file); !path.empty()) {
         m_keyOfPath[path] = file;
         // What GL holds need not be held twice: the file has the pixels, should they be wanted again.
         texture->setSourceFile(std::move(path));
