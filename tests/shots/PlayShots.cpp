@@ -69,7 +69,7 @@ void startLevel(test::GameHarness& game, float seconds = 1.5f, const char* level
                                std::filesystem::copy_options::overwrite_existing);
     // What the start-up would have loaded.
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-    for (const char* sheet : {"common.plist", "board.plist", "pieces.plist"})
+    for (const char* sheet : {"common.plist", "board.plist", "pieces.plist", "map.plist"})
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     for (const auto& entry : std::filesystem::directory_iterator(test::buildFolder() / "res" / "play_ani.bundle")) {
         if (entry.path().extension() == ".ExportJson")
