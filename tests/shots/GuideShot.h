@@ -13,10 +13,15 @@ namespace shots {
 inline void showGuide(test::GameHarness& game, engine::Node* screen, int id, GuideObjEnum kind)
 {
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-    engine::Director& director = engine::Director::instance();
-    auto* overlay = dynamic_cast<GuideScene*>(GuideScene::createMe(""));
-    overlay->setPosition(director.getVisibleOrigin());
-    director.getRunningScene()->addChild(overlay, 16);
+    // The overlay that start-up made, when the screen is where the game puts its screens; otherwise one of its own
+    // in the screen's scene.
+    GuideScene* made = GuideScene::getInstance();
+    if (!made || !made->isRunning()) {
+        engine::Director& director = engine::Director::instance();
+        auto* overlay = dynamic_cast<GuideScene*>(GuideScene::createMe(""));
+        overlay->setPosition(director.getVisibleOrigin());
+        director.getRunningScene()->addChild(overlay, 16);
+    }
     GuideScene::showGuideScene(screen, id, kind);
     game.wait(3);
 }
