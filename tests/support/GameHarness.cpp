@@ -42,6 +42,10 @@ GameHarness::GameHarness(Options options)
     : m_options(std::move(options)), m_application(m_game, launchOptions(m_options, m_folder))
 {
     director().reset();
+    if (!m_options.startFrom.empty())
+        std::filesystem::copy(m_options.startFrom, m_folder.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
     // As the host does, the game configuration is put where the game reads it and a package may replace it.
     m_folder.write("game_cfg/game.cfg", m_folder.read(buildFolder() / "res" / "game.cfg"));
     engine::clock::setManual(kStartTime);
@@ -143,6 +147,13 @@ void GameHarness::pressBack()
     director().getEventDispatcher().keyPressed(engine::KeyCode::Back);
     step();
     director().getEventDispatcher().keyReleased(engine::KeyCode::Back);
+    step();
+}
+
+void GameHarness::resize(engine::Size pixels)
+{
+    director().setFrameSize(pixels);
+    m_game.onResized(pixels);
     step();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "tests/support/WritableFolder.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ public:
         std::function<void(const std::string& what)> onUnexpectedMiss;
         /// The device's locale; English unless a test asks for another language.
         std::string locale = "en_US";
+        /// A data folder whose files the game finds in its own as it starts, as after quitting and coming back.
+        std::filesystem::path startFrom;
     };
 
     /// The time of day the manual clock starts at: 2026-01-01 00:00 UTC.
@@ -71,6 +74,8 @@ public:
 
     /// The back key, pressed and released, a frame after each.
     void pressBack();
+    /// The window given a new size in pixels, as a turn of the device or a drag of its edge does, and a frame.
+    void resize(engine::Size pixels);
 
     /// What the screen shows now; empty unless drawn.
     engine::Image picture();

@@ -1,0 +1,211 @@
+// The program killed at random moments while it saves, and run out of disk: the next start finds the player's
+// last state or the one being written, never a new player. `./check soak` kills it two hundred times.
+
+#include "tests/soak/SaveJournal.h"
+#include "tests/soak/SoakSettings.h"
+#include "tests/support/Paths.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/TempFolder.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr long kShortRun = 10;
+// The real program starts between the drill's runs now and then: its own start saves too.
+constexpr int kRealProgramEvery = 5;
+constexpr auto kLongestStart = 120s;
+
+std::string drill()
+{
+    return (buildFolder() / "save_drill").string();
+}
+
+std::string quoted(const std::filesystem::path& path)
+{
+    return "'" + path.string() + "'";
+}
+
+/// Starts a program with the environment given on top of this one's.
+pid_t start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+{
+    std::vector<std::string> variables = environment;
+    for (char** variable = environ; *variable; ++variable)
+        variables.emplace_back(*variable);
+    std::vector<char*> argv, envp;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& variable : variables)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // What the programs write is not the test's concern; the journal and the files are.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int failed = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return failed ? -1 : pid;
+}
+
+/// A killed program reports no leaks; the leak checker has nothing to say about a process that did not end.
+const std::vector<std::string> kKilledEnvironment = {"ASAN_OPTIONS=detect_leaks=0", "SDL_VIDEODRIVER=offscreen",
+                                                     "SDL_AUDIODRIVER=dummy"};
+
+int waitFor(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+/// Waits until the journal has `starts` starts, the program ended or the time ran out.
+bool waitForStarts(const SaveJournal& journal, int starts, pid_t pid)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
+    while (journal.starts() < starts && std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return journal.starts() >= starts;
+}
+
+/// The drill for `steps` steps to its end; its status.
+int runDrill(const std::filesystem::path& data, const std::filesystem::path& journal, int steps)
+{
+    const pid_t pid =
+        start({drill(), data.string(), journal.string(), std::to_string(steps)}, {"SDL_AUDIODRIVER=dummy"});
+    return pid < 0 ? -1 : waitFor(pid);
+}
+
+/// The temporary files that a save left behind: "userData.txt.Ab12Cd" beside its file, or "map.db.new".
+int leftovers(const std::filesystem::path& data)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        const bool temporary = name.ends_with(".new") ||
+                               (entry.path().stem().has_extension() && name.size() > 7 && name[name.size() - 7] == '.');
+        count += temporary ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(KillTest, KilledAtRandomMomentsWhileSavingTheNextStartFindsTheOldStateOrTheNew)
+{
+    const long kills = soakSetting("SOAK_KILLS", kShortRun);
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    const SaveJournal journal(folder.path() / "journal");
+    std::mt19937 random(static_cast<std::uint32_t>(soakSetting("SOAK_SEED", 1)));
+    int realStarts = 0;
+    for (long round = 1; round <= kills; ++round) {
+        SCOPED_TRACE(round);
+        const bool real = round % kRealProgramEvery == 0;
+        const pid_t pid =
+            real ? start({(buildFolder() / "tillerhaven").string(), "--data-dir", data.string(), "--offline"},
+                         kKilledEnvironment)
+                 : start({drill(), data.string(), (folder.path() / "journal").string()}, kKilledEnvironment);
+        ASSERT_GT(pid, 0);
+        // Most kills fall among the saves; some during the start, which saves as well.
+        const bool duringTheStart = real || std::uniform_int_distribution(0, 4)(random) == 0;
+        if (duringTheStart)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 2500)(random)));
+        else
+            ASSERT_TRUE(waitForStarts(journal, journal.starts() + 1, pid)) << journal.lastLine();
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 200000)(random)));
+        ::kill(pid, SIGKILL);
+        waitFor(pid);
+        realStarts += real ? 1 : 0;
+    }
+    ASSERT_EQ(runDrill(data, folder.path() / "journal", 1), 0) << journal.lastLine();
+    std::cout << "kills " << kills << " (" << realStarts << " of the real program), starts that reached saving "
+              << journal.starts() << ", states written " << journal.saves() << ", temporary files left "
+              << leftovers(data) << "\n";
+    EXPECT_THAT(journal.wrongStarts(), IsEmpty());
+    EXPECT_GT(journal.saves(), kills / 2) << "the kills fell among the saves";
+    EXPECT_EQ(leftovers(data), 0) << "a start clears what a killed save left";
+}
+
+/// A command inside a mount namespace of its own, as the user who runs the tests, or null when there is none.
+bool canMountATinyDisk()
+{
+    return runCommand("unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs /mnt && echo yes' 2>/dev/null", "") ==
+           "yes\n";
+}
+
+// The disk fills while the game plays: saves fail, the game goes on, and the files keep the last state that was
+// written whole. Where no small disk can be mounted, a limit on the size of files stands in for it.
+TEST(FullDiskTest, SavesOnAFullDiskFailWithoutHarmAndTheNextStartFindsTheLastWholeState)
+{
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data", after = folder.path() / "after";
+    const std::filesystem::path journalPath = folder.path() / "journal";
+    const SaveJournal journal(journalPath);
+    ASSERT_EQ(runDrill(data, journalPath, 20), 0) << journal.lastLine();
+    std::filesystem::create_directories(after);
+    const std::string steps = std::to_string(soakSetting("SOAK_FULL_STEPS", 300));
+    // SOAK_FULL_DISK=limit tries the stand-in where a disk could be mounted.
+    const char* way = std::getenv("SOAK_FULL_DISK");
+    const bool mounted = !(way && std::string(way) == "limit") && canMountATinyDisk();
+    // The drill starts in the folder given, and once it saves the disk fills up under it (or its files may no
+    // longer grow); then the folder is copied out. Arguments: the folder, the drill, its journal, steps, the copy.
+    const std::string fill =
+        mounted ? "head -c 16m /dev/zero > \"$1/filler\" 2>/dev/null\n" : "prlimit --pid $pid --fsize=0\n";
+    const std::filesystem::path script = folder.write(
+        "full-disk.sh", std::string(mounted ? "mount -t tmpfs -o size=4m tmpfs \"$1\" || exit 1\n" : "") + "cp -a " +
+                            quoted(data) +
+                            "/. \"$1\"/\n"
+                            "trap '' XFSZ\n"
+                            // The journal goes through a pipe, whose writes no limit on files stops.
+                            "mkfifo \"$1.journal\"\n"
+                            "cat \"$1.journal\" >> \"$3\" & reader=$!\n"
+                            "\"$2\" \"$1\" \"$1.journal\" \"$4\" >/dev/null 2>&1 & pid=$!\n"
+                            "while [ \"$(grep -c '^loaded' \"$3\")\" -lt 2 ] && kill -0 $pid; do sleep 0.02; done\n" +
+                            fill +
+                            "wait $pid; echo status $?; wait $reader\n"
+                            "rm -f \"$1/filler\"\n"
+                            "cp -a \"$1\"/. \"$5\"/\n");
+    const std::filesystem::path disk = folder.path() / "disk";
+    std::filesystem::create_directories(disk);
+    const std::string arguments = " " + quoted(script) + " " + quoted(disk) + " " + drill() + " " +
+                                  quoted(journalPath) + " " + steps + " " + quoted(after);
+    const std::string output =
+        runCommand("SDL_AUDIODRIVER=dummy " + std::string(mounted ? "unshare -rm sh" : "sh") + arguments + " 2>&1", "");
+    std::cout << (mounted ? "a 4 MiB disk, filled" : "a file size limit of 0") << ": " << output;
+    EXPECT_THAT(output, HasSubstr("status 0")) << "the game goes on when a save fails";
+    ASSERT_EQ(runDrill(after, journalPath, 1), 0) << journal.lastLine();
+    EXPECT_EQ(journal.starts(), 3);
+    EXPECT_THAT(journal.wrongStarts(true), IsEmpty());
+    EXPECT_LT(journal.startedWith(3), journal.lastWritten(2)) << "the saves after the disk filled failed";
+    EXPECT_EQ(leftovers(after), 0) << "a failed save leaves no half-written file";
+}
+
+} // namespace
+} // namespace test
