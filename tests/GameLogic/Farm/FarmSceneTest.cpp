@@ -232,6 +232,38 @@ TEST_F(FarmSceneTest, AFailedHarvestShowsTheBackEndsReasonAndTheNextTapOnlyLetsG
     EXPECT_EQ(farm->getSelectedPlantId(), -1);
 }
 
+// The social network's answer rebuilds the friend list while the friends' farms are on screen; a row tapped
+// afterwards still visits its friend.
+TEST_F(FarmSceneTest, ARowOfTheFriendsFarmsOutlivesARebuiltFriendList)
+{
+    FarmScene* farm = openFarm(1);
+    answer();
+    tap(farm->getFriendsButton());
+    auto* list = shown<FarmView_Friend>();
+    ASSERT_NE(list, nullptr);
+    auto* hazel = dynamic_cast<FarmView_FriendsCell*>(list->getListView()->getItems()[0].get());
+    auto* last = dynamic_cast<FarmView_FriendsCell*>(list->getListView()->getItems().back().get());
+    ASSERT_NE(hazel, nullptr);
+    ASSERT_NE(last, nullptr);
+    auto& friends = GameData::getInstance()->GetUserData()->friends;
+    std::vector<std::shared_ptr<Friend>> rebuilt;
+    for (const auto& known : friends)
+        rebuilt.push_back(std::make_shared<Friend>(std::move(*known)));
+    friends = std::move(rebuilt);
+    ASSERT_NE(hazel->getFriend(), nullptr);
+    EXPECT_EQ(hazel->getFriend(), friends[0].get());
+    // A friend who left the list leaves their row with nobody to visit.
+    friends.pop_back();
+    EXPECT_EQ(last->getFriend(), nullptr);
+
+    actions.clear();
+    tap(hazel, 1.0f);
+    EXPECT_THAT(actions, ElementsAre("getFarmData"));
+    answer();
+    advance(1.0f);
+    EXPECT_EQ(farm->getFriendName()->getString(), "Hazel");
+}
+
 TEST_F(FarmSceneTest, VisitingAFriendBehindTheCloudsAndTakingFromARipePlant)
 {
     FarmScene* farm = openFarm(1);
