@@ -17,6 +17,9 @@ MGF_REGISTER_VIEW(FarmScene)
 namespace {
 
 constexpr const char* kTick = "farm_tick";
+// Farms alive now. A farm opened from a farm is made before the old one goes, so the pictures and movements go
+// with the last of them only.
+int g_liveFarms = 0;
 constexpr float kTickSeconds = 1.0f;
 // Where the farm's shared pictures are: the counters' icons, the glow, the badges and the row lines.
 constexpr const char* kSharedSheets[] = {"map.plist", "board.plist", "ui.plist", "ui2.plist"};
@@ -32,6 +35,7 @@ Abs_MGF_UI_View* FarmScene::createMe(const std::string& param)
 
 FarmScene::FarmScene(const std::string&)
 {
+    ++g_liveFarms;
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
     // The shared sheets stay when the farm goes; only the farm's own is unloaded with it.
     for (const char* shared : kSharedSheets)
@@ -45,6 +49,8 @@ FarmScene::~FarmScene()
 {
     clearCacheData();
     MGF_App::getInstance()->removeNotifyListener(this);
+    if (--g_liveFarms > 0)
+        return;
     for (const char* file : kGrassFiles)
         engine::ArmatureCache::instance().removeFile(file);
     // The farm's own pictures go with it; what other screens share lives in their sheets.

@@ -12,6 +12,7 @@
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -230,6 +231,22 @@ TEST_F(FarmSceneTest, AFailedHarvestShowsTheBackEndsReasonAndTheNextTapOnlyLetsG
     EXPECT_EQ(shown<CustomAlert>(), nullptr);
     tap(farm->getFarmPlantByPlantId(kCarrot)->getTouchArea());
     EXPECT_EQ(farm->getSelectedPlantId(), -1);
+}
+
+// A farm opened while a farm is on screen is made before the old one goes; the old one takes none of the
+// pictures and movements the new one draws.
+TEST_F(FarmSceneTest, AFarmOpenedFromAFarmKeepsItsPictures)
+{
+    openFarm(1);
+    app().jumpView("FarmScene", "", 0);
+    advance(0.2f);
+    answer();
+    advance(1.0f);
+    auto* farm = dynamic_cast<FarmScene*>(screen());
+    ASSERT_NE(farm, nullptr);
+    for (const char* frame : {"dig.png", "land.png", "xuecao3.png", "xuecao4.png"})
+        EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame(frame)) << frame;
+    ASSERT_NE(farm->getFarmPlantByPlantId(1), nullptr);
 }
 
 // The social network's answer rebuilds the friend list while the friends' farms are on screen; a row tapped
