@@ -190,6 +190,11 @@ TEST(FullDiskTest, SavesOnAFullDiskFailWithoutHarmAndTheNextStartFindsTheLastWho
                             "while [ \"$(grep -c '^loaded' \"$3\")\" -lt 2 ] && kill -0 $pid; do sleep 0.02; done\n" +
                             fill +
                             "wait $pid; echo status $?; wait $reader\n"
+                            // The real program started on the full disk: it says so and leaves the player alone.
+                            "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen " +
+                            (mounted ? std::string() : std::string("prlimit --fsize=0 ")) + "timeout -s KILL 60 " +
+                            quoted(buildFolder() / "tillerhaven") +
+                            " --data-dir \"$1\" --offline 2>&1 | grep tillerhaven; echo program $?\n"
                             "rm -f \"$1/filler\"\n"
                             "cp -a \"$1\"/. \"$5\"/\n");
     const std::filesystem::path disk = folder.path() / "disk";
@@ -200,6 +205,7 @@ TEST(FullDiskTest, SavesOnAFullDiskFailWithoutHarmAndTheNextStartFindsTheLastWho
         runCommand("SDL_AUDIODRIVER=dummy " + std::string(mounted ? "unshare -rm sh" : "sh") + arguments + " 2>&1", "");
     std::cout << (mounted ? "a 4 MiB disk, filled" : "a file size limit of 0") << ": " << output;
     EXPECT_THAT(output, HasSubstr("status 0")) << "the game goes on when a save fails";
+    EXPECT_THAT(output, HasSubstr("tillerhaven: cannot write to the data folder")) << "the program on a full disk";
     ASSERT_EQ(runDrill(after, journalPath, 1), 0) << journal.lastLine();
     EXPECT_EQ(journal.starts(), 3);
     EXPECT_THAT(journal.wrongStarts(true), IsEmpty());
