@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iostream>
 #include <utility>
 
 namespace test {
@@ -18,6 +19,8 @@ namespace test {
 namespace {
 
 constexpr int kTouchId = 0;
+// A long run says how far it has come.
+constexpr long kProgressEvery = 25000;
 constexpr int kLongestWait = 40;
 constexpr int kLongestDragSteps = 5;
 // A finger moved by up to this share of the screen's shorter side; most drags are a cell or two.
@@ -102,6 +105,8 @@ void Monkey::play(GameHarness& game, long events)
     m_lastScreen.clear();
     for (long i = 0; i < events && m_problems.empty() && !director().isEnding(); ++i) {
         ++m_events;
+        if (m_events % kProgressEvery == 0)
+            std::cout << "after " << m_events << " events: " << screenName() << std::endl;
         oneEvent();
         watchForTraps();
     }
