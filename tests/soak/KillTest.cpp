@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -34,7 +35,8 @@ using testing::IsEmpty;
 constexpr long kShortRun = 10;
 // The real program starts between the drill's runs now and then: its own start saves too.
 constexpr int kRealProgramEvery = 5;
-constexpr auto kLongestStart = 120s;
+// A start under the sanitizers on a machine that many builds share.
+constexpr auto kLongestStart = 600s;
 
 std::string drill()
 {
@@ -46,8 +48,9 @@ std::string quoted(const std::filesystem::path& path)
     return "'" + path.string() + "'";
 }
 
-/// Starts a program with the environment given on top of this one's.
-pid_t start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+/// Starts a program with the environment given on top of this one's; what it writes goes to `log`, or nowhere.
+pid_t start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+            const std::string& log = "/dev/null")
 {
     std::vector<std::string> variables = environment;
     for (char** variable = environ; *variable; ++variable)
@@ -65,8 +68,8 @@ pid_t start(const std::vector<std::string>& arguments, const std::vector<std::st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // What the programs write is not the test's concern; the journal and the files are.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     const int failed = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
@@ -84,16 +87,31 @@ int waitFor(pid_t pid)
     return status;
 }
 
-/// Waits until the journal has `starts` starts, the program ended or the time ran out.
-bool waitForStarts(const SaveJournal& journal, int starts, pid_t pid)
+/// Waits until the journal has `starts` starts; otherwise how the program ended, or that the time ran out.
+std::string waitForStarts(const SaveJournal& journal, int starts, pid_t pid)
 {
     const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
     while (journal.starts() < starts && std::chrono::steady_clock::now() < deadline) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return false;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                       : "ended with status " + std::to_string(WEXITSTATUS(status));
         std::this_thread::sleep_for(5ms);
     }
-    return journal.starts() >= starts;
+    if (journal.starts() >= starts)
+        return {};
+    ::kill(pid, SIGKILL);
+    waitFor(pid);
+    return "did not start in time";
+}
+
+/// The end of a program's log.
+std::string tail(const std::filesystem::path& log)
+{
+    constexpr std::size_t kShown = 3000;
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.size() > kShown ? text.substr(text.size() - kShown) : text;
 }
 
 /// The drill for `steps` steps to its end; its status.
@@ -131,14 +149,16 @@ TEST(KillTest, KilledAtRandomMomentsWhileSavingTheNextStartFindsTheOldStateOrThe
         const pid_t pid =
             real ? start({(buildFolder() / "tillerhaven").string(), "--data-dir", data.string(), "--offline"},
                          kKilledEnvironment)
-                 : start({drill(), data.string(), (folder.path() / "journal").string()}, kKilledEnvironment);
+                 : start({drill(), data.string(), (folder.path() / "journal").string()}, kKilledEnvironment,
+                         (folder.path() / "drill.log").string());
         ASSERT_GT(pid, 0);
         // Most kills fall among the saves; some during the start, which saves as well.
         const bool duringTheStart = real || std::uniform_int_distribution(0, 4)(random) == 0;
         if (duringTheStart)
             std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 2500)(random)));
-        else
-            ASSERT_TRUE(waitForStarts(journal, journal.starts() + 1, pid)) << journal.lastLine();
+        else if (const std::string failed = waitForStarts(journal, journal.starts() + 1, pid); !failed.empty())
+            FAIL() << "the drill " << failed << " after " << journal.lastLine() << "\n"
+                   << tail(folder.path() / "drill.log");
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 200000)(random)));
         ::kill(pid, SIGKILL);
         waitFor(pid);
