@@ -59,6 +59,9 @@ void stockBoosters()
              std::make_shared<Tool>(Tool{7, 1, 0}), std::make_shared<Tool>(Tool{8, 0, 0})};
 }
 
+/// The first level with a boss.
+constexpr const char* kBossLevel = "5";
+
 /// The play screen on level 2 (or another), by default settled with its goals popup out of the way.
 void startLevel(test::GameHarness& game, float seconds = 1.5f, const char* level = "2")
 {
@@ -69,7 +72,7 @@ void startLevel(test::GameHarness& game, float seconds = 1.5f, const char* level
                                std::filesystem::copy_options::overwrite_existing);
     // What the start-up would have loaded.
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-    for (const char* sheet : {"common.plist", "board.plist", "pieces.plist"})
+    for (const char* sheet : {"common.plist", "board.plist", "pieces.plist", "map.plist"})
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     for (const auto& entry : std::filesystem::directory_iterator(test::buildFolder() / "res" / "play_ani.bundle")) {
         if (entry.path().extension() == ".ExportJson")
@@ -135,9 +138,9 @@ const shots::Registration goals{"PlayGoals", [](test::GameHarness& game) {
                                     // The goals come in as the board settles.
                                     startLevel(game, 0.1f);
                                 }};
-const shots::Registration boss{"PlayBoss", [](test::GameHarness& game) { startLevel(game, 3.5f, "7"); }};
+const shots::Registration boss{"PlayBoss", [](test::GameHarness& game) { startLevel(game, 3.5f, kBossLevel); }};
 const shots::Registration bossHit{"PlayBossHit", [](test::GameHarness& game) {
-                                      startLevel(game, 3.5f, "7");
+                                      startLevel(game, 3.5f, kBossLevel);
                                       // A round that took 12 hit points: the pig throws and the apples fly.
                                       auto* view = dynamic_cast<GameView_Play*>(
                                           MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"));
@@ -148,7 +151,7 @@ const shots::Registration bossHit{"PlayBossHit", [](test::GameHarness& game) {
                                       game.wait(0.9f);
                                   }};
 const shots::Registration bossLost{"PlayBossResultLost", [](test::GameHarness& game) {
-                                       startLevel(game, 3.5f, "7");
+                                       startLevel(game, 3.5f, kBossLevel);
                                        dialog("BattleScoreLayer", "1");
                                    }};
 const shots::Registration noRecord{"PlayNoMovesNeverOwned", [](test::GameHarness& game) {
@@ -158,13 +161,13 @@ const shots::Registration noRecord{"PlayNoMovesNeverOwned", [](test::GameHarness
                                        dialog("BuyMovesLayer", "0");
                                    }};
 const shots::Registration bossWon{"PlayBossResultWon", [](test::GameHarness& game) {
-                                      startLevel(game, 3.5f, "7");
+                                      startLevel(game, 3.5f, kBossLevel);
                                       // The goals' pieces are the boss's hit points: more than it has beats it.
                                       collect(1.5f);
                                       dialog("BattleScoreLayer", "1");
                                   }};
 const shots::Registration bossNoMoves{"PlayBossNoMoves", [](test::GameHarness& game) {
-                                          startLevel(game, 3.5f, "7");
+                                          startLevel(game, 3.5f, kBossLevel);
                                           GameData::getInstance()->GetUserData()->tools.push_back(
                                               std::make_shared<Tool>(Tool{BuyMovesLayer::kExtraMovesTool, 0, 0}));
                                           dialog("BuyMovesLayer", "1");
