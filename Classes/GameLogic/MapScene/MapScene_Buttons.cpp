@@ -137,7 +137,7 @@ engine::ui::Button* MapScene::addSideButton(const char* frame, const char* name,
     if (!button)
         return nullptr;
     button->setName(name);
-    button->addTouchEventListener([action](engine::Object* sender, engine::ui::TouchEventType type) {
+    button->addTouchEventListener([action = std::move(action)](engine::Object* sender, engine::ui::TouchEventType type) {
         auto* widget = static_cast<engine::ui::Widget*>(sender);
         GameHelper::updateButtonState(widget, type, 1.0f, nullptr);
         if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Cancelled)
