@@ -72,7 +72,7 @@ void checkFonts(Fields& top)
             const std::string fault = checks::names(chain);
             if (!fault.empty())
                 top.fail(chain, "alias \"" + font + "\": " + fault);
-            checkChain(chain, faces, top, "alias \"" + font + "\"");
+            checkChain(chain, faces, top, std::string("alias \"").append(font).append("\""));
         }
     }
 }
