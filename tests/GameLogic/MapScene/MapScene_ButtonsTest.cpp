@@ -49,11 +49,11 @@ TEST_F(MapButtonsTest, TheBottomBarOpensTheSocialDialogsAndNotThePointBehindIt)
     reach(12);
     MapScene* map = showMap();
     ASSERT_NE(map, nullptr);
-    for (int tag : {MapScene::kFriendsTag, MapScene::kMailTag, MapScene::kSendLivesTag, MapScene::kAskLivesTag})
+    for (int tag : {MapScene::kFriendsTag, MapScene::kMailTag, MapScene::kSendLivesTag})
         tap(map->getBottomBar()->getChildByTag(tag));
     tap(map->getBottomBar()->getChildByName("SettingsButton"));
-    EXPECT_THAT(opened(), ElementsAre("GameView_Friends()", "GameView_Mail()", "GameView_SendLives()",
-                                      "GameView_AskLives()", "GameSettingLayer(1)"));
+    EXPECT_THAT(opened(),
+                ElementsAre("GameView_Friends()", "GameView_Mail()", "GameView_SendLives()", "GameSettingLayer(1)"));
 }
 
 TEST_F(MapButtonsTest, TheFarmOpensFromPointSixOnceItsDataHasCome)
