@@ -1,8 +1,10 @@
 #include "GameLogic/Board/BoardHost.h"
 #include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Play/BuyMovesLayer.h"
 #include "GameLogic/Play/GameView_Play.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
+#include "GameLogic/Player/CheckPoint.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/Tool.h"
 #include "MGF/App/I_MGF_GameLogic.h"
@@ -23,6 +25,9 @@
 #include <string>
 
 namespace {
+
+/// Where start-up puts the tutorial overlay in the root layer.
+constexpr int kGuideZOrder = 16;
 
 /// Opens the play screen on a level straight away, as the map would.
 class PlayLogic : public I_MGF_GameLogic
@@ -201,6 +206,23 @@ const shots::Registration selector{"PlaySelector", [](test::GameHarness& game) {
                                        MGF_App::getInstance()->postNotify("notify_chessboard_propchose_show_yes_no",
                                                                           "1_1", true);
                                    }};
+// A level that brings a new booster points at its button first. The overlay stands where start-up puts it, in the
+// root layer above the screens.
+const shots::Registration levelGuide{
+    "PlayGuide", [](test::GameHarness& game) {
+        constexpr int kLevel = 22;
+        startLevel(game, 3.5f, "22");
+        auto& levels = GameData::getInstance()->GetUserData()->checkPoints;
+        levels.clear();
+        for (int id = 1; id <= kLevel; ++id) {
+            levels.push_back(std::make_shared<CheckPoint>());
+            levels.back()->id = id;
+        }
+        MGF_App::getInstance()->m_pRootLayer->addChild(GuideScene::createMe(""), kGuideZOrder);
+        GuideScene::showGuideSceneOnBattle(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"), kLevel);
+        game.wait(3);
+    }};
+
 const shots::Registration quit{"PlayQuit", [](test::GameHarness& game) {
                                    startLevel(game);
                                    dialog("QuitLevelDialog", "");

@@ -408,6 +408,10 @@ private:
     void eventCount(const std::string& name, int count) const;
     /// Sends a request built in `requestDoc`; the custom route carries the money and payment actions.
     void send(const std::string& action, void (GameData::*handler)(bool, const std::string&), bool custom = false);
+    /// Starts `requestDoc` as a request about one of the player's plants.
+    void newPlantRequest(int plantId);
+    /// The plant a farm reply is about, read into `reply`; null when the request failed or names no plant.
+    Plant* plantOfReply(bool ok, const std::string& text, rapidjson::Document& reply);
     int now() const;
     /// The back-end channel of this build, which also names its edition.
     static int netChannel();

@@ -109,25 +109,35 @@ Plant* GameData::startPlant(int plantId)
     Plant* plant = getPlantById(plantId);
     if (!plant || plant->phase != Plant::kEmpty)
         return nullptr;
-    requestDoc.SetObject();
-    auto& allocator = requestDoc.GetAllocator();
-    requestDoc.AddMember("userName", rapidjson::Value(userName.c_str(), allocator), allocator);
-    requestDoc.AddMember("plantId", plantId, allocator);
+    newPlantRequest(plantId);
     send("startPlant", &GameData::NET_startPlant);
     showWaitDlg(kFarmWait);
     return plant;
 }
 
-void GameData::NET_startPlant(bool ok, const std::string& text)
+void GameData::newPlantRequest(int plantId)
+{
+    requestDoc.SetObject();
+    auto& allocator = requestDoc.GetAllocator();
+    requestDoc.AddMember("userName", rapidjson::Value(userName.c_str(), allocator), allocator);
+    requestDoc.AddMember("plantId", plantId, allocator);
+}
+
+Plant* GameData::plantOfReply(bool ok, const std::string& text, rapidjson::Document& reply)
 {
     removeWaitDlg();
-    rapidjson::Document reply;
     if (!ok || !MGF_Helper::json_readFromString(text, reply) || !reply.IsObject())
-        return;
-    const int plantId = MGF_Helper::json_readInt(reply, "plantId", 0);
-    Plant* plant = getPlantById(plantId);
+        return nullptr;
+    return getPlantById(MGF_Helper::json_readInt(reply, "plantId", 0));
+}
+
+void GameData::NET_startPlant(bool ok, const std::string& text)
+{
+    rapidjson::Document reply;
+    Plant* plant = plantOfReply(ok, text, reply);
     if (!plant)
         return;
+    const int plantId = plant->plantId;
     const int time = MGF_Helper::json_readInt(reply, "time", 0);
     plant->phase = getPlantPhase(plantId, time);
     plant->remainTime = time;
@@ -158,11 +168,8 @@ bool GameData::useNutriment(int plantId, int, int)
         purchased("养料", 1, price);
         saveUserDataLocal();
     }
-    requestDoc.SetObject();
-    auto& allocator = requestDoc.GetAllocator();
-    requestDoc.AddMember("userName", rapidjson::Value(userName.c_str(), allocator), allocator);
-    requestDoc.AddMember("plantId", plantId, allocator);
-    requestDoc.AddMember("money", price, allocator);
+    newPlantRequest(plantId);
+    requestDoc.AddMember("money", price, requestDoc.GetAllocator());
     send("useNutriment", &GameData::NET_useNutriment);
     showWaitDlg(kFarmWait);
     return true;
@@ -170,15 +177,12 @@ bool GameData::useNutriment(int plantId, int, int)
 
 void GameData::NET_useNutriment(bool ok, const std::string& text)
 {
-    removeWaitDlg();
     rapidjson::Document reply;
-    if (!ok || !MGF_Helper::json_readFromString(text, reply) || !reply.IsObject())
-        return;
-    const int plantId = MGF_Helper::json_readInt(reply, "plantId", 0);
-    Plant* plant = getPlantById(plantId);
-    const PlantConfigData* kind = ConfigData::getInstance()->getPlantById(plantId);
+    Plant* plant = plantOfReply(ok, text, reply);
+    const PlantConfigData* kind = plant ? ConfigData::getInstance()->getPlantById(plant->plantId) : nullptr;
     if (!plant || !kind)
         return;
+    const int plantId = plant->plantId;
     ReduceSun(std::min(userData->sun, kind->sunNeed));
     ReduceWater(std::min(userData->water, kind->waterNeed));
     const int time = MGF_Helper::json_readInt(reply, "time", 0);

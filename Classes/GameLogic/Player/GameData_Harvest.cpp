@@ -1,8 +1,7 @@
 #include "GameLogic/Player/GameData.h"
 
-#include "MGF/Storage/MGF_IO.h"
+#include "GameLogic/Player/XmlTable.h"
 #include "MGF/Util/MGF_Helper.h"
-#include "engine/core/Log.h"
 
 #include <rapidjson/document.h>
 #include <tinyxml2.h>
@@ -43,15 +42,11 @@ std::string gainsPayload(int plantId, const HarvestDrop& drop)
 
 void GameData::loadSeedDropXml(const char* fileName)
 {
-    const std::string bytes = MGF_IO::file_get_contents(fileName);
     tinyxml2::XMLDocument document;
-    const tinyxml2::XMLError error =
-        bytes.empty() ? tinyxml2::XML_ERROR_EMPTY_DOCUMENT : document.Parse(bytes.data(), bytes.size());
-    if (error != tinyxml2::XML_SUCCESS || !document.RootElement()) {
-        engine::log("errorid: %d", static_cast<int>(error));
+    const tinyxml2::XMLElement* root = loadXmlTable(fileName, document);
+    if (!root)
         return;
-    }
-    for (const auto* kind = document.RootElement()->FirstChildElement(); kind; kind = kind->NextSiblingElement()) {
+    for (const auto* kind = root->FirstChildElement(); kind; kind = kind->NextSiblingElement()) {
         if (!kind->FirstAttribute())
             continue;
         seedDrops.try_emplace(MGF_Helper::string_atoi(kind->FirstAttribute()->Value(), 0), readRows(*kind));

@@ -1,7 +1,7 @@
 #include "GameLogic/Player/GameData.h"
 
 #include "GameLogic/Player/ConfigData.h"
-#include "MGF/Storage/MGF_IO.h"
+#include "GameLogic/Player/XmlTable.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/Util/MGF_Helper_RandomNumberGenerator.h"
 #include "engine/core/Log.h"
@@ -67,15 +67,11 @@ bool GameData::buyBean(int type)
 
 void GameData::loadShopXml(const char* fileName)
 {
-    const std::string bytes = MGF_IO::file_get_contents(fileName);
     tinyxml2::XMLDocument document;
-    const tinyxml2::XMLError error =
-        bytes.empty() ? tinyxml2::XML_ERROR_EMPTY_DOCUMENT : document.Parse(bytes.data(), bytes.size());
-    if (error != tinyxml2::XML_SUCCESS || !document.RootElement()) {
-        engine::log("errorid: %d", static_cast<int>(error));
+    const tinyxml2::XMLElement* root = loadXmlTable(fileName, document);
+    if (!root)
         return;
-    }
-    for (const auto* group = document.RootElement()->FirstChildElement(); group; group = group->NextSiblingElement()) {
+    for (const auto* group = root->FirstChildElement(); group; group = group->NextSiblingElement()) {
         const int id = group->FirstAttribute() ? MGF_Helper::string_atoi(group->FirstAttribute()->Value(), 0) : 0;
         std::vector<std::shared_ptr<ShopGoodsConfig>> offers;
         for (const auto* offer = group->FirstChildElement(); offer; offer = offer->NextSiblingElement())

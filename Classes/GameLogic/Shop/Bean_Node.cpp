@@ -11,7 +11,6 @@
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_GameLayer.h"
-#include "engine/core/WeakPtr.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -51,14 +50,6 @@ void colourText(engine::ui::Widget* widget, engine::Color4B colour)
 Bean_Node* Bean_Node::create()
 {
     return ShopUi::make<Bean_Node>();
-}
-
-bool Bean_Node::init()
-{
-    if (!engine::Layer::init())
-        return false;
-    m_nDiscount = 0;
-    return true;
 }
 
 void Bean_Node::initNode(engine::ui::Widget* widget, int index)
@@ -117,15 +108,6 @@ void Bean_Node::fillButton(engine::ui::Widget* button, int price, int formerPric
     ShopUi::setText(m_pPanel, "curprice", MGF_Helper::string_itoa(price));
     colourText(ShopUi::child(button, "price"), kButtonPriceColour);
     ShopUi::setText(button, "price", MGF_Helper::string_itoa(formerPrice));
-}
-
-void Bean_Node::bindBuy(engine::ui::Widget* button)
-{
-    const engine::WeakPtr<Bean_Node> self = this;
-    ShopUi::onTap(button, [self] {
-        if (const auto node = self.lock())
-            node->buy();
-    });
 }
 
 void Bean_Node::showGoodsIcon(const ShopGoodsConfig& goods)

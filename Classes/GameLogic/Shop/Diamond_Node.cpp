@@ -12,7 +12,6 @@
 #include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "engine/core/Log.h"
-#include "engine/core/WeakPtr.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -44,14 +43,6 @@ Diamond_Node* Diamond_Node::create()
     return ShopUi::make<Diamond_Node>();
 }
 
-bool Diamond_Node::init()
-{
-    if (!engine::Layer::init())
-        return false;
-    m_nDiscount = 0;
-    return true;
-}
-
 void Diamond_Node::initNode(engine::ui::Widget* widget, int index)
 {
     m_pWidget = widget;
@@ -61,11 +52,7 @@ void Diamond_Node::initNode(engine::ui::Widget* widget, int index)
     engine::ui::Widget* button = ShopUi::child(widget, "btnBuy");
     if (button)
         button->setAnchorPoint(MGF_UI_Anchor::CENTER);
-    const engine::WeakPtr<Diamond_Node> self = this;
-    ShopUi::onTap(button, [self] {
-        if (const auto node = self.lock())
-            node->buy();
-    });
+    bindBuy(button);
     showMarks(index);
     if (ShopUi::isCompactLanguage()) {
         ShopUi::shrink(widget, "price", kAmountShare, true);
@@ -96,11 +83,7 @@ void Diamond_Node::initCoolPriceData(const ShopGoodsConfig& goods, int discount)
     m_pWidget = root;
     addChild(root);
     ShopUi::setText(root, "curprice", "$" + GameData::getInstance()->getCoinNeedMoneyStr(goods.price));
-    const engine::WeakPtr<Diamond_Node> self = this;
-    ShopUi::onTap(ShopUi::child(root, "btnBuy"), [self] {
-        if (const auto node = self.lock())
-            node->buy();
-    });
+    bindBuy(ShopUi::child(root, "btnBuy"));
     m_pPanel = ShopUi::child(root, "rechargePanel");
     if (engine::ui::Widget* old = ShopUi::child(m_pPanel, "old")) {
         old->setScale(kOfferTextScale);

@@ -90,16 +90,9 @@ void GameView_CoolPrice::initData()
     float y = top;
     for (const ShopGoodsConfig* row : goods) {
         y -= kRowHeight;
-        engine::Node* node = nullptr;
-        if (row->type == "jewel") {
-            Diamond_Node* diamonds = Diamond_Node::create();
-            diamonds->initCoolPriceData(*row, 1);
-            node = diamonds;
-        } else {
-            Bean_Node* beans = Bean_Node::create();
-            beans->initCoolPriceData(*row, 1);
-            node = beans;
-        }
+        Abs_ShopPackNode* node =
+            row->type == "jewel" ? static_cast<Abs_ShopPackNode*>(Diamond_Node::create()) : Bean_Node::create();
+        node->initCoolPriceData(*row, 1);
         node->setPosition(0, y);
         m_pGoods->addChild(node);
     }

@@ -30,15 +30,10 @@ bool MarketPage::initPage(const std::string& layoutFile, const std::string& patt
     addChild(m_pRoot);
     for (int i = 0; i < count; ++i) {
         engine::ui::Widget* widget = engine::ui::Widget::find(m_pRoot, numbered(pattern, i + 1));
-        if (packs == Packs::Beans) {
-            Bean_Node* node = Bean_Node::create();
-            node->initNode(widget, i);
-            m_vNodes.emplace_back(node);
-        } else {
-            Diamond_Node* node = Diamond_Node::create();
-            node->initNode(widget, i);
-            m_vNodes.emplace_back(node);
-        }
+        Abs_ShopPackNode* node =
+            packs == Packs::Beans ? static_cast<Abs_ShopPackNode*>(Bean_Node::create()) : Diamond_Node::create();
+        node->initNode(widget, i);
+        m_vNodes.emplace_back(node);
     }
     return true;
 }

@@ -1,7 +1,9 @@
 #include "GameLogic/Guide/GuideScene.h"
 
 #include "GameLogic/Common/GuideRoad.h"
+#include "GameLogic/MapScene/GameView_LevelInfo.h"
 #include "GameLogic/MapScene/MapScene.h"
+#include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/View/MGF_GameLayer.h"
@@ -13,6 +15,7 @@
 #include "tests/support/Paths.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <map>
@@ -356,6 +359,7 @@ namespace {
 class ShippedGuidesTest : public GuideSceneTest
 {
 protected:
+    ShippedGuidesTest() { ConfigData::getInstance()->initConfig(); }
     static bool hasButton(const Guide_Node& node)
     {
         return std::ranges::any_of(node.texts, [](const auto& text) { return text->hasButton(); });
@@ -395,6 +399,67 @@ TEST_F(ShippedGuidesTest, TheScreensGuidesKeepTheirPromises)
     EXPECT_FALSE(hasButton(*farm.nodes.back())) << "the farm button itself moves it on";
     for (int id : {27, 28, 29, 30})
         EXPECT_FALSE(guide(id).nodes.empty()) << id;
+}
+
+/// The in-level boosters each shipped level offers, by level, from the built level database.
+std::map<int, std::vector<int>> shippedBoosters()
+{
+    std::map<int, std::vector<int>> boosters;
+    sqlite3* db = nullptr;
+    const auto database = test::buildFolder() / "res" / "map.db";
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "select mapID, canUsingProp from mapData", -1, &query, nullptr);
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
+            std::vector<int>& ids = boosters[sqlite3_column_int(query, 0)];
+            std::stringstream list(text ? text : "");
+            for (std::string id; std::getline(list, id, ',');)
+                if (!id.empty())
+                    ids.push_back(std::stoi(id));
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return boosters;
+}
+
+// The level-start dialog explains its boosters as the first of its slots opens; until the first gate a player who
+// has reached level n holds n levels.
+TEST_F(ShippedGuidesTest, TheBoosterSlotsAreExplainedWhereTheFirstOneOpens)
+{
+    int first = INT32_MAX;
+    for (int slot = 0; slot < GameView_LevelInfo::kSlots; ++slot)
+        if (const ToolConfigData* tool = ConfigData::getInstance()->getToolById(GameView_LevelInfo::getToolsId(slot)))
+            first = std::min(first, tool->unlockLevel);
+    ASSERT_NE(first, INT32_MAX) << "tool.txt is read";
+    EXPECT_EQ(guide(3).mapId, first);
+}
+
+// A booster is shown, and one given to try, on the first level that offers it: the guide of that level points at
+// its button in its first step, and the booster is open to the player by then.
+TEST_F(ShippedGuidesTest, EveryInLevelBoosterIsShownWhereItFirstAppears)
+{
+    const auto boosters = shippedBoosters();
+    ASSERT_FALSE(boosters.empty()) << "the build compiles the levels first";
+    std::map<int, int> firstLevel;
+    for (const auto& [level, ids] : boosters)
+        for (int id : ids)
+            firstLevel.try_emplace(id, level);
+    int shown = 0;
+    for (const auto& [id, level] : firstLevel) {
+        const ToolConfigData* tool = ConfigData::getInstance()->getToolById(id);
+        if (!tool || tool->toolType != 1)
+            continue; // a booster picked before the level is not on the board's booster bar
+        ++shown;
+        const Guide* found = overlay->getGuideByMapId(level);
+        ASSERT_NE(found, nullptr) << "booster " << id << " first appears on level " << level;
+        const Guide_Node* first = overlay->getGuideNode(found, 1);
+        ASSERT_TRUE(first && first->board) << "level " << level;
+        EXPECT_EQ(first->board->propId, id) << "level " << level;
+        EXPECT_LE(tool->unlockLevel, level) << "booster " << id;
+    }
+    EXPECT_GE(shown, 5);
 }
 
 // Every step has its words, and an in-level guide waits for at most one move: it is over long before its level.

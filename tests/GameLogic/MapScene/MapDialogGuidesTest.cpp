@@ -32,8 +32,9 @@ protected:
 
 TEST_F(MapDialogGuidesTest, TheLevelStartDialogShowsItsBoostersAndClosingLeavesTheGuideForNextTime)
 {
-    reach(8);
-    auto* dialog = open<GameView_LevelInfo>(GameView_LevelInfo::createMe("8,0"));
+    // Level 3 opens the first booster slot.
+    reach(3);
+    auto* dialog = open<GameView_LevelInfo>(GameView_LevelInfo::createMe("3,0"));
     ASSERT_NE(dialog, nullptr);
     advance(3);
     EXPECT_TRUE(data().inGuide);

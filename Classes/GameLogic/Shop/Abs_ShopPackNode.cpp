@@ -1,0 +1,21 @@
+#include "GameLogic/Shop/Abs_ShopPackNode.h"
+
+#include "GameLogic/Shop/ShopUi.h"
+#include "engine/core/WeakPtr.h"
+
+bool Abs_ShopPackNode::init()
+{
+    if (!engine::Layer::init())
+        return false;
+    m_nDiscount = 0;
+    return true;
+}
+
+void Abs_ShopPackNode::bindBuy(engine::ui::Widget* button)
+{
+    const engine::WeakPtr<Abs_ShopPackNode> self = this;
+    ShopUi::onTap(button, [self] {
+        if (const auto node = self.lock())
+            node->buy();
+    });
+}
