@@ -37,16 +37,46 @@ protected:
     FakePlayerData playerData;
 };
 
-TEST_F(SDKManagerTest, InvitesAtMostTenFriends)
+// The host takes at most ten friends a message and none from a longer list: "Select All" on a long list used to
+// invite nobody and say nothing. A long invitation goes out ten at a time and is answered once.
+TEST_F(SDKManagerTest, InvitesALongListTenAtATimeAndAnswersOnceForEverybody)
 {
-    std::vector<std::string> ten;
-    for (int i = 0; i < 10; ++i)
-        ten.push_back("f" + std::to_string(i));
-    sdk().inviteFriends(ten, {}, "Come");
+    std::vector<std::string> friends;
+    for (int i = 0; i < 23; ++i)
+        friends.push_back("f" + std::to_string(i));
+    std::vector<std::string> answers;
+    const auto record = [&answers](bool ok, const std::vector<std::string>& ids) {
+        answers.push_back((ok ? "ok " : "failed ") + std::to_string(ids.size()) +
+                          (ids.empty() ? "" : " " + ids.back()));
+    };
+    const auto answerTurn = [this](const std::string& payload) {
+        fromHost(37, payload);
+        frame();
+    };
+
+    sdk().inviteFriends(friends, record, "Come");
     EXPECT_EQ(lastSent().payload, R"({"inviteInfo":"Come","friends":"f0,f1,f2,f3,f4,f5,f6,f7,f8,f9"})");
-    ten.push_back("f10");
-    sdk().inviteFriends(ten, {}, "Come");
-    EXPECT_EQ(lastSent().payload, R"({"inviteInfo":"Come","friends":""})");
+    answerTurn("request,f0,f1,f2,f3,f4,f5,f6,f7,f8,f9");
+    EXPECT_EQ(lastSent().payload, R"({"inviteInfo":"Come","friends":"f10,f11,f12,f13,f14,f15,f16,f17,f18,f19"})");
+    answerTurn("request,f10,f11,f12,f13,f14,f15,f16,f17,f18,f19");
+    EXPECT_EQ(lastSent().payload, R"({"inviteInfo":"Come","friends":"f20,f21,f22"})");
+    EXPECT_THAT(answers, IsEmpty());
+    answerTurn("request,f20,f21,f22");
+    EXPECT_THAT(answers, ElementsAre("ok 23 f22"));
+    EXPECT_EQ(host->messages.size(), 3u);
+
+    // A turn the player turns down ends the invitation with those invited before it; no turn follows.
+    sdk().inviteFriends(friends, record, "Come");
+    answerTurn("request,f0,f1,f2,f3,f4,f5,f6,f7,f8,f9");
+    answerTurn("0");
+    EXPECT_EQ(host->messages.size(), 5u);
+    EXPECT_THAT(answers, ElementsAre("ok 23 f22", "ok 10 f9"));
+
+    // Nobody invited in the first turn: a failure, as the host reported it.
+    sdk().inviteFriends({"a", "b"}, record, "Come");
+    EXPECT_EQ(lastSent().payload, R"({"inviteInfo":"Come","friends":"a,b"})");
+    answerTurn("0");
+    EXPECT_THAT(answers, ElementsAre("ok 23 f22", "ok 10 f9", "failed 0"));
 }
 
 TEST_F(SDKManagerTest, UserIsKnownOnlyWhileTheSessionIsOpen)

@@ -1,5 +1,7 @@
 #include "tools/levels/LevelSource.h"
 
+#include "Classes/GameLogic/Board/BoardTypes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -60,6 +62,19 @@ std::pair<int, int> piece(const std::string& word)
     const auto named = kPieceNames.find(name);
     const int type = named != kPieceNames.end() ? named->second : number(name, 1, kMaxByte - 1, "piece");
     return {type, stage};
+}
+
+/// A booster of the level's bar: only those that act on the board during a level; the others are taken before it.
+int barBooster(const std::string& word)
+{
+    const int id = number(word, 1, kMaxByte, "booster");
+    if (std::find(BoosterId::kOnTheBar.begin(), BoosterId::kOnTheBar.end(), id) == BoosterId::kOnTheBar.end()) {
+        std::string known;
+        for (const int bar : BoosterId::kOnTheBar)
+            known += " " + std::to_string(bar);
+        throw Fault{"booster " + word + " is not one of the booster bar's:" + known};
+    }
+    return id;
 }
 
 std::string join(const std::vector<int>& values)
@@ -196,7 +211,7 @@ void Reader::line(const std::vector<std::string>& w)
     } else if (key == "boosters") {
         needs(w, 1, 10);
         for (size_t i = 1; i < w.size(); ++i)
-            m_boosters.push_back(number(w[i], 1, kMaxByte, "booster"));
+            m_boosters.push_back(barBooster(w[i]));
     } else if (key == "board") {
         needs(w, 0, 0);
         if (m_boardDone)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -70,6 +71,16 @@ constexpr int EggCracker = 9;
 constexpr int Cleanup = 10;
 /// A booster chosen before the level enters the board as a piece of its id plus this.
 constexpr int PieceOffset = 12;
+constexpr int Boom = PieceType::Boom - PieceOffset;
+constexpr int SuperTractor = PieceType::SuperTractor - PieceOffset;
+constexpr int AirDrop = PieceType::AirDrop - PieceOffset;
+
+/// The boosters a level may put on its booster bar: each acts on the board while the level is played, and is a
+/// booster of the tool table's in-level kind.
+constexpr std::array<int, 6> kOnTheBar{Shovel, Tractor, PlusOne, Hunter, EggCracker, Cleanup};
+/// The boosters a player takes into a level, all of the tool table's pre-level kind: one of each owned is spent as
+/// the level starts, five moves are added or a piece is placed.
+constexpr std::array<int, 4> kBeforeTheLevel{FiveMoves, Boom, SuperTractor, AirDrop};
 } // namespace BoosterId
 
 /// What `GameModel_ChessItemInfo::isEnd` asks the board to do with an obstacle.

@@ -350,3 +350,12 @@ buttonAni* TopMenu::getButton(ButtonTag tag) const
     }
     return nullptr;
 }
+
+void TopMenu::placeAtTopOf(engine::Size size)
+{
+    stopAllActions();
+    const engine::Size bar = getContentSize();
+    const float fit = bar.width > size.width ? size.width / bar.width : 1.0f;
+    setScale(fit);
+    setPosition((size.width - bar.width * fit) / 2, size.height - bar.height * fit);
+}

@@ -42,6 +42,8 @@ public:
     void setMenuTouchEnable(bool enable);
     /// Asks every view among the bar's children to quit.
     void doQuitEvent();
+    /// At rest along the top of a dialog of that size, centred, and scaled down when the dialog is narrower.
+    void placeAtTopOf(engine::Size size);
 
     engine::Label* getBeanObj() const { return m_pBeanLabel; }
     engine::Label* getDiamondObj() const { return m_pDiamondLabel; }

@@ -28,6 +28,8 @@ constexpr float kSecondTitleScale = 0.8f;
 constexpr float kShakeDelay = 0.2f;
 constexpr float kPublisherLabelScale = 0.8f;
 constexpr const char* kPublisher = "vanta";
+/// The publisher's login button is the game's green button.
+constexpr const char* kPublisherButton = "button_green.png";
 /// The room of the privacy and terms row, which only the menu shows, and with it that of the social button, which
 /// only the menu and the map show.
 constexpr float kLinksRowHeight = 90;
@@ -203,7 +205,7 @@ void GameSettingLayer::configurePublisher()
     for (const char* name : {"PrivacyButton", "TermsButton"})
         if (engine::ui::Widget* button = find(name))
             button->setVisible(false);
-    auto* button = engine::ui::Button::create("btn_green_3.png", "btn_green_3.png", "btn_green_3.png");
+    auto* button = engine::ui::Button::create(kPublisherButton, kPublisherButton, kPublisherButton);
     button->setName("PublisherButton");
     button->setPosition(separator->getContentSize().width / 2, -button->getContentSize().height / 2);
     separator->addChild(button);

@@ -190,6 +190,8 @@ void BattleScoreLayer::leave(std::function<void()> then)
 {
     if (isClosing())
         return;
+    // The result's fanfare and star sounds end with the panel.
+    MGF_App::getInstance()->effect_stop(0);
     GameHelper::doEdgeMoveOutAnimation(EDGE_BOTTOM, m_pRankLayer, this, 0, nullptr);
     close(std::move(then));
 }

@@ -6,6 +6,7 @@
 #include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
 #include "GameLogic/Common/ShopRoad.h"
+#include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
@@ -78,15 +79,15 @@ Abs_MGF_UI_View* BuyMovesLayer::createMe(const std::string& param)
 
 bool BuyMovesLayer::init()
 {
+    // The resource bar shows what the player has to pay with.
+    if ((m_pTopMenu = TopMenu::create()))
+        addChild(m_pTopMenu);
     if (!initDialog(kLayout))
         return false;
-    // The map's resource bar, where the screen has one.
-    if (Abs_MGF_UI_View* bar = MGF_Mgr_DynamicView::createView("TopMenu", "")) {
-        addChild(bar);
-        m_pTopMenu = bar;
-    }
     configurePanel();
     changeSize(getContentSize().width, getContentSize().height, true, 1.0f);
+    if (m_pTopMenu)
+        GameHelper::doEdgeMoveInAnimation_toTopMenu(EDGE_TOP, m_pTopMenu, this, 0, nullptr);
     return true;
 }
 
@@ -320,11 +321,8 @@ void BuyMovesLayer::openShop()
 void BuyMovesLayer::changeSize(float width, float height, bool landscape, float scale)
 {
     Abs_GameDialog::changeSize(width, height, landscape, scale);
-    if (!m_pTopMenu)
-        return;
-    const engine::Size bar = m_pTopMenu->getContentSize();
-    m_pTopMenu->stopAllActions();
-    m_pTopMenu->setPosition((getContentSize().width - bar.width) / 2, getContentSize().height - bar.height);
+    if (m_pTopMenu)
+        m_pTopMenu->placeAtTopOf(getContentSize());
 }
 
 void BuyMovesLayer::onKeyBack()

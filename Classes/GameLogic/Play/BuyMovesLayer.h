@@ -6,6 +6,8 @@
 
 #include <string>
 
+class TopMenu;
+
 namespace engine {
 class Label;
 class ProgressNode;
@@ -46,7 +48,7 @@ private:
     void onBuy();
     void openShop();
 
-    engine::Node* m_pTopMenu = nullptr;
+    TopMenu* m_pTopMenu = nullptr;
     engine::Node* m_pSaleBadge = nullptr;
     engine::ProgressNode* m_pCountdownRing = nullptr;
     engine::Label* m_pSecondsLabel = nullptr;

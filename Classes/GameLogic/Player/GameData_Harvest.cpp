@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float kHarvestWait = 10;
-// Without a table, a fruit is one of 99 outcomes: beans for 75 of them, diamonds for 5, a trowel for the rest.
+// Without a table, a fruit is one of 99 outcomes: beans for 75 of them, diamonds for 5, a shovel for the rest.
 constexpr int kFallbackOutcomes = 99;
 constexpr int kFallbackBeanOutcomes = 75;
 constexpr int kFallbackDiamondOutcomes = 80;

@@ -199,17 +199,6 @@ void GameView_BuyLifes::resetPose()
     panel->setPosition(size.width / 2, size.height / 2 + (landscape ? 0 : kPortraitLift));
     // In landscape the panel is scaled by its own height, not the view's, as this dialog always has been.
     panel->setScale(landscape ? panel->getContentSize().height / (g_uiBgHeight + g_uiTitleBgHeight) : 1.0f);
-    placeTopMenu();
-}
-
-void GameView_BuyLifes::placeTopMenu()
-{
-    if (!m_pTopMenu)
-        return;
-    m_pTopMenu->stopAllActions();
-    const engine::Size size = getContentSize();
-    const engine::Size bar = m_pTopMenu->getContentSize();
-    const float scale = bar.width > size.width ? size.width / bar.width : 1.0f;
-    m_pTopMenu->setScale(scale);
-    m_pTopMenu->setPosition((size.width - bar.width * scale) / 2, size.height - bar.height * scale);
+    if (m_pTopMenu)
+        m_pTopMenu->placeAtTopOf(size);
 }

@@ -43,7 +43,6 @@ private:
     void configurePanel();
     void translateTexts();
     void showCountdown();
-    void placeTopMenu();
     /// The bar and the panel go out, then the dialog.
     void leave();
     void buyNow();

@@ -302,12 +302,6 @@ void GameView_BuyTools::changeSize(float width, float height, bool landscape, fl
 void GameView_BuyTools::resetPose()
 {
     Abs_GameDialog::resetPose();
-    if (!m_pTopMenu)
-        return;
-    m_pTopMenu->stopAllActions();
-    const engine::Size size = getContentSize();
-    const engine::Size bar = m_pTopMenu->getContentSize();
-    const float scale = size.width < bar.width ? size.width / bar.width : 1.0f;
-    m_pTopMenu->setScale(scale);
-    m_pTopMenu->setPosition((size.width - bar.width * scale) / 2, size.height - bar.height * scale);
+    if (m_pTopMenu)
+        m_pTopMenu->placeAtTopOf(getContentSize());
 }

@@ -287,5 +287,21 @@ TEST_F(FriendsJourneyTest, InvitingTenFriendsReachesTheFirstTierAndShowsItsRewar
     EXPECT_THAT(world.ask("getInviteList", userBody()), HasSubstr("invitee-10"));
 }
 
+// The host invites at most ten at once; everybody selected is invited all the same, and every tier crossed pays.
+TEST_F(FriendsJourneyTest, SelectAllOnTheWholeListInvitesEverybody)
+{
+    connect();
+    auto* invite = open<GameView_Friends>("GameView_Friends", "");
+    ASSERT_EQ(invite->getRows().size(), 50u);
+    tap(invite, "btnSel");
+    EXPECT_EQ(invite->getSelSize(), 50);
+    const int beans = data().GetUserData()->bean;
+    tap(invite, "btnSend");
+    until([] { return data().getInviteListSize() == 50; }, "the back-end to keep all fifty invitations");
+    EXPECT_TRUE(invite->getRows().back()->getSend());
+    EXPECT_EQ(data().GetUserData()->bean, beans + 1000 + 3000 + 6000);
+    EXPECT_THAT(world.ask("getInviteList", userBody()), HasSubstr("invitee-49"));
+}
+
 } // namespace
 } // namespace test

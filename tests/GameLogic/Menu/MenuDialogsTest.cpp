@@ -7,6 +7,7 @@
 #include "GameLogic/Menu/TextPanel.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
+#include "MGF/App/MGF_GameModel.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Text.h"
@@ -143,6 +144,19 @@ TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
         settings->removeFromParent();
         game.step();
     }
+}
+
+// On the publisher's channels the links give way to its login button, drawn with a picture the game has.
+TEST_F(MenuDialogsTest, OnThePublishersChannelTheSettingsOfferItsLogin)
+{
+    Abs_MGF_GameModel* model = MGF_App::getInstance()->m_pModel.get();
+    const int channel = model->m_nNetChannelID;
+    model->m_nNetChannelID = GameSettingLayer::kFirstPublisherChannel;
+    auto* settings = open<GameSettingLayer>("0");
+    model->m_nNetChannelID = channel;
+    EXPECT_TRUE(shows(settings, "PublisherButton"));
+    EXPECT_FALSE(shows(settings, "PrivacyButton"));
+    EXPECT_FALSE(shows(settings, "TermsButton"));
 }
 
 TEST_F(MenuDialogsTest, InPlayBothWaysOutFreeTheBoardAndTheFirstButtonAsksTheOpener)

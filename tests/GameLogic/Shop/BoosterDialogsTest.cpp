@@ -55,7 +55,7 @@ TEST_F(BoosterDialogTest, ThePriceOfTheMomentShowsWithItsCurrency)
         bool diamonds;
         const char* badge;
     };
-    // Rooster Call: 12 diamonds before a level, three at a time; the trowel 300 beans during one; Five More Moves
+    // Fruit Parachute: 12 diamonds before a level, three at a time; the shovel 300 beans during one; Harvest Hourglass
     // 9 diamonds after one; nothing is sold at a moment that does not exist.
     for (const Case& c : {Case{"5", "12", true, "3"}, Case{"1,2", "300", false, ""}, Case{"11,3", "9", true, ""},
                           Case{"5,7", "0", false, "3"}}) {

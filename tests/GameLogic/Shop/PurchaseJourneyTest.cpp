@@ -157,13 +157,13 @@ TEST_F(PurchaseJourneyTest, ANewPlayerPaysTheStoreAndSpendsItOnLivesABoosterAndB
     EXPECT_EQ(settled("GameView_BuySuccess"), nullptr);
 
     // A booster before a level.
-    const int roosters = owned(5);
+    const int parachutes = owned(5);
     auto* tools = open<GameView_BuyTools>("GameView_BuyTools", "5,1");
     ASSERT_TRUE(tap(tools, "btnBuy"));
     success = settled("GameView_BuySuccess");
     ASSERT_NE(success, nullptr);
     EXPECT_EQ(success->m_strViewParam, "5");
-    EXPECT_EQ(owned(5), roosters + 3);
+    EXPECT_EQ(owned(5), parachutes + 3);
     EXPECT_EQ(user().money, 76);
     ASSERT_TRUE(tap(success, "btnClose"));
     EXPECT_EQ(settled("GameView_BuySuccess"), nullptr);

@@ -70,6 +70,8 @@ TEST(LevelSource, FaultsNameTheirLineAndReason)
         {5, "goal plum 10", "piece \"plum\" is not a number"},
         {7, "boss 0 2", "boss hit points 0 is not from 1 to 65535"},
         {8, "drop cherry 300", "count 300 is not from 1 to 255"},
+        // Five moves and the pieces are taken before a level; a bar that listed them would drift from the tool table.
+        {13, "boosters 1 2", "booster 2 is not one of the booster bar's: 1 6 7 8 9 10"},
         {15, "  ? Q #", "unknown cell \"Q\""},
         {16, "  1+ ?~", "this row has 2 cells, the first has 3"},
         {17, "  . g:1 ?*", "unknown mark '*' in cell \"?*\""},

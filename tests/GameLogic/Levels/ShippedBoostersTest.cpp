@@ -1,0 +1,69 @@
+#include "GameLogic/Board/BoardTypes.h"
+#include "GameLogic/BoardView/GameMgr_Asset.h"
+#include "GameLogic/MapScene/GameView_LevelInfo.h"
+#include "GameLogic/Play/BuyMovesLayer.h"
+#include "GameLogic/Player/ConfigData.h"
+#include "GameLogic/Player/ToolConfigData.h"
+#include "tests/support/Paths.h"
+#include "tests/support/WritableFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr int kDuringLevel = 1;
+constexpr int kBeforeLevel = 2;
+constexpr const char* kLockedIcon = "booster_locked.png";
+
+bool contains(const auto& ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+// The shipped tool table sells each booster as the kind the game spends it as: a bar booster or the out-of-moves
+// offer is an in-level row (a pre-level row would be spent at every level start and never reach the bar), a
+// booster taken into a level is a pre-level row (an in-level row would sit in the player's stock unused). Every row
+// has a use, and every booster the game uses has its row.
+TEST(ShippedBoosters, EveryRowOfTheToolTableIsOfTheKindTheGameSpendsItAs)
+{
+    const test::WritableFolder folder;
+    engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+    ConfigData::getInstance()->initConfig();
+    std::vector<const ToolConfigData*> rows;
+    ConfigData::getInstance()->getToolList(rows);
+    ASSERT_FALSE(rows.empty()) << "tool.txt is read";
+
+    std::set<int> duringLevel(BoosterId::kOnTheBar.begin(), BoosterId::kOnTheBar.end());
+    duringLevel.insert(BuyMovesLayer::kExtraMovesTool);
+    for (const ToolConfigData* row : rows) {
+        SCOPED_TRACE(row->id);
+        if (duringLevel.contains(row->id))
+            EXPECT_EQ(row->toolType, kDuringLevel) << row->name;
+        else if (contains(BoosterId::kBeforeTheLevel, row->id))
+            EXPECT_EQ(row->toolType, kBeforeLevel) << row->name;
+        else
+            ADD_FAILURE() << row->name << " is neither on the booster bar nor taken into a level";
+    }
+    for (const int id : duringLevel)
+        EXPECT_NE(ConfigData::getInstance()->getToolById(id), nullptr) << id;
+    for (const int id : BoosterId::kBeforeTheLevel)
+        EXPECT_NE(ConfigData::getInstance()->getToolById(id), nullptr) << id;
+}
+
+// Where the two kinds are shown: a bar booster has an icon of its own on the play screen, and every booster taken
+// into a level has a slot in the level-start dialog, the only place that shows what the player will take along.
+TEST(ShippedBoosters, EachKindIsShownWhereThePlayerMeetsIt)
+{
+    for (const int id : BoosterId::kOnTheBar)
+        EXPECT_NE(GameMgr_Asset::getPropIconPathByID(id), kLockedIcon) << id;
+    std::vector<int> slots;
+    for (int slot = 0; slot < GameView_LevelInfo::kSlots; ++slot)
+        slots.push_back(GameView_LevelInfo::getToolsId(slot));
+    for (const int id : BoosterId::kBeforeTheLevel)
+        EXPECT_TRUE(contains(slots, id)) << id;
+}
