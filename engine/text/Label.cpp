@@ -260,9 +260,10 @@ FaceChain Label::facesForText() const
         return m_faces;
     // Letters of one alphabet look wrong in two faces: when the first face lacks some (as Dosis lacks most of
     // Vietnamese), they all come from the first face that has every one, and only what that lacks falls further.
+    // Chinese, Japanese, Korean and Thai come from a face of their own and do not choose it.
     std::u32string letters;
     for (char32_t character : m_characters)
-        if (character > U' ' && !breaksAnywhere(character))
+        if (character > U' ' && !drawsNothing(character) && !breaksAnywhere(character) && !isThai(character))
             letters.push_back(character);
     const int covering = font->firstFaceWithAll(letters);
     FaceChain faces = font->openedFaces();

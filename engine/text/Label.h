@@ -53,6 +53,8 @@ public:
     int getStringLength() const;
     /// The number of lines after wrapping.
     int getLineCount() const;
+    /// How the text was broken into lines and placed, in the label's space.
+    const TextLayout& getTextLayout() const { return m_layout; }
 
     // Font. These apply to TrueType labels; a bitmap label keeps its font's size.
 

@@ -58,7 +58,8 @@ void player(bool paidBefore)
 struct Edition
 {
     int channel = 0;
-    const char* language = "en";
+    /// Null keeps the language of the shots.
+    const char* language = nullptr;
 };
 
 void openOverMap(test::GameHarness& game, const char* view, const char* parameter, bool paidBefore = false,
@@ -74,7 +75,8 @@ void openOverMap(test::GameHarness& game, const char* view, const char* paramete
     const auto model = engine::make<Abs_MGF_GameModel>();
     model->loadGameCfg(0, 0);
     model->m_nNetChannelID = edition.channel;
-    model->setLocalLang(edition.language);
+    if (edition.language)
+        model->setLocalLang(edition.language);
     app->setModel(model.get());
     ConfigData::getInstance()->initConfig();
     GameData::getInstance()->test_ResetUserData();

@@ -3,6 +3,9 @@
 #include "tests/shots/Shots.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/shots/TextFit.h"
 #include "tests/support/GameHarness.h"
 
 #include <cstdio>
@@ -45,7 +48,22 @@ std::string shotLocale()
     return locale && *locale ? locale : "en_US";
 }
 
-/// One picture; false, with the reason printed, when it cannot be taken.
+/// Prints every text that leaves its box; false when there is one.
+bool textsFit(const shots::Shot& shot, const Orientation& orientation)
+{
+    const engine::Director& director = engine::Director::instance();
+    const engine::Rect screen{director.getVisibleOrigin(), director.getVisibleSize()};
+    bool fit = true;
+    for (engine::Node* root : {static_cast<engine::Node*>(director.getRunningScene()), director.getOverlay()})
+        for (const std::string& fault : shots::textsOutOfTheirBoxes(root, screen)) {
+            std::fprintf(stderr, "%s %s (%s): %s\n", shot.name.c_str(), orientation.name, shotLocale().c_str(),
+                         fault.c_str());
+            fit = false;
+        }
+    return fit;
+}
+
+/// One picture; false, with the reason printed, when it cannot be taken or shows a text outside its box.
 bool take(const shots::Shot& shot, const Orientation& orientation, const std::filesystem::path& folder)
 {
     bool clean = true;
@@ -76,7 +94,7 @@ bool take(const shots::Shot& shot, const Orientation& orientation, const std::fi
         return false;
     }
     std::printf("%s\n", file.c_str());
-    return clean;
+    return textsFit(shot, orientation) && clean;
 }
 
 } // namespace

@@ -17,6 +17,13 @@ constexpr engine::Size kTabTextBox{300, 200};
 constexpr const char* kTabs[] = {"Button_1", "Button_2", "Button_3", "Button_4"};
 constexpr const char* kShownTab = "Button_2";
 
+/// The layout's title is English; other languages call the dialog as the lives dialog's button that opens it does.
+void translateTitle(engine::Node* title)
+{
+    if (title && !MenuText::isEnglish())
+        GameUtils::setLabelString(title, MenuText::get("dlg_buy_life", "btn_ask"));
+}
+
 } // namespace
 
 Abs_MGF_UI_View* GameView_AskLives::createMe(const std::string& param)
@@ -41,6 +48,7 @@ bool GameView_AskLives::init()
         text->setTextVerticalAlignment(engine::TextVerticalAlign::Middle);
         text->setString(MenuText::get("dlg_getLife", "titile_farmFriends"));
     }
+    translateTitle(find("TitleText"));
     showTab();
     initPanel();
     return true;

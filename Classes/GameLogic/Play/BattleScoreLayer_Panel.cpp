@@ -230,6 +230,11 @@ void BattleScoreLayer::showCaptions()
         setText("Score", text("title_score"));
         setText("title_next", text("btn_next"));
         fitCaption(engine::ui::Widget::findIfPresent(root, "title_next"), find("NextButton"));
+        // English keeps the layout's "Replay"; other languages play the level again under their word for retrying.
+        if (!isEnglish()) {
+            setText("title_replay", text("btn_retry"));
+            fitCaption(engine::ui::Widget::findIfPresent(root, "title_replay"), find("ReplayButton"));
+        }
     } else {
         setText("title_retry", text("btn_retry"));
         fitCaption(engine::ui::Widget::findIfPresent(root, "title_retry"), find("RetryButton"));

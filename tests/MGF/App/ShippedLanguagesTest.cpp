@@ -2,6 +2,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/io/FileUtils.h"
 #include "engine/text/FontTable.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TrueTypeFont.h"
 #include "engine/text/Utf8.h"
 #include "tests/support/Paths.h"
@@ -85,7 +86,7 @@ std::vector<std::string> languageFaults(Abs_MGF_GameModel& model, const std::str
             if (!placeholdersMatch(texts, text))
                 faults.push_back(code + " " + key + " has other placeholders: " + text);
             for (const char32_t character : engine::utf8::decode(text))
-                if (character > U' ' && !font->hasGlyph(character))
+                if (character > U' ' && !engine::drawsNothing(character) && !font->hasGlyph(character))
                     faults.push_back(code + " " + key + " has a character no font draws: " +
                                      engine::utf8::encode(std::u32string(1, character)));
         }

@@ -68,9 +68,8 @@ TEST(TextLayout, BreaksLines)
         {"a\nb\n", 0, {"a", "b", ""}, 10},
         // A word longer than a line breaks between its letters.
         {"abcdefgh", 30, {"abc", "def", "gh"}, 30},
-        // Chinese and Thai break between any two characters, but never before a mark.
+        // Chinese breaks between any two characters.
         {"你好世界", 25, {"你好", "世界"}, 20},
-        {"กินข้าว", 25, {"กิน", "ข้า", "ว"}, 20},
         {"", 0, {}, 0},
     };
     for (const Case& c : cases) {
@@ -117,4 +116,57 @@ TEST(TextLayout, KernsPairsAndSkipsSpacesAmongGlyphs)
     ASSERT_NE(layout.glyphAt(3), nullptr);
     EXPECT_FLOAT_EQ(layout.glyphAt(3)->pen.x, 28);
     EXPECT_FLOAT_EQ(layout.size.width, 38);
+}
+
+// Thai is written without spaces: its texts mark the ends of words with a zero-width space, the only place a Thai line
+// breaks unless a word is longer than a whole line. No line starts with a mark or a closing sign, nor ends with an
+// opening sign.
+TEST(TextLayout, BreaksScriptsWithoutSpacesAtWordsAndSigns)
+{
+    struct Case
+    {
+        const char* text;
+        float wrapWidth;
+        std::vector<std::string> lines;
+        int brokenWords;
+    };
+    const Case cases[] = {
+        // "eat rice" (5 letters, 2 marks): a word apart, not a letter.
+        {"กิน\u200Bข้าว", 45, {"กิน", "ข้าว"}, 0},
+        {"กิน\u200Bข้าว", 50, {"กินข้าว"}, 0},
+        {"ข้าว\u200Bกิน", 45, {"ข้าว", "กิน"}, 0},
+        // Unmarked, it is one word: broken between clusters only when it is longer than the line.
+        {"กินข้าว", 45, {"กินข้า", "ว"}, 1},
+        // A vowel written before its consonant stays with it; one that follows (sara am) with the one before.
+        {"เกเก", 25, {"เก", "เก"}, 1},
+        {"กำกำ", 25, {"กำ", "กำ"}, 1},
+        // A zero-width space takes no room, and the break swallows spaces and zero-width spaces alike.
+        {"ab\u200B\u200Bcd", 40, {"abcd"}, 0},
+        {"ab \u200Bcd", 30, {"ab", "cd"}, 0},
+        // Japanese: no line starts with a closing sign or a small kana, none ends with an opening one.
+        {"はい。いい", 25, {"は", "い。", "いい"}, 0},
+        {"ちょっと", 25, {"ちょっ", "と"}, 0},
+        {"あ「い」", 25, {"あ", "「い」"}, 0},
+        {"abc。", 35, {"ab", "c。"}, 1},
+    };
+    for (const Case& c : cases) {
+        const TextLayout layout = layOut(c.text, options(c.wrapWidth));
+        EXPECT_EQ(lines(c.text, layout), c.lines) << c.text << " at " << c.wrapWidth;
+        EXPECT_EQ(layout.brokenWords, c.brokenWords) << c.text << " at " << c.wrapWidth;
+        for (const auto& glyph : layout.glyphs)
+            EXPECT_NE(glyph.character, U'\u200B') << c.text;
+    }
+}
+
+TEST(TextLayout, TextBoxIsWhereTheLinesStandEvenOutsideAFixedBox)
+{
+    LayoutOptions chosen = options(30);
+    chosen.box = {30, 10};
+    chosen.align = TextAlign::Centre;
+    chosen.verticalAlign = TextVerticalAlign::Middle;
+    // Three lines of 10 points (ascent 8, descent 2, 12 from baseline to baseline) in a box one line high.
+    const TextLayout layout = layOut("ab cd ef", chosen);
+    EXPECT_EQ(layout.size, engine::Size(30, 10));
+    EXPECT_EQ(layout.textBox(), engine::Rect(5, -12, 20, 34));
+    EXPECT_EQ(layOut("", chosen).textBox(), engine::Rect());
 }

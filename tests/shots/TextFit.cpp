@@ -1,0 +1,235 @@
+#include "tests/shots/TextFit.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace shots {
+namespace {
+
+/// Points a text may stand past its box: rounding, and the tail of a glyph that reaches past its advance.
+constexpr float kTolerance = 1.5f;
+/// Points two texts may share before they read as one running into the other: the descent of one line may touch the
+/// ascent of the next.
+constexpr float kOverlap = 6;
+/// How far from upright, as a sine, a text may stand on its holder and still be measured.
+constexpr float kStraight = 0.01f;
+/// Pictures with a frame around a paper, and where the paper lies within them (points from each edge, as the art draws
+/// it): a text on such a picture keeps to the paper from side to side. (Titles may sit on the frame's top.)
+struct Framed
+{
+    const char* picture;
+    engine::Insets paper;
+};
+constexpr Framed kFramed[] = {{"panel_wood.png", {66, 60, 82, 120}}};
+/// Characters of a text quoted in a report.
+constexpr std::size_t kQuoted = 32;
+
+/// The label a widget draws as part of its own look; such labels are not among its children.
+engine::Label* ownLabel(engine::Node* node)
+{
+    if (auto* text = dynamic_cast<engine::ui::Text*>(node))
+        return text->getLabel();
+    if (auto* button = dynamic_cast<engine::ui::Button*>(node))
+        return button->getTitleText().empty() ? nullptr : button->getTitleLabel();
+    if (auto* bitmap = dynamic_cast<engine::ui::BitmapText*>(node))
+        return bitmap->getLabel();
+    if (auto* edit = dynamic_cast<engine::ui::EditBox*>(node))
+        return edit->getLabel();
+    return nullptr;
+}
+
+bool hasSize(const engine::Node* node)
+{
+    return node->getContentSize().width > 0 && node->getContentSize().height > 0;
+}
+
+/// How far `inner` reaches past `outer` on its worst side.
+float overhang(const engine::Rect& inner, const engine::Rect& outer)
+{
+    return std::max({outer.minX() - inner.minX(), inner.maxX() - outer.maxX(), outer.minY() - inner.minY(),
+                     inner.maxY() - outer.maxY()});
+}
+
+/// Counts, times and prices ("x30", "+2", "04:59") read the same in every language and are drawn over their pictures
+/// on purpose.
+bool showsOnlyFigures(const std::string& text)
+{
+    return text.find_first_not_of("0123456789 +-x:/.,%") == std::string::npos;
+}
+
+std::string pathTo(const engine::Node* node)
+{
+    std::string path;
+    for (; node; node = node->getParent())
+        if (!node->getName().empty())
+            path = node->getName() + (path.empty() ? "" : "/" + path);
+    return path.empty() ? "(unnamed)" : path;
+}
+
+std::string quoted(const std::string& text)
+{
+    std::u32string characters = engine::utf8::decode(text);
+    if (characters.size() > kQuoted)
+        characters = characters.substr(0, kQuoted) + U"…";
+    for (char32_t& character : characters)
+        if (character == U'\n')
+            character = U' ';
+    return "\"" + engine::utf8::encode(characters) + "\"";
+}
+
+std::string describe(const char* format, float a, float b = 0)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+class Checker
+{
+public:
+    Checker(const engine::Node* root, const engine::Rect& screen) : m_root(root), m_screen(screen) {}
+
+    std::vector<std::string> take()
+    {
+        reportOverlaps();
+        return std::move(m_faults);
+    }
+
+    void visit(engine::Node* node)
+    {
+        if (!node->isVisible() || node->getDisplayedOpacity() == 0)
+            return;
+        if (engine::Label* label = ownLabel(node))
+            check(*label, node, node->nodeToWorldTransform() * label->nodeToParentTransform(),
+                  dynamic_cast<engine::ui::Button*>(node) && hasSize(node) ? node : holderAbove(node));
+        else if (auto* label = dynamic_cast<engine::Label*>(node))
+            check(*label, node, node->nodeToWorldTransform(), holderAbove(node));
+        for (const auto& child : node->getChildren())
+            visit(child.get());
+    }
+
+private:
+    static engine::Node* holderAbove(engine::Node* node)
+    {
+        for (engine::Node* above = node->getParent(); above; above = above->getParent())
+            if (hasSize(above))
+                return above;
+        return nullptr;
+    }
+
+    void check(const engine::Label& label, const engine::Node* owner, const engine::Transform& toWorld,
+               const engine::Node* holder)
+    {
+        // Bitmap fonts draw figures too, within line boxes taller than what they show.
+        if (label.isBitmapFont() || showsOnlyFigures(label.getString()))
+            return;
+        const engine::TextLayout& layout = label.getTextLayout();
+        const engine::Rect own = layout.textBox();
+        if (own.size.width <= 0)
+            return;
+        const engine::Size box = label.getDimensions();
+        if (box.width > 0 && box.height > 0 && overhang(own, {{0, 0}, box}) > kTolerance)
+            report(owner, label,
+                   describe("needs %.0f points of height, its box has %.0f", own.size.height, box.height));
+        if (layout.brokenWords > 0)
+            report(owner, label, "breaks a word between its letters");
+        const engine::Rect onScreen = toWorld.applyToRect(own);
+        m_shown.push_back({owner, &label, onScreen, viewOf(owner)});
+        if (m_screen.contains(onScreen.center()) && overhang(onScreen, m_screen) > kTolerance)
+            report(owner, label, describe("runs %.0f points past the screen's edge", overhang(onScreen, m_screen)));
+        if (!holder)
+            return;
+        // In the holder's own space, so that a text turned with its holder is measured as it lies on it. A text
+        // turned against its holder (a word set aslant on a stamp) is not: its box says little of where its letters
+        // lie.
+        const engine::Transform onHolder = holder->worldToNodeTransform() * toWorld;
+        if (std::abs(onHolder.b) > kStraight || std::abs(onHolder.c) > kStraight)
+            return;
+        const engine::Rect shown = onHolder.applyToRect(own);
+        const engine::Rect held{{0, 0}, holder->getContentSize()};
+        if (!held.contains(shown.center()))
+            return;
+        if (overhang(shown, held) > kTolerance)
+            report(owner, label, describe("runs %.0f points past ", overhang(shown, held)) + pathTo(holder));
+        else if (const float onFrame = overFrame(shown, *holder); onFrame > kTolerance)
+            report(owner, label, describe("runs %.0f points onto the frame of ", onFrame) + pathTo(holder));
+    }
+
+    /// How far a text runs from a framed picture's paper onto its frame, sideways.
+    static float overFrame(const engine::Rect& shown, const engine::Node& holder)
+    {
+        const auto* image = dynamic_cast<const engine::ui::ImageView*>(&holder);
+        if (!image || !image->getSpriteFrame())
+            return 0;
+        for (const Framed& framed : kFramed)
+            if (image->getSpriteFrame() == engine::SpriteFrameCache::instance().getSpriteFrameByName(framed.picture))
+                return std::max(framed.paper.left - shown.minX(),
+                                shown.maxX() - (holder.getContentSize().width - framed.paper.right));
+        return 0;
+    }
+
+    struct Shown
+    {
+        const engine::Node* owner;
+        const engine::Label* label;
+        engine::Rect box;
+        const engine::Node* view;
+    };
+
+    /// The screen or dialog a node is part of: the child of the root it lies under. A dialog covers what lies under it,
+    /// so only texts of one view may not run into each other.
+    const engine::Node* viewOf(const engine::Node* node) const
+    {
+        while (node->getParent() && node->getParent() != m_root)
+            node = node->getParent();
+        return node;
+    }
+
+    // Lines of two texts that run into each other.
+    void reportOverlaps()
+    {
+        for (std::size_t i = 0; i < m_shown.size(); ++i)
+            for (std::size_t j = i + 1; j < m_shown.size(); ++j) {
+                const engine::Rect& a = m_shown[i].box;
+                const engine::Rect& b = m_shown[j].box;
+                const float across = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+                const float down = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+                if (m_shown[i].view == m_shown[j].view && across > kOverlap && down > kOverlap)
+                    report(m_shown[i].owner, *m_shown[i].label,
+                           "runs into " + pathTo(m_shown[j].owner) + " " + quoted(m_shown[j].label->getString()));
+            }
+    }
+
+    void report(const engine::Node* owner, const engine::Label& label, const std::string& what)
+    {
+        m_faults.push_back(pathTo(owner) + " " + quoted(label.getString()) + ": " + what);
+    }
+
+    const engine::Node* m_root;
+    engine::Rect m_screen;
+    std::vector<Shown> m_shown;
+    std::vector<std::string> m_faults;
+};
+
+} // namespace
+
+std::vector<std::string> textsOutOfTheirBoxes(engine::Node* root, const engine::Rect& screen)
+{
+    Checker checker(root, screen);
+    if (root)
+        checker.visit(root);
+    return checker.take();
+}
+
+} // namespace shots
