@@ -19,6 +19,12 @@ if(TILLERHAVEN_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
+# The fuzz preset counts the coverage of every layer for libFuzzer; only the fuzz targets link its driver.
+option(TILLERHAVEN_FUZZ "Build the fuzz targets, with coverage for libFuzzer" OFF)
+if(TILLERHAVEN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # These settings let ccache see through precompiled headers.
 find_program(CCACHE ccache)
 if(CCACHE)

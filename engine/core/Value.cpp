@@ -1,7 +1,10 @@
 #include "engine/core/Value.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -9,6 +12,19 @@ namespace {
 const ValueVector g_emptyVector;
 const ValueMap g_emptyMap;
 const Value g_null;
+
+/// A number read from a file may be any double: beyond the integers' range it takes the nearest end, and a value
+/// that is no number the fallback.
+long long wholeOf(double number, long long fallback)
+{
+    if (std::isnan(number))
+        return fallback;
+    if (number >= static_cast<double>(std::numeric_limits<long long>::max()))
+        return std::numeric_limits<long long>::max();
+    if (number <= static_cast<double>(std::numeric_limits<long long>::min()))
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(number);
+}
 
 } // namespace
 
@@ -35,12 +51,12 @@ long long Value::asInt64(long long fallback) const
     switch (type()) {
     case Type::Boolean: return std::get<bool>(m_data) ? 1 : 0;
     case Type::Integer: return std::get<long long>(m_data);
-    case Type::Double: return static_cast<long long>(std::get<double>(m_data));
+    case Type::Double: return wholeOf(std::get<double>(m_data), fallback);
     case Type::String: {
         const auto& text = std::get<std::string>(m_data);
         char* end = nullptr;
         const double number = std::strtod(text.c_str(), &end);
-        return end == text.c_str() ? fallback : static_cast<long long>(number);
+        return end == text.c_str() ? fallback : wholeOf(number, fallback);
     }
     default: return fallback;
     }
@@ -48,7 +64,8 @@ long long Value::asInt64(long long fallback) const
 
 int Value::asInt(int fallback) const
 {
-    return static_cast<int>(asInt64(fallback));
+    return static_cast<int>(
+        std::clamp<long long>(asInt64(fallback), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double Value::asDouble(double fallback) const

@@ -154,12 +154,21 @@ bool FontTable::load(const std::string& bytes)
             }
             return chain;
         };
+        // A chain left with no face draws no text at all: the default one makes the table useless, an alias falls
+        // back to the default chain.
         FaceChain fallback = chainOf(top.array("default"), "default");
+        if (fallback.empty())
+            top.fail("default", "holds no face that is installed");
         std::map<std::string, FaceChain, std::less<>> aliases;
         if (const rapidjson::Value* listed = top.optionalObject("aliases"))
-            for (const auto& member : listed->GetObject())
-                aliases.emplace(lowerCase(member.name.GetString()),
-                                chainOf(member.value, std::string("aliases/") + member.name.GetString()));
+            for (const auto& member : listed->GetObject()) {
+                const std::string alias = member.name.GetString();
+                FaceChain chain = chainOf(member.value, "aliases/" + alias);
+                if (chain.empty())
+                    log("fonts: %s: alias \"%s\" holds no face that is installed; left out", kTableFile, alias.c_str());
+                else
+                    aliases.emplace(lowerCase(alias), std::move(chain));
+            }
         m_default = std::move(fallback);
         m_aliases = std::move(aliases);
         return true;

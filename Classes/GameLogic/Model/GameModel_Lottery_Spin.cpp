@@ -6,6 +6,8 @@
 #include "MGF/Util/MGF_Helper.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -97,7 +99,10 @@ void GameModel_Lottery::newSpin(GameModel_LotteryLevelInfo* band, bool free)
     grant(win);
     remember(drawn);
     lastSpinTime = MGF_Helper::time_now();
-    pool += cost - win.bean;
+    // The pool is kept in 32 bits and read from a file: at either end it stays there rather than wrapping round.
+    pool = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{pool} + cost - win.bean,
+                                                              std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
     store();
 }
 

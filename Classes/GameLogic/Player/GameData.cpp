@@ -99,9 +99,10 @@ int GameData::getRandomInt(int low, int high)
 {
     constexpr float kRange = 2147483648.0f;
     const long r = nrand48(m_randomState);
-    const float span = static_cast<float>(high - low + 1);
-    const int value = low + static_cast<int>(static_cast<float>(r) / kRange * span);
-    return std::min(value, high);
+    // In 64 bits, so that the bounds may be any two ints (the tables' amounts come from content files).
+    const auto span = static_cast<float>(static_cast<std::int64_t>(high) - low + 1);
+    const std::int64_t value = low + static_cast<std::int64_t>(static_cast<float>(r) / kRange * span);
+    return static_cast<int>(std::min<std::int64_t>(value, high));
 }
 
 void GameData::post(const std::string& name, const std::string& payload, bool immediate) const

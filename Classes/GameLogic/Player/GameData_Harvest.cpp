@@ -2,11 +2,14 @@
 
 #include "GameLogic/Player/XmlTable.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "engine/core/Log.h"
 
 #include <rapidjson/document.h>
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -18,6 +21,8 @@ constexpr int kFallbackDiamondOutcomes = 80;
 constexpr int kFallbackMostBeans = 75;
 constexpr int kFallbackMostDiamonds = 3;
 constexpr int kFallbackTool = 1;
+// Far more than any plant bears: each fruit is one draw, and a reply that claims billions must not settle for ever.
+constexpr int kMostFruits = 99;
 
 std::vector<SeedDrop> readRows(const tinyxml2::XMLElement& kind)
 {
@@ -62,10 +67,11 @@ void GameData::getGainsItem(int plantId, HarvestDrop& drop)
     const auto table = seedDrops.find(plantId);
     if (table == seedDrops.end() || table->second.empty())
         return;
-    int total = 0;
+    // The weights are added in 64 bits, and a table heavier than an int draws as if it weighed that much.
+    std::int64_t total = 0;
     for (const auto& row : table->second)
         total += row.weight;
-    int r = getRandomInt(0, total);
+    int r = getRandomInt(0, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
     const SeedDrop* chosen = nullptr;
     for (const auto& row : table->second) {
         if (r <= row.weight) {
@@ -81,9 +87,12 @@ void GameData::getGainsItem(int plantId, HarvestDrop& drop)
 
 void GameData::credit(const std::string& kind, int amount, HarvestDrop& drop, const std::string& source)
 {
+    // A table may give a draw of nothing or less; it credits nothing, and the sums shown stay what was credited.
+    if (amount <= 0)
+        return;
     std::vector<std::string> parts;
     MGF_Helper::string_split(kind, parts, "_");
-    const auto count = static_cast<unsigned>(std::max(amount, 0));
+    const auto count = static_cast<unsigned>(amount);
     // Beans and diamonds add up over the fruits of one harvest, so the list shows what was credited.
     if (parts.size() == 1 && parts[0] == "jewel" && AddMoney(count, true)) {
         drop.jewel += amount;
@@ -154,7 +163,11 @@ void GameData::NET_harvestPlant(bool ok, const std::string& text)
     plant->remainTime = 0;
     plant->gains = 0;
     HarvestDrop drop;
-    for (int fruit = MGF_Helper::json_readInt(reply, "gains", 0); fruit > 0; --fruit)
+    const int fruits = MGF_Helper::json_readInt(reply, "gains", 0);
+    if (fruits > kMostFruits)
+        engine::logError("harvest of plant %d: %d fruits is more than a plot bears; %d taken", plantId, fruits,
+                         kMostFruits);
+    for (int fruit = std::min(fruits, kMostFruits); fruit > 0; --fruit)
         getGainsItem(plantId, drop);
     saveUserDataLocal();
     post("notify_harvest_plant", gainsPayload(plantId, drop), true);

@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -39,7 +40,9 @@ void GameData::userLogin()
 void GameData::gameStartNumHandle()
 {
     engine::Settings& settings = engine::Settings::instance();
-    startGameNum = settings.getInt(kStartCountKey, 0) + 1;
+    const int started = settings.getInt(kStartCountKey, 0);
+    // The count stops at the top of an int rather than wrapping round.
+    startGameNum = started < std::numeric_limits<int>::max() ? started + 1 : started;
     settings.setInt(kStartCountKey, startGameNum);
     settings.flush();
 }

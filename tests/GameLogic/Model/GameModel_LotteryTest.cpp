@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -214,6 +215,16 @@ TEST_F(LotteryTest, APaidSpinTakesThePriceAndARefusedOneChangesNothing)
     EXPECT_EQ(lottery.lotteryCount, 1u);
     EXPECT_THAT(lottery.history, ElementsAre(2));
     EXPECT_EQ(lottery.spinByLevel(5, true), nullptr) << "no band serves level 5";
+}
+
+TEST_F(LotteryTest, APoolReadAtTheTopOfItsRangeStaysThere)
+{
+    // A miss on a paid spin raises the pool by the price; slot.db may hold a pool at the very top.
+    always(0, 1);
+    lottery.pool = std::numeric_limits<std::int32_t>::max() - 10;
+    ASSERT_NE(lottery.spinByLevel(20, false), nullptr);
+    EXPECT_EQ(lottery.pool, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(restarted().pool, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(LotteryTest, TheBeanPoolSteersTheClassDrawn)

@@ -1,5 +1,6 @@
 #include "tests/GameLogic/Player/PlayerFixture.h"
 #include "tests/support/BackendFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace test {
 namespace {
@@ -103,6 +104,37 @@ TEST_F(FarmTest, AHarvestCreditsEveryFruitAndShowsTheSum)
     restart();
     data().loadLocalUserData();
     EXPECT_EQ(user().bean, 530);
+}
+
+TEST_F(FarmTest, AHarvestThatClaimsBillionsOfFruitsIsCutDown)
+{
+    folder.write("seed_drop.xml", R"(<drops><plant id="1"><pea min="1" max="1" weight="1"/></plant></drops>)");
+    data().loadSeedDropXml("seed_drop.xml");
+    loadFarm({0, -2, -2, -2, -2, -2, -2, -2});
+    HarvestDrop drop;
+    ASSERT_TRUE(data().harvestPlant(1, drop));
+    const LogCapture log;
+    // One draw a fruit: two billion of them kept the game busy for minutes.
+    answerAll(true, R"({"ret":1,"plantId":1,"gains":2000000000})");
+    EXPECT_EQ(user().bean, 599);
+    EXPECT_TRUE(log.contains("more than a plot bears"));
+    EXPECT_EQ(data().getPlantById(1)->phase, Plant::kEmpty);
+}
+
+TEST_F(FarmTest, SeedDropsOfAnyWeightAndAmountSettleAHarvest)
+{
+    // Weights past an int when added, amounts over the whole range of an int.
+    folder.write("seed_drop.xml", R"(<drops><plant id="1">
+        <pea min="-2147483648" max="2147483647" weight="2000000000"/><jewel min="1" max="2" weight="2000000000"/>
+        </plant></drops>)");
+    data().loadSeedDropXml("seed_drop.xml");
+    loadFarm({0, -2, -2, -2, -2, -2, -2, -2});
+    HarvestDrop drop;
+    ASSERT_TRUE(data().harvestPlant(1, drop));
+    answerAll(true, R"({"ret":1,"plantId":1,"gains":6})");
+    EXPECT_EQ(data().getPlantById(1)->phase, Plant::kEmpty);
+    EXPECT_GE(user().bean, 500);
+    EXPECT_LE(user().bean, static_cast<int>(GameData::kAmountCeiling));
 }
 
 TEST_F(FarmTest, RefusalsAndFailuresReachTheFarmScreen)

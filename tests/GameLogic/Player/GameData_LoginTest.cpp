@@ -3,6 +3,8 @@
 
 #include <rapidjson/document.h>
 
+#include <limits>
+
 namespace test {
 namespace {
 
@@ -33,6 +35,14 @@ TEST_F(LoginTest, TheFirstReplyNamesThePlayerForGood)
     EXPECT_EQ(sentName(0), "u17");
     answerAll(true, R"({"userData":{"userName":"someone-else"}})");
     EXPECT_EQ(data().getUserName(), "u17");
+}
+
+TEST_F(LoginTest, TheStartCountStopsAtItsTop)
+{
+    engine::Settings::instance().setInt("startGameNum", std::numeric_limits<int>::max());
+    data().gameStartNumHandle();
+    EXPECT_EQ(data().startGameNum, std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::Settings::instance().getInt("startGameNum"), std::numeric_limits<int>::max());
 }
 
 TEST_F(LoginTest, BadRepliesKeepTheNameAndTheGameGoesOn)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(Settings, KeepsEachKindOfValueInTheWritableFolder)
 {
     const test::WritableFolder folder;
@@ -46,4 +48,18 @@ TEST(Settings, ADamagedFileGivesTheDefaults)
 
     engine::Settings::instance().setInt("effect", 1);
     EXPECT_EQ(engine::Settings::instance().getInt("effect"), 1);
+}
+
+TEST(Settings, NumbersBeyondAnIntTakeTheNearestEnd)
+{
+    const test::WritableFolder folder;
+    folder.write(engine::Settings::kFileName,
+                 R"({"huge": 1e300, "tiny": -1e300, "long": 99999999999, "text": "-7e40", "small": -12})");
+    auto& settings = engine::Settings::instance();
+    EXPECT_EQ(settings.getInt("huge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(settings.getInt("tiny"), std::numeric_limits<int>::min());
+    EXPECT_EQ(settings.getInt("long"), std::numeric_limits<int>::max());
+    EXPECT_EQ(settings.getInt("text"), std::numeric_limits<int>::min());
+    EXPECT_EQ(settings.getInt("small"), -12);
+    EXPECT_TRUE(settings.getBool("huge"));
 }

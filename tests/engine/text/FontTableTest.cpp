@@ -83,6 +83,14 @@ TEST_F(FontTableTest, ResolvesNamesThroughTheTable)
     EXPECT_EQ(own[0].path, (folder.path() / "own.ttf").string());
 }
 
+TEST_F(FontTableTest, AnAliasWithNoInstalledFaceTakesTheDefaultChain)
+{
+    folder.write("fonts.json", R"({"format": "fonts",
+        "faces": {"dosis": {"file": "/opt/elsewhere/Dosis-ExtraBold.otf"}, "gone": {"file": "/nowhere/Gone.ttf"}},
+        "default": ["dosis"], "aliases": {"game.ttf": ["gone"]}})");
+    EXPECT_EQ(paths(FontTable::instance().resolve("game.ttf")), std::vector<std::string>{kDosis});
+}
+
 TEST_F(FontTableTest, FallsBackToTheBuiltInFontsWithoutAGoodTable)
 {
     const std::vector<std::string> builtIn{kDosis, kMicroHei, kLoma};
@@ -100,6 +108,9 @@ TEST_F(FontTableTest, FallsBackToTheBuiltInFontsWithoutAGoodTable)
         R"({"format": "fonts", "faces": {"a": {"file": 3}}, "default": []})",
         R"({"format": "fonts", "faces": {"a": {"file": "x.ttf", "index": -1}}, "default": []})",
         R"({"format": "fonts", "faces": {}})",
+        // A default chain whose faces are none of them installed, or that names none.
+        R"({"format": "fonts", "faces": {"a": {"file": "/nowhere/Gone.ttf"}}, "default": ["a"]})",
+        R"({"format": "fonts", "faces": {"a": {"file": "/nowhere/Gone.ttf"}}, "default": []})",
     };
     for (const char* bytes : malformed) {
         folder.write("fonts.json", bytes);
