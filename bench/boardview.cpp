@@ -2,9 +2,11 @@
 // drawn offscreen with the game's own pictures and armatures. Beside it, the floor: the same number of quads
 // from the same sheet, handed to the renderer in two draws, the least that the picture needs.
 //
-//   frame_ratio        median frame of the board over the floor's
-//   draw_calls_play    draw calls of a frame in play (the most seen)
-//   frame_cpu_p99_ms   update and batching of a frame, without rasterising, 99th percentile
+//   board_frame_ratio      median frame of the board over the floor's
+//   board_draw_calls       draw calls of a frame in play (the most seen)
+//   board_frame_cpu_p99_ms update and batching of a frame, without rasterising, 99th percentile
+//
+// The whole play screen around it is bench_play's.
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
@@ -201,12 +203,12 @@ int main()
         }
     }
     const double floorMs = floorFrameMs(renderer);
-    std::printf("floor_frame_ms %.3f\n", floorMs);
+    std::printf("board_floor_frame_ms %.3f\n", floorMs);
     std::printf("board_frame_ms %.3f\n", percentile(frames, 0.5));
-    std::printf("frame_ratio %.2f\n", percentile(frames, 0.5) / floorMs);
-    std::printf("draw_calls_play %d\n", drawCalls);
-    std::printf("frame_cpu_p99_ms %.3f\n", percentile(cpu, 0.99));
-    std::printf("moves_played %d\n", model.getUsedSteps());
+    std::printf("board_frame_ratio %.2f\n", percentile(frames, 0.5) / floorMs);
+    std::printf("board_draw_calls %d\n", drawCalls);
+    std::printf("board_frame_cpu_p99_ms %.3f\n", percentile(cpu, 0.99));
+    std::printf("board_moves_played %d\n", model.getUsedSteps());
     director.reset();
     return 0;
 }

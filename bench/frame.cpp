@@ -213,7 +213,7 @@ int main()
                                                     director.step(1.f / 60);
                                                     director.setRenderer(nullptr);
                                                 });
-    std::printf("floor_frame_ms %.3f\n", floorMs);
+    std::printf("engine_floor_frame_ms %.3f\n", floorMs);
     std::printf("engine_frame_ms %.3f\n", engineMs);
     std::printf("engine_draw_calls %d\n", renderer.getDrawCalls());
     director.reset();

@@ -17,6 +17,9 @@ namespace {
 
 Application* s_current = nullptr;
 
+/// Seconds between frames while the application is in the background.
+constexpr double kBackgroundInterval = 0.1;
+
 Director& director()
 {
     return Director::instance();
@@ -63,14 +66,21 @@ int Application::run()
 {
     if (!launch())
         return 1;
+    loop();
+    return 0;
+}
+
+void Application::loop()
+{
     m_pacer.start(steadySeconds());
     while (!isEnding()) {
         frame(static_cast<float>(m_pacer.beginFrame(steadySeconds())));
-        const double sleep = m_pacer.sleepTime(steadySeconds(), director().getAnimationInterval());
+        // Nothing is drawn in the background: a few frames a second keep the clock, the timers and the replies going.
+        const double interval = m_background ? kBackgroundInterval : director().getAnimationInterval();
+        const double sleep = m_pacer.sleepTime(steadySeconds(), interval);
         if (sleep > 0)
             SDL_Delay(static_cast<Uint32>(sleep * 1000));
     }
-    return 0;
 }
 
 bool Application::launch()

@@ -24,7 +24,7 @@ class StatsDisplay;
 /// then `frame` with whatever time they like.
 ///
 /// Input: the left mouse button is touch 0, in design coordinates; Esc is the back key. Minimising the window
-/// sends the game to the background, where frames go on but nothing is drawn.
+/// sends the game to the background, where frames go on, ten a second, but nothing is drawn.
 class Application
 {
 public:
@@ -41,6 +41,9 @@ public:
 
     /// Opens the window (none when headless) and calls the launch hook. False when either fails.
     bool launch();
+    /// Frames at the director's interval, sleeping between them, until something asks to end: what `run` does
+    /// after the launch.
+    void loop();
     /// One frame of `dt` seconds: the events that wait, the director's step, and the picture shown.
     void frame(float dt);
     /// Hands one window event to the application, as the loop does with every event that arrives.

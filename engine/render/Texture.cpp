@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -17,17 +18,26 @@ Texture* Texture::createWithPixels(std::vector<std::uint8_t> rgba, int width, in
     return texture;
 }
 
+namespace {
+
+void premultiply(std::vector<std::uint8_t>& rgba)
+{
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const unsigned alpha = rgba[i + 3];
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            rgba[i + channel] = static_cast<std::uint8_t>((rgba[i + channel] * alpha + 127) / 255);
+    }
+}
+
+} // namespace
+
 Texture* Texture::make(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps)
 {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         logError("texture: %dx%d does not match %zu bytes of pixels", width, height, rgba.size());
         return nullptr;
     }
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        const unsigned alpha = rgba[i + 3];
-        for (std::size_t channel = 0; channel < 3; ++channel)
-            rgba[i + channel] = static_cast<std::uint8_t>((rgba[i + channel] * alpha + 127) / 255);
-    }
+    premultiply(rgba);
     auto* texture = new Texture;
     texture->m_width = width;
     texture->m_height = height;
@@ -87,6 +97,27 @@ Ptr<Texture> Texture::decode(std::span<const std::uint8_t> encoded, bool mipmaps
     if (!decoded)
         return nullptr;
     return Ptr<Texture>::adopt(make(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps));
+}
+
+void Texture::setSourceFile(std::string path)
+{
+    m_sourceFile = std::move(path);
+    m_keepPixels = m_sourceFile.empty();
+}
+
+bool Texture::readSourceFile() const
+{
+    const std::optional<std::string> bytes = files::readFile(m_sourceFile);
+    std::optional<Decoded> decoded;
+    if (bytes)
+        decoded = decodePixels({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, m_sourceFile);
+    if (!decoded || decoded->width != m_width || decoded->height != m_height) {
+        logError("texture: %s cannot be read again", m_sourceFile.c_str());
+        return false;
+    }
+    premultiply(decoded->rgba);
+    m_pixels = std::move(decoded->rgba);
+    return true;
 }
 
 std::uint8_t Texture::alphaAt(int x, int y) const

@@ -38,6 +38,9 @@ public:
     /// The alpha at a texel, 0 outside; for hit tests and stencils. Needs the pixels kept.
     std::uint8_t alphaAt(int x, int y) const;
     void setKeepPixels(bool keep) { m_keepPixels = keep; }
+    /// The picture file the pixels came from. Such a texture lets go of its pixels once GL has them, and reads
+    /// the file again should another graphics context ask for it, unless its pixels are kept on purpose.
+    void setSourceFile(std::string path);
 
     /// For the renderer: the GL name, uploading on first use. 0 without a GL context.
     unsigned glName() const;
@@ -47,11 +50,14 @@ private:
     Texture() = default;
     /// A new texture with one reference, the caller's.
     static Texture* make(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps);
+    /// The pixels read again from the source file, for an upload after they were let go. False when it fails.
+    bool readSourceFile() const;
 
     int m_width = 0;
     int m_height = 0;
     bool m_mipmaps = false;
     bool m_keepPixels = true;
+    std::string m_sourceFile;
     mutable std::vector<std::uint8_t> m_pixels;
     mutable unsigned m_glName = 0;
     /// The graphics context that the GL name belongs to; a name from a context since gone is stale.

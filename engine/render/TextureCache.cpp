@@ -5,6 +5,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 
+#include <filesystem>
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,13 @@ namespace {
 std::span<const std::uint8_t> asBytes(const std::string& bytes)
 {
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+/// Where a file is found, with "folder/.." steps taken out: one name for one file, however it was asked for.
+std::string pathOf(const std::string& file)
+{
+    const std::string found = files::fullPath(file);
+    return found.empty() ? found : std::filesystem::path(found).lexically_normal().string();
 }
 
 } // namespace
@@ -33,9 +42,33 @@ TextureCache::~TextureCache()
         m_worker.join();
 }
 
+Texture* TextureCache::findByPath(const std::string& file)
+{
+    const auto key = m_keyOfPath.find(pathOf(file));
+    if (key == m_keyOfPath.end())
+        return nullptr;
+    Texture* texture = getTextureForKey(key->second);
+    if (!texture)
+        m_keyOfPath.erase(key);
+    return texture;
+}
+
+void TextureCache::remember(const std::string& file, Texture* texture)
+{
+    m_textures[file] = texture;
+    if (std::string path = pathOf(file); !path.empty()) {
+        m_keyOfPath[path] = file;
+        // What GL holds need not be held twice: the file has the pixels, should they be wanted again.
+        texture->setSourceFile(std::move(path));
+    }
+}
+
 Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
 {
-    if (Texture* cached = getTextureForKey(file)) {
+    Texture* cached = getTextureForKey(file);
+    if (!cached)
+        cached = findByPath(file);
+    if (cached) {
         if (mipmaps)
             cached->requestMipmaps();
         return cached;
@@ -48,13 +81,16 @@ Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
     }
     Texture* texture = Texture::createWithData(asBytes(*bytes), mipmaps, file);
     if (texture)
-        m_textures[file] = texture;
+        remember(file, texture);
     return texture;
 }
 
 void TextureCache::addImageAsync(const std::string& file, Completion done, bool mipmaps)
 {
-    if (Ptr<Texture> cached = getTextureForKey(file)) {
+    Ptr<Texture> cached = getTextureForKey(file);
+    if (!cached)
+        cached = findByPath(file);
+    if (cached) {
         if (mipmaps)
             cached->requestMipmaps();
         Director::instance().runOnMain([cached, done = std::move(done)] {
@@ -120,12 +156,15 @@ void TextureCache::work()
 void TextureCache::finishAsync(const std::string& file, Texture* texture, bool mipmaps)
 {
     // A load of the same file may have finished in the meantime; the first texture stays the shared one.
-    if (Texture* cached = getTextureForKey(file)) {
+    Texture* cached = getTextureForKey(file);
+    if (!cached)
+        cached = findByPath(file);
+    if (cached) {
         texture = cached;
         if (mipmaps)
             texture->requestMipmaps();
     } else if (texture) {
-        m_textures[file] = texture;
+        remember(file, texture);
     }
     const auto waiting = m_waiting.find(file);
     if (waiting == m_waiting.end())

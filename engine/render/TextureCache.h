@@ -18,7 +18,9 @@ namespace engine {
 
 /// Textures by file name, loaded once and shared.
 ///
-/// Names go through the search paths; the cache keys a texture by the name it was asked for. Asynchronous loads
+/// Names go through the search paths; the cache keys a texture by the name it was asked for, and a file asked for
+/// under another name ("sheet.bundle/../sheet.png", or its full path) is the texture already loaded from it, not a
+/// second copy. Asynchronous loads
 /// decode on a worker thread and complete on the main thread at a later frame, never inside the request, whether
 /// they succeed or fail.
 class TextureCache
@@ -64,8 +66,13 @@ private:
     void work();
     void startWorker();
     void finishAsync(const std::string& file, Texture* texture, bool mipmaps);
+    /// The texture loaded from the same file under another name, or null.
+    Texture* findByPath(const std::string& file);
+    void remember(const std::string& file, Texture* texture);
 
     std::unordered_map<std::string, Ptr<Texture>> m_textures;
+    /// The key that each file's texture was loaded under, by the file's full path.
+    std::unordered_map<std::string, std::string> m_keyOfPath;
     /// Completions waiting for a file being decoded, by file name. A director reset drops them: their callers are
     /// gone, and the load that would have run them may have been dropped with the director's queue.
     struct Waiting

@@ -13,7 +13,7 @@ unsigned Texture::glName() const
         return 0;
     if (m_glName && m_glContext == context->serial())
         return m_glName;
-    if (m_pixels.empty())
+    if (m_pixels.empty() && (m_sourceFile.empty() || !readSourceFile()))
         return 0;
 
     GLuint name = 0;

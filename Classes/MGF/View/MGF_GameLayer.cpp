@@ -11,7 +11,10 @@
 #include "engine/actions/Show.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+
+#include <utility>
 
 namespace {
 
@@ -168,6 +171,8 @@ void MGF_GameLayer::changeSize(int width, int height)
 void MGF_GameLayer::update(float dt)
 {
     MGF_Mgr_DynamicView::autoDeleteView();
+    if (std::exchange(m_bDropUnusedTextures, false))
+        engine::TextureCache::instance().removeUnusedTextures();
     if (!m_vSwitchQueue.empty()) {
         m_vOverlayQueue.clear();
         // Newest first, so that of several due at once the oldest stays on screen. Requests made meanwhile are
@@ -180,6 +185,7 @@ void MGF_GameLayer::update(float dt)
                 const MGF_UI_ViewInfo due = m_vSwitchQueue[i];
                 m_vSwitchQueue.erase(m_vSwitchQueue.begin() + static_cast<std::ptrdiff_t>(i));
                 addView(MGF_Mgr_DynamicView::createView(due.m_strClassName, due.m_strParameter));
+                m_bDropUnusedTextures = true;
             }
         }
         return;

@@ -54,6 +54,8 @@ public:
     std::vector<MGF_UI_ViewInfo> m_vSwitchQueue;
     std::vector<MGF_UI_ViewInfo> m_vOverlayQueue;
     float m_fSystemDialogTimeout = 0;
+    /// A screen was replaced: once its nodes have gone, at the next frame, the pictures only it used go too.
+    bool m_bDropUnusedTextures = false;
 
 private:
     void centre(engine::Node* popup, const engine::Node* layer);

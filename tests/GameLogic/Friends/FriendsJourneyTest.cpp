@@ -212,6 +212,8 @@ TEST_F(FriendsJourneyTest, LivesAskedForArriveInTheMailboxAndOneAcceptedIsKept)
 
     data().GetUserData()->lives = 2;
     auto* mail = open<GameView_Mail>("GameView_Mail", "");
+    // The mailbox asks the back-end as it opens; on a busy machine its answer may take a while.
+    until([mail] { return mail->getRows().size() == 3; }, "the three mails");
     ASSERT_EQ(mail->getRows().size(), 3u);
     EXPECT_EQ(mail->getRows()[0]->getTitleText(), "A life for you, with love!");
     tap(engine::ui::Widget::find(mail->getRows()[0], MailNode::kAcceptName));
@@ -236,6 +238,8 @@ TEST_F(FriendsJourneyTest, HelpAskedForComesBackAsMailThatIsAcceptedOrDeleted)
     settle();
 
     auto* mail = open<GameView_Mail>("GameView_Mail", "");
+    // The mailbox asks the back-end as it opens; on a busy machine its answer may take a while.
+    until([mail] { return mail->getRows().size() == 3; }, "the three mails");
     ASSERT_EQ(mail->getRows().size(), 3u);
     EXPECT_EQ(mail->getRows()[0]->getTitleText(), "Help Has Come!");
     EXPECT_EQ(mail->getRows()[0]->getBodyText(), "Hazel Thornbury helped you open the gate.");

@@ -1,12 +1,15 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/core/Missing.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using engine::Texture;
 using engine::TextureCache;
@@ -50,6 +53,28 @@ TEST_F(TextureCacheTest, LoadsOnceAndSharesTheTexture)
     EXPECT_EQ(texture->referenceCount(), 1);
     cache().removeUnusedTextures();
     EXPECT_EQ(cache().getTextureForKey(m_png), nullptr);
+}
+
+TEST_F(TextureCacheTest, OneFileUnderAnotherNameIsTheSameTexture)
+{
+    // A sheet names its picture from its own folder; a layout by its full path; a sprite by its name on the path.
+    std::filesystem::create_directories(m_folder.path() / "sheet.bundle");
+    const std::vector<std::string> searched = engine::files::searchPaths();
+    engine::files::addSearchPath(m_folder.path().string(), true);
+    Texture* texture = cache().addImage("picture.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(cache().addImage("sheet.bundle/../picture.png"), texture);
+    EXPECT_EQ(cache().addImage(m_png), texture);
+    Texture* loaded = nullptr;
+    cache().addImageAsync("sheet.bundle/../picture.png", [&loaded](Texture* t) { loaded = t; });
+    step();
+    EXPECT_EQ(loaded, texture);
+    // Once it is gone, the other name loads the file afresh.
+    cache().removeTexture(texture);
+    Texture* again = cache().addImage("sheet.bundle/../picture.png");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(cache().getTextureForKey("sheet.bundle/../picture.png"), again);
+    engine::files::setSearchPaths(searched);
 }
 
 TEST_F(TextureCacheTest, AsyncCompletesOnALaterFrameNeverInsideTheRequest)
