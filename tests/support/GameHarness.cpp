@@ -1,5 +1,6 @@
 #include "tests/support/GameHarness.h"
 
+#include "desktop/GameFiles.h"
 #include "engine/animation/ArmatureCache.h"
 #include "engine/core/Clock.h"
 #include "engine/input/EventDispatcher.h"
@@ -26,25 +27,41 @@ engine::Director& director()
 
 } // namespace
 
-engine::LaunchOptions GameHarness::launchOptions(const Options& options, const WritableFolder& folder)
+engine::LaunchOptions GameHarness::launchOptions(const Options& options, const std::filesystem::path& folder)
 {
     engine::LaunchOptions launch;
     launch.windowSize = options.frameSize;
     launch.headless = true;
     launch.drawOffscreen = options.drawn;
-    launch.dataFolder = folder.path();
+    launch.dataFolder = folder;
     launch.resourceFolder = buildFolder() / "res";
     launch.locale = options.locale;
     return launch;
 }
 
+std::filesystem::path GameHarness::useFolder(const Options& options, const WritableFolder& folder)
+{
+    if (options.dataFolder.empty())
+        return folder.path();
+    engine::files::setWritablePath(options.dataFolder.string());
+    engine::files::setSearchPaths({engine::files::writablePath()});
+    return options.dataFolder;
+}
+
 GameHarness::GameHarness(Options options)
-    : m_options(std::move(options)), m_application(m_game, launchOptions(m_options, m_folder))
+    : m_options(std::move(options)), m_dataPath(useFolder(m_options, m_folder)),
+      m_application(m_game, launchOptions(m_options, m_dataPath))
 {
     director().reset();
-    // As the host does, the game configuration is put where the game reads it and a package may replace it.
-    m_folder.write("game_cfg/game.cfg", m_folder.read(buildFolder() / "res" / "game.cfg"));
-    engine::clock::setManual(kStartTime);
+    if (!m_options.startFrom.empty())
+        std::filesystem::copy(m_options.startFrom, m_dataPath,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    // As the host does, the game's configuration and levels are put where the game reads them and a package may
+    // replace them.
+    std::string error;
+    EXPECT_TRUE(host::GameFiles(buildFolder() / "res", m_dataPath).install({"game.cfg", "map.db"}, error)) << error;
+    engine::clock::setManual(m_options.startTime);
     engine::setMissingHandler([this](engine::MissingKind kind, std::string_view name) { onMiss(kind, name); });
     m_launched = m_application.launch();
     EXPECT_TRUE(m_launched) << "the game did not start";
@@ -143,6 +160,13 @@ void GameHarness::pressBack()
     director().getEventDispatcher().keyPressed(engine::KeyCode::Back);
     step();
     director().getEventDispatcher().keyReleased(engine::KeyCode::Back);
+    step();
+}
+
+void GameHarness::resize(engine::Size pixels)
+{
+    director().setFrameSize(pixels);
+    m_game.onResized(pixels);
     step();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "tests/support/WritableFolder.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,9 +37,16 @@ public:
         std::function<void(const std::string& what)> onUnexpectedMiss;
         /// The device's locale; English unless a test asks for another language.
         std::string locale = "en_US";
+        /// A data folder that outlives the game, for a test that starts it again on what it saved; by default
+        /// a throwaway one.
+        std::filesystem::path dataFolder;
+        /// Where the manual clock starts; a game started again goes on from where the last one stopped.
+        double startTime = 1767225600;
+        /// A data folder whose files the game finds in its own as it starts, as after quitting and coming back.
+        std::filesystem::path startFrom;
     };
 
-    /// The time of day the manual clock starts at: 2026-01-01 00:00 UTC.
+    /// The time of day the manual clock starts at unless the options say otherwise: 2026-01-01 00:00 UTC.
     static constexpr double kStartTime = 1767225600;
     static constexpr float kFrame = 1.f / 60;
 
@@ -52,6 +60,8 @@ public:
     bool isRunning() const { return m_launched; }
     engine::Application& application() { return m_application; }
     const WritableFolder& dataFolder() const { return m_folder; }
+    /// The folder the game writes to: the one given in the options, or the throwaway one.
+    const std::filesystem::path& dataPath() const { return m_dataPath; }
 
     /// Runs `frames` frames of `dt` seconds, the clock of the day moving with them.
     void step(float dt = kFrame, int frames = 1);
@@ -71,6 +81,8 @@ public:
 
     /// The back key, pressed and released, a frame after each.
     void pressBack();
+    /// The window given a new size in pixels, as a turn of the device or a drag of its edge does, and a frame.
+    void resize(engine::Size pixels);
 
     /// What the screen shows now; empty unless drawn.
     engine::Image picture();
@@ -88,12 +100,14 @@ private:
         bool seen = false;
     };
 
-    static engine::LaunchOptions launchOptions(const Options& options, const WritableFolder& folder);
+    static engine::LaunchOptions launchOptions(const Options& options, const std::filesystem::path& folder);
+    static std::filesystem::path useFolder(const Options& options, const WritableFolder& folder);
     void onMiss(engine::MissingKind kind, std::string_view name);
     engine::Vec2 middleOf(std::string_view name) const;
 
     WritableFolder m_folder;
     Options m_options;
+    std::filesystem::path m_dataPath;
     tillerhaven::GameApplication m_game;
     engine::Application m_application;
     std::vector<Expected> m_expected;

@@ -331,6 +331,12 @@ struct Host : BoardHost
 
 } // namespace
 
+std::optional<Swap> bestSwap(GameModel_Chessboard& model)
+{
+    const auto move = MoveChooser(model).best();
+    return move ? std::optional<Swap>(Swap{move->x, move->y, move->direction}) : std::nullopt;
+}
+
 struct LevelPlayer::State
 {
     /// Taken before the folder replaces them: the board finds its pictures and animations there.

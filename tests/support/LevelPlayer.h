@@ -2,9 +2,23 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+class GameModel_Chessboard;
+
 namespace test {
+
+/// A swap on a board: the cell (row 0 at the bottom) and the way to drag it (1 up, 2 right, 3 down, 4 left).
+struct Swap
+{
+    int x = 0;
+    int y = 0;
+    int direction = 0;
+};
+
+/// The swap that the careful player below would make on the board as it stands; none when there is none.
+std::optional<Swap> bestSwap(GameModel_Chessboard& model);
 
 /// How one play of a level ended.
 struct LevelOutcome

@@ -17,7 +17,11 @@ MGF_REGISTER_VIEW(FarmScene)
 namespace {
 
 constexpr const char* kTick = "farm_tick";
+// Farms alive now. A farm opened from a farm is made before the old one goes, so the pictures and movements go
+// with the last of them only.
+int g_liveFarms = 0;
 constexpr float kTickSeconds = 1.0f;
+constexpr int kHarvestGuide = 29;
 // Where the farm's shared pictures are: the counters' icons, the glow, the badges and the row lines.
 constexpr const char* kSharedSheets[] = {"map.plist", "board.plist", "ui.plist", "ui2.plist"};
 constexpr const char* kGrassFiles[] = {"play_ani.bundle/grass01.ExportJson", "play_ani.bundle/grass02.ExportJson",
@@ -32,6 +36,7 @@ Abs_MGF_UI_View* FarmScene::createMe(const std::string& param)
 
 FarmScene::FarmScene(const std::string&)
 {
+    ++g_liveFarms;
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
     // The shared sheets stay when the farm goes; only the farm's own is unloaded with it.
     for (const char* shared : kSharedSheets)
@@ -45,6 +50,8 @@ FarmScene::~FarmScene()
 {
     clearCacheData();
     MGF_App::getInstance()->removeNotifyListener(this);
+    if (--g_liveFarms > 0)
+        return;
     for (const char* file : kGrassFiles)
         engine::ArmatureCache::instance().removeFile(file);
     // The farm's own pictures go with it; what other screens share lives in their sheets.
@@ -103,11 +110,20 @@ void FarmScene::tickPlants(float)
         if (!plant)
             continue;
         plant->updatePlant();
-        // A plant that ripens on screen is ripe in the player's records too, so that it can be harvested.
+        // A plant that ripens on screen is ripe in the player's records too, so that it can be harvested. One that
+        // has been harvested stays so, though it shows ripe until its harvest list closes.
         Plant* record = data->getPlantById(plant->getPlantId());
-        if (record && plant->getPhase() == Plant::kRipe && record->phase != Plant::kRipe) {
+        const bool growing = record && (record->phase == Plant::kGrowing || record->phase == Plant::kGrowingLate);
+        if (growing && plant->getPhase() == Plant::kRipe) {
             record->phase = Plant::kRipe;
             record->remainTime = 0;
+            // Its speed-up has nothing left to hurry; the next tap on it harvests.
+            if (record->plantId == m_nSelectedPlantId)
+                clearSelect();
+            // The first harvest is shown as soon as the first plot can give one, as when the farm opens on it.
+            const auto& plots = data->getFarmData()->plants;
+            if (m_bFarmIsMine && !plots.empty() && plots.front().get() == record)
+                startGuide(kHarvestGuide);
         }
     }
 }

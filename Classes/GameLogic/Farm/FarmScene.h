@@ -110,7 +110,8 @@ private:
     // Plots (FarmScene_Plots.cpp)
     void showOwner();
     void addPlot(const Plant* plot, int index);
-    void startGuide(int guideId);
+    /// True when the guide started.
+    bool startGuide(int guideId);
     void onPlantTapped(FarmPlant* plant);
     void stealSelected();
     /// The selected plant's water and sun needs, in the bottom panel.

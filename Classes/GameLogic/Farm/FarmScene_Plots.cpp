@@ -36,7 +36,7 @@ constexpr float kGridStep = 0.25f;
 constexpr float kPanelSeconds = 0.2f;
 constexpr float kNameBackGap = 55, kNameBackHeight = 90;
 constexpr float kGuideWait = 1.0f, kGuideStepDelay = 0.3f;
-constexpr int kSowGuide = 27, kHarvestGuide = 29;
+constexpr int kSowGuide = 27, kHarvestGuide = 29, kFriendsGuide = 30;
 
 void postGuideStep()
 {
@@ -73,8 +73,10 @@ void FarmScene::loadFarmData()
     for (std::size_t i = 0; i < plots.size(); ++i)
         addPlot(plots[i].get(), static_cast<int>(i));
     if (!plots.empty() && plots.front() && m_bFarmIsMine) {
-        if (plots.front()->phase == Plant::kEmpty)
-            startGuide(kSowGuide);
+        // A first plot empty again after the sowing guide has been harvested: if the tutorial was left before its
+        // end, the friends' guide that closes it comes now.
+        if (plots.front()->phase == Plant::kEmpty && !startGuide(kSowGuide))
+            startGuide(kFriendsGuide);
         else if (plots.front()->phase == Plant::kRipe)
             startGuide(kHarvestGuide);
     }
@@ -122,9 +124,9 @@ void FarmScene::addPlot(const Plant* plot, int index)
     land->addChild(plant);
 }
 
-void FarmScene::startGuide(int guideId)
+bool FarmScene::startGuide(int guideId)
 {
-    GuideScene::showGuideScene(this, guideId, GUIDE_OBJ_FARM);
+    return GuideScene::showGuideScene(this, guideId, GUIDE_OBJ_FARM);
 }
 
 void FarmScene::onPlantTapped(FarmPlant* plant)

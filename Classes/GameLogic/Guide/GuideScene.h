@@ -94,6 +94,7 @@ public:
     bool initPanel();
     void addMaskView(const engine::Rect& worldRect, const std::string& maskImage);
     void addGuideTxt(const Guide_Text* text);
+    void addPanelLabel(const std::string& words, float pigRoom);
     void addGuideImage(const Guide_Image* image);
     engine::Rect getImageRect(const Guide_Image* image);
     void updatePos();

@@ -36,8 +36,10 @@ constexpr float kStencilAlpha = 0.05f;
 /// Every hole picture is drawn 100 points square, with a 10-point rim that keeps its shape at any size.
 constexpr engine::Insets kHoleInsets{10, 10, 10, 10};
 constexpr float kPanelHeight = 266, kPanelHeightLandscape = 213;
-constexpr float kBarWidth = 1.2f, kBarHeight = 0.8f, kBarHeightLandscape = 0.7f;
-constexpr float kLabelWidthDivisor = 1.8f, kLabelShift = 120, kLabelScaleLandscape = 1.1f;
+constexpr float kBarHeight = 0.8f, kBarHeightLandscape = 0.7f;
+constexpr float kLabelScaleLandscape = 1.1f, kTextMargin = 24, kLabelMinWidth = 200;
+/// The least room kept for the pig at the panel's left, whatever the step's own offset.
+constexpr float kPigRoomLeast = 200;
 /// A text longer than this takes two lines or more, and stands higher to leave room for the button.
 constexpr size_t kLongText = 69;
 constexpr float kLongTextRise = 30;
@@ -171,33 +173,27 @@ void GuideScene::addGuideTxt(const Guide_Text* text)
 {
     if (!text)
         return;
-    const float width = getContentSize().width;
+    const engine::Size screen = getContentSize();
     const bool ownLandscape = m_bLandscape && (text->landscapeX != 0 || text->landscapeY != 0);
     m_pTextPanel = engine::Layer::create();
-    m_pTextPanel->setContentSize({width, ownLandscape ? kPanelHeightLandscape : kPanelHeight});
-    m_pTextPanel->setPosition(ownLandscape ? engine::Vec2{0, 2 * text->landscapeY / 3}
-                                           : engine::Vec2{text->x, 2 * text->y / 3});
-    m_pContentLayer->addChild(m_pTextPanel);
+    m_pTextPanel->setContentSize({screen.width, ownLandscape ? kPanelHeightLandscape : kPanelHeight});
     const engine::Size panel = m_pTextPanel->getContentSize();
+    // The panel keeps to the screen: a height past the top stands it at the top.
+    const float y = std::clamp(2 * (ownLandscape ? text->landscapeY : text->y) / 3, 0.f,
+                               std::max(0.f, screen.height - panel.height));
+    m_pTextPanel->setPosition(ownLandscape ? 0 : text->x, y);
+    m_pContentLayer->addChild(m_pTextPanel);
+    const float left = -m_pTextPanel->getPositionX();
+    // The ribbon runs from edge to edge of the screen, wherever the panel's origin stands.
     if (engine::Sprite* bar = MGF_UI_Helper::createSprite(kBarFrame, int(MGF_UI_SpriteSource::CachedFrame))) {
         const engine::Size own = bar->getContentSize();
-        bar->setScaleX(kBarWidth * panel.width / own.width);
+        bar->setScaleX(screen.width / own.width);
         bar->setScaleY((m_bLandscape ? kBarHeightLandscape : kBarHeight) * panel.height / own.height);
-        bar->setPosition(panel.width / 2, panel.height / 2);
+        bar->setPosition(left + screen.width / 2, panel.height / 2);
         m_pTextPanel->addChild(bar);
         m_pPanelBar = bar;
     }
-    const std::string words = localized("guide", text->textKey);
-    engine::log("=============%zu", words.size());
-    m_pLabel = GameUtils::createGameLabel(words, kLabelStyle, 0, engine::TextAlign::Left,
-                                          static_cast<int>(static_cast<int>(panel.width) / kLabelWidthDivisor));
-    if (m_pLabel) {
-        m_pLabel->setScale(m_bLandscape ? kLabelScaleLandscape : 1);
-        // The panel may stand to the right to make room for the pig; the words keep to the screen all the same.
-        m_pLabel->setPosition(panel.width / 2 + kLabelShift - m_pTextPanel->getPositionX(),
-                              panel.height / 2 + (words.size() > kLongText ? kLongTextRise : 0));
-        m_pTextPanel->addChild(m_pLabel);
-    }
+    addPanelLabel(localized("guide", text->textKey), text->x);
     engine::Layer* slid = m_pTextPanel;
     const engine::WeakPtr<GuideScene> weak = this;
     GameHelper::doEdgeMoveInAnimation(
@@ -209,6 +205,25 @@ void GuideScene::addGuideTxt(const Guide_Text* text)
     // Without a button of its own the step could not be left, so it keeps its holes open.
     if (text->hasButton() && addButton(text->buttonTitle))
         m_bHolesPass = false;
+}
+
+// The words stand centred between the pig, which takes the panel's first `pigRoom` points, and the screen's right
+// edge.
+void GuideScene::addPanelLabel(const std::string& words, float pigRoom)
+{
+    engine::log("=============%zu", words.size());
+    const engine::Size panel = m_pTextPanel->getContentSize();
+    const float scale = m_bLandscape ? kLabelScaleLandscape : 1;
+    const float room = std::max(kLabelMinWidth, panel.width - std::max(pigRoom, kPigRoomLeast) - 2 * kTextMargin);
+    m_pLabel =
+        GameUtils::createGameLabel(words, kLabelStyle, 0, engine::TextAlign::Centre, static_cast<int>(room / scale));
+    if (!m_pLabel)
+        return;
+    m_pLabel->setScale(scale);
+    const float middle = panel.width - kTextMargin - room / 2;
+    m_pLabel->setPosition(middle - m_pTextPanel->getPositionX(),
+                          panel.height / 2 + (words.size() > kLongText ? kLongTextRise : 0));
+    m_pTextPanel->addChild(m_pLabel);
 }
 
 bool GuideScene::addButton(const std::string& title)

@@ -4,11 +4,8 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "tests/support/GameHarness.h"
-#include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -21,12 +18,6 @@ TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStartedAn
 {
     test::GameHarness game;
     ASSERT_TRUE(game.isRunning());
-    // What the host installs beside the player's data before the first start.
-    const std::filesystem::path config = std::filesystem::path(game.dataFolder().root()) / "game_cfg";
-    std::filesystem::create_directories(config);
-    for (const char* file : {"game.cfg", "map.db"})
-        std::filesystem::copy_file(test::buildFolder() / "res" / file, config / file,
-                                   std::filesystem::copy_options::overwrite_existing);
     game.wait(kUntilMenu);
     ASSERT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu"), nullptr);
     // One picture of each sheet that the screens after the menu draw from.

@@ -23,6 +23,7 @@ struct GuideSwap
 
 // clang-format off
 constexpr GuideSwap kGuideSwaps[] = {
+    {1,  1, 3, MoveDirection::Down,  SwapResult::Match, 3},  // the first swap: three cherries
     {3,  4, 4, MoveDirection::Down,  SwapResult::Match, 4},  // four pears in a row
     {4,  4, 6, MoveDirection::Down,  SwapResult::Match, 3},  // pears onto grass
     {7,  4, 2, MoveDirection::Left,  SwapResult::Match, 3},  // cherries beside two hay bales

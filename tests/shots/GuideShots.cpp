@@ -1,0 +1,53 @@
+// The tutorial where a new player first meets it: over level 1's board, and over the first boss's difficulty choice.
+
+#include "GameLogic/Guide/GuideScene.h"
+#include "GameLogic/MapScene/GameView_BossLevel.h"
+#include "GameLogic/Menu/GameView_MainMenu.h"
+#include "GameLogic/Player/GameData.h"
+#include "MGF/App/MGF_App.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "engine/ui/Button.h"
+#include "tests/shots/Shots.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
+constexpr int kFirstBoss = 5;
+/// Long enough for the pig to have its say and the button to show.
+constexpr float kStepShows = 3;
+
+void pressGuideButton(test::GameHarness& game)
+{
+    if (GuideScene* guide = GuideScene::getInstance(); guide && guide->getButton())
+        game.tap("GuideButton");
+    game.wait(kStepShows);
+}
+
+// Level 1 as a new player reaches it, from the menu's Play; its guide at the step that hands over the first swap.
+const shots::Registration swapStep{"GuideInLevel", [](test::GameHarness& game) {
+                                       game.wait(kUntilMenu);
+                                       game.tap("PlayButton");
+                                       game.wait(kStepShows + 2);
+                                       pressGuideButton(game);
+                                       pressGuideButton(game);
+                                   }};
+
+// The first boss's difficulty choice, with its guide at the step about the paid difficulties.
+const shots::Registration bossStep{
+    "GuideBossChoice", [](test::GameHarness& game) {
+        game.wait(kUntilMenu);
+        GameData* data = GameData::getInstance();
+        UserData* user = data->GetUserData();
+        user->checkPoints.clear();
+        for (int id = 1; id <= kFirstBoss; ++id)
+            user->checkPoints.push_back(data->createNewCheckpoint(id, 1000, id < kFirstBoss ? 2 : 0, id < kFirstBoss));
+        MGF_App::getInstance()->jumpView("MapScene", "", 0);
+        game.wait(2);
+        Abs_MGF_UI_View* map = MGF_Mgr_DynamicView::getViewWithViewType("MapScene");
+        map->addChild(GameView_BossLevel::createMe("5_1"), 1);
+        game.wait(kStepShows);
+        pressGuideButton(game);
+    }};
+
+} // namespace
