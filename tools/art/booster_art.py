@@ -5,13 +5,14 @@ screen's button ("booster_shovel" and the others). Usage: booster_art.py RESOURC
 The sources are committed; run it again after changing a shape here.
 
 Each picture shows what the booster does on the board: the trowel digs up one piece, the tractor clears a row, the
-frog eats every fruit of one kind, and so on. The look is the farm's (see farm_art.py)."""
+frog eats every fruit of one kind; a booster that puts a piece on the board shows that piece. The look is the farm's (see farm_art.py)."""
 import json
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from farm_art import BANANA, BLUE, CHERRY, GOLD, GREEN, ORANGE, PAPER, TEAL, WOOD, Svg, leaf  # noqa: E402
+from farm_art import BANANA, BLUE, CHERRY, GOLD, GREEN, TEAL, WOOD, Svg, leaf  # noqa: E402
 
 STEEL = ("#F0F6FA", "#92A8BA", "#3D5266")
 STRAW = ("#FBD978", "#DDA03A", "#8A5514")
@@ -55,49 +56,6 @@ def seedling():
     svg.path("M26 60H74L68 90H32Z", CLAY)
     svg.path("M22 52H78V64H22Z", CLAY, width=3.5)
     svg.highlight("M32 70 35 84")
-    return svg
-
-
-def scarecrow():
-    svg = picture("The scarecrow: a blast piece on the board")
-    svg.line("M50 40V92", "#542A10", 7)
-    svg.line("M50 40V92", "#B36D2E", 3.5)
-    svg.path("M12 50H88V58H12Z", WOOD, width=3)
-    svg.path("M32 44H68L72 80H28Z", BLUE)
-    svg.path("M40 44H60V56H40Z", CHERRY, width=3)
-    svg.shape("circle", PAPER, radial=True, cx=50, cy=30, r=14)
-    svg.path("M24 24Q50 12 76 24Q64 28 50 27Q36 28 24 24Z", STRAW, width=3)
-    svg.path("M38 20Q40 4 50 4Q60 4 62 20Z", STRAW, width=3)
-    svg.raw('<circle cx="45" cy="31" r="2.6" fill="#542A10"/><circle cx="55" cy="31" r="2.6" fill="#542A10"/>')
-    svg.line("M44 37Q50 41 56 37", "#542A10", 2.5)
-    svg.line("M30 80 26 88M40 80 38 90M60 80 62 90M70 80 74 88", "#8A5514", 3)
-    svg.highlight("M36 52 34 70")
-    return svg
-
-
-def honey_jar():
-    svg = picture("The honey jar: a sweeping piece on the board")
-    svg.path("M28 34Q18 40 18 62Q18 88 50 88Q82 88 82 62Q82 40 72 34Z", GOLD, radial=True)
-    svg.path("M24 22H76V36H24Z", WOOD, width=3.5)
-    svg.path("M20 22Q50 10 80 22L76 28Q50 18 24 28Z", CHERRY, width=3)
-    svg.path("M30 40Q34 52 38 44Q42 56 48 44Q54 58 58 44Q62 52 70 40Z", BANANA, width=2.5)
-    svg.highlight("M28 52Q28 66 36 76")
-    return svg
-
-
-def rooster():
-    svg = picture("The rooster: a parachute crate on the board")
-    svg.path("M64 40Q72 14 90 20Q84 34 88 48Q78 52 70 50Z", CHERRY)
-    svg.path("M66 46Q80 30 92 38Q84 50 76 58Z", GREEN, width=3)
-    svg.path("M22 50Q20 28 36 24Q50 22 54 40Q58 56 72 54Q80 70 62 82Q44 90 30 78Q18 66 22 50Z", SHELL,
-             radial=True)
-    svg.path("M28 26Q26 14 34 16Q36 8 42 12Q48 10 46 22Z", CHERRY, width=3)
-    svg.path("M20 34 8 38 20 42Z", ORANGE, width=3)
-    svg.path("M24 44Q22 54 28 54Q32 52 30 44Z", CHERRY, width=2.5)
-    svg.raw('<circle cx="31" cy="33" r="2.6" fill="#542A10"/>')
-    svg.path("M40 58Q52 54 60 64Q52 72 40 68Z", PAPER, width=2.5)
-    svg.line("M40 84V92M52 84V92", "#9A4308", 4)
-    svg.highlight("M28 46Q28 36 34 30")
     return svg
 
 
@@ -183,14 +141,24 @@ def hourglass():
     return svg
 
 
-BOOSTERS = {1: trowel, 2: seedling, 3: scarecrow, 4: honey_jar, 5: rooster, 6: tractor, 7: fertiliser, 8: frog,
-            9: egg_cracker, 10: watering_can, 11: hourglass}
+BOOSTERS = {1: trowel, 2: seedling, 6: tractor, 7: fertiliser, 8: frog, 9: egg_cracker, 10: watering_can,
+            11: hourglass}
+
+# The boosters chosen before a level put a piece on the board, and show that piece: the boom, the super tractor and
+# the air drop, as the board draws them (pieces.sheet), at the boosters' size.
+PIECE_BOOSTERS = {3: "boom", 4: "tractor", 5: "airdrop"}
+
+
+def piece_picture(game_folder, piece):
+    with open(os.path.join(game_folder, "pieces.sheet", piece + ".svg")) as source:
+        text = source.read()
+    return re.sub(r'width="\d+" height="\d+"', f'width="{SIZE}" height="{SIZE}"', text, count=1)
 
 
 def recipe():
     """Every picture under its other names; the sheet packs a picture given twice only once."""
     pictures = {}
-    for n in BOOSTERS:
+    for n in sorted([*BOOSTERS, *PIECE_BOOSTERS]):
         pictures[f"tool_big_{n}.png"] = {"file": f"tool_{n}.svg"}
         if n in BUTTON_NAMES:
             pictures[BUTTON_NAMES[n] + ".png"] = {"file": f"tool_{n}.svg"}
@@ -202,6 +170,9 @@ def main():
     os.makedirs(folder, exist_ok=True)
     for n, draw in BOOSTERS.items():
         draw().write(os.path.join(folder, f"tool_{n}.svg"))
+    for n, piece in PIECE_BOOSTERS.items():
+        with open(os.path.join(folder, f"tool_{n}.svg"), "w") as out:
+            out.write(piece_picture(sys.argv[1], piece))
     with open(os.path.join(folder, "sheet.json"), "w") as out:
         json.dump(recipe(), out, indent=2)
         out.write("\n")
