@@ -113,7 +113,7 @@ std::string Actions::newUserName()
 {
     static std::mt19937_64 generator{std::random_device{}()};
     for (;;) {
-        const std::string name = "p" + std::to_string(generator() % 1000000000000ull);
+        std::string name = "p" + std::to_string(generator() % 1000000000000ull);
         if (!userExists(name))
             return name;
     }

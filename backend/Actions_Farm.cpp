@@ -75,8 +75,9 @@ Reply Actions::getFarmData(const rapidjson::Value& body)
             ripeAt = sown ? number((*sown)[0]) : 0;
         }
         const std::string n = std::to_string(plot);
-        reply += ",\"farm" + n + "\":" + std::to_string(state) + ",\"gains" + n + "\":" + std::to_string(gains) +
-                 ",\"matureTime" + n + "\":" + std::to_string(ripeAt);
+        reply.append(",\"farm").append(n).append("\":").append(std::to_string(state));
+        reply.append(",\"gains").append(n).append("\":").append(std::to_string(gains));
+        reply.append(",\"matureTime").append(n).append("\":").append(std::to_string(ripeAt));
     }
     return {200, reply + "}"};
 }

@@ -23,7 +23,7 @@ std::int64_t systemSeconds()
         .count();
 }
 
-std::string trimmed(std::string text)
+std::string trimmed(const std::string& text)
 {
     const auto start = text.find_first_not_of(' ');
     return start == std::string::npos ? std::string() : text.substr(start);

@@ -123,7 +123,8 @@ double floorFrameMs(engine::GlRenderer& renderer)
         const float v0 = r.minY() / size.height, v1 = r.maxY() / size.height;
         const float cell = kCell * kScale, bottom = (kHeight - kSide * cell) / 2;
         for (int i = 0; i < kSide * kSide; ++i) {
-            const float x = float(i % kSide) * cell, y = bottom + float(i / kSide) * cell;
+            const int row = i / kSide;
+            const float x = float(i % kSide) * cell, y = bottom + float(row) * cell;
             out.push_back({{x, y}, {u0, v1}, white});
             out.push_back({{x + cell, y}, {u1, v1}, white});
             out.push_back({{x, y + cell}, {u0, v0}, white});

@@ -60,8 +60,8 @@ engine::Vec2 cellCentre(int column, int row)
 engine::Rect cellRect(int index)
 {
     const int cell = index % (kSheetCells * kSheetCells);
-    return {float(cell % kSheetCells * kCellTexels), float(cell / kSheetCells * kCellTexels), float(kCellTexels),
-            float(kCellTexels)};
+    const int row = cell / kSheetCells;
+    return {float(cell % kSheetCells * kCellTexels), float(row * kCellTexels), float(kCellTexels), float(kCellTexels)};
 }
 
 /// Milliseconds a frame of each loop, over frames that each end when GL has finished them.

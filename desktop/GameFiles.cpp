@@ -66,8 +66,8 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes, std:
 
 } // namespace
 
-GameFiles::GameFiles(std::filesystem::path shippedFolder, std::filesystem::path dataFolder)
-    : m_shipped(std::move(shippedFolder)), m_installed(std::move(dataFolder) / kFolder)
+GameFiles::GameFiles(std::filesystem::path shippedFolder, const std::filesystem::path& dataFolder)
+    : m_shipped(std::move(shippedFolder)), m_installed(dataFolder / kFolder)
 {}
 
 std::filesystem::path GameFiles::stampOf(const std::string& name) const

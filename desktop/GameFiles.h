@@ -15,7 +15,7 @@ class GameFiles
 public:
     static constexpr const char* kFolder = "game_cfg";
 
-    GameFiles(std::filesystem::path shippedFolder, std::filesystem::path dataFolder);
+    GameFiles(std::filesystem::path shippedFolder, const std::filesystem::path& dataFolder);
 
     /// Copies what needs copying. False, with the reason in `error`, when a file could not be written.
     bool install(const std::vector<std::string>& names, std::string& error);

@@ -39,7 +39,7 @@ std::string newDeviceId()
 
 } // namespace
 
-HostFiles::HostFiles(std::filesystem::path dataFolder) : m_folder(std::move(dataFolder) / "host") {}
+HostFiles::HostFiles(const std::filesystem::path& dataFolder) : m_folder(dataFolder / "host") {}
 
 std::string HostFiles::deviceId() const
 {

@@ -10,7 +10,7 @@ namespace host {
 class HostFiles
 {
 public:
-    explicit HostFiles(std::filesystem::path dataFolder);
+    explicit HostFiles(const std::filesystem::path& dataFolder);
 
     /// The same id on every run with this data folder; made on the first.
     std::string deviceId() const;

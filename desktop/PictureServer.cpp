@@ -48,7 +48,7 @@ std::string PictureServer::pictureOf(const std::string& id)
     constexpr float kCentre = kSide / 2.f;
     constexpr float kRadius = kSide * 0.32f;
     std::string rows;
-    rows.reserve(static_cast<std::size_t>(kSide * kSide * kChannels));
+    rows.reserve(std::size_t{kSide} * kSide * kChannels);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const float dx = x - kCentre;

@@ -26,6 +26,7 @@ constexpr const char* kNobody = "@_@";
 std::vector<std::string> playerNames()
 {
     std::vector<std::string> names;
+    names.reserve(backend::kStandInFriends.size());
     for (const backend::StandInFriend& player : backend::kStandInFriends)
         names.emplace_back(player.name);
     return names;

@@ -16,7 +16,7 @@ CustomNet::CustomNet(int channel)
     BaseDefine::getNetConfig(channel, m_config);
 }
 
-void CustomNet::httpSend(std::string action, std::string body, const NetCallback& callback)
+void CustomNet::httpSend(const std::string& action, std::string body, const NetCallback& callback)
 {
     if (m_config.contentTypeHeader.empty()) {
         if (callback)

@@ -27,7 +27,7 @@ public:
 
     /// Sends one action. An unknown channel sends nothing and calls back (false, "") at once on the calling
     /// thread. Any thread.
-    void httpSend(std::string action, std::string body, const NetCallback& callback);
+    void httpSend(const std::string& action, std::string body, const NetCallback& callback);
     void onHttpRequestCompleted(customNetwork::CustomHttpClient* client, customNetwork::CustomHttpResponse* response);
 
 private:

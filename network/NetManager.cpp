@@ -18,7 +18,7 @@ NetManager::NetManager(int channel)
     engine::log("通信地址:%s", m_config.baseUrl.c_str());
 }
 
-void NetManager::httpSend(std::string action, std::string body, const NetCallback& callback)
+void NetManager::httpSend(const std::string& action, std::string body, const NetCallback& callback)
 {
     if (m_config.contentTypeHeader.empty()) {
         if (callback)

@@ -24,7 +24,7 @@ public:
     explicit NetManager(int channel);
 
     /// Sends one action. An unknown channel sends nothing and calls back (false, "") before returning. Main thread.
-    void httpSend(std::string action, std::string body, const NetCallback& callback);
+    void httpSend(const std::string& action, std::string body, const NetCallback& callback);
     void onHttpRequestCompleted(engine::HttpClient& client, engine::HttpResponse& response);
 
     /// The whole base URL: scheme, host and path.

@@ -66,6 +66,7 @@ void onFriendList(const std::string& payload, bool invitable)
     for (std::size_t at = 0; at + kUserPieces <= pieces.size(); at += kUserPieces)
         friends.push_back(std::make_unique<SocialUserData>(SocialUserData{pieces[at], pieces[at + 1], pieces[at + 2]}));
     std::vector<SocialUserData*> list;
+    list.reserve(friends.size());
     for (const auto& user : friends)
         list.push_back(user.get());
     // The records are valid only during the call; whoever keeps a friend copies it.

@@ -74,7 +74,7 @@ void ArmatureCache::addFileAsync(const std::string& file, Completion done)
     const std::uint64_t reset = Director::instance().getResetCount();
     const auto finish = [this, file, done = std::move(done), reset](std::shared_ptr<ArmatureFileData> data,
                                                                     bool found) {
-        Director::instance().runOnMain([this, file, done, data, found, reset] {
+        Director::instance().runOnMain([this, file, done, data = std::move(data), found, reset] {
             // Misses are the main thread's to report, like everything the game is told.
             if (!found)
                 reportMissing(MissingKind::File, file);

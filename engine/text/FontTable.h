@@ -15,7 +15,8 @@ struct FontFace
     int index = 0;
 
     bool operator==(const FontFace&) const = default;
-    auto operator<=>(const FontFace&) const = default;
+    // The check mistakes the defaulted comparison's own test against zero for a null pointer.
+    auto operator<=>(const FontFace&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// The faces a font name stands for, in order: a character comes from the first face that has it.

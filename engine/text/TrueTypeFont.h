@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-struct _TTF_Font;
+struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): the font library's own name for its handle
 
 namespace engine {
 

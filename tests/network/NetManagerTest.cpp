@@ -24,9 +24,10 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        bind(m_socket, reinterpret_cast<sockaddr*>(&address), length);
-        listen(m_socket, 1);
-        getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        const bool listening = bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                               listen(m_socket, 1) == 0 &&
+                               getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+        EXPECT_TRUE(listening) << "no loopback socket to catch the request on";
         m_port = ntohs(address.sin_port);
         m_thread = std::thread([this] { serveOne(); });
     }

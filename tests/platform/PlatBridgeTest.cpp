@@ -112,7 +112,7 @@ TEST_F(PlatBridgeTest, FriendListsBecomeTriples)
     std::vector<std::string> friends;
     std::vector<std::string> invitable;
     const auto recordInto = [](std::vector<std::string>& into) {
-        return [&into](std::vector<SocialUserData*> list, bool ok) {
+        return [&into](const std::vector<SocialUserData*>& list, bool ok) {
             std::string line = ok ? "ok" : "failed";
             for (const SocialUserData* user : list)
                 line += " " + user->id + "/" + user->name + "/" + user->picture;
@@ -134,7 +134,7 @@ TEST_F(PlatBridgeTest, InviteAnswerDropsItsFirstFieldInALaterTask)
     std::vector<std::string> seen;
     SDKManager::getInstance()->inviteFriends(
         {"a"},
-        [&seen](bool ok, std::vector<std::string> ids) {
+        [&seen](bool ok, const std::vector<std::string>& ids) {
             seen.push_back((ok ? "ok:" : "failed:") + MGF_Helper::string_join(ids, ","));
         },
         "hi");

@@ -42,6 +42,7 @@ protected:
 TEST_F(SDKManagerTest, InvitesALongListTenAtATimeAndAnswersOnceForEverybody)
 {
     std::vector<std::string> friends;
+    friends.reserve(23);
     for (int i = 0; i < 23; ++i)
         friends.push_back("f" + std::to_string(i));
     std::vector<std::string> answers;

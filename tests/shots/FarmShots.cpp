@@ -44,7 +44,7 @@ void fillFarm(const std::string& owner)
 void holdRequests()
 {
     GameDataHooks hooks;
-    hooks.send = [](const std::string&, const std::string&, GameDataHooks::Reply) {};
+    hooks.send = [](const std::string&, const std::string&, const GameDataHooks::Reply&) {};
     GameData::getInstance()->setHooks(std::move(hooks));
 }
 

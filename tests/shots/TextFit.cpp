@@ -71,9 +71,13 @@ bool showsOnlyFigures(const std::string& text)
 std::string pathTo(const engine::Node* node)
 {
     std::string path;
-    for (; node; node = node->getParent())
-        if (!node->getName().empty())
-            path = node->getName() + (path.empty() ? "" : "/" + path);
+    for (; node; node = node->getParent()) {
+        if (node->getName().empty())
+            continue;
+        if (!path.empty())
+            path.insert(0, "/");
+        path.insert(0, node->getName());
+    }
     return path.empty() ? "(unnamed)" : path;
 }
 

@@ -102,6 +102,8 @@ std::vector<std::string> SaveJournal::wrongStarts(bool savesMayFail) const
         if (number > 1)
             for (const auto& [name, value] : found)
                 if (value != writing[name] && value != written[name] && !(savesMayFail && tried[name].contains(value)))
+                    // Put together only for a fault.
+                    // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
                     wrong.push_back("start " + std::to_string(number) + " found " + name + "=" + value + ", not " +
                                     written[name] + " or " + writing[name]);
         written = writing = found;

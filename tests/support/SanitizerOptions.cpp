@@ -2,6 +2,9 @@
 //
 // The server library and the software GL driver come built without the thread sanitizer, so it cannot see how their
 // own threads hand memory to each other and would report that. Races in our code are reported as ever.
+//
+// The sanitizers look these hooks up by their reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" const char* __tsan_default_suppressions()
 {
     return "race:libcpp-httplib.so\n"
@@ -34,3 +37,4 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libpulse.so\n"
            "leak:libasound.so\n";
 }
+// NOLINTEND(bugprone-reserved-identifier)

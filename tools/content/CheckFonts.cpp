@@ -71,7 +71,7 @@ void checkFonts(Fields& top)
         for (const auto& [font, chain] : aliases->members) {
             const std::string fault = checks::names(chain);
             if (!fault.empty())
-                top.fail(chain, "alias \"" + font + "\": " + fault);
+                top.fail(chain, std::string("alias \"").append(font).append("\": ").append(fault));
             checkChain(chain, faces, top, "alias \"" + font + "\"");
         }
     }

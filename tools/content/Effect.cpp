@@ -71,7 +71,7 @@ std::string pitchOf(LineReader& line)
 {
     // Hertz or a note (A4, C#5, Bb3), or a sweep between two of them: linear with ":", even in pitch with "/".
     static const std::regex sweep(R"(([0-9]+(\.[0-9]+)?|[A-G][#b]?[0-9])([:/]([0-9]+(\.[0-9]+)?|[A-G][#b]?[0-9]))?)");
-    const std::string pitch = line.word("a pitch");
+    std::string pitch = line.word("a pitch");
     if (!std::regex_match(pitch, sweep))
         line.fail("expected a pitch in hertz or a note such as A4, or a sweep such as 440:880, not \"" + pitch + "\"");
     return pitch;

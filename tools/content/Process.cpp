@@ -18,6 +18,7 @@ constexpr int kCannotRun = 127;
     dup2(output, STDERR_FILENO);
     close(output);
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);

@@ -49,7 +49,7 @@ std::vector<SocialUser> socialUsersOf(const std::vector<SocialUserData*>& users)
 
 SDKManager::FriendsCallback friendsAnswer(GameDataHooks::FriendsResult done)
 {
-    return [done = std::move(done)](std::vector<SocialUserData*> friends, bool ok) {
+    return [done = std::move(done)](const std::vector<SocialUserData*>& friends, bool ok) {
         if (done)
             done(socialUsersOf(friends), ok);
     };
@@ -119,7 +119,7 @@ void wireSocial(GameDataHooks& hooks)
                             GameDataHooks::InviteResult done) {
         SDKManager::getInstance()->inviteFriends(
             ids,
-            [done = std::move(done)](bool ok, std::vector<std::string> invited) {
+            [done = std::move(done)](bool ok, const std::vector<std::string>& invited) {
                 if (done)
                     done(ok, invited);
             },

@@ -78,7 +78,10 @@ void Abs_ChessGame_Widget_Chessboard::setModel(Abs_ChessGame_model_Chessboard* m
 
 engine::Vec2 Abs_ChessGame_Widget_Chessboard::getItemPos(int x, int y) const
 {
-    return {float(x * m_nCellWidth + m_nCellWidth / 2), float(y * m_nCellHeight + m_nCellHeight / 2)};
+    // Cells sit on whole pixels.
+    const int left = x * m_nCellWidth + m_nCellWidth / 2;
+    const int bottom = y * m_nCellHeight + m_nCellHeight / 2;
+    return {float(left), float(bottom)};
 }
 
 void Abs_ChessGame_Widget_Chessboard::getHitXY(int& x, int& y, engine::Vec2 point) const
@@ -136,8 +139,10 @@ engine::Node* Abs_ChessGame_Widget_Chessboard::addItemPattern_intersection(engin
 {
     if (!getItemLayer(layer) || !parent || !node)
         return node;
-    const float halfW = float(m_nCellWidth / 2);
-    const float halfH = float(m_nCellHeight / 2);
+    const int halfWidth = m_nCellWidth / 2;
+    const int halfHeight = m_nCellHeight / 2;
+    const float halfW = float(halfWidth);
+    const float halfH = float(halfHeight);
     static constexpr float kSigns[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
     // Corners beyond the four are taken as the upper right.
     const int c = corner >= 0 && corner < 4 ? corner : 1;

@@ -52,7 +52,8 @@ void retire(engine::Armature* armature, std::function<void()> onEnd)
 {
     armature->setVisible(false);
     armature->getPlayer().stop();
-    armature->runAction(engine::Sequence::create(engine::Hide::create(), engine::CallFunc::create([onEnd] {
+    armature->runAction(engine::Sequence::create(engine::Hide::create(),
+                                                 engine::CallFunc::create([onEnd = std::move(onEnd)] {
                                                      if (onEnd)
                                                          onEnd();
                                                  }),
@@ -62,7 +63,7 @@ void retire(engine::Armature* armature, std::function<void()> onEnd)
 void retireOnComplete(engine::Armature* armature, std::function<void()> onEnd)
 {
     armature->getPlayer().setMovementCallback(
-        [onEnd](engine::Armature* a, engine::MovementEvent event, const std::string&) {
+        [onEnd = std::move(onEnd)](engine::Armature* a, engine::MovementEvent event, const std::string&) {
             if (event == engine::MovementEvent::Complete)
                 retire(a, onEnd);
         });

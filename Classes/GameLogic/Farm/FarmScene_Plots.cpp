@@ -112,8 +112,9 @@ void FarmScene::addPlot(const Plant* plot, int index)
     }
     // The plant on the plot takes its touches.
     land->setEnabled(false);
-    land->setPositionPercent({static_cast<float>(index % kGridColumns + 1) * kGridStep,
-                              static_cast<float>(kGridColumns - index / kGridColumns) * kGridStep});
+    const int row = index / kGridColumns;
+    land->setPositionPercent(
+        {static_cast<float>(index % kGridColumns + 1) * kGridStep, static_cast<float>(kGridColumns - row) * kGridStep});
     m_vLandButtons.push_back(land);
     m_pLandContainer->addChild(land);
     plant->setScale(kPlantScale);

@@ -63,13 +63,15 @@ engine::Label* FarmView_HarvestCell::makeCountLabel() const
 
 void FarmView_HarvestCell::changeCellSize(int width, int height)
 {
-    setContentSize({static_cast<float>(width), static_cast<float>(height)});
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    setContentSize({w, h});
     if (m_pSeparator)
-        m_pSeparator->setPosition(static_cast<float>(width / 2), static_cast<float>(height) - kSeparatorDrop);
+        m_pSeparator->setPosition(w / 2, h - kSeparatorDrop);
     if (m_pIcon)
-        m_pIcon->setPosition(static_cast<float>(width / 4), static_cast<float>(height / 2));
+        m_pIcon->setPosition(w / 4, h / 2);
     if (m_pCount)
-        m_pCount->setPosition(static_cast<float>(width / 2), static_cast<float>(height / 2) - countDrop());
+        m_pCount->setPosition(w / 2, h / 2 - countDrop());
     refresh_icon();
 }
 

@@ -86,7 +86,7 @@ float GameView_Cloud::outside(const engine::Sprite* cloud) const
     return cloud->getContentSize().width * cloud->getScaleX();
 }
 
-void GameView_Cloud::doCloseAnimation(Done done)
+void GameView_Cloud::doCloseAnimation(const Done& done)
 {
     m_nState = kClosing;
     engine::Vec2 left, right;
@@ -102,7 +102,7 @@ void GameView_Cloud::doCloseAnimation(Done done)
     m_pRight->runAction(moveThen(right, done));
 }
 
-void GameView_Cloud::doOpenAnimation(Done done)
+void GameView_Cloud::doOpenAnimation(const Done& done)
 {
     m_nState = kOpening;
     m_pLeft->stopAllActions();

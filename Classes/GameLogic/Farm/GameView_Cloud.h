@@ -25,9 +25,9 @@ public:
     void changeSize(float width, float height, bool landscape, float scale) override;
 
     /// The clouds meet over the view; `done`, when given, runs once they have.
-    void doCloseAnimation(Done done);
+    void doCloseAnimation(const Done& done);
     /// The clouds part; `done`, when given, runs once they are out of sight.
-    void doOpenAnimation(Done done);
+    void doOpenAnimation(const Done& done);
     /// Where the clouds stand, and how large, when they cover the view.
     void cloudTargetPosition(engine::Vec2& leftPosition, float& leftScale, engine::Vec2& rightPosition,
                              float& rightScale) const;

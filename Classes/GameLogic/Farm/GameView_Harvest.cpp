@@ -36,7 +36,7 @@ const char* frameOf(HarvestType kind)
 // The tool table names an icon; a tool whose icon has no frame shows its booster picture.
 std::string toolFrame(const ToolConfigData& tool)
 {
-    const std::string frame = tool.icon + ".png";
+    std::string frame = tool.icon + ".png";
     if (engine::SpriteFrameCache::instance().hasSpriteFrame(frame))
         return frame;
     return GameMgr_Asset::getPropIconPathByID(tool.id);

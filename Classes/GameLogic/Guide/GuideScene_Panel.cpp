@@ -316,8 +316,10 @@ void GuideScene::addGuideImage(const Guide_Image* image)
     engine::Vec2 at;
     if (!isEmpty(rect)) {
         const engine::Rect box = MGF_UI_Helper::getWorldToNodeBox(this, rect);
-        at = {static_cast<float>(static_cast<int>(box.origin.x + box.size.width) + hx / 2),
-              static_cast<float>(static_cast<int>(box.origin.y) + vy / 2)};
+        // Whole pixels, as the offsets in guide.xml are.
+        const int x = static_cast<int>(box.origin.x + box.size.width) + hx / 2;
+        const int y = static_cast<int>(box.origin.y) + vy / 2;
+        at = {static_cast<float>(x), static_cast<float>(y)};
     } else {
         const bool ownLandscape = m_bLandscape && (image->landscapeX != 0 || image->landscapeY != 0);
         at = {static_cast<float>(static_cast<int>(getContentSize().width / 2)),

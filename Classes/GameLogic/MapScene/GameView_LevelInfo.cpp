@@ -177,7 +177,10 @@ void GameView_LevelInfo::initGoals(engine::ui::Widget* target)
         if (!icon)
             continue;
         icon->setScale(kGoalScale);
-        icon->setPosition(static_cast<float>(w / 2 - (n / 2 - i) * kGoalGap + even), static_cast<float>(h / 2));
+        // Whole pixels, an even row shifted by half a gap.
+        const int x = w / 2 - (n / 2 - i) * kGoalGap + even;
+        const int y = h / 2;
+        icon->setPosition(static_cast<float>(x), static_cast<float>(y));
         target->addChild(icon);
     }
 }

@@ -137,14 +137,15 @@ engine::ui::Button* MapScene::addSideButton(const char* frame, const char* name,
         return nullptr;
     button->setName(name);
     // The button is the map's child, so the map outlives its listener.
-    button->addTouchEventListener([this, action](engine::Object* sender, engine::ui::TouchEventType type) {
-        auto* widget = static_cast<engine::ui::Widget*>(sender);
-        GameHelper::updateButtonState(widget, type, m_fSideButtonScale, nullptr);
-        if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Cancelled)
-            widget->setScale(m_fSideButtonScale);
-        if (type == engine::ui::TouchEventType::Ended && action)
-            action();
-    });
+    button->addTouchEventListener(
+        [this, action = std::move(action)](engine::Object* sender, engine::ui::TouchEventType type) {
+            auto* widget = static_cast<engine::ui::Widget*>(sender);
+            GameHelper::updateButtonState(widget, type, m_fSideButtonScale, nullptr);
+            if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Cancelled)
+                widget->setScale(m_fSideButtonScale);
+            if (type == engine::ui::TouchEventType::Ended && action)
+                action();
+        });
     addChild(button, 1);
     return button;
 }

@@ -75,8 +75,8 @@ void CustomAlert::configurePanel()
         second->setVisible(false);
 }
 
-void CustomAlert::updateAlertView(std::string message, std::string label1, Action action1, std::string label2,
-                                  Action action2)
+void CustomAlert::updateAlertView(const std::string& message, const std::string& label1, Action action1,
+                                  const std::string& label2, Action action2)
 {
     m_bDefaultAction = false;
     if (m_pMessage)

@@ -25,7 +25,8 @@ public:
     void changeSize(float width, float height, bool landscape, float scale) override;
     void onKeyBack() override;
 
-    void updateAlertView(std::string message, std::string label1, Action action1, std::string label2, Action action2);
+    void updateAlertView(const std::string& message, const std::string& label1, Action action1,
+                         const std::string& label2, Action action2);
 
     /// On: a button first lets the alert leave, then acts. Off: it acts and the alert stays.
     bool m_bCloseOnAction = true;

@@ -229,7 +229,7 @@ void GameWidget_ChessboardBar::refresh_goal(GameModel_Chessboard* model)
         popStar(star);
     m_nStarsShown = std::uint8_t(stars);
     const float from = m_fStarPositions[size_t(stars)];
-    const float to = stars < kStars ? m_fStarPositions[size_t(stars + 1)] : kFullPercent;
+    const float to = stars < kStars ? m_fStarPositions[size_t(stars) + 1] : kFullPercent;
     m_fTargetPercent = std::min(kFullPercent, from + (to - from) * float(percent) / kFullPercent);
     if (m_fTargetPercent == 0)
         bar->setPercent(0);

@@ -94,7 +94,7 @@ void GameWidget_PropBoxs::changePropBoxStatus(const std::vector<int>& pairs)
     float rowHeight = 0;
     const int boosters = int(pairs.size() / 2);
     for (int k = 0; k < boosters; ++k)
-        addButton(pairs[size_t(2 * k)], pairs[size_t(2 * k + 1)], x, rowHeight);
+        addButton(pairs[2 * size_t(k)], pairs[2 * size_t(k) + 1], x, rowHeight);
     for (int k = boosters; k < kLeastButtons; ++k)
         addButton(GameWidget_PropButton::kLockedId, 0, x, rowHeight);
     if (x < 1)
@@ -139,10 +139,12 @@ void GameWidget_PropBoxs::layoutPortrait()
     for (const auto& child : getChildren())
         tallest = std::max(tallest, child->getContentSize().height);
     const int rowHeight = int(tallest);
+    // Whole pixels, as the row's height.
+    const int middle = rowHeight / 2;
     float x = kGap;
     for (const auto& child : getChildren()) {
         const engine::Size size = child->getContentSize();
-        child->setPosition(x + size.width / 2, float(rowHeight / 2));
+        child->setPosition(x + size.width / 2, float(middle));
         x = std::trunc(x + kGap + size.width);
     }
     setContentSize({x, float(rowHeight)});
@@ -155,6 +157,8 @@ void GameWidget_PropBoxs::layoutLandscape()
     for (const auto& child : getChildren())
         widest = std::max(widest, child->getContentSize().width);
     const int columnWidth = int(widest);
+    // Whole pixels, as the column's width.
+    const int middle = columnWidth / 2;
     const bool boss = m_pModel && m_pModel->getBossID() != 0;
     float y = kGap;
     const auto& children = getChildren();
@@ -162,12 +166,12 @@ void GameWidget_PropBoxs::layoutLandscape()
         engine::Node* child = children[i].get();
         const engine::Size size = child->getContentSize();
         if (!boss) {
-            child->setPosition(float(columnWidth / 2), y + size.height / 2);
+            child->setPosition(float(middle), y + size.height / 2);
             y = std::trunc(y + kGap + size.height);
         } else if (i % 2 == 1) {
-            child->setPosition(float(columnWidth / 2), y);
+            child->setPosition(float(middle), y);
         } else {
-            child->setPosition(float(columnWidth / 2) + size.width, y + size.height / 2);
+            child->setPosition(float(middle) + size.width, y + size.height / 2);
             y = std::trunc(y + kGap + size.height);
         }
     }

@@ -223,7 +223,7 @@ std::shared_ptr<CheckPoint> GameData::createFriendCheckpoint(const std::string& 
     std::vector<std::string> parts;
     MGF_Helper::string_split(text, parts, "|");
     auto level = std::make_shared<CheckPoint>();
-    level->id = parts.size() > 0 ? MGF_Helper::string_atoi(parts[0], 0) : 0;
+    level->id = !parts.empty() ? MGF_Helper::string_atoi(parts[0], 0) : 0;
     level->score = parts.size() > 1 ? MGF_Helper::string_atoi(parts[1], 0) : 0;
     level->star = parts.size() > 2 ? MGF_Helper::string_atoi(parts[2], 0) : 0;
     level->pass = true;

@@ -185,7 +185,7 @@ void GameView_BuyLifes::doCommand(const std::string& command, const std::vector<
 {
     if (command != kAskFriendsCommand || arguments.empty())
         return;
-    const std::string name = arguments[0];
+    const std::string& name = arguments[0];
     const std::string param = arguments.size() > 1 ? arguments[1] : "";
     m_fnAskFriends = [this, name, param](engine::Object*) { openBeside(MGF_Mgr_DynamicView::createView(name, param)); };
 }

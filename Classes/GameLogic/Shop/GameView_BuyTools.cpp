@@ -292,7 +292,8 @@ void GameView_BuyTools::landed()
 void GameView_BuyTools::changeSize(float width, float height, bool landscape, float scale)
 {
     if (m_fnAfterFlight) {
-        Abs_MGF_UI_View::changeSize(width, height, landscape, scale);
+        // Past the dialog's own relayout on purpose: it would stop the panel's actions and the flight with them.
+        Abs_MGF_UI_View::changeSize(width, height, landscape, scale); // NOLINT(bugprone-parent-virtual-call)
         landed();
         return;
     }

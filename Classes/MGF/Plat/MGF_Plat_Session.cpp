@@ -22,7 +22,7 @@ constexpr const char* kReviewNotify = "MGF_Plat_Review";
 std::string MGF_Plat_Session::createSession(const std::string& notify)
 {
     // The id is only ever compared with what the host echoes back.
-    const std::string id =
+    std::string id =
         std::to_string(MGF_Helper::string_hash(notify.c_str())) + std::to_string(MGF_Helper::time_getCurrentTime());
     m_vSessions.push_back(id);
     return id;

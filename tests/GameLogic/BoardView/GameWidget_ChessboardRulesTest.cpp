@@ -257,6 +257,7 @@ TEST_F(GameWidget_ChessboardRulesTest, GoalFlightsTakeOffOneAfterAnotherAndTheWa
     const engine::Vec2 to{1040, 100}; // 940 points off: 0.2 s at the default speed
     float longest = 0;
     std::vector<engine::Ptr<engine::FiniteTimeAction>> flights;
+    flights.reserve(3);
     for (int i = 0; i < 3; ++i)
         flights.emplace_back(m_board->static_getRemoveAction(longest, to, from, 1, 0));
     EXPECT_NEAR(longest, 0.38f, 1e-4f);

@@ -75,6 +75,7 @@ TEST_F(GameUtilsTest, BendingTurnsTheOuterLettersOutAndLeavesTheMiddleOne)
     const engine::Vec2 middle = label->getLetter(2)->getPosition();
     GameUtils::label_bending(label, 0.15f);
     std::vector<float> turns;
+    turns.reserve(5);
     for (int i = 0; i < 5; ++i)
         turns.push_back(label->getLetter(i)->getRotation());
     EXPECT_THAT(turns, testing::Pointwise(testing::FloatNear(0.2f), std::vector<float>{-10.8f, -5.4f, 0, 5.4f, 10.8f}));

@@ -264,6 +264,7 @@ TEST_F(FarmSceneTest, ARowOfTheFriendsFarmsOutlivesARebuiltFriendList)
     ASSERT_NE(last, nullptr);
     auto& friends = GameData::getInstance()->GetUserData()->friends;
     std::vector<std::shared_ptr<Friend>> rebuilt;
+    rebuilt.reserve(friends.size());
     for (const auto& known : friends)
         rebuilt.push_back(std::make_shared<Friend>(std::move(*known)));
     friends = std::move(rebuilt);

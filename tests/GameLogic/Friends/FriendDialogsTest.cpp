@@ -159,6 +159,7 @@ TEST_F(FriendDialogsTest, APickerSendsToItsFriendsAfterTheFriendListWasRebuilt)
     auto* dialog = openPicker<GameView_SendLives>("GameView_SendLives");
     auto& friends = GameData::getInstance()->GetUserData()->friends;
     std::vector<std::shared_ptr<Friend>> rebuilt;
+    rebuilt.reserve(friends.size());
     for (const auto& known : friends)
         rebuilt.push_back(std::make_shared<Friend>(std::move(*known)));
     friends = std::move(rebuilt);

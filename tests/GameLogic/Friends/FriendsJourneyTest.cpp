@@ -157,6 +157,7 @@ protected:
     static std::vector<std::string> names(const std::vector<GameView_FriendNode*>& rows)
     {
         std::vector<std::string> out;
+        out.reserve(rows.size());
         for (const GameView_FriendNode* row : rows)
             out.push_back(row->getNameText() + (row->getSend() ? " sent" : ""));
         return out;

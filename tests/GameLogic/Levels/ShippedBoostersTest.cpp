@@ -62,6 +62,7 @@ TEST(ShippedBoosters, EachKindIsShownWhereThePlayerMeetsIt)
     for (const int id : BoosterId::kOnTheBar)
         EXPECT_NE(GameMgr_Asset::getPropIconPathByID(id), kLockedIcon) << id;
     std::vector<int> slots;
+    slots.reserve(GameView_LevelInfo::kSlots);
     for (int slot = 0; slot < GameView_LevelInfo::kSlots; ++slot)
         slots.push_back(GameView_LevelInfo::getToolsId(slot));
     for (const int id : BoosterId::kBeforeTheLevel)

@@ -200,6 +200,7 @@ TEST_F(GameView_LevelInfoTest, BoosterSlotsShowLocksCountsOrThePlus)
     const auto& slots = dialog->getToolNodes();
     ASSERT_EQ(slots.size(), 5u);
     std::vector<int> tools;
+    tools.reserve(slots.size());
     for (const auto& slot : slots)
         tools.push_back(slot->getToolId());
     EXPECT_THAT(tools, ElementsAre(2, 1, 3, 4, 5));

@@ -13,7 +13,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class MapButtonsTest : public test::ScreenFixture
 {

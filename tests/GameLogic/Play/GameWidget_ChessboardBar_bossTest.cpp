@@ -124,6 +124,18 @@ TEST_F(GameWidget_ChessboardBar_bossTest, TheHitPointsDropWhenTheApplesLandAndTh
     EXPECT_EQ(count("notify_chessboard_after_hit_boss_ani"), 0);
 }
 
+// A bar drawn afresh shows the exact share left: a boss one hit point from the end is not drawn as beaten.
+TEST_F(GameWidget_ChessboardBar_bossTest, ABarDrawnAfterAHitShowsTheExactShareLeft)
+{
+    for (const int dealt : {1, kBossHp - 1}) {
+        SCOPED_TRACE(dealt);
+        m_model.m_vGoals[0].done = uint16_t(dealt);
+        bar();
+        EXPECT_FLOAT_EQ(percent("pro_boss"), float(kBossHp - dealt) * 100 / kBossHp);
+        m_bar->removeFromParent();
+    }
+}
+
 TEST_F(GameWidget_ChessboardBar_bossTest, TheLastHitBeatsTheBossOnce)
 {
     bar();

@@ -22,8 +22,12 @@ protected:
         std::string reply = R"({"userName":"me")";
         for (std::size_t i = 0; i < farms.size(); ++i) {
             const std::string n = std::to_string(i + 1);
-            reply += ",\"farm" + n + "\":" + std::to_string(farms[i]) + ",\"gains" + n + "\":" + std::to_string(gains) +
-                     ",\"matureTime" + n + "\":" + std::to_string(kNow + 50 * static_cast<int>(i));
+            reply.append(",\"farm").append(n).append("\":").append(std::to_string(farms[i]));
+            reply.append(",\"gains").append(n).append("\":").append(std::to_string(gains));
+            reply.append(",\"matureTime")
+                .append(n)
+                .append("\":")
+                .append(std::to_string(kNow + 50 * static_cast<int>(i)));
         }
         return reply + "}";
     }

@@ -35,6 +35,7 @@ protected:
     static std::vector<std::string> idsOf(const std::vector<Friend*>& friends)
     {
         std::vector<std::string> ids;
+        ids.reserve(friends.size());
         for (const Friend* f : friends)
             ids.push_back(f->id);
         return ids;

@@ -175,6 +175,7 @@ TEST_F(PurchaseTest, RewardsOfRatingAndVideos)
 TEST_F(PurchaseTest, InterstitialsComeEveryFewOccasionsUntilAPurchase)
 {
     std::vector<int> kinds;
+    kinds.reserve(6);
     for (int i = 0; i < 6; ++i)
         kinds.push_back(data().isNeedPlayAd());
     EXPECT_EQ(kinds, (std::vector<int>{0, 0, 1, 0, 0, 1}));

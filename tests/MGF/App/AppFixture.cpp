@@ -7,6 +7,8 @@
 namespace test {
 namespace {
 
+// The argument names a class, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define TEST_VIEW(Name)                                                                                                \
     class Name : public TestView                                                                                       \
     {                                                                                                                  \
@@ -19,6 +21,7 @@ namespace {
         static engine::Ptr<MGF_Mgr_DynamicView> m_pDynView;                                                            \
     };                                                                                                                 \
     MGF_REGISTER_VIEW(Name)
+// NOLINTEND(bugprone-macro-parentheses)
 
 TEST_VIEW(TestView_Screen)
 TEST_VIEW(TestView_Map)

@@ -68,6 +68,8 @@ bool placeholdersMatch(const std::vector<std::string>& english, const std::strin
     return false;
 }
 
+// The faults' texts are put together only for a fault, so their cost does not matter.
+// NOLINTBEGIN(performance-inefficient-string-concatenation)
 std::vector<std::string> languageFaults(Abs_MGF_GameModel& model, const std::string& code)
 {
     const Texts english = loadTexts(model, "en");
@@ -93,6 +95,7 @@ std::vector<std::string> languageFaults(Abs_MGF_GameModel& model, const std::str
     }
     return faults;
 }
+// NOLINTEND(performance-inefficient-string-concatenation)
 
 std::vector<std::string> configuredLanguages(const std::string& config)
 {

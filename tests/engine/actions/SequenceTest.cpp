@@ -32,7 +32,7 @@ protected:
 
     CallFunc* note(std::string word)
     {
-        return CallFunc::create([this, word] { journal.push_back(word); });
+        return CallFunc::create([this, word = std::move(word)] { journal.push_back(word); });
     }
 
     Ptr<Node> node;

@@ -62,7 +62,7 @@ protected:
                         {"startSize", "2"}});
         std::string text = "{";
         for (const auto& [key, value] : members)
-            text += (text.size() > 1 ? ", \"" : "\"") + key + "\": " + value;
+            text.append(text.size() > 1 ? ", \"" : "\"").append(key).append("\": ").append(value);
         folder.write(name, text + "}");
         ParticleSystem* system = ParticleSystem::create(name);
         if (system)

@@ -81,7 +81,7 @@ TEST_F(TextureCacheTest, AsyncCompletesOnALaterFrameNeverInsideTheRequest)
 {
     // A failure, a fresh load, the same file again while it loads, and a file already cached.
     std::vector<std::string> done;
-    const auto record = [&done](std::string what) {
+    const auto record = [&done](const std::string& what) {
         return [&done, what](Texture* texture) { done.push_back(what + (texture ? " ok" : " null")); };
     };
     cache().addImageAsync(m_absent, record("absent"));

@@ -14,7 +14,7 @@ class TouchTest : public test::SceneFixture
 {
 protected:
     /// A node with a listener that logs under its name and claims when `claims`.
-    Node* listening(Node* parent, std::string name, int z, bool claims, bool swallows)
+    Node* listening(Node* parent, const std::string& name, int z, bool claims, bool swallows)
     {
         Node* node = Node::create();
         node->setName(name);

@@ -44,6 +44,7 @@ std::vector<std::string> lines(const std::string& text, const TextLayout& layout
     for (const auto& glyph : layout.glyphs)
         spelled[glyph.line].push_back(characters[glyph.index]);
     std::vector<std::string> result;
+    result.reserve(spelled.size());
     for (const auto& line : spelled)
         result.push_back(engine::utf8::encode(line));
     return result;

@@ -204,7 +204,7 @@ TEST_F(LayoutTest, TheReaderBuildsASampleLayoutWithStylesAndLaysItOutAgainOnResi
 
 TEST_F(LayoutTest, AMalformedOrMissingLayoutLogsOneLineAndYieldsNull)
 {
-    const auto layout = [](std::string root) { return R"({"format": "layout", "root": )" + root + "}"; };
+    const auto layout = [](const std::string& root) { return R"({"format": "layout", "root": )" + root + "}"; };
     const std::pair<const char*, std::string> cases[] = {
         {"not JSON", "{\"format\": "},
         {"another kind", R"({"format": "sheet", "root": {"type": "panel"}})"},

@@ -113,7 +113,7 @@ TEST_F(ScrollViewTest, DraggedPastAnEdgeItSpringsBackExactlyAndWithoutBounceItSt
     step(1.f / 60, 30); // held still: no inertia when let go
     release({100, 50});
     EXPECT_GT(offset(), 0);
-    EXPECT_FLOAT_EQ(offset(), 150 / 2); // the first 50 points only started the drag
+    EXPECT_FLOAT_EQ(offset(), 150.f / 2); // the first 50 points only started the drag
     settle();
     EXPECT_EQ(offset(), 0);
     EXPECT_THAT(events, Contains(ScrollView::Event::Scrolling));

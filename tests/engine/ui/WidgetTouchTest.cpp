@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-using engine::Vec2;
 using engine::ui::Button;
 using engine::ui::Panel;
 using testing::ElementsAre;
