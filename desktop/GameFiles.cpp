@@ -31,17 +31,26 @@ std::string fingerprint(const std::string& bytes)
     return text.str();
 }
 
-/// Writes beside the target and renames, so that a crash leaves the old file or the new one.
-bool writeFile(const std::filesystem::path& path, const std::string& bytes, std::string& error)
+std::filesystem::path temporaryOf(const std::filesystem::path& path)
 {
     std::filesystem::path temporary = path;
     temporary += ".new";
+    return temporary;
+}
+
+/// Writes beside the target and renames, so that a crash leaves the old file or the new one. What a failed or
+/// killed write left beside it goes.
+bool writeFile(const std::filesystem::path& path, const std::string& bytes, std::string& error)
+{
+    const std::filesystem::path temporary = temporaryOf(path);
+    std::error_code ignored;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
             error = "cannot write " + temporary.string();
+            std::filesystem::remove(temporary, ignored);
             return false;
         }
     }
@@ -49,6 +58,7 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes, std:
     std::filesystem::rename(temporary, path, failure);
     if (failure) {
         error = "cannot write " + path.string() + ": " + failure.message();
+        std::filesystem::remove(temporary, ignored);
         return false;
     }
     return true;
@@ -81,6 +91,10 @@ bool GameFiles::install(const std::vector<std::string>& names, std::string& erro
 
 bool GameFiles::installOne(const std::string& name, std::string& error)
 {
+    // A copy that a kill cut off; the file it was to replace is whole.
+    std::error_code ignored;
+    std::filesystem::remove(temporaryOf(m_installed / name), ignored);
+    std::filesystem::remove(temporaryOf(stampOf(name)), ignored);
     std::string shipped;
     if (!readFile(m_shipped / name, shipped))
         return true; // Nothing shipped under that name: the game reports what it misses.

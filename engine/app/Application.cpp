@@ -116,6 +116,8 @@ bool Application::useDataFolder()
         return false;
     }
     files::setWritablePath(m_options.dataFolder.string());
+    // A save cut off by a crash or a kill left its temporary file beside the old one, which is whole.
+    files::removeUnfinishedWrites(m_options.dataFolder);
     return true;
 }
 

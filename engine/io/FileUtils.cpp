@@ -55,6 +55,17 @@ bool holds(const std::string& path, bool folder)
     return folder ? fs::is_directory(status) : fs::is_regular_file(status);
 }
 
+// What a write's temporary file has between its file's name and the six characters that make it unique.
+constexpr const char* kUnfinishedMark = ".unfinished-";
+constexpr std::size_t kUniqueCharacters = 6;
+
+bool isUnfinishedWrite(const std::string& name)
+{
+    const std::size_t mark = name.rfind(kUnfinishedMark);
+    return mark != std::string::npos && mark > 0 &&
+           name.size() == mark + std::strlen(kUnfinishedMark) + kUniqueCharacters;
+}
+
 bool writeAll(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -213,7 +224,7 @@ bool writeFileAtomically(std::string_view path, std::string_view bytes)
     const auto slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
 
-    std::string temporary = target + ".XXXXXX";
+    std::string temporary = target + kUnfinishedMark + "XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
         log("cannot write %s: %s", target.c_str(), std::strerror(errno));
@@ -229,6 +240,21 @@ bool writeFileAtomically(std::string_view path, std::string_view bytes)
     log("cannot write %s: %s", target.c_str(), std::strerror(errno));
     ::unlink(temporary.c_str());
     return false;
+}
+
+int removeUnfinishedWrites(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    int removed = 0;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->is_regular_file(error) && isUnfinishedWrite(entry->path().filename().string()) &&
+            std::filesystem::remove(entry->path(), error))
+            ++removed;
+    }
+    if (removed > 0)
+        log("removed %d unfinished writes from %s", removed, folder.c_str());
+    return removed;
 }
 
 } // namespace engine::files

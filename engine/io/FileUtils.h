@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ bool removeAll(std::string_view path);
 /// Replaces the file at `path` with `bytes`: writes a temporary file in the same folder, flushes it to the disk and
 /// renames it over the old one. False, with the old file untouched, when any step fails.
 bool writeFileAtomically(std::string_view path, std::string_view bytes);
+
+/// Removes, in the folder and the folders below it, the temporary files of writes that a crash or a kill cut off
+/// before their rename. Their files still hold the old bytes. How many it removed.
+int removeUnfinishedWrites(const std::filesystem::path& folder);
 
 } // namespace files
 } // namespace engine

@@ -54,6 +54,17 @@ TEST_F(GameFilesTest, LeavesAnAppliedUpdateAlone)
     EXPECT_EQ(installed("map.db"), "levels from an update");
 }
 
+// A kill in the middle of a copy leaves the half-written copy beside the whole old file; the next start clears it.
+TEST_F(GameFilesTest, AHalfWrittenCopyIsClearedAndTheWholeFileKept)
+{
+    shipped.write("map.db", "levels 1");
+    ASSERT_TRUE(install());
+    data.write("game_cfg/map.db.new", "lev");
+    ASSERT_TRUE(install());
+    EXPECT_EQ(installed("map.db"), "levels 1");
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "game_cfg/map.db.new"));
+}
+
 TEST_F(GameFilesTest, NothingShippedIsNoFaultAndAnUnwritableFolderIs)
 {
     EXPECT_TRUE(install());

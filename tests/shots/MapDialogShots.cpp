@@ -63,7 +63,7 @@ void standAt(int current)
 void toMap(test::GameHarness& game, int current)
 {
     game.wait(GameView_MainMenu::kStartAnswerTimeout + 3);
-    for (const char* sheet : {"map.plist", "board.plist"})
+    for (const char* sheet : {"map.plist", "board.plist", "tools.plist"})
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     ScenePointList::instance().assign(points());
     // The levels' goals come from the level database, which an installed game keeps with its settings.

@@ -80,13 +80,9 @@ void shippedMap(test::GameHarness& game, int reached)
     GameData::getInstance()->mapUnlockShown = false;
     GameData::getInstance()->mapScrollY = 0;
     GameData::getInstance()->startGameNum = 1;
-    engine::Director& director = engine::Director::instance();
-    Abs_MGF_UI_View::m_csVisibleArea = director.getVisibleSize();
-    engine::Scene* scene = engine::Scene::create();
-    Abs_MGF_UI_View* view = MapScene::createMe("");
-    view->setPosition(director.getVisibleOrigin());
-    scene->addChild(view);
-    director.replaceScene(scene);
+    // Opened as the game opens it, in the app's root layer: at the screen's design size and scale, as a player sees
+    // it in a window.
+    MGF_App::getInstance()->jumpView("MapScene", "", 0);
     game.step();
 }
 

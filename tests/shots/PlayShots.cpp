@@ -21,6 +21,8 @@
 #include "tests/support/Paths.h"
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -59,20 +61,36 @@ void stockBoosters()
              std::make_shared<Tool>(Tool{7, 1, 0}), std::make_shared<Tool>(Tool{8, 0, 0})};
 }
 
-/// The first level with a boss.
-constexpr const char* kBossLevel = "5";
-
-/// The play screen on level 2 (or another), by default settled with its goals popup out of the way.
-void startLevel(test::GameHarness& game, float seconds = 1.5f, const char* level = "2")
+/// The levels as the game reads them.
+void installLevels()
 {
-    stockBoosters();
     const std::filesystem::path data = engine::files::writablePath();
     std::filesystem::create_directories(data / "game_cfg");
     std::filesystem::copy_file(test::buildFolder() / "res" / "map.db", data / "game_cfg" / "map.db",
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+/// The first boss level of the map, wherever the level designers have put it.
+std::string firstBossLevel()
+{
+    constexpr int kLastLevel = 200;
+    installLevels();
+    GameModel_Chessboard probe;
+    for (int level = 1; level <= kLastLevel; ++level) {
+        if (probe.loadMapData(level) && probe.isBossLevel())
+            return std::to_string(level);
+    }
+    throw std::runtime_error("map.db holds no boss level");
+}
+
+/// The play screen on level 2 (or another), by default settled with its goals popup out of the way.
+void startLevel(test::GameHarness& game, float seconds = 1.5f, const std::string& level = "2")
+{
+    stockBoosters();
+    installLevels();
     // What the start-up would have loaded.
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-    for (const char* sheet : {"common.plist", "board.plist", "pieces.plist", "map.plist"})
+    for (const char* sheet : {"common.plist", "map.plist", "board.plist", "pieces.plist", "tools.plist"})
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     for (const auto& entry : std::filesystem::directory_iterator(test::buildFolder() / "res" / "play_ani.bundle")) {
         if (entry.path().extension() == ".ExportJson")
@@ -90,6 +108,17 @@ void startLevel(test::GameHarness& game, float seconds = 1.5f, const char* level
     app->setModel(model.get());
     app->startWithLogic(new PlayLogic(level));
     game.wait(seconds);
+}
+
+/// The play screen on the first boss level, settled; its boss bar, which a boss level always has.
+GameWidget_ChessboardBar_boss& startBossLevel(test::GameHarness& game)
+{
+    startLevel(game, 3.5f, firstBossLevel());
+    auto* view = dynamic_cast<GameView_Play*>(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"));
+    auto* bar = view ? dynamic_cast<GameWidget_ChessboardBar_boss*>(view->getBar()) : nullptr;
+    if (!bar)
+        throw std::runtime_error("the boss level shows no boss bar");
+    return *bar;
 }
 
 /// Sets every goal to the share given of its count, so that the result reads as a win or a loss.
@@ -138,20 +167,20 @@ const shots::Registration goals{"PlayGoals", [](test::GameHarness& game) {
                                     // The goals come in as the board settles.
                                     startLevel(game, 0.1f);
                                 }};
-const shots::Registration boss{"PlayBoss", [](test::GameHarness& game) { startLevel(game, 3.5f, kBossLevel); }};
-const shots::Registration bossHit{"PlayBossHit", [](test::GameHarness& game) {
-                                      startLevel(game, 3.5f, kBossLevel);
-                                      // A round that took 12 hit points: the pig throws and the apples fly.
-                                      auto* view = dynamic_cast<GameView_Play*>(
-                                          MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"));
-                                      auto* bar = dynamic_cast<GameWidget_ChessboardBar_boss*>(view->getBar());
-                                      view->getModel()->m_vGoals[0].done = 12;
-                                      bar->playAniHitBoss(view->getModel());
-                                      bar->hitGoal(12);
-                                      game.wait(0.9f);
-                                  }};
+const shots::Registration boss{"PlayBoss", [](test::GameHarness& game) { startBossLevel(game); }};
+const shots::Registration bossHit{
+    "PlayBossHit", [](test::GameHarness& game) {
+        GameWidget_ChessboardBar_boss& bar = startBossLevel(game);
+        // A round that took 12 hit points: the pig throws and the apples fly.
+        GameModel_Chessboard* model =
+            dynamic_cast<GameView_Play*>(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"))->getModel();
+        model->m_vGoals[0].done = 12;
+        bar.playAniHitBoss(model);
+        bar.hitGoal(12);
+        game.wait(0.9f);
+    }};
 const shots::Registration bossLost{"PlayBossResultLost", [](test::GameHarness& game) {
-                                       startLevel(game, 3.5f, kBossLevel);
+                                       startBossLevel(game);
                                        dialog("BattleScoreLayer", "1");
                                    }};
 const shots::Registration noRecord{"PlayNoMovesNeverOwned", [](test::GameHarness& game) {
@@ -161,13 +190,13 @@ const shots::Registration noRecord{"PlayNoMovesNeverOwned", [](test::GameHarness
                                        dialog("BuyMovesLayer", "0");
                                    }};
 const shots::Registration bossWon{"PlayBossResultWon", [](test::GameHarness& game) {
-                                      startLevel(game, 3.5f, kBossLevel);
+                                      startBossLevel(game);
                                       // The goals' pieces are the boss's hit points: more than it has beats it.
                                       collect(1.5f);
                                       dialog("BattleScoreLayer", "1");
                                   }};
 const shots::Registration bossNoMoves{"PlayBossNoMoves", [](test::GameHarness& game) {
-                                          startLevel(game, 3.5f, kBossLevel);
+                                          startBossLevel(game);
                                           GameData::getInstance()->GetUserData()->tools.push_back(
                                               std::make_shared<Tool>(Tool{BuyMovesLayer::kExtraMovesTool, 0, 0}));
                                           dialog("BuyMovesLayer", "1");

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -78,7 +79,13 @@ bool take(const shots::Shot& shot, const Orientation& orientation, const std::fi
         std::fprintf(stderr, "%s: the game did not start\n", shot.name.c_str());
         return false;
     }
-    shot.show(game);
+    try {
+        shot.show(game);
+    } catch (const std::exception& failure) {
+        // A shot whose screen cannot be brought up says why, and the others are still taken.
+        std::fprintf(stderr, "%s: %s\n", shot.name.c_str(), failure.what());
+        return false;
+    }
     game.wait(kSettleSeconds);
     const engine::Image picture = game.picture();
     const std::filesystem::path file = folder / (shot.name + "_" + orientation.name + ".png");

@@ -24,7 +24,7 @@ GameView_Lottery* openSlots(test::GameHarness& game, int level = 20,
                             const std::function<void(GameModel_Lottery&)>& prepare = {})
 {
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-    for (const char* sheet : {"common.plist", "map.plist"})
+    for (const char* sheet : {"common.plist", "map.plist", "tools.plist"})
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     MGF_App* app = MGF_App::getInstance();
     app->sound_setOn(false);

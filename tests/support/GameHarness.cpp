@@ -53,6 +53,10 @@ GameHarness::GameHarness(Options options)
       m_application(m_game, launchOptions(m_options, m_dataPath))
 {
     director().reset();
+    if (!m_options.startFrom.empty())
+        std::filesystem::copy(m_options.startFrom, m_dataPath,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
     // As the host does, the game's configuration and levels are put where the game reads them and a package may
     // replace them.
     std::string error;
@@ -156,6 +160,13 @@ void GameHarness::pressBack()
     director().getEventDispatcher().keyPressed(engine::KeyCode::Back);
     step();
     director().getEventDispatcher().keyReleased(engine::KeyCode::Back);
+    step();
+}
+
+void GameHarness::resize(engine::Size pixels)
+{
+    director().setFrameSize(pixels);
+    m_game.onResized(pixels);
     step();
 }
 

@@ -42,6 +42,8 @@ public:
         std::filesystem::path dataFolder;
         /// Where the manual clock starts; a game started again goes on from where the last one stopped.
         double startTime = 1767225600;
+        /// A data folder whose files the game finds in its own as it starts, as after quitting and coming back.
+        std::filesystem::path startFrom;
     };
 
     /// The time of day the manual clock starts at unless the options say otherwise: 2026-01-01 00:00 UTC.
@@ -79,6 +81,8 @@ public:
 
     /// The back key, pressed and released, a frame after each.
     void pressBack();
+    /// The window given a new size in pixels, as a turn of the device or a drag of its edge does, and a frame.
+    void resize(engine::Size pixels);
 
     /// What the screen shows now; empty unless drawn.
     engine::Image picture();

@@ -181,7 +181,9 @@ TEST(ContentToolTest, PackedSheetGivesBackEveryPicture)
     const test::TempFolder folder;
     const std::vector<std::tuple<std::string, int, int, int>> pictures = {
         {"wide", 150, 40, 0}, {"tall", 30, 170, 5}, {"square", 64, 64, 9}, {"odd", 33, 17, 1}, {"dot", 9, 9, 4}};
-    folder.write("things.sheet/sheet.json", R"({ "mipmap": true })");
+    // One picture under a second name is packed once.
+    folder.write("things.sheet/sheet.json",
+                 R"({ "mipmap": true, "pictures": { "again.png": { "file": "square.png" } } })");
     std::map<std::string, content::Image> originals;
     uint8_t seed = 1;
     for (const auto& [name, width, height, border] : pictures) {
@@ -189,6 +191,7 @@ TEST(ContentToolTest, PackedSheetGivesBackEveryPicture)
         content::writePng(image, folder.path() / "things.sheet" / (name + ".png"));
         originals[name + ".png"] = std::move(image);
     }
+    originals["again.png"] = originals["square.png"];
     const fs::path plist = folder.path() / "res" / "things.plist";
 
     const content::ProcessResult result = runTool({"sheet", (folder.path() / "things.sheet").string(), plist.string()});
@@ -214,6 +217,10 @@ TEST(ContentToolTest, PackedSheetGivesBackEveryPicture)
         // The extrusion repeats the edge, so a filter that reaches past the frame sees the frame's own colour.
         EXPECT_TRUE(std::equal(texture.at(x - 1, y - 1), texture.at(x - 1, y - 1) + 4, texture.at(x, y)));
     }
+    EXPECT_EQ(frames.find("again.png")->find("rect")->items[0].number,
+              frames.find("square.png")->find("rect")->items[0].number);
+    EXPECT_EQ(frames.find("again.png")->find("rect")->items[1].number,
+              frames.find("square.png")->find("rect")->items[1].number);
 }
 
 } // namespace

@@ -90,11 +90,24 @@ std::optional<PackedSheet> packSheet(const std::vector<Picture>& pictures, const
 {
     std::vector<Trim> trims;
     std::vector<stbrp_rect> cells;
-    for (const Picture& picture : pictures) {
+    // A picture given under several frame names (one drawing shown by several screens) is packed once; its other
+    // names point at the same pixels.
+    std::vector<std::pair<size_t, size_t>> copies; // (picture, the earlier picture it repeats)
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const Picture& picture = pictures[index];
+        const auto same = std::find_if(pictures.begin(), pictures.begin() + long(index), [&](const Picture& other) {
+            return other.image.width == picture.image.width && other.image.height == picture.image.height &&
+                   other.image.pixels == picture.image.pixels;
+        });
+        if (same != pictures.begin() + long(index)) {
+            copies.emplace_back(index, size_t(same - pictures.begin()));
+            trims.emplace_back();
+            continue;
+        }
         const Trim trim = options.trim ? trimOf(picture.image) : Trim{0, 0, picture.image.width, picture.image.height};
         trims.push_back(trim);
         stbrp_rect cell{};
-        cell.id = static_cast<int>(cells.size());
+        cell.id = static_cast<int>(index);
         cell.w = alignUp(trim.width + 2 * options.extrude, options.align);
         cell.h = alignUp(trim.height + 2 * options.extrude, options.align);
         cells.push_back(cell);
@@ -114,6 +127,14 @@ std::optional<PackedSheet> packSheet(const std::vector<Picture>& pictures, const
             sheet.frames.push_back({picture.frame, cell.x + options.extrude, cell.y + options.extrude, trim.width,
                                     trim.height, trim.left, picture.image.height - trim.top - trim.height,
                                     picture.image.width, picture.image.height});
+        }
+        for (const auto& [copy, original] : copies) {
+            const std::string& name = pictures[original].frame;
+            const auto packed = std::find_if(sheet.frames.begin(), sheet.frames.end(),
+                                             [&name](const PackedFrame& frame) { return frame.name == name; });
+            PackedFrame frame = *packed;
+            frame.name = pictures[copy].frame;
+            sheet.frames.push_back(frame);
         }
         std::sort(sheet.frames.begin(), sheet.frames.end(),
                   [](const PackedFrame& a, const PackedFrame& b) { return a.name < b.name; });

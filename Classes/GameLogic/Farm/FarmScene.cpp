@@ -17,6 +17,9 @@ MGF_REGISTER_VIEW(FarmScene)
 namespace {
 
 constexpr const char* kTick = "farm_tick";
+// Farms alive now. A farm opened from a farm is made before the old one goes, so the pictures and movements go
+// with the last of them only.
+int g_liveFarms = 0;
 constexpr float kTickSeconds = 1.0f;
 constexpr int kHarvestGuide = 29;
 // Where the farm's shared pictures are: the counters' icons, the glow, the badges and the row lines.
@@ -33,6 +36,7 @@ Abs_MGF_UI_View* FarmScene::createMe(const std::string& param)
 
 FarmScene::FarmScene(const std::string&)
 {
+    ++g_liveFarms;
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
     // The shared sheets stay when the farm goes; only the farm's own is unloaded with it.
     for (const char* shared : kSharedSheets)
@@ -46,6 +50,8 @@ FarmScene::~FarmScene()
 {
     clearCacheData();
     MGF_App::getInstance()->removeNotifyListener(this);
+    if (--g_liveFarms > 0)
+        return;
     for (const char* file : kGrassFiles)
         engine::ArmatureCache::instance().removeFile(file);
     // The farm's own pictures go with it; what other screens share lives in their sheets.

@@ -4,6 +4,7 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Player/Friend.h"
+#include "GameLogic/Player/GameData.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -95,8 +96,8 @@ void FarmView_FriendsCell::addBadge()
 
 void FarmView_FriendsCell::initFriendData(Friend* person, int index)
 {
-    m_pFriend = person;
     m_nIndex = index;
+    m_strFriendId = person ? person->id : std::string();
     if (!person)
         return;
     m_pName->setString(person->name);
@@ -109,5 +110,10 @@ void FarmView_FriendsCell::initFriendData(Friend* person, int index)
 void FarmView_FriendsCell::selCallBack(engine::Object*, engine::ui::TouchEventType type)
 {
     if (type == engine::ui::TouchEventType::Ended && m_fnSelectCallback)
-        m_fnSelectCallback(m_pFriend);
+        m_fnSelectCallback(getFriend());
+}
+
+Friend* FarmView_FriendsCell::getFriend() const
+{
+    return m_strFriendId.empty() ? nullptr : GameData::getInstance()->getFriendByUUID(m_strFriendId);
 }

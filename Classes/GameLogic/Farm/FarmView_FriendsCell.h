@@ -3,6 +3,7 @@
 #include "engine/ui/Widget.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Label;
@@ -23,7 +24,9 @@ public:
     void initFriendData(Friend* person, int index);
     void selCallBack(engine::Object* sender, engine::ui::TouchEventType type);
 
-    Friend* getFriend() const { return m_pFriend; }
+    /// The row's friend as the player data has them now; null once they are no longer in the list. The list is
+    /// rebuilt whenever the social network answers, also while the rows show.
+    Friend* getFriend() const;
     engine::Sprite* getStealBadge() const { return m_pBadge; }
     engine::Label* getNameLabel() const { return m_pName; }
     GameWidget_Avatar* getPicture() const { return m_pPicture; }
@@ -37,6 +40,6 @@ private:
     GameWidget_Avatar* m_pPicture = nullptr;
     engine::Label* m_pName = nullptr;
     engine::Sprite* m_pBadge = nullptr;
-    Friend* m_pFriend = nullptr;
+    std::string m_strFriendId;
     int m_nIndex = 0;
 };

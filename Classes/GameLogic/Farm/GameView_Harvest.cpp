@@ -26,7 +26,7 @@ constexpr std::size_t kRowArguments = 4;
 // The rows draw from shared sheets that the screen under the list may not have loaded: the invite dialog opens it
 // over the menu. The first frame of each stands for its sheet.
 constexpr std::pair<const char*, const char*> kRowSheets[] = {
-    {"bean.png", "map.plist"}, {"booster_plus_one.png", "board.plist"}, {"xuxian.png", "ui.plist"}};
+    {"bean.png", "map.plist"}, {"booster_plus_one.png", "tools.plist"}, {"xuxian.png", "ui.plist"}};
 
 const char* frameOf(HarvestType kind)
 {

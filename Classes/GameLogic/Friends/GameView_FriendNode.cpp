@@ -3,6 +3,7 @@
 #include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Player/Friend.h"
+#include "GameLogic/Player/GameData.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -98,13 +99,18 @@ void GameView_FriendNode::setSend(bool sent)
 
 void GameView_FriendNode::initFriendData(Friend* person, int index)
 {
-    m_pFriend = person;
+    m_strFriendId = person ? person->id : std::string();
     m_nIndex = index;
     if (!person)
         return;
     m_pName->setString(person->name);
     if (!m_bDefaultIcon)
         m_pPicture->showFriend(person);
+}
+
+Friend* GameView_FriendNode::getFriend() const
+{
+    return m_strFriendId.empty() ? nullptr : GameData::getInstance()->getFriendByUUID(m_strFriendId);
 }
 
 std::string GameView_FriendNode::getNameText() const

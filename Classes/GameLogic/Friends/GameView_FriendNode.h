@@ -30,7 +30,9 @@ public:
     void setDefaultIcon(bool useDefault) { m_bDefaultIcon = useDefault; }
     /// The friend shown (owned by the player data) and its place in the list the row was made from.
     void initFriendData(Friend* person, int index);
-    Friend* getFriend() const { return m_pFriend; }
+    /// The row's friend as the player data has them now, found by id; null once they are no longer in the list,
+    /// which is rebuilt whenever the social network answers, also while the rows show.
+    Friend* getFriend() const;
     int getIndex() const { return m_nIndex; }
     std::string getNameText() const;
     GameWidget_Avatar* getAvatar() const { return m_pPicture; }
@@ -48,5 +50,5 @@ private:
     engine::Sprite* m_pSendSprite = nullptr;
     engine::Sprite* m_pCheckBox = nullptr;
     engine::Label* m_pName = nullptr;
-    Friend* m_pFriend = nullptr;
+    std::string m_strFriendId;
 };

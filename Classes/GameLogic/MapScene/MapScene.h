@@ -98,7 +98,6 @@ public:
     {
         kFriendsTag = 1,
         kMailTag = 2,
-        kAskLivesTag = 3,
         kSendLivesTag = 4,
     };
     engine::Node* getBottomBar() const { return m_pBottomBar; }
@@ -213,6 +212,8 @@ private:
     engine::ui::Button* m_pFirstBuyBtn = nullptr;
     engine::ui::Button* m_pDiscountBtn = nullptr;
     engine::ui::Button* m_pVideoBtn = nullptr;
+    /// The side buttons' scale for the screen's shape; a press springs back to it.
+    float m_fSideButtonScale = 1.0f;
     engine::Node* m_pFarmBadge = nullptr;
     engine::Node* m_pFarmGlow = nullptr;
     engine::Label* m_pFarmNum = nullptr;

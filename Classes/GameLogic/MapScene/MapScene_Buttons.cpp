@@ -93,7 +93,6 @@ void MapScene::addBottomBar()
         m_pBottomBar->addChild(settings);
     }
     addBarButton("ui_sendlife.png", kSendLivesTag, x, row);
-    addBarButton("ui_asklife.png", kAskLivesTag, x, row);
     addBarButton("ui_addfriend.png", kFriendsTag, x, row);
     addMailBadge(addBarButton("ui_message.png", kMailTag, x, row));
     m_pBottomBar->setAnchorPoint({0, 0});
@@ -137,11 +136,12 @@ engine::ui::Button* MapScene::addSideButton(const char* frame, const char* name,
     if (!button)
         return nullptr;
     button->setName(name);
-    button->addTouchEventListener([action](engine::Object* sender, engine::ui::TouchEventType type) {
+    // The button is the map's child, so the map outlives its listener.
+    button->addTouchEventListener([this, action](engine::Object* sender, engine::ui::TouchEventType type) {
         auto* widget = static_cast<engine::ui::Widget*>(sender);
-        GameHelper::updateButtonState(widget, type, 1.0f, nullptr);
+        GameHelper::updateButtonState(widget, type, m_fSideButtonScale, nullptr);
         if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Cancelled)
-            widget->setScale(1.0f);
+            widget->setScale(m_fSideButtonScale);
         if (type == engine::ui::TouchEventType::Ended && action)
             action();
     });
@@ -229,6 +229,7 @@ void MapScene::placeSideButtons()
     // A landscape screen is short: the side buttons shrink so that both columns keep clear of the bars.
     constexpr float kTallEnough = 640;
     const float scale = view.width > view.height ? std::min(1.0f, view.height / kTallEnough) : 1.0f;
+    m_fSideButtonScale = scale;
     auto sizeOf = [scale](const engine::Node* node) { return node->getContentSize() * scale; };
     for (engine::Node* button : {m_pFarmBtn, m_pLotteryBtn, m_pFirstBuyBtn, m_pDiscountBtn, m_pVideoBtn})
         if (button)
@@ -284,7 +285,6 @@ void MapScene::buttonCallback(engine::Node* sender)
     case kFriendsTag: name = "GameView_Friends"; break;
     case kMailTag: name = "GameView_Mail"; break;
     case kSendLivesTag: name = "GameView_SendLives"; break;
-    case kAskLivesTag: name = "GameView_AskLives"; break;
     default: return;
     }
     MGF_App::getInstance()->effect_play_click();

@@ -13,8 +13,9 @@ MGF_REGISTER_VIEW(AlertPanel)
 
 namespace {
 
-constexpr int kMessageWidth = 537;
-constexpr float kMessageScale = 0.5f;
+constexpr int kMessageWidth = 700;
+constexpr float kMessageScale = 0.75f;
+constexpr engine::Color4B kInk{107, 58, 26, 255};
 constexpr float kTitleBend = 0.15f;
 
 AlertType typeOf(const std::string& param)
@@ -74,8 +75,11 @@ void AlertPanel::setTitle(const char* section)
 void AlertPanel::configurePanel()
 {
     engine::ui::Widget* labelLayer = find("LabelLayer");
-    m_pMessage = GameUtils::createGameLabel("", GameLabelStyle::BlackOutline, GameLabelSize::Large,
-                                            engine::TextAlign::Centre, kMessageWidth);
+    m_pMessage = GameUtils::createGameLabel("", GameLabelStyle::Plain, GameLabelSize::Large, engine::TextAlign::Centre,
+                                            kMessageWidth);
+    // Ink on the paper, as every dialog writes.
+    if (m_pMessage)
+        m_pMessage->setTextColor(kInk);
     if (m_pMessage && labelLayer) {
         m_pMessage->setPosition(labelLayer->getContentSize().width / 2, labelLayer->getContentSize().height / 2);
         m_pMessage->setScale(kMessageScale);

@@ -17,7 +17,11 @@ namespace {
 constexpr const char* kLayout = "BattleGoals.json";
 constexpr const char* kGone = "notify_goals_view_disappear";
 constexpr int kCells = 4;
-constexpr float kIconScale = 0.45f;
+/// A goal's picture fills this share of its cell's width, above the count; the pictures are drawn at several sizes,
+/// so a fixed scale would show some of them as specks.
+constexpr float kIconShare = 0.8f;
+/// The picture's centre, as a share of the cell's height from its foot.
+constexpr float kIconHeightShare = 0.62f;
 
 } // namespace
 
@@ -82,8 +86,10 @@ void BattleGoalsLayer::configurePanel()
             continue;
         cell->setVisible(true);
         if (engine::Sprite* icon = GameWidget_GoalPiece::createPieceIcon(goals[size_t(i)])) {
-            icon->setScale(kIconScale);
-            icon->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height / 2);
+            const engine::Size room = cell->getContentSize();
+            if (icon->getContentSize().width > 0)
+                icon->setScale(kIconShare * room.width / icon->getContentSize().width);
+            icon->setPosition(room.width / 2, room.height * kIconHeightShare);
             cell->addChild(icon);
         }
         setText("ItemCount_" + n, goals[size_t(i)].required);

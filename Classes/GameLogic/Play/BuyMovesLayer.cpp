@@ -96,8 +96,14 @@ void BuyMovesLayer::configurePanel()
     onTap("CloseButton", [this] { giveUp(); });
     if (!GameModel_Chessboard::csp_instance)
         return;
-    if (const ToolConfigData* tool = ConfigData::getInstance()->getToolById(kExtraMovesTool))
+    if (const ToolConfigData* tool = ConfigData::getInstance()->getToolById(kExtraMovesTool)) {
         setText("CostLabel", std::abs(tool->priceAfter));
+        // A price above 0 is in diamonds, below it in beans.
+        if (engine::ui::Widget* diamond = find("CostDiamond"))
+            diamond->setVisible(tool->priceAfter > 0);
+        if (engine::ui::Widget* bean = find("CostBean"))
+            bean->setVisible(tool->priceAfter < 0);
+    }
     setText("Title", text("info_play", "info_noMoves"));
     showGoals();
     // Without a record of the booster there is nothing to offer: the player can only give up, so no Buy button

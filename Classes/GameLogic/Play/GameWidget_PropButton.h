@@ -58,6 +58,7 @@ private:
     int m_nCount = -1;
     int m_nRate = 100;
     bool m_bClickAni = false;
+    engine::Sprite* m_pDisc = nullptr;
     engine::Sprite* m_pIcon = nullptr;
     engine::ProgressNode* m_pMask = nullptr;
     engine::Sprite* m_pBadge = nullptr;

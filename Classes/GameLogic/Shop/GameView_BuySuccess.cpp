@@ -18,6 +18,7 @@ constexpr float kTitleScale = 0.9f;
 constexpr float kBadgeLabelScale = 0.8f;
 constexpr float kBadgeLabelDrop = 2;
 constexpr float kTextShift = 15;
+constexpr float kBoosterScale = 1.8f;
 
 struct Bought
 {
@@ -80,8 +81,11 @@ void GameView_BuySuccess::showWhatWasBought()
         return;
     GameUtils::addTitleFormConf(getPanel(), "titleBg", kTitles, "title_" + MGF_Helper::string_itoa(m_nType),
                                 kTitleScale);
-    if (icon)
+    if (icon) {
         icon->loadTexture(tool->icon + ".png");
+        // A booster's picture is drawn smaller than the currencies' pictures that share this place.
+        icon->setScale(kBoosterScale);
+    }
     if (tool->amount > 1)
         showAmount(tool->amount);
 }

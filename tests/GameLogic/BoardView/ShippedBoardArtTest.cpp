@@ -1,5 +1,6 @@
 // The board's pictures and armatures as the content build leaves them, read with the engine's own readers.
 #include "GameLogic/BoardView/BoardViewHelper.h"
+#include "GameLogic/BoardView/GameMgr_Asset.h"
 #include "GameLogic/BoardView/GameWidget_ChessPiece.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
@@ -115,6 +116,30 @@ TEST_F(ShippedBoardArtTest, TheBoardsPicturesAreInItsSheets)
     for (const char* name :
          {"booster_arrow.png", "play_comb_1.png", "play_comb_5.png", "booster_locked.png", "booster_no.png"})
         EXPECT_NE(frames.getSpriteFrameByName(name), nullptr) << name;
+    EXPECT_TRUE(misses.empty()) << misses.front();
+}
+
+TEST_F(ShippedBoardArtTest, EachBoosterIsOnePictureUnderEveryNameTheScreensUse)
+{
+    auto& frames = engine::SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("tools.plist"));
+    constexpr int kBoosters = 11;
+    for (int id = 1; id <= kBoosters; ++id) {
+        SCOPED_TRACE(id);
+        // The shop's small and large pictures, the level-start slots' and the play screen's button.
+        const engine::SpriteFrame* own = frames.getSpriteFrameByName("tool_" + std::to_string(id) + ".png");
+        ASSERT_NE(own, nullptr);
+        std::vector<std::string> names = {"tool_big_" + std::to_string(id) + ".png"};
+        if (const std::string button = GameMgr_Asset::getPropIconPathByID(id); button != "booster_locked.png")
+            names.push_back(button);
+        for (const std::string& name : names) {
+            const engine::SpriteFrame* frame = frames.getSpriteFrameByName(name);
+            ASSERT_NE(frame, nullptr) << name;
+            EXPECT_EQ(frame->getTexture(), own->getTexture()) << name;
+            EXPECT_EQ(frame->getRect().origin.x, own->getRect().origin.x) << name;
+            EXPECT_EQ(frame->getRect().origin.y, own->getRect().origin.y) << name;
+        }
+    }
     EXPECT_TRUE(misses.empty()) << misses.front();
 }
 

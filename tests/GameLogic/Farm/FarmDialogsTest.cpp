@@ -51,18 +51,19 @@ TEST_F(FarmDialogsTest, TheHarvestListShowsOneRowForEachKnownGainAndAToolAlwaysO
     ASSERT_NE(list, nullptr);
     list->addHarvest(HARVEST_BEAN, 240, true, 0);
     list->addHarvest(HARVEST_DIAMOND, 5, true, 0);
+    // A tool shows its picture by the name the tool table gives.
     list->addHarvest(HARVEST_TOOL, 7, true, 1);
     // A tool the table lacks, or a kind that is none, adds no row.
     list->addHarvest(HARVEST_TOOL, 1, true, 404);
     list->addHarvest(static_cast<HarvestType>(5), 1, true, 0);
-    EXPECT_THAT(rows(list.get()), ElementsAre("bean.png x240", "diamond_1.png x5", "booster_shovel.png x1"));
+    EXPECT_THAT(rows(list.get()), ElementsAre("bean.png x240", "diamond_1.png x5", "tool_1.png x1"));
     // Openers that know the list only by name give the row as text; a short or foreign command adds nothing.
     list->doCommand("addHarvest", {"1", "12", "1", "0"});
     list->doCommand("addHarvest", {"0", "3"});
     list->doCommand("addHarvest", {"seeds", "3", "1", "0"});
     list->doCommand("end_loading", {"0", "3", "1", "0"});
     EXPECT_THAT(rows(list.get()),
-                ElementsAre("bean.png x240", "diamond_1.png x5", "booster_shovel.png x1", "diamond_1.png x12"));
+                ElementsAre("bean.png x240", "diamond_1.png x5", "tool_1.png x1", "diamond_1.png x12"));
 }
 
 TEST_F(FarmDialogsTest, ClosingTheHarvestListRunsItsCallbackOnceAndTellsARunningGuide)

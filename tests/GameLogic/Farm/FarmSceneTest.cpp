@@ -12,6 +12,7 @@
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -230,6 +231,54 @@ TEST_F(FarmSceneTest, AFailedHarvestShowsTheBackEndsReasonAndTheNextTapOnlyLetsG
     EXPECT_EQ(shown<CustomAlert>(), nullptr);
     tap(farm->getFarmPlantByPlantId(kCarrot)->getTouchArea());
     EXPECT_EQ(farm->getSelectedPlantId(), -1);
+}
+
+// A farm opened while a farm is on screen is made before the old one goes; the old one takes none of the
+// pictures and movements the new one draws.
+TEST_F(FarmSceneTest, AFarmOpenedFromAFarmKeepsItsPictures)
+{
+    openFarm(1);
+    app().jumpView("FarmScene", "", 0);
+    advance(0.2f);
+    answer();
+    advance(1.0f);
+    auto* farm = dynamic_cast<FarmScene*>(screen());
+    ASSERT_NE(farm, nullptr);
+    for (const char* frame : {"dig.png", "land.png", "xuecao3.png", "xuecao4.png"})
+        EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame(frame)) << frame;
+    ASSERT_NE(farm->getFarmPlantByPlantId(1), nullptr);
+}
+
+// The social network's answer rebuilds the friend list while the friends' farms are on screen; a row tapped
+// afterwards still visits its friend.
+TEST_F(FarmSceneTest, ARowOfTheFriendsFarmsOutlivesARebuiltFriendList)
+{
+    FarmScene* farm = openFarm(1);
+    answer();
+    tap(farm->getFriendsButton());
+    auto* list = shown<FarmView_Friend>();
+    ASSERT_NE(list, nullptr);
+    auto* hazel = dynamic_cast<FarmView_FriendsCell*>(list->getListView()->getItems()[0].get());
+    auto* last = dynamic_cast<FarmView_FriendsCell*>(list->getListView()->getItems().back().get());
+    ASSERT_NE(hazel, nullptr);
+    ASSERT_NE(last, nullptr);
+    auto& friends = GameData::getInstance()->GetUserData()->friends;
+    std::vector<std::shared_ptr<Friend>> rebuilt;
+    for (const auto& known : friends)
+        rebuilt.push_back(std::make_shared<Friend>(std::move(*known)));
+    friends = std::move(rebuilt);
+    ASSERT_NE(hazel->getFriend(), nullptr);
+    EXPECT_EQ(hazel->getFriend(), friends[0].get());
+    // A friend who left the list leaves their row with nobody to visit.
+    friends.pop_back();
+    EXPECT_EQ(last->getFriend(), nullptr);
+
+    actions.clear();
+    tap(hazel, 1.0f);
+    EXPECT_THAT(actions, ElementsAre("getFarmData"));
+    answer();
+    advance(1.0f);
+    EXPECT_EQ(farm->getFriendName()->getString(), "Hazel");
 }
 
 TEST_F(FarmSceneTest, VisitingAFriendBehindTheCloudsAndTakingFromARipePlant)

@@ -153,6 +153,20 @@ TEST_F(FriendDialogsTest, AFirstListComesTickedAndASendMarksOnlyTheTickedRowsFor
     EXPECT_TRUE(shows(dialog, "gou"));
 }
 
+// The social network's answer rebuilds the friend list while a picker shows; its rows still send to their friends.
+TEST_F(FriendDialogsTest, APickerSendsToItsFriendsAfterTheFriendListWasRebuilt)
+{
+    auto* dialog = openPicker<GameView_SendLives>("GameView_SendLives");
+    auto& friends = GameData::getInstance()->GetUserData()->friends;
+    std::vector<std::shared_ptr<Friend>> rebuilt;
+    for (const auto& known : friends)
+        rebuilt.push_back(std::make_shared<Friend>(std::move(*known)));
+    friends = std::move(rebuilt);
+    tap(dialog, "btnSend");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0], HasSubstr(R"("getList":["sf_1","sf_2","sf_3"])"));
+}
+
 TEST_F(FriendDialogsTest, WithNobodyTickedAskingStillSendsAndSendingLivesDoesNot)
 {
     auto* lives = openPicker<GameView_SendLives>("GameView_SendLives");

@@ -75,7 +75,7 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         engine::files::addSearchPath(res.string(), true);
         engine::ui::LayoutReader::reloadStyles();
-        for (const char* sheet : {"common.plist", "ui.plist", "board.plist"})
+        for (const char* sheet : {"common.plist", "ui.plist", "board.plist", "tools.plist"})
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
         ConfigData::getInstance()->initConfig();
     }

@@ -4,6 +4,7 @@
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
 
@@ -49,11 +50,11 @@ TEST_F(MapButtonsTest, TheBottomBarOpensTheSocialDialogsAndNotThePointBehindIt)
     reach(12);
     MapScene* map = showMap();
     ASSERT_NE(map, nullptr);
-    for (int tag : {MapScene::kFriendsTag, MapScene::kMailTag, MapScene::kSendLivesTag, MapScene::kAskLivesTag})
+    for (int tag : {MapScene::kFriendsTag, MapScene::kMailTag, MapScene::kSendLivesTag})
         tap(map->getBottomBar()->getChildByTag(tag));
     tap(map->getBottomBar()->getChildByName("SettingsButton"));
-    EXPECT_THAT(opened(), ElementsAre("GameView_Friends()", "GameView_Mail()", "GameView_SendLives()",
-                                      "GameView_AskLives()", "GameSettingLayer(1)"));
+    EXPECT_THAT(opened(),
+                ElementsAre("GameView_Friends()", "GameView_Mail()", "GameView_SendLives()", "GameSettingLayer(1)"));
 }
 
 TEST_F(MapButtonsTest, TheFarmOpensFromPointSixOnceItsDataHasCome)
@@ -80,6 +81,24 @@ TEST_F(MapButtonsTest, TheFarmOpensFromPointSixOnceItsDataHasCome)
     post("notify_get_farm_data", "1_1");
     advance(0.5f);
     EXPECT_EQ(screen()->m_strViewType, "FarmScene");
+}
+
+TEST_F(MapButtonsTest, OnAShortScreenASideButtonSpringsBackToItsSmallerSizeAfterAPress)
+{
+    // Before point six the farm button only answers a press, and it is the one side button that never wiggles.
+    reach(5);
+    MapScene* map = showMap();
+    constexpr engine::Size kLandscape{1280, 720};
+    engine::Director::instance().setFrameSize(kLandscape);
+    app().onChangeScreenSize(int(kLandscape.width), int(kLandscape.height), true,
+                             engine::Director::instance().getRunningScene());
+    engine::Node* farm = map->getSideButton("FarmButton");
+    ASSERT_NE(farm, nullptr);
+    const float laidOut = farm->getScale();
+    ASSERT_LT(laidOut, 1.0f) << "the side buttons shrink to keep clear of the bars";
+    tap(farm);
+    advance(1);
+    EXPECT_FLOAT_EQ(farm->getScale(), laidOut);
 }
 
 TEST_F(MapButtonsTest, TheMailBadgeFollowsTheMailbox)

@@ -110,6 +110,11 @@ TEST_F(BuyMovesLayerTest, WithoutOneTheBoosterIsBoughtAndUsedOnce)
 {
     open(0, 100);
     EXPECT_TRUE(shown(layout(), "ContentLayer"));
+    // The price is in diamonds, and says so.
+    EXPECT_EQ(static_cast<engine::ui::Text*>(engine::ui::Widget::find(layout(), "CostLabel"))->getString(),
+              std::to_string(kPrice));
+    EXPECT_TRUE(shown(layout(), "CostDiamond"));
+    EXPECT_FALSE(shown(layout(), "CostBean"));
     ASSERT_TRUE(tap(layout(), "BuyMoves"));
     advance(1);
     EXPECT_EQ(GameData::getInstance()->GetUserData()->money, 100 - kPrice);

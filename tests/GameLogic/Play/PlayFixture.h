@@ -45,7 +45,7 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         engine::files::addSearchPath((buildFolder() / "res").string(), true);
         engine::ui::LayoutReader::reloadStyles();
-        for (const char* sheet : {"common.plist", "board.plist", "pieces.plist"})
+        for (const char* sheet : {"common.plist", "map.plist", "board.plist", "pieces.plist", "tools.plist"})
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
         std::vector<ScenePoint> points;
         for (int id = 1; id <= kMapPoints; ++id)

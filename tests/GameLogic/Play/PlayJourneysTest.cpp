@@ -16,6 +16,7 @@
 #include "GameLogic/Play/GameWidget_PropSelector.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/Tool.h"
+#include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_UI_Helper.h"
 #include "tests/GameLogic/Play/PlayFixture.h"
 #include "tests/support/TestPlayer.h"
@@ -31,6 +32,8 @@ protected:
 
     PlayJourneysTest()
     {
+        // The application seeds the board's refill from the clock; these journeys play the same boards every run.
+        MGF_Helper::rndSeed(1);
         GameConfig_Play::s_fUserCheckPoint = 0;
         ConfigData::getInstance()->initConfig();
         BoardHost::install(&m_host);
@@ -73,9 +76,12 @@ protected:
         const Tool* tool = GameData::getInstance()->getToolFromUserData(id);
         return tool ? tool->num : -1;
     }
+    /// A booster can set off a chain of specials that runs for more than fifteen seconds before the board is free.
+    static constexpr int kLongestChainFrames = 60 * 60;
+
     void settle(GameView_Play& view)
     {
-        for (int frame = 0; frame < kSettleFrames && !view.getBoard()->isPlayerOperatingMode(); ++frame)
+        for (int frame = 0; frame < kLongestChainFrames && !view.getBoard()->isPlayerOperatingMode(); ++frame)
             advance(1.f / 60);
     }
     bool playUntilADialog(GameView_Play& view) { return playHintsUntil(view, &levelEnded); }

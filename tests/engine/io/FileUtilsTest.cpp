@@ -112,6 +112,23 @@ TEST_F(FileUtilsTest, AFailedAtomicWriteKeepsTheOldFile)
     EXPECT_EQ(entries, 2);
 }
 
+TEST_F(FileUtilsTest, WritesCutOffBeforeTheirRenameAreClearedAwayAndTheirFilesKept)
+{
+    m_folder.write("userData.txt", "old");
+    m_folder.write("userData.txt.unfinished-Ab12Cd", "half of the new");
+    m_folder.write("game_cfg/map.db.unfinished-QQ99zz", "half");
+    // Names that only look alike stay.
+    m_folder.write("notes.unfinished-toolong", "mine");
+    m_folder.write(".unfinished-abcdef", "mine");
+    EXPECT_EQ(files::removeUnfinishedWrites(m_folder.path()), 2);
+    EXPECT_EQ(m_folder.read("userData.txt"), "old");
+    EXPECT_FALSE(std::filesystem::exists(m_folder.path() / "userData.txt.unfinished-Ab12Cd"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.path() / "game_cfg/map.db.unfinished-QQ99zz"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.path() / "notes.unfinished-toolong"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.path() / ".unfinished-abcdef"));
+    EXPECT_EQ(files::removeUnfinishedWrites(m_folder.path() / "nowhere"), 0);
+}
+
 TEST_F(FileUtilsTest, AReplacedFileKeepsItsPermissions)
 {
     m_folder.write("mode", "x");

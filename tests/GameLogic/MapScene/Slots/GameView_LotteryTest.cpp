@@ -39,7 +39,7 @@ protected:
     SlotsTest()
     {
         engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-        for (const char* sheet : {"slotsBg.plist", "lottery.plist", "map.plist"})
+        for (const char* sheet : {"slotsBg.plist", "lottery.plist", "map.plist", "tools.plist"})
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
         ConfigData::getInstance()->ReadToolConfig();
         model = engine::make<GameModel>();
