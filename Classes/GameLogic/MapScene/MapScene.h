@@ -72,6 +72,8 @@ public:
     void moveSprite(float dt);
     void unLockTrue();
     void clickContinue();
+    /// The guide to the farm, when it is due; true when it started.
+    bool showFarmGuide();
 
     // Buttons and what the map hears while it is on the screen
     void buttonCallback(engine::Node* sender);
@@ -197,6 +199,8 @@ private:
     bool m_bUnlocking = false;
     /// A guide took the place of the unlock's next step, which its continue button runs.
     bool m_bGuideHeldStep = false;
+    /// Until the map's first move after it opened.
+    bool m_bOpening = true;
     TopMenu* m_pTopMenu = nullptr;
     int m_nFrameCount = 0;
     float m_fWiggleTime = 0;

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -153,8 +154,14 @@ void MapScene::afterBarsIn()
 
 void MapScene::moveSprite(float)
 {
-    if (!m_bUnlocking)
+    const bool opening = std::exchange(m_bOpening, false);
+    if (!m_bUnlocking) {
+        // The way to the farm is shown on the unlock of its level; a game quit before the map played that unlock
+        // opens the map standing on the level, and the guide comes as the map opens instead.
+        if (opening)
+            showFarmGuide();
         return;
+    }
     const engine::Vec2 here = pointPosition(m_nCurPointId);
     m_bUnlocking = false;
     GameData::getInstance()->mapMoveToNext = false;
@@ -218,14 +225,21 @@ void MapScene::unLockTrue()
 void MapScene::clickContinue()
 {
     // With the farm open, the guide to it comes first; the player picks the level on the way back.
-    if (GameData::getInstance()->farmOpen == 1 && !guideRunning() &&
-        GuideScene::showGuideScene(this, kFarmGuide, GUIDE_OBJ_MAP)) {
-        m_bTouchEnable = true;
+    if (showFarmGuide())
         return;
-    }
     const int id = m_nCurPointId;
     runAction(engine::Sequence::create(engine::DelayTime::create(kBeforeChoice),
                                        engine::CallFunc::create([this, id] { choiceLevel(nullptr, id); })));
+}
+
+bool MapScene::showFarmGuide()
+{
+    // The guide keeps to its own level, where the farm has just opened.
+    if (GameData::getInstance()->farmOpen != 1 || guideRunning() ||
+        !GuideScene::showGuideScene(this, kFarmGuide, GUIDE_OBJ_MAP))
+        return false;
+    m_bTouchEnable = true;
+    return true;
 }
 
 void MapScene::resetUnlockPos()

@@ -3,6 +3,7 @@
 #include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/MapScene/GameView_LevelInfo.h"
 #include "GameLogic/MapScene/MapScene.h"
+#include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
@@ -11,12 +12,14 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
 #include "tests/support/Paths.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -544,6 +547,51 @@ TEST_F(MapGuidesTest, WithTheFarmOpenTheMapLeadsThereInsteadOfToTheLevel)
     tapMiddle(map->getSideButton("FarmButton"));
     EXPECT_FALSE(data().inGuide);
     EXPECT_THAT(data().getGuideIndex(), ElementsAre(2, 26));
+}
+
+} // namespace
+
+namespace {
+
+// A game quit after the farm's level was won but before the map played its unlock opens the map standing on that
+// level, with no unlock to show the way to the farm: the guide comes as the map opens. Past the level, or with the
+// farm shut, nothing comes and the map's points answer as ever.
+TEST_F(MapGuidesTest, AMapOpenedOnTheFarmsLevelWithoutItsUnlockStillLeadsToTheFarm)
+{
+    data().setGuideIndex(2);
+    overlay->overWriteData("");
+    struct Case
+    {
+        int point;
+        int farmOpen;
+        bool leads;
+    };
+    for (const Case& given : {Case{7, 1, false}, Case{6, 0, false}, Case{6, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << "point " << given.point << ", farm switch " << given.farmOpen);
+        data().farmOpen = given.farmOpen;
+        reach(given.point);
+        data().mapMoveToNext = false;
+        opened().clear();
+        app().jumpView("MapScene", "", 0);
+        advance(4);
+        auto* map = dynamic_cast<MapScene*>(screen());
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(data().inGuide, given.leads);
+        if (!given.leads) {
+            engine::ui::ScrollView* scroll = map->getScrollView();
+            scroll->setContentOffset(
+                {0, std::clamp(scroll->getContentSize().height / 2 - map->getPoint(given.point)->getPositionY(),
+                               scroll->minContentOffset().y, 0.f)});
+            advance(0.1f);
+            tapMiddle(map->getPoint(given.point));
+            EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(" + std::to_string(given.point) + ",0)"));
+            continue;
+        }
+        EXPECT_EQ(overlay->getGuideId(), 26);
+        tapMiddle(map->getSideButton("FarmButton"));
+        EXPECT_FALSE(data().inGuide);
+        EXPECT_THAT(data().getGuideIndex(), ElementsAre(2, 26));
+    }
 }
 
 } // namespace
