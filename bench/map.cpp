@@ -8,10 +8,10 @@
 #include "GameLogic/App/GameApplication.h"
 #include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
-#include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Plat/MGF_Plat.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "bench/support/BenchGame.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/render/GlRenderer.h"
@@ -35,7 +35,6 @@ constexpr std::chrono::seconds kStartLimit{30};
 constexpr int kSettleFrames = 120;
 constexpr int kPositions = 24;
 constexpr int kReached = 40;
-constexpr int kGuides = 40;
 constexpr engine::Size kSizes[] = {{720, 1280}, {1280, 720}};
 
 std::filesystem::path programFolder()
@@ -51,24 +50,6 @@ bool loaded()
     auto* menu = static_cast<GameView_MainMenu*>(MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu"));
     return menu && !menu->isLoading() && menu->getChildByName("MainMenuButtons") &&
            menu->getChildByName("MainMenuButtons")->isVisible();
-}
-
-/// A player half way along the road, past every guide, on a later run of the game (no offer opens by itself).
-void halfWay()
-{
-    GameData* data = GameData::getInstance();
-    data->startGameNum = 1;
-    for (int guide = 1; guide <= kGuides; ++guide)
-        data->setGuideIndex(guide);
-    UserData* user = data->GetUserData();
-    user->checkPoints.clear();
-    for (int id = 1; id <= kReached; ++id) {
-        auto record = std::make_shared<CheckPoint>();
-        record->id = id;
-        record->pass = id < kReached;
-        record->star = id < kReached ? 1 + id % 3 : 0;
-        user->checkPoints.push_back(record);
-    }
 }
 
 /// Draw calls of map frames at the given window size, one a position; empty when the game or the map did not come.
@@ -105,7 +86,8 @@ std::vector<int> measure(engine::Size size)
         }
         if (!loaded())
             return calls;
-        halfWay();
+        // A player half way along the road, past every guide, on a later run of the game (no offer opens by itself).
+        bench::BenchGame::halfWay(kReached);
         MGF_App::getInstance()->jumpView("MapScene", "", 0);
         for (int frame = 0; frame < kSettleFrames; ++frame)
             application.frame(kFrame);
