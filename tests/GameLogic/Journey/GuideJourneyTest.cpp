@@ -9,6 +9,7 @@
 #include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/MapScene/buttonSprite.h"
+#include "GameLogic/Play/BattleScoreLayer.h"
 #include "GameLogic/Play/GameView_Play.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/Plant.h"
@@ -54,6 +55,11 @@ constexpr float kJourneyLimit = 3600;
 constexpr float kLook = 0.4f;
 /// Nothing on the map asks for a touch until it has stood still this long.
 constexpr float kMapSettles = 3;
+/// The first boss, whose won result explains itself once its stars have come.
+constexpr int kFirstBoss = 5;
+constexpr int kBossResultGuide = 7;
+/// How many looks a reading player gives that result before going on without its explanation.
+constexpr int kLooksForTheBossGuide = 15;
 constexpr float kFrame = test::GameHarness::kFrame;
 /// The time on the manual clock, kept beside the player's data for the next start.
 constexpr const char* kClockFile = "journey_clock";
@@ -128,6 +134,20 @@ public:
     std::map<int, int> swaps;
 
 private:
+    /// A new player reads the first boss's won result until its explanation comes, for a while.
+    bool waitsForTheBossGuide(const BattleScoreLayer& result)
+    {
+        const std::vector<int>& seen = GameData::getInstance()->getGuideIndex();
+        const bool pending = result.isWon() && result.getLevelId() == kFirstBoss &&
+                             std::ranges::find(seen, kBossResultGuide) == seen.end();
+        if (!pending || m_bossResultLooks >= kLooksForTheBossGuide)
+            return false;
+        ++m_bossResultLooks;
+        return true;
+    }
+
+    int m_bossResultLooks = 0;
+
     std::string followGuide(GuideScene& guide)
     {
         const std::string step = "guide " + std::to_string(guide.getGuideId()) + "." + std::to_string(guide.getStep());
@@ -196,7 +216,9 @@ private:
         if (auto* offer = shown("BuyMovesLayer"))
             return tapWidget(offer, "CloseButton", "no more moves: close");
         // A won level goes on; a lost one is played again.
-        if (auto* result = shown("BattleScoreLayer")) {
+        if (auto* result = shown<BattleScoreLayer>("BattleScoreLayer")) {
+            if (waitsForTheBossGuide(*result))
+                return "";
             const std::string next = tapWidget(result, "NextButton", "result: next");
             return next.empty() ? tapWidget(result, "RetryButton", "result: retry") : next;
         }
