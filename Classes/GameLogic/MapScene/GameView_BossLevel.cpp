@@ -90,6 +90,7 @@ bool GameView_BossLevel::init()
     GameArt::ensureFrame("bean.png", "map.plist");
     if (!initDialog(kLayout))
         return false;
+    GameArt::prefetchPlayBackground(m_nLevelId);
     m_pTopMenu = TopMenu::create();
     addChild(m_pTopMenu, kTopMenuZ);
     configurePanel();

@@ -43,6 +43,9 @@ constexpr float kLandscapeBottomBarScale = 0.8f;
 
 } // namespace
 
+// The country's pictures are kept from start-up; the clouds over the locked countries are not.
+MGF_VIEW_PICTURES(MapScene, [](const std::string&) { return std::vector<std::string>{kCloudFile}; })
+
 MapScene::MapScene(const std::string&) {}
 
 MapScene::~MapScene()
