@@ -285,6 +285,8 @@ TEST_F(SlotsTest, TheCloseButtonTakesTheMachineAwayAndAClosedSpinKeepsItsWin)
     EXPECT_EQ(slots->getParent(), nullptr);
     EXPECT_EQ(engine::AudioPlayer::instance().musicPath(), app().getAudioPath_sound("bg_1")) << "the map's tune";
     EXPECT_EQ(user().bean, 545);
+    advance(0.5f);
+    EXPECT_EQ(dynamic_cast<MapScene*>(screen())->getTopMenu()->getBeanObj()->getString(), "545") << "the map's bar";
     // The back key reaches the machine through the map that holds it.
     const engine::Ptr<GameView_Lottery> second = slots = open();
     dynamic_cast<Abs_MGF_UI_View*>(slots->getParent())->onKeyBack();
