@@ -80,21 +80,20 @@ void FarmScene::loadFarmData()
 // guide that the plot has gone past is passed by, and the next one comes.
 void FarmScene::goOnWithGuides(const Plant& first)
 {
-    const GuideScene* overlay = GuideScene::getInstance();
-    switch (first.phase) {
-    case Plant::kEmpty:
-        // Empty again after the sown plant was harvested: the friends' guide closes the tutorial, if it has not yet.
-        if ((overlay && overlay->isHaveId(kGrowGuide)) || !startGuide(kSowGuide))
-            startGuide(kFriendsGuide);
-        break;
-    case Plant::kRipe:
+    if (first.phase == Plant::kRipe) {
         startGuide(kHarvestGuide);
-        break;
-    default:
-        // Sown, though the sowing guide never saw its reply: the growing plant and its speed-up come now.
-        startGuide(kGrowGuide);
-        break;
+        return;
     }
+    if (first.phase != Plant::kEmpty) {
+        // Growing: the speed-up's guide follows the sowing's at once, and comes here only when a quit took away the
+        // sowing's reply.
+        startGuide(kGrowGuide);
+        return;
+    }
+    // Empty again after the sown plant was harvested: the friends' guide closes the tutorial, if it has not yet.
+    const GuideScene* overlay = GuideScene::getInstance();
+    if ((overlay && overlay->isHaveId(kGrowGuide)) || !startGuide(kSowGuide))
+        startGuide(kFriendsGuide);
 }
 
 void FarmScene::showOwner()

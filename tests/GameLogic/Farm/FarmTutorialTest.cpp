@@ -126,9 +126,9 @@ protected:
     void tapTheLevel(MapScene& map)
     {
         engine::ui::ScrollView* scroll = map.getScrollView();
-        scroll->setContentOffset({0, std::clamp(scroll->getContentSize().height / 2 -
-                                                    map.getPoint(kFarmsLevel)->getPositionY(),
-                                                scroll->minContentOffset().y, 0.f)});
+        scroll->setContentOffset(
+            {0, std::clamp(scroll->getContentSize().height / 2 - map.getPoint(kFarmsLevel)->getPositionY(),
+                           scroll->minContentOffset().y, 0.f)});
         advance(0.1f);
         tap(map.getPoint(kFarmsLevel), 1.5f);
     }
@@ -137,8 +137,7 @@ protected:
 };
 
 class FarmTutorialQuitTest : public FarmTutorialTest, public testing::WithParamInterface<Quit>
-{
-};
+{};
 
 // The map shows the way to the farm once more, by touch through the guide's hole; the farm then shows the guide
 // that its first plot calls for. A farm with nothing to show yet leaves the player free, and the map, with the farm

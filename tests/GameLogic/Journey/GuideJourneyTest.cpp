@@ -59,7 +59,10 @@ constexpr float kMapSettles = 3;
 /// The first boss, whose won result explains itself once its stars have come.
 constexpr int kFirstBoss = 5;
 constexpr int kBossResultGuide = 7;
-/// How many looks a reading player gives that result before going on without its explanation.
+/// How many looks a reading player gives that result before going on without its explanation. The guide comes 0.45 s
+/// after the result and its button once the pig has spoken, a few looks in all; how many depends on where the looks
+/// fall, and the back-end's replies, answered on their own threads after as many frames as the machine's load allows,
+/// shift the looks by a touch or a look now and then on the way here.
 constexpr int kLooksForTheBossGuide = 15;
 constexpr float kFrame = test::GameHarness::kFrame;
 /// The time on the manual clock, kept beside the player's data for the next start.
@@ -125,8 +128,7 @@ class TutorialPlayer
 {
 public:
     TutorialPlayer(test::GameHarness& game, std::vector<int> passedBy) : m_game(game), m_passedBy(std::move(passedBy))
-    {
-    }
+    {}
 
     /// What the player did, for the test's log; empty when there was nothing to do yet.
     std::string act()
@@ -592,7 +594,8 @@ TEST(GuideJourneyTest, AGameQuitAtEveryStepOfTheWayGoesOnToTheEndEachTimeItStart
     std::vector<int> passedBy;
     // JOURNEY_CUTS=n plays the first n cuts, for tracing one.
     const char* only = std::getenv("JOURNEY_CUTS");
-    for (const Cut& cut : std::span(kCuts).first(std::min(only ? std::stoul(only) : std::size(kCuts), std::size(kCuts)))) {
+    const std::size_t cuts = only ? std::min<std::size_t>(std::stoul(only), std::size(kCuts)) : std::size(kCuts);
+    for (const Cut& cut : std::span(kCuts).first(cuts)) {
         ASSERT_TRUE(playToCutAndQuit(folder.path(), cut, passedBy)) << "never reached " << cut.name;
         passedBy.insert(passedBy.end(), cut.passedBy.begin(), cut.passedBy.end());
     }
