@@ -95,7 +95,7 @@ void FarmScene::onEnter()
 {
     Abs_MGF_UI_View::onEnter();
     // From now on in this run the farm carries on its tutorial by itself; the map no longer shows the way here.
-    GameData::getInstance()->farmShown = true;
+    GameData::getInstance()->farmWayShown = true;
     loadFarmData();
 }
 

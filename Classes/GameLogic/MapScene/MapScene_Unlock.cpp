@@ -237,12 +237,16 @@ void MapScene::clickContinue()
 bool MapScene::showFarmGuide()
 {
     // The guide keeps to its own level, where the farm has just opened.
-    if (GameData::getInstance()->farmOpen != 1 || guideRunning())
+    GameData* data = GameData::getInstance();
+    if (data->farmOpen != 1 || guideRunning())
         return false;
-    const bool started = farmTutorialLeft() ? GuideScene::showGuideSceneAgain(this, kFarmGuide, GUIDE_OBJ_MAP)
-                                            : GuideScene::showGuideScene(this, kFarmGuide, GUIDE_OBJ_MAP);
-    if (!started)
+    const bool again = farmTutorialLeft();
+    if (!(again ? GuideScene::showGuideSceneAgain(this, kFarmGuide, GUIDE_OBJ_MAP)
+                : GuideScene::showGuideScene(this, kFarmGuide, GUIDE_OBJ_MAP)))
         return false;
+    // Once a run: a farm that cannot be reached (no connection) does not hold the player at every map.
+    if (again)
+        data->farmWayShown = true;
     m_bTouchEnable = true;
     return true;
 }
@@ -261,13 +265,13 @@ bool MapScene::farmGuideDue() const
 }
 
 // A game quit inside the farm's tutorial leaves its guides unfinished on a farm the player may never open again: the
-// way there is shown once more, until the farm has been on screen in this run; from then on the farm goes on with
-// its guides by itself, and a player who leaves it for the levels is not sent back.
+// way there is shown once more in the next run, unless the farm has been on screen already; from then on the farm
+// goes on with its guides by itself, and a player who leaves it for the levels is not sent back.
 bool MapScene::farmTutorialLeft() const
 {
     const GameData* data = GameData::getInstance();
     const std::vector<int>& seen = data->getGuideIndex();
-    return !data->farmShown && std::ranges::find(seen, kLastFarmGuide) == seen.end();
+    return !data->farmWayShown && std::ranges::find(seen, kLastFarmGuide) == seen.end();
 }
 
 void MapScene::resetUnlockPos()

@@ -102,7 +102,7 @@ protected:
         data().clearGuideData();
         for (const int id : seen)
             data().setGuideIndex(id);
-        data().farmShown = false;
+        data().farmWayShown = false;
         overlay = dynamic_cast<GuideScene*>(MGF_Mgr_DynamicView::createView("GuideScene", ""));
         ASSERT_NE(overlay, nullptr);
         overlay->setVisible(false);
@@ -183,6 +183,29 @@ INSTANTIATE_TEST_SUITE_P(
                     // The plant was harvested as its list opened: the friends' guide closes the tutorial.
                     Quit{"WithTheHarvestListOpen", {2, 26, 27, 28}, Plot::Harvested, 30}),
     [](const testing::TestParamInfo<Quit>& info) { return std::string(info.param.name); });
+
+// Without a connection the farm cannot open: the way there is shown once in the run, and the next map leaves the
+// player to the farm's level.
+TEST_F(FarmTutorialTest, AFarmOutOfReachIsShownTheWayToOnceARun)
+{
+    leavePlot(Plot::Empty);
+    startAgain({2, 26});
+    MapScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(guideShown(kWayToTheFarm));
+    tap(map->getSideButton("FarmButton"));
+    fail();
+    advance(1.0f);
+    EXPECT_EQ(screen(), map);
+    EXPECT_THAT(opened(), Contains("AlertPanel(3)"));
+    EXPECT_FALSE(data().inGuide);
+    map = openMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(data().inGuide);
+    opened().clear();
+    tapTheLevel(*map);
+    EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(6,0)"));
+}
 
 // With the farm's tutorial seen to its end, the map opens on the farm's level as on any other.
 TEST_F(FarmTutorialTest, AFinishedFarmTutorialLeavesTheMapToItsLevels)
