@@ -80,8 +80,11 @@ Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
         return nullptr;
     }
     Texture* texture = Texture::createWithData(asBytes(*bytes), mipmaps, file);
-    if (texture)
+    if (texture) {
         remember(file, texture);
+        // Uploaded with the decode, whose frame already pays for a picture, rather than in a later frame that draws.
+        texture->glName();
+    }
     return texture;
 }
 
