@@ -112,7 +112,7 @@ engine::Node* GameWidget_Chessboard::addItemSpider(int, int, GameModel_ChessItem
 
 void GameWidget_Chessboard::addItemSpideSilk()
 {
-    // Spider silk is drawn by nothing yet; the walk only records where it would go.
+    // Active spiders are logged where they sit; no silk is drawn over the cells around them.
     GameModel_Chessboard* model = getModel();
     for (int y = 0; y < model->getRows(); ++y) {
         for (int x = 0; x < model->getCols(); ++x) {
