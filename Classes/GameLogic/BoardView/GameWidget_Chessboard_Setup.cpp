@@ -44,11 +44,6 @@ constexpr float kBannerLeave = 0.4f;
 constexpr float kBannerRise = 40;
 constexpr float kBannerBack = 0.7f;
 constexpr int kCloseBomb = 3;
-
-bool isSpiderActive(const GameModel_ChessItemInfo& piece)
-{
-    return piece.m_nType == PieceType::Spider && piece.m_nStage >= 1 && (piece.m_nStage - 1) % 10 == 0;
-}
 } // namespace
 
 void GameWidget_Chessboard::chessboard_init()
@@ -78,7 +73,7 @@ void GameWidget_Chessboard::chessboard_init()
             if (!piece || piece->isNull() || !model->getRuleInfo(x, y)->canPlace())
                 continue;
             engine::Node* widget = addItemEx(x, y, x, y, piece);
-            if (!widget || !isSpiderActive(*piece))
+            if (!widget || !piece->isSpiderActivite())
                 continue;
             engine::log("spider:x:%d,y:%d,stauts:%d,tag:%d", x, y, piece->m_nStage, widget->getTag());
             if (engine::Node* marker = addItemSpider(x, y, piece)) {
@@ -116,7 +111,7 @@ void GameWidget_Chessboard::addItemSpideSilk()
     GameModel_Chessboard* model = getModel();
     for (int y = 0; y < model->getRows(); ++y) {
         for (int x = 0; x < model->getCols(); ++x) {
-            if (isSpiderActive(*model->getItemInfo(x, y)))
+            if (model->getItemInfo(x, y)->isSpiderActivite())
                 engine::log("x:%d,y:%d", x, y);
         }
     }
