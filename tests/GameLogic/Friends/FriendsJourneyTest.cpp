@@ -201,6 +201,37 @@ TEST_F(FriendsJourneyTest, ConnectingThenSendingLivesMarksTheRowsAndTheBackEndKe
     EXPECT_THAT(names(dialog->getRows()), ElementsAre("Juniper Oakes"));
 }
 
+// The menu's social button and the connect prompt log in through the player data: the back-end learns the account,
+// the friends come, and the connection reward is paid once.
+TEST_F(FriendsJourneyTest, TheMenusSocialButtonAndTheConnectPromptLogInWithTheBackEnd)
+{
+    Abs_MGF_UI_View* menu = MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu");
+    ASSERT_NE(menu, nullptr);
+    const int diamonds = data().GetUserData()->money;
+    ASSERT_FALSE(data().socialRewardGot);
+    tap(engine::ui::Widget::find(menu, "FacebookButton"));
+    until([] { return data().isFriendDataLoaded(); }, "the friends' records");
+    settle();
+    EXPECT_TRUE(data().isFBLogined());
+    EXPECT_TRUE(data().socialRewardGot);
+    EXPECT_EQ(data().GetUserData()->money, diamonds + 20);
+    ASSERT_FALSE(data().getFBId().empty());
+    EXPECT_THAT(world.ask("getFriend", R"({"fbId":")" + data().getFBId() + R"("})"),
+                HasSubstr(R"("friendName":")" + data().getUserName() + R"(")"));
+
+    // Out again by the same button, then in by the prompt, which closes once connected.
+    tap(engine::ui::Widget::find(menu, "FacebookButton"));
+    settle();
+    EXPECT_FALSE(data().isFBLogined());
+    const engine::Ptr<Abs_GameDialog> prompt = open<Abs_GameDialog>("GameView_ConnectFB", "");
+    ASSERT_NE(prompt, nullptr);
+    tap(prompt.get(), "btnFB");
+    until([] { return data().isFBLogined(); }, "the second login");
+    settle();
+    EXPECT_EQ(prompt->getParent(), nullptr);
+    EXPECT_EQ(data().GetUserData()->money, diamonds + 20);
+}
+
 TEST_F(FriendsJourneyTest, LivesAskedForArriveInTheMailboxAndOneAcceptedIsKept)
 {
     connect();
