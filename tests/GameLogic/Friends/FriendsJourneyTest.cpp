@@ -201,9 +201,9 @@ TEST_F(FriendsJourneyTest, ConnectingThenSendingLivesMarksTheRowsAndTheBackEndKe
     EXPECT_THAT(names(dialog->getRows()), ElementsAre("Juniper Oakes"));
 }
 
-// The menu's social button and the connect prompt log in through the player data: the back-end learns the account,
-// the friends come, and the connection reward is paid once.
-TEST_F(FriendsJourneyTest, TheMenusSocialButtonAndTheConnectPromptLogInWithTheBackEnd)
+// The menu's social button, the settings and the connect prompt log in and out through the player data: the back-end
+// learns the account, the friends come, and the connection reward is paid once.
+TEST_F(FriendsJourneyTest, TheMenuTheSettingsAndTheConnectPromptLogInWithTheBackEnd)
 {
     Abs_MGF_UI_View* menu = MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu");
     ASSERT_NE(menu, nullptr);
@@ -219,10 +219,14 @@ TEST_F(FriendsJourneyTest, TheMenusSocialButtonAndTheConnectPromptLogInWithTheBa
     EXPECT_THAT(world.ask("getFriend", R"({"fbId":")" + data().getFBId() + R"("})"),
                 HasSubstr(R"("friendName":")" + data().getUserName() + R"(")"));
 
-    // Out again by the same button, then in by the prompt, which closes once connected.
-    tap(engine::ui::Widget::find(menu, "FacebookButton"));
-    settle();
+    // Once connected the menu offers no login; the settings log out, then the prompt logs in and closes.
+    EXPECT_FALSE(engine::ui::Widget::find(menu, "FacebookButton")->isVisible());
+    const engine::Ptr<Abs_GameDialog> settings = open<Abs_GameDialog>("GameSettingLayer", "0");
+    ASSERT_NE(settings, nullptr);
+    tap(settings.get(), "FacebookButton");
     EXPECT_FALSE(data().isFBLogined());
+    settings->close();
+    settle();
     const engine::Ptr<Abs_GameDialog> prompt = open<Abs_GameDialog>("GameView_ConnectFB", "");
     ASSERT_NE(prompt, nullptr);
     tap(prompt.get(), "btnFB");
