@@ -215,6 +215,7 @@ TEST_F(FriendsJourneyTest, TheMenuTheSettingsAndTheConnectPromptLogInWithTheBack
     EXPECT_TRUE(data().isFBLogined());
     EXPECT_TRUE(data().socialRewardGot);
     EXPECT_EQ(data().GetUserData()->money, diamonds + 20);
+    EXPECT_FALSE(engine::ui::Widget::find(menu, "FBRewardImage")->isVisible()) << "the reward's marker goes";
     ASSERT_FALSE(data().getFBId().empty());
     EXPECT_THAT(world.ask("getFriend", R"({"fbId":")" + data().getFBId() + R"("})"),
                 HasSubstr(R"("friendName":")" + data().getUserName() + R"(")"));
