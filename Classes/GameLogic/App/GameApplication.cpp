@@ -1,16 +1,13 @@
 #include "GameLogic/App/GameApplication.h"
 
+#include "GameLogic/App/GameAds.h"
 #include "GameLogic/App/GameBoardHost.h"
 #include "GameLogic/App/GameLogic.h"
 #include "GameLogic/App/PlayerDataWiring.h"
-#include "GameLogic/BoardView/GameConfig_Play.h"
-#include "GameLogic/Common/GameAdServices.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Menu/RatePanel.h"
 #include "GameLogic/Model/GameModel.h"
-#include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
-#include "MGF/Plat/MGF_Plat_Ad.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutReader.h"
 #include "platform/SDKManager.h"
@@ -25,27 +22,6 @@ class RatePrompt : public SDKRatePanel
 {
 public:
     void showRatePanel() override { RatePanel::showRatePanel(); }
-};
-
-/// The advertising calls' questions, answered by the player data and the play settings; their requests go to the
-/// host's ad service.
-class GameAds final : public GameAdServices
-{
-public:
-    int isNeedPlayAd() override { return GameData::getInstance()->isNeedPlayAd(); }
-    bool hasFirstPurchase() const override { return GameData::getInstance()->firstPurchaseDone; }
-    int getAdSwitch() const override { return GameData::getInstance()->ad1; }
-    bool isGameMaster() const override { return GameConfig_Play::s_bIsGM; }
-    void showAd(int kind, const std::string& networks) override { MGF_Plat_Ad::showAd(kind, networks); }
-    void hideAd() override { MGF_Plat_Ad::hideAd(); }
-    void postAdReadyStatus(int kind, const std::vector<std::string>& networks) override
-    {
-        MGF_Plat_Ad::postAdReadyStatus(kind, networks);
-    }
-    bool getAdReadyStatus(int kind, const std::vector<std::string>& networks) override
-    {
-        return MGF_Plat_Ad::getAdReadyStatus(kind, networks);
-    }
 };
 
 /// The upward reaches of the lower layers, pointed at the objects that answer them.
