@@ -74,6 +74,10 @@ public:
     void clickContinue();
     /// The guide to the farm, when it is due; true when it started.
     bool showFarmGuide();
+    /// Whether the farm's tutorial waits unfinished, with neither the farm nor the way there shown in this run.
+    bool farmTutorialLeft() const;
+    /// Whether the guide to the farm may still come on this map.
+    bool farmGuideDue() const;
 
     // Buttons and what the map hears while it is on the screen
     void buttonCallback(engine::Node* sender);
@@ -103,6 +107,7 @@ public:
     engine::Node* getBottomBar() const { return m_pBottomBar; }
     engine::Node* getSideButton(const std::string& name) const;
     engine::Node* getMailBadge() const { return m_pMailBadge; }
+    engine::Node* getFarmBadge() const { return m_pFarmBadge; }
     engine::Node* getFarmGlow() const { return m_pFarmGlow; }
 
     // Friends' pictures
@@ -158,6 +163,7 @@ private:
     void addSideButtons();
     engine::ui::Button* addSideButton(const char* frame, const char* name, std::function<void()> action);
     void addFarmBadge();
+    static int freePlots();
     void placeSideButtons();
     void listen();
     void openSettings();
