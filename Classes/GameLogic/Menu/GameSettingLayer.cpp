@@ -5,7 +5,6 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Menu/AlertPanel.h"
 #include "GameLogic/Menu/MenuText.h"
-#include "GameLogic/Menu/SocialAccount.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Plat/MGF_Plat.h"
 #include "MGF/Util/MGF_Helper.h"
@@ -16,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 MGF_REGISTER_VIEW(GameSettingLayer)
 
@@ -74,7 +74,7 @@ void GameSettingLayer::configurePanel()
         label->setScale(kVersionShare * g_uiBgWidth / label->getContentSize().width);
     if (engine::ui::Widget* social = find("FacebookButton"))
         m_pSocialTitle = engine::ui::Widget::find(social, "Title");
-    refreshSocialServieState(SocialAccount::isConnected());
+    refreshSocialServieState(GameData::getInstance()->isFBLogined());
     if (engine::ui::Widget* reward = find("FBRewardImage"))
         reward->setVisible(!GameData::getInstance()->socialRewardGot);
     if (engine::ui::Widget* line = find("SoundRedLine"))
@@ -136,17 +136,23 @@ void GameSettingLayer::configureButtons()
         if (m_nMode > Map)
             releaseBoard();
     });
-    onTap("FacebookButton",
-          [] { SocialAccount::isConnected() ? SocialAccount::disconnect() : SocialAccount::connect(); });
+    onTap("FacebookButton", [] {
+        GameData* data = GameData::getInstance();
+        data->isFBLogined() ? data->FBLogout() : data->FBLogin();
+    });
     onTap("PrivacyButton", [this] { openTextPanel("1"); });
     onTap("TermsButton", [this] { openTextPanel("2"); });
 }
 
 void GameSettingLayer::configureTitles()
 {
-    static constexpr const char* kTitles[][2] = {
-        {"about", "back_maimenu"}, {"back_maimenu", "back_map"}, {"quit_level", "back_game"}};
-    const bool known = m_nMode >= MainMenu && m_nMode <= Play;
+    // The farm and the slot machine, like a level, lead back to the map or carry on where the player was.
+    static constexpr const char* kTitles[][2] = {{"about", "back_maimenu"},
+                                                 {"back_maimenu", "back_map"},
+                                                 {"quit_level", "back_game"},
+                                                 {"back_map", "back_game"},
+                                                 {"back_map", "back_game"}};
+    const bool known = m_nMode >= MainMenu && m_nMode < static_cast<int>(std::size(kTitles));
     engine::ui::Widget* first = find("CustomButton_1");
     engine::ui::Widget* second = find("CustomButton_2");
     GameUtils::setLabelString(first ? engine::ui::Widget::find(first, "Title") : nullptr,
