@@ -4,6 +4,9 @@
 // the last line, or of the line before. Each start writes down what it found.
 //
 //   save_drill DATA_FOLDER JOURNAL [STEPS]
+//
+// With DRILL_STOP_AFTER_LOAD set, it stops itself (SIGSTOP) once it has written what it found, so that whoever
+// drives it can change the disk under it before the first save and let it go on with SIGCONT.
 
 #include "GameLogic/App/GameApplication.h"
 #include "GameLogic/Player/GameData.h"
@@ -20,6 +23,7 @@
 #include "platform/HostApi.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -156,6 +160,8 @@ int main(int argc, char** argv)
     }
     State state = current();
     journal.line("loaded " + state.text());
+    if (std::getenv("DRILL_STOP_AFTER_LOAD"))
+        ::raise(SIGSTOP);
     for (long done = 0; steps < 0 || done < steps; ++done) {
         const State next{state.beans + 1, state.step + 1,
                          state.payments < kPayments ? state.payments + 1 : state.payments};

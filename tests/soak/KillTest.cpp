@@ -206,9 +206,13 @@ TEST(FullDiskTest, SavesOnAFullDiskFailWithoutHarmAndTheNextStartFindsTheLastWho
             // The journal goes through a pipe, whose writes no limit on files stops.
             "mkfifo \"$1.journal\"\n"
             "cat \"$1.journal\" >> \"$3\" & reader=$!\n"
-            "\"$2\" \"$1\" \"$1.journal\" \"$4\" >/dev/null 2>&1 & pid=$!\n"
-            "while [ \"$(grep -c '^loaded' \"$3\")\" -lt 2 ] && kill -0 $pid; do sleep 0.02; done\n" +
+            // The drill stops itself once it has read the files, so that the disk fills before its first save
+            // however slowly this shell is scheduled.
+            "DRILL_STOP_AFTER_LOAD=1 \"$2\" \"$1\" \"$1.journal\" \"$4\" >/dev/null 2>&1 & pid=$!\n"
+            "until grep -q '^State:[[:space:]]*T' /proc/$pid/status 2>/dev/null || ! kill -0 $pid 2>/dev/null; do "
+            "sleep 0.02; done\n" +
             fill +
+            "kill -CONT $pid\n"
             "wait $pid; echo status $?; wait $reader\n"
             // The real program started on the full disk: it refuses in one line, or plays until
             // stopped (the drill's failed saves may have freed a page); it does not crash.

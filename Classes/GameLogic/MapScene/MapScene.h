@@ -103,6 +103,7 @@ public:
     engine::Node* getBottomBar() const { return m_pBottomBar; }
     engine::Node* getSideButton(const std::string& name) const;
     engine::Node* getMailBadge() const { return m_pMailBadge; }
+    engine::Node* getFarmBadge() const { return m_pFarmBadge; }
     engine::Node* getFarmGlow() const { return m_pFarmGlow; }
 
     // Friends' pictures
@@ -158,6 +159,7 @@ private:
     void addSideButtons();
     engine::ui::Button* addSideButton(const char* frame, const char* name, std::function<void()> action);
     void addFarmBadge();
+    static int freePlots();
     void placeSideButtons();
     void listen();
     void openSettings();

@@ -214,9 +214,17 @@ void MapScene::addFarmBadge()
         return;
     m_pFarmBtn->addChild(badge);
     m_pFarmBadge = badge;
-    const int free = GameData::getInstance()->getFreePlantNum();
+    const int free = freePlots();
     m_pFarmNum = addBadgeText(badge, MGF_Helper::string_itoa(free));
     badge->setVisible(free >= 1);
+}
+
+// The badge counts the plots the player can sow. The farm last fetched may be a friend's, left from a visit; its
+// empty plots are not the player's to fill.
+int MapScene::freePlots()
+{
+    const GameData* data = GameData::getInstance();
+    return data->isMyFarm() ? data->getFreePlantNum() : 0;
 }
 
 engine::Node* MapScene::getSideButton(const std::string& name) const
@@ -297,7 +305,7 @@ void MapScene::updateFarm(bool, bool ripe)
 {
     if (!m_pFarmBtn)
         return;
-    const int free = GameData::getInstance()->getFreePlantNum();
+    const int free = freePlots();
     if (free > 0)
         setBadge(m_pFarmBadge, m_pFarmNum, free);
     const bool open = m_nCurPointId >= kFarmFromPoint;

@@ -71,6 +71,36 @@ TEST_F(FarmSceneTest, TheMapsFarmButtonOpensThePlayersFarmOnceItHasCome)
     EXPECT_NE(dynamic_cast<MapScene*>(screen()), nullptr);
 }
 
+TEST_F(FarmSceneTest, BackOnTheMapTheFarmsBadgeCountsOnlyThePlayersOwnEmptyPlots)
+{
+    ScenePointList::instance().assign(line(12, 300));
+    reach(7);
+    const auto badgeOnReturn = [this](FarmScene* farm) {
+        tap(farm->getQuitButton(), 1.0f);
+        auto* map = dynamic_cast<MapScene*>(screen());
+        const engine::Node* badge = map ? map->getFarmBadge() : nullptr;
+        const auto* count = badge && !badge->getChildren().empty()
+                                ? dynamic_cast<const engine::Label*>(badge->getChildren().front().get())
+                                : nullptr;
+        return badge && badge->isVisible() && count ? count->getString() : std::string("hidden");
+    };
+    EXPECT_EQ(badgeOnReturn(openFarm(2)), "2");
+
+    auto* map = dynamic_cast<MapScene*>(screen());
+    ASSERT_NE(map, nullptr);
+    tap(map->getSideButton("FarmButton"));
+    answer();
+    advance(1.0f);
+    auto* farm = dynamic_cast<FarmScene*>(screen());
+    ASSERT_NE(farm, nullptr);
+    farm->visitFriendFarm("sf_hazel");
+    answer();
+    advance(1.0f);
+    ASSERT_FALSE(farm->isMyFarm());
+    ASSERT_GT(data().getFreePlantNum(), 0) << "the friend's farm has an empty plot";
+    EXPECT_EQ(badgeOnReturn(farm), "hidden");
+}
+
 TEST_F(FarmSceneTest, PlotsFillTheGridRowByRowAndOnlyOpenPlotsAreDrawn)
 {
     FarmScene* farm = openFarm(5);
@@ -355,6 +385,33 @@ TEST_F(FarmSceneTest, OneCloudAtMostAndNoneWithoutAFarmToAskFor)
     advance(1.0f);
     EXPECT_EQ(farm->getCloud(), nullptr);
     EXPECT_EQ(farm->getOwnerUserName(), "sf_rowan");
+}
+
+TEST_F(FarmSceneTest, BackFromTheBackgroundTheFarmOnShowIsAskedForAgainAndReplacedProgressLeadsToTheMap)
+{
+    FarmScene* farm = openFarm(1);
+    farm->visitFriendFarm("sf_hazel");
+    answer();
+    advance(1.0f);
+    ASSERT_EQ(farm->getCloud(), nullptr);
+    actions.clear();
+    app().postNotify("notify_resume", "", true);
+    EXPECT_THAT(actions, ElementsAre("getFarmData"));
+    EXPECT_NE(farm->getCloud(), nullptr);
+    answer();
+    advance(1.0f);
+    EXPECT_EQ(farm->getCloud(), nullptr);
+    EXPECT_EQ(farm->getOwnerUserName(), "sf_hazel");
+
+    data().inGuide = true;
+    actions.clear();
+    app().postNotify("notify_resume", "", true);
+    EXPECT_TRUE(actions.empty()) << "a guide holds the farm still";
+    data().inGuide = false;
+
+    app().postNotify("notify_get_overwrite_checkpoint", "", true);
+    advance(0.5f);
+    EXPECT_NE(dynamic_cast<MapScene*>(screen()), nullptr);
 }
 
 TEST_F(FarmSceneTest, AFailedFetchKeepsTheFarmAndStillOpensTheClouds)

@@ -208,6 +208,15 @@ bool GameView_Lottery::isBonusFull() const
     return counts.size() >= 2 && counts[1] > 0 && counts[1] <= counts[0];
 }
 
+// A spin is paid and won before its reels stop, and the prize's continue is what tells the map's bar the new totals
+// and starts a full bonus bar again. A player who leaves before that continue must find both done all the same.
+void GameView_Lottery::settleBeforeLeaving()
+{
+    if (isBonusFull())
+        GameModel::csp_instance->m_lottery.resetLotteryCount();
+    GameData::getInstance()->slotsEnd();
+}
+
 void GameView_Lottery::onEnter()
 {
     Abs_MGF_UI_View::onEnter();
@@ -259,6 +268,7 @@ void GameView_Lottery::onKeyBack()
     if (m_bLeaving)
         return;
     m_bLeaving = true;
+    settleBeforeLeaving();
     if (!m_pLayout) {
         removeFromParent();
         return;

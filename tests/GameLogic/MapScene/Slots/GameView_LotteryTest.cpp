@@ -1,5 +1,6 @@
 #include "GameLogic/MapScene/Slots/GameView_Lottery.h"
 
+#include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/MapScene/Slots/GameWidget_Slot.h"
 #include "GameLogic/Model/GameModel.h"
@@ -284,6 +285,8 @@ TEST_F(SlotsTest, TheCloseButtonTakesTheMachineAwayAndAClosedSpinKeepsItsWin)
     EXPECT_EQ(slots->getParent(), nullptr);
     EXPECT_EQ(engine::AudioPlayer::instance().musicPath(), app().getAudioPath_sound("bg_1")) << "the map's tune";
     EXPECT_EQ(user().bean, 545);
+    advance(0.5f);
+    EXPECT_EQ(dynamic_cast<MapScene*>(screen())->getTopMenu()->getBeanObj()->getString(), "545") << "the map's bar";
     // The back key reaches the machine through the map that holds it.
     const engine::Ptr<GameView_Lottery> second = slots = open();
     dynamic_cast<Abs_MGF_UI_View*>(slots->getParent())->onKeyBack();
@@ -297,6 +300,29 @@ TEST_F(SlotsTest, TheCloseButtonTakesTheMachineAwayAndAClosedSpinKeepsItsWin)
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(slots->getReel(i)->isSlotting());
     EXPECT_TRUE(widget(slots, "spinButtonCallback")->isTouchEnabled());
+}
+
+TEST_F(SlotsTest, LeavingBeforeThePrizesContinueStillShowsTheMapTheWinAndStartsAFullBarAgain)
+{
+    always(2);
+    lottery().lotteryCount = 9;
+    lottery().reward.items = {GameModel_LotteryItem{1, 0, 1001, 5, "jewel", "jewel0 "}};
+    GameView_Lottery* slots = open();
+    const engine::Ptr<GameView_Lottery> held = slots;
+    auto* map = dynamic_cast<MapScene*>(slots->getParent());
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getTopMenu(), nullptr);
+    tap(widget(slots, "spinButtonCallback"));
+    advance(kReelsStopped + 0.6f);
+    ASSERT_NE(slots->getChildByTag(GameView_Lottery::kGiftLayerTag), nullptr) << "the fruit win's layer is up";
+    map->onKeyBack();
+    advance(1.5f);
+    EXPECT_EQ(slots->getParent(), nullptr);
+    EXPECT_EQ(map->getTopMenu()->getBeanObj()->getString(), "545");
+    EXPECT_EQ(map->getTopMenu()->getDiamondObj()->getString(), "5");
+    EXPECT_EQ(lottery().lotteryCount, 0u) << "the big reward was paid with the spin";
+    slots = open();
+    EXPECT_EQ(text(slots, "label_dj_info"), "0 / 10");
 }
 
 TEST_F(SlotsTest, AMachineWithoutItsReelHoldersBuildsNoReelsAndItsLeverStaysStill)
