@@ -137,7 +137,7 @@ Reply Actions::getVersion(const rapidjson::Value&)
 {
     return {200,
             R"({"funSwitch":{"rateOpen":1,"farmOpen":1,"shopOpen":1,"showTask":0,"ad1":3,"ad2":2,"ad3":1,)"
-            R"("adPercent":50},"gameConfig":{"gameVersion":"1.0.0","forceUpdate":0},"userTransfer":{"transfer":0}})"};
+            R"("adPercent":50,"userTransfer":{"transfer":0}},"gameConfig":{"gameVersion":"1.0.0","forceUpdate":0}})"};
 }
 
 } // namespace backend

@@ -165,7 +165,8 @@ TEST_F(ServerTest, TheVersionOpensRatingFarmAndShop)
     for (const char* key : {"rateOpen", "farmOpen", "shopOpen"})
         EXPECT_EQ(reply["funSwitch"][key].GetInt(), 1) << key;
     EXPECT_EQ(reply["gameConfig"]["forceUpdate"].GetInt(), 0);
-    EXPECT_EQ(reply["userTransfer"]["transfer"].GetInt(), 0);
+    // The game looks for a move to another application among the switches, and this back-end names none.
+    EXPECT_EQ(reply["funSwitch"]["userTransfer"]["transfer"].GetInt(), 0);
 }
 
 } // namespace

@@ -113,5 +113,32 @@ TEST_F(OnlineStartTest, AnOfflineStartStillLeadsToALevelWithItsPictures)
         EXPECT_GT(button->getContentSize().width, 0) << "booster " << button->getPropID() << " has its icon";
 }
 
+// The map's video button, as the desktop plays it: the map asks the host which network has a video, the host says
+// one has, the button shows; a tap plays it and the first video of the day pays its two diamonds.
+TEST_F(OnlineStartTest, TheMapOffersTheHostsRewardVideoAndPaysForIt)
+{
+    useHost(true);
+    GameHarness game;
+    playUntilMenu(game);
+    std::filesystem::copy_file(buildFolder() / "res" / "map.db", game.dataFolder().path() / "game_cfg" / "map.db",
+                               std::filesystem::copy_options::overwrite_existing);
+    GameData* data = GameData::getInstance();
+    // A player past the map's first explanations, so that nothing but the map takes the tap.
+    for (int guide = 1; guide <= 200; ++guide)
+        data->setGuideIndex(guide);
+    ASSERT_TRUE(data->playVideoAD());
+    MGF_App::getInstance()->jumpView("MapScene", "", 0);
+    game.wait(1.5f);
+    const engine::Node* video = game.find("VideoButton");
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(video->isVisible()) << "the host has a video ready";
+
+    const int diamonds = data->GetUserData()->money;
+    ASSERT_TRUE(game.tap("VideoButton"));
+    game.wait(1.5f);
+    EXPECT_EQ(data->getVideoADId(), 1);
+    EXPECT_EQ(data->GetUserData()->money, diamonds + 2);
+}
+
 } // namespace
 } // namespace test

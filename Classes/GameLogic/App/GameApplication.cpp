@@ -1,5 +1,6 @@
 #include "GameLogic/App/GameApplication.h"
 
+#include "GameLogic/App/GameAds.h"
 #include "GameLogic/App/GameBoardHost.h"
 #include "GameLogic/App/GameLogic.h"
 #include "GameLogic/App/PlayerDataWiring.h"
@@ -39,6 +40,7 @@ void installHooks(GameModel& model)
     SDKManager::getInstance()->setRatePanel(&ratePrompt);
     static GameBoardHost boardHost;
     BoardHost::install(&boardHost);
+    GameUtils::setAdServices(std::make_unique<GameAds>());
 }
 
 } // namespace

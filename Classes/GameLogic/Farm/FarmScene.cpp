@@ -94,6 +94,8 @@ bool FarmScene::init()
 void FarmScene::onEnter()
 {
     Abs_MGF_UI_View::onEnter();
+    // From now on in this run the farm carries on its tutorial by itself; the map no longer shows the way here.
+    GameData::getInstance()->farmWayShown = true;
     loadFarmData();
 }
 

@@ -112,6 +112,8 @@ private:
     void addPlot(const Plant* plot, int index);
     /// True when the guide started.
     bool startGuide(int guideId);
+    /// The farm's tutorial from the guide that the first plot, as it stands, calls for.
+    void goOnWithGuides(const Plant& first);
     void onPlantTapped(FarmPlant* plant);
     void stealSelected();
     /// The selected plant's water and sun needs, in the bottom panel.

@@ -36,7 +36,7 @@ constexpr float kGridStep = 0.25f;
 constexpr float kPanelSeconds = 0.2f;
 constexpr float kNameBackGap = 55, kNameBackHeight = 90;
 constexpr float kGuideWait = 1.0f, kGuideStepDelay = 0.3f;
-constexpr int kSowGuide = 27, kHarvestGuide = 29, kFriendsGuide = 30;
+constexpr int kSowGuide = 27, kGrowGuide = 28, kHarvestGuide = 29, kFriendsGuide = 30;
 
 void postGuideStep()
 {
@@ -72,14 +72,28 @@ void FarmScene::loadFarmData()
     const auto& plots = data->getFarmData()->plants;
     for (std::size_t i = 0; i < plots.size(); ++i)
         addPlot(plots[i].get(), static_cast<int>(i));
-    if (!plots.empty() && plots.front() && m_bFarmIsMine) {
-        // A first plot empty again after the sowing guide has been harvested: if the tutorial was left before its
-        // end, the friends' guide that closes it comes now.
-        if (plots.front()->phase == Plant::kEmpty && !startGuide(kSowGuide))
-            startGuide(kFriendsGuide);
-        else if (plots.front()->phase == Plant::kRipe)
-            startGuide(kHarvestGuide);
+    if (!plots.empty() && plots.front() && m_bFarmIsMine)
+        goOnWithGuides(*plots.front());
+}
+
+// The tutorial teaches on the first plot, and a game quit inside it leaves the plot further on than the guides: each
+// guide that the plot has gone past is passed by, and the next one comes.
+void FarmScene::goOnWithGuides(const Plant& first)
+{
+    if (first.phase == Plant::kRipe) {
+        startGuide(kHarvestGuide);
+        return;
     }
+    if (first.phase != Plant::kEmpty) {
+        // Growing: the speed-up's guide follows the sowing's at once, and comes here only when a quit took away the
+        // sowing's reply.
+        startGuide(kGrowGuide);
+        return;
+    }
+    // Empty again after the sown plant was harvested: the friends' guide closes the tutorial, if it has not yet.
+    const GuideScene* overlay = GuideScene::getInstance();
+    if ((overlay && overlay->isHaveId(kGrowGuide)) || !startGuide(kSowGuide))
+        startGuide(kFriendsGuide);
 }
 
 void FarmScene::showOwner()

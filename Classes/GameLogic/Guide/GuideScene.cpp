@@ -61,6 +61,15 @@ bool GuideScene::showGuideScene(engine::Node* view, int id, GuideObjEnum kind)
     return true;
 }
 
+bool GuideScene::showGuideSceneAgain(engine::Node* view, int id, GuideObjEnum kind)
+{
+    GuideScene* overlay = getInstance();
+    if (!overlay || !view || !overlay->startChecked(overlay->getGuideById(id), true))
+        return false;
+    overlay->showGuide(view, kind);
+    return true;
+}
+
 bool GuideScene::showGuideSceneOnBattle(engine::Node* view, int mapId)
 {
     GuideScene* overlay = getInstance();
@@ -156,10 +165,11 @@ bool GuideScene::isCanGuideOnBattle(int mapId)
 }
 
 // A guide runs once per player, and only on the level it is bound to while that is the furthest one reached. A
-// refused guide leaves the running one as it is; another guide begins at its first step.
-bool GuideScene::startChecked(const Guide* guide)
+// refused guide leaves the running one as it is; another guide begins at its first step. A guide asked for again
+// runs once more although it has been seen.
+bool GuideScene::startChecked(const Guide* guide, bool again)
 {
-    if (!guide || isHaveId(guide->id))
+    if (!guide || (!again && isHaveId(guide->id)))
         return false;
     if (guide->mapId != 0 && guide->mapId != data().getCurrentCheckpointId())
         return false;

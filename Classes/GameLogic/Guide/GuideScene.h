@@ -45,6 +45,9 @@ public:
     static GuideScene* getInstance();
     /// Starts screen guide `id` on `view`; true when it started.
     static bool showGuideScene(engine::Node* view, int id, GuideObjEnum kind);
+    /// Starts screen guide `id` on `view` even when it has been seen to its end, for a way the player must be shown
+    /// once more; its other conditions hold as ever. True when it started.
+    static bool showGuideSceneAgain(engine::Node* view, int id, GuideObjEnum kind);
     /// Starts the battle guide of level `mapId` on the play screen `view`; true when it started.
     static bool showGuideSceneOnBattle(engine::Node* view, int mapId);
     /// Ends the running guide unfinished; it runs again the next time its screen asks for it.
@@ -106,7 +109,7 @@ public:
 
 private:
     void buildMask();
-    bool startChecked(const Guide* guide);
+    bool startChecked(const Guide* guide, bool again = false);
     void endGuide();
     void addBoardHoles(const Guide_Node& node);
     void askHole(const std::string& key, const std::string& maskImage);

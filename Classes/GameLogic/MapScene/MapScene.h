@@ -74,6 +74,10 @@ public:
     void clickContinue();
     /// The guide to the farm, when it is due; true when it started.
     bool showFarmGuide();
+    /// Whether the farm's tutorial waits unfinished, with neither the farm nor the way there shown in this run.
+    bool farmTutorialLeft() const;
+    /// Whether the guide to the farm may still come on this map.
+    bool farmGuideDue() const;
 
     // Buttons and what the map hears while it is on the screen
     void buttonCallback(engine::Node* sender);

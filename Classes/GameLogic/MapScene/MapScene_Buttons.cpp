@@ -337,7 +337,7 @@ void MapScene::openOffer()
 void MapScene::showFirstBuy()
 {
     GameData* data = GameData::getInstance();
-    if (data->startGameNum % kOfferEveryRuns != 0 || data->firstPurchaseDone || data->firstBuyShown)
+    if (data->startGameNum % kOfferEveryRuns != 0 || data->firstPurchaseDone || data->firstBuyShown || farmGuideDue())
         return;
     data->firstBuyShown = true;
     openOffer();

@@ -31,6 +31,8 @@ constexpr engine::Vec2 kMarkerNudge{2, 0}, kSelectionNudge{1, 5};
 constexpr int kFirstBuyPoint = 62;
 /// The tutorial's first words on the map, and the one that leads to the farm.
 constexpr int kMapGuide = 2, kFarmGuide = 26;
+/// The farm's own guides end with this one.
+constexpr int kLastFarmGuide = 30;
 /// After the guide's button, once its step change has gone round.
 constexpr float kAfterGuide = 0.3f;
 
@@ -156,8 +158,8 @@ void MapScene::moveSprite(float)
 {
     const bool opening = std::exchange(m_bOpening, false);
     if (!m_bUnlocking) {
-        // The way to the farm is shown on the unlock of its level; a game quit before the map played that unlock
-        // opens the map standing on the level, and the guide comes as the map opens instead.
+        // The way to the farm is shown on the unlock of its level; a game quit before the map played that unlock,
+        // or inside the farm's tutorial, opens the map standing on the level, and the guide comes as the map opens.
         if (opening)
             showFarmGuide();
         return;
@@ -235,11 +237,41 @@ void MapScene::clickContinue()
 bool MapScene::showFarmGuide()
 {
     // The guide keeps to its own level, where the farm has just opened.
-    if (GameData::getInstance()->farmOpen != 1 || guideRunning() ||
-        !GuideScene::showGuideScene(this, kFarmGuide, GUIDE_OBJ_MAP))
+    GameData* data = GameData::getInstance();
+    if (data->farmOpen != 1 || guideRunning())
         return false;
+    const bool again = farmTutorialLeft();
+    if (!(again ? GuideScene::showGuideSceneAgain(this, kFarmGuide, GUIDE_OBJ_MAP)
+                : GuideScene::showGuideScene(this, kFarmGuide, GUIDE_OBJ_MAP)))
+        return false;
+    // Once a run: a farm that cannot be reached (no connection) does not hold the player at every map.
+    if (again)
+        data->farmWayShown = true;
     m_bTouchEnable = true;
     return true;
+}
+
+// A guide that points at the farm button alone leaves no way to close an offer standing over it: while the way to
+// the farm may still be shown on this map, the first-purchase offer waits for a later one.
+bool MapScene::farmGuideDue() const
+{
+    const GameData* data = GameData::getInstance();
+    const GuideScene* overlay = GuideScene::getInstance();
+    const Guide* guide = overlay ? overlay->getGuideById(kFarmGuide) : nullptr;
+    if (data->farmOpen != 1 || !guide || (guide->mapId != 0 && guide->mapId != data->getCurrentCheckpointId()))
+        return false;
+    const std::vector<int>& seen = data->getGuideIndex();
+    return std::ranges::find(seen, kFarmGuide) == seen.end() || farmTutorialLeft();
+}
+
+// A game quit inside the farm's tutorial leaves its guides unfinished on a farm the player may never open again: the
+// way there is shown once more in the next run, unless the farm has been on screen already; from then on the farm
+// goes on with its guides by itself, and a player who leaves it for the levels is not sent back.
+bool MapScene::farmTutorialLeft() const
+{
+    const GameData* data = GameData::getInstance();
+    const std::vector<int>& seen = data->getGuideIndex();
+    return !data->farmWayShown && std::ranges::find(seen, kLastFarmGuide) == seen.end();
 }
 
 void MapScene::resetUnlockPos()

@@ -5,7 +5,6 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Menu/AlertPanel.h"
 #include "GameLogic/Menu/MenuText.h"
-#include "GameLogic/Menu/SocialAccount.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Plat/MGF_Plat.h"
 #include "MGF/Util/MGF_Helper.h"
@@ -74,7 +73,7 @@ void GameSettingLayer::configurePanel()
         label->setScale(kVersionShare * g_uiBgWidth / label->getContentSize().width);
     if (engine::ui::Widget* social = find("FacebookButton"))
         m_pSocialTitle = engine::ui::Widget::find(social, "Title");
-    refreshSocialServieState(SocialAccount::isConnected());
+    refreshSocialServieState(GameData::getInstance()->isFBLogined());
     if (engine::ui::Widget* reward = find("FBRewardImage"))
         reward->setVisible(!GameData::getInstance()->socialRewardGot);
     if (engine::ui::Widget* line = find("SoundRedLine"))
@@ -136,8 +135,10 @@ void GameSettingLayer::configureButtons()
         if (m_nMode > Map)
             releaseBoard();
     });
-    onTap("FacebookButton",
-          [] { SocialAccount::isConnected() ? SocialAccount::disconnect() : SocialAccount::connect(); });
+    onTap("FacebookButton", [] {
+        GameData* data = GameData::getInstance();
+        data->isFBLogined() ? data->FBLogout() : data->FBLogin();
+    });
     onTap("PrivacyButton", [this] { openTextPanel("1"); });
     onTap("TermsButton", [this] { openTextPanel("2"); });
 }

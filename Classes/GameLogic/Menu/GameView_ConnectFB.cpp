@@ -3,7 +3,6 @@
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Menu/MenuText.h"
-#include "GameLogic/Menu/SocialAccount.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/ui/Widget.h"
@@ -38,14 +37,14 @@ bool GameView_ConnectFB::init()
         GameUtils::addTitleFormConf(find("titleBg"), "", "dlg_fb_tips", "title", 0.7f);
     engine::ui::Widget* button = find("btnFB");
     engine::ui::Widget* label = button ? engine::ui::Widget::find(button, "txt") : nullptr;
-    GameUtils::setLabelString(label,
-                              MenuText::get("dlg_setting", SocialAccount::isConnected() ? "disconnnect" : "connnect"));
+    GameUtils::setLabelString(
+        label, MenuText::get("dlg_setting", GameData::getInstance()->isFBLogined() ? "disconnnect" : "connnect"));
     if (label && button && label->getContentSize().width > kLabelShare * button->getContentSize().width)
         label->setScale(kLabelShare * button->getContentSize().width / label->getContentSize().width);
     if (engine::ui::Widget* reward = find("zuan"); reward && GameData::getInstance()->socialRewardGot)
         reward->setVisible(false);
     // Connected or not, the button offers a login: the prompt is only ever shown to invite one.
-    onTap("btnFB", [] { SocialAccount::connect(); });
+    onTap("btnFB", [] { GameData::getInstance()->FBLogin(); });
     onTap("btnClose", [this] { close(); });
     if (button)
         GameHelper::doZoomAnimation(button, 0.02f);

@@ -6,7 +6,6 @@
 #include "GameLogic/Menu/CustomAlert.h"
 #include "GameLogic/Menu/GameAssetsManager.h"
 #include "GameLogic/Menu/GameSettingLayer.h"
-#include "GameLogic/Menu/SocialAccount.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
@@ -184,7 +183,7 @@ void GameView_MainMenu::onEnter()
         return;
     }
     playCharacter();
-    if (!SocialAccount::isConnected() && MGF_Helper::rndInt(0, kPromptDraws - 1) < kPromptHits)
+    if (!GameData::getInstance()->isFBLogined() && MGF_Helper::rndInt(0, kPromptDraws - 1) < kPromptHits)
         if (Abs_MGF_UI_View* prompt = MGF_Mgr_DynamicView::createView("GameView_ConnectFB", ""))
             addChild(prompt, kFrontZ);
 }
@@ -221,7 +220,7 @@ void GameView_MainMenu::initButtonLayer()
         addChild(m_pButtonLayer, kFrontZ);
         configurePanel();
     }
-    refreshSocialServieState(SocialAccount::isConnected());
+    refreshSocialServieState(GameData::getInstance()->isFBLogined());
 }
 
 void GameView_MainMenu::configurePanel()
@@ -247,8 +246,10 @@ void GameView_MainMenu::configurePanel()
         GameHelper::doShakeAnimation(social, 0, nullptr);
         GameHelper::doZoomAnimation(social, 0.02f);
     }
-    onRelease(social, 1.0f,
-              [] { SocialAccount::isConnected() ? SocialAccount::disconnect() : SocialAccount::connect(); });
+    onRelease(social, 1.0f, [] {
+        GameData* data = GameData::getInstance();
+        data->isFBLogined() ? data->FBLogout() : data->FBLogin();
+    });
     if (Widget* question = Widget::find(m_pButtonLayer, "QuestionButton")) {
         question->setTouchEnabled(true);
         question->addTouchEventListener([this](engine::Object*, engine::ui::TouchEventType type) {

@@ -388,6 +388,8 @@ public:
     bool mapUnlockShown = false;
     bool firstBuyShown = false;
     bool slotsShown = false;
+    /// The way back to an unfinished farm tutorial has been shown, or the farm itself has been on screen, in this run.
+    bool farmWayShown = false;
     bool mapMoveToNext = false;
     int mapLevelCount = 0;
     bool inGuide = false;

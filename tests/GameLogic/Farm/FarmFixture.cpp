@@ -63,6 +63,14 @@ void FarmFixture::answer()
     }
 }
 
+void FarmFixture::fail()
+{
+    auto requests = std::move(m_held);
+    m_held.clear();
+    for (auto& request : requests)
+        request.reply(false, request.body);
+}
+
 FarmScene* FarmFixture::openFarm(int plots)
 {
     GameData* data = GameData::getInstance();

@@ -26,6 +26,8 @@ protected:
 
     /// Answers every waiting request from the back-end, and the requests those answers send, until none is left.
     void answer();
+    /// Answers every waiting request as a lost connection would.
+    void fail();
     /// Opens plots 1 to `plots` of the player's farm, fetches it and switches to the farm screen.
     FarmScene* openFarm(int plots = 8);
     /// A finger down and up on the middle of the node, and time for what follows.

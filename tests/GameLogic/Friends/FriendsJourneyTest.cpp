@@ -201,6 +201,42 @@ TEST_F(FriendsJourneyTest, ConnectingThenSendingLivesMarksTheRowsAndTheBackEndKe
     EXPECT_THAT(names(dialog->getRows()), ElementsAre("Juniper Oakes"));
 }
 
+// The menu's social button, the settings and the connect prompt log in and out through the player data: the back-end
+// learns the account, the friends come, and the connection reward is paid once.
+TEST_F(FriendsJourneyTest, TheMenuTheSettingsAndTheConnectPromptLogInWithTheBackEnd)
+{
+    Abs_MGF_UI_View* menu = MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu");
+    ASSERT_NE(menu, nullptr);
+    const int diamonds = data().GetUserData()->money;
+    ASSERT_FALSE(data().socialRewardGot);
+    tap(engine::ui::Widget::find(menu, "FacebookButton"));
+    until([] { return data().isFriendDataLoaded(); }, "the friends' records");
+    settle();
+    EXPECT_TRUE(data().isFBLogined());
+    EXPECT_TRUE(data().socialRewardGot);
+    EXPECT_EQ(data().GetUserData()->money, diamonds + 20);
+    EXPECT_FALSE(engine::ui::Widget::find(menu, "FBRewardImage")->isVisible()) << "the reward's marker goes";
+    ASSERT_FALSE(data().getFBId().empty());
+    EXPECT_THAT(world.ask("getFriend", R"({"fbId":")" + data().getFBId() + R"("})"),
+                HasSubstr(R"("friendName":")" + data().getUserName() + R"(")"));
+
+    // Once connected the menu offers no login; the settings log out, then the prompt logs in and closes.
+    EXPECT_FALSE(engine::ui::Widget::find(menu, "FacebookButton")->isVisible());
+    const engine::Ptr<Abs_GameDialog> settings = open<Abs_GameDialog>("GameSettingLayer", "0");
+    ASSERT_NE(settings, nullptr);
+    tap(settings.get(), "FacebookButton");
+    EXPECT_FALSE(data().isFBLogined());
+    settings->close();
+    settle();
+    const engine::Ptr<Abs_GameDialog> prompt = open<Abs_GameDialog>("GameView_ConnectFB", "");
+    ASSERT_NE(prompt, nullptr);
+    tap(prompt.get(), "btnFB");
+    until([] { return data().isFBLogined(); }, "the second login");
+    settle();
+    EXPECT_EQ(prompt->getParent(), nullptr);
+    EXPECT_EQ(data().GetUserData()->money, diamonds + 20);
+}
+
 TEST_F(FriendsJourneyTest, LivesAskedForArriveInTheMailboxAndOneAcceptedIsKept)
 {
     connect();

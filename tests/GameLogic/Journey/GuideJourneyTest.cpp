@@ -38,6 +38,7 @@
 #include <iterator>
 #include <span>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -58,7 +59,10 @@ constexpr float kMapSettles = 3;
 /// The first boss, whose won result explains itself once its stars have come.
 constexpr int kFirstBoss = 5;
 constexpr int kBossResultGuide = 7;
-/// How many looks a reading player gives that result before going on without its explanation.
+/// How many looks a reading player gives that result before going on without its explanation. The guide comes 0.45 s
+/// after the result and its button once the pig has spoken, a few looks in all; how many depends on where the looks
+/// fall, and the back-end's replies, answered on their own threads after as many frames as the machine's load allows,
+/// shift the looks by a touch or a look now and then on the way here.
 constexpr int kLooksForTheBossGuide = 15;
 constexpr float kFrame = test::GameHarness::kFrame;
 /// The time on the manual clock, kept beside the player's data for the next start.
@@ -111,16 +115,20 @@ std::function<bool()> journeyDone(const std::vector<int>& guides = kJourneyGuide
     return [guides] { return std::ranges::all_of(guides, hasGuide) && data().getCurrentCheckpointId() > kLastLevel; };
 }
 
-bool farmGuidesLeft()
+/// The farm's guides a player waits for but those that a quit passed by for good.
+bool farmGuidesLeft(const std::vector<int>& passedBy)
 {
-    return !std::ranges::all_of(std::vector{27, 28, 29, 30}, hasGuide);
+    return std::ranges::any_of(std::vector{27, 28, 29, 30}, [&](int id) {
+        return !hasGuide(id) && std::ranges::find(passedBy, id) == passedBy.end();
+    });
 }
 
 /// A new player who does only what they are shown. Each look at the screen makes at most one touch.
 class TutorialPlayer
 {
 public:
-    explicit TutorialPlayer(test::GameHarness& game) : m_game(game) {}
+    TutorialPlayer(test::GameHarness& game, std::vector<int> passedBy) : m_game(game), m_passedBy(std::move(passedBy))
+    {}
 
     /// What the player did, for the test's log; empty when there was nothing to do yet.
     std::string act()
@@ -248,7 +256,7 @@ private:
     /// Once the farm's guides are done, the way back to the map.
     std::string onFarm(FarmScene& farm)
     {
-        if (farmGuidesLeft() || data().inGuide)
+        if (farmGuidesLeft(m_passedBy) || data().inGuide)
             return waitForRipe(farm);
         return onScreen(farm.getQuitButton()) ? tap(farm.getQuitButton(), "farm: back to the map") : "";
     }
@@ -275,7 +283,7 @@ private:
         // A player who left the farm before its tutorial ended goes back there once the first levels are done.
         if (data().getCurrentCheckpointId() > kLastLevel) {
             engine::Node* farm = map.findDescendant("FarmButton");
-            return farmGuidesLeft() && farm && onScreen(farm) ? tap(farm, "map: back to the farm") : "";
+            return farmGuidesLeft(m_passedBy) && farm && onScreen(farm) ? tap(farm, "map: back to the farm") : "";
         }
         buttonSprite* point = map.getPoint(data().getCurrentCheckpointId());
         if (!point)
@@ -328,6 +336,8 @@ public:
 
 private:
     test::GameHarness& m_game;
+    /// Guides that an earlier quit passed by: the player does not wait for them.
+    std::vector<int> m_passedBy;
 };
 
 /// The game started on a data folder, with the desktop program's world around it, on a clock that goes on from
@@ -335,9 +345,9 @@ private:
 class Boot
 {
 public:
-    explicit Boot(const std::filesystem::path& folder)
+    explicit Boot(const std::filesystem::path& folder, std::vector<int> passedBy = {})
         : m_folder(folder), m_world(folder), m_game({.dataFolder = folder, .startTime = savedClock(folder)}),
-          m_player(m_game)
+          m_player(m_game, std::move(passedBy))
     {
         keepClock();
     }
@@ -540,10 +550,6 @@ const Cut kCuts[] = {
     {"DuringTheFriendsGuide", [] { return guideAt(30, 1); }},
     {"MidTheSixthLevel", [] { return midLevel(kLastLevel); }},
 };
-/// The cuts played by default: the rest lock the player out still. A quit inside the farm's tutorial (from a plot
-/// chosen on) leaves its guides unfinished, and nothing on the map leads back to the farm, whose guide has been
-/// seen; the player plays on past level 6 instead. JOURNEY_CUTS=15 plays them all.
-constexpr std::size_t kCutsThatPass = 10;
 
 /// The first screen after the menu, with nothing lost of what the last start saved: the level reached and the
 /// guides seen to their end.
@@ -559,7 +565,7 @@ bool playOnFromSaved(Boot& boot, const std::filesystem::path& folder)
 
 /// Plays from what the folder holds to the cut in a process of its own, as the real program runs, and shuts the
 /// game down there as the desktop program does; false, with the failures printed, when it never got there.
-bool playToCutAndQuit(const std::filesystem::path& folder, const Cut& cut)
+bool playToCutAndQuit(const std::filesystem::path& folder, const Cut& cut, const std::vector<int>& passedBy)
 {
     const pid_t child = fork();
     if (child < 0)
@@ -567,7 +573,7 @@ bool playToCutAndQuit(const std::filesystem::path& folder, const Cut& cut)
     if (child == 0) {
         bool reached = false;
         {
-            Boot boot(folder);
+            Boot boot(folder, passedBy);
             reached = playOnFromSaved(boot, folder) && boot.playUntil(cut.reached, cut.name);
             const Progress saved = progress();
             boot.quit();
@@ -588,11 +594,12 @@ TEST(GuideJourneyTest, AGameQuitAtEveryStepOfTheWayGoesOnToTheEndEachTimeItStart
     std::vector<int> passedBy;
     // JOURNEY_CUTS=n plays the first n cuts, for tracing one.
     const char* only = std::getenv("JOURNEY_CUTS");
-    for (const Cut& cut : std::span(kCuts).first(std::min(only ? std::stoul(only) : kCutsThatPass, std::size(kCuts)))) {
-        ASSERT_TRUE(playToCutAndQuit(folder.path(), cut)) << "never reached " << cut.name;
+    const std::size_t cuts = only ? std::min<std::size_t>(std::stoul(only), std::size(kCuts)) : std::size(kCuts);
+    for (const Cut& cut : std::span(kCuts).first(cuts)) {
+        ASSERT_TRUE(playToCutAndQuit(folder.path(), cut, passedBy)) << "never reached " << cut.name;
         passedBy.insert(passedBy.end(), cut.passedBy.begin(), cut.passedBy.end());
     }
-    Boot last(folder.path());
+    Boot last(folder.path(), passedBy);
     ASSERT_TRUE(playOnFromSaved(last, folder.path()));
     const std::vector<int> guides = guidesToSee(passedBy);
     ASSERT_TRUE(last.playUntil(journeyDone(guides), "the end"));
