@@ -77,8 +77,6 @@ FarmScene* showFarm(test::GameHarness& game, const std::string& owner = "")
     model->loadGameCfg(0, 0);
     MGF_App::getInstance()->m_pModel = model;
     ConfigData::getInstance()->initConfig();
-    // The player data outlives a shot: a tutorial step that an earlier shot left running would keep the plots away.
-    GameData::getInstance()->inGuide = false;
     UserData* user = GameData::getInstance()->GetUserData();
     user->water = 35;
     user->sun = 120;
