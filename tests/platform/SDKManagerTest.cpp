@@ -1,9 +1,11 @@
 #include "platform/SDKManager.h"
 
 #include "MGF/App/MGF_GameModel.h"
+#include "engine/io/FileUtils.h"
 #include "platform/SDKRatePanel.h"
 #include "tests/platform/FakePlayerData.h"
 #include "tests/platform/HostFixture.h"
+#include "tests/support/Paths.h"
 
 #include <gmock/gmock.h>
 
@@ -163,6 +165,30 @@ TEST_F(SDKManagerTest, LocalNotificationsFollowTheirConditions)
     host->messages.clear();
     sdk().removeLocalNofification();
     EXPECT_THAT(host->messages, ElementsAre(SentMessage{13, ""}));
+}
+
+// Each reminder's words come from the shipped strings: a key that no language file has would send the host a
+// reminder with nothing to say.
+TEST_F(SDKManagerTest, EveryReminderCarriesTheShippedText)
+{
+    engine::files::setSearchPaths({(sourceFolder() / "resources/game").string()});
+    auto model = engine::make<Abs_MGF_GameModel>();
+    model->loadGameCfg(720, 1280);
+    MGF_App::getInstance()->setModel(model.get());
+    playerData.lifeNotifyOn = true;
+    playerData.fullLifeTime = 600;
+    playerData.fastestPlantTime = 60;
+    sdk().addLocalNotification();
+    const std::vector<std::string> sent = scheduled();
+    ASSERT_EQ(sent.size(), 3U);
+    for (const char* key : {"push_fulllife", "push_farmDanger", "push_farmfeed"}) {
+        const std::string text = model->getStringRes("info_other", key, "");
+        EXPECT_FALSE(text.empty()) << key;
+        EXPECT_TRUE(std::ranges::any_of(sent, [&](const std::string& payload) {
+            return payload.find("\"body\":\"" + text + "\"") != std::string::npos;
+        })) << key;
+    }
+    MGF_App::getInstance()->setModel(nullptr);
 }
 
 TEST_F(SDKManagerTest, RatingPromptOpensThroughTheInstalledPanel)

@@ -94,6 +94,12 @@ const shots::Registration frost{"MapFrost", [](test::GameHarness& game) { shippe
 const shots::Registration river{"MapRiver", [](test::GameHarness& game) { shippedMap(game, 50); }};
 const shots::Registration woods{"MapWoods", [](test::GameHarness& game) { shippedMap(game, 64); }};
 const shots::Registration heights{"MapHeights", [](test::GameHarness& game) { shippedMap(game, 80); }};
+// The host has a video ready: the map offers it beside its other side buttons.
+const shots::Registration video{"MapVideo", [](test::GameHarness& game) {
+                                    shippedMap(game, 7);
+                                    MGF_App::getInstance()->postNotify("mac_notify_ad_ready", "chartboost", true);
+                                    game.step();
+                                }};
 
 } // namespace
 

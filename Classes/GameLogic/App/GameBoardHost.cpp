@@ -1,7 +1,6 @@
 #include "GameLogic/App/GameBoardHost.h"
 
 #include "GameLogic/Model/GameModel.h"
-#include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 
 namespace tillerhaven {
@@ -54,7 +53,8 @@ BoardHost::Boosters GameBoardHost::preLevelBoosters()
 
 bool GameBoardHost::useBooster(int id)
 {
-    return GameData::getInstance()->useTool(id);
+    // The game model spends it, and logs the spend; without a model there is no stock to spend from.
+    return GameModel::csp_instance && GameModel::csp_instance->prop_using(id);
 }
 
 } // namespace tillerhaven

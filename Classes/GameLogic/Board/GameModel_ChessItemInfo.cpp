@@ -212,3 +212,9 @@ bool IsSame(const GameModel_ChessItemInfo* a, const GameModel_ChessItemInfo* b, 
 {
     return cell.canPlace() && a && b && b->isSame(*a);
 }
+
+bool GameModel_ChessItemInfo::isSpiderActivite() const
+{
+    constexpr int kSpiderCycle = 10;
+    return m_nType == PieceType::Spider && m_nStage >= 1 && (m_nStage - 1) % kSpiderCycle == 0;
+}

@@ -38,6 +38,8 @@ struct GameModel_ChessItemInfo
     bool changeByRemove() const;
     bool isResetFixed() const { return m_bResetFixed != 0; }
     bool isGeneralItem() const;
+    /// A spider at the start of its cycle of ten stages (1, 11, 21, ...), the stages at which it spins.
+    bool isSpiderActivite() const;
     bool BombCanCollect() const { return m_bBomb != 0 && getBoomCountdown() == 0; }
 
     void setCount(int n);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class GameModel_Chessboard;
+struct GameModel_ChessRuleInfo;
 struct GameModel_ChessItemInfo;
 struct GameModel_PieceRemove;
 class GameWidget_ChessPiece;
@@ -130,6 +131,13 @@ public:
     void chessboard_reset_sprite_sky(int x, int y, bool keep);
     void play_ani_breakIce(int x, int y);
     void refresh_boardGrid(int mode);
+    /// The grid's change when the harvest starts: the new grid replaces the old at once, whatever the duration.
+    void play_ani_boardGrid(int mode, engine::Vec2 position, float duration);
+    /// A cell tile "chessboard_<frame>.png" under a cell that has land.
+    void chessboard_setItem_bg(int x, int y, int frame);
+    /// The model's records of a cell; null without a model.
+    GameModel_ChessRuleInfo* getItemRule(int x, int y) const;
+    GameModel_ChessItemInfo* getItemInfo(int x, int y) const;
     /// Draws the border of the land: pieces of outline at every corner point of the cells where land meets none.
     void chessboard_setItem_pattern();
     engine::Sprite* chessboard_item_pattern_getSprite(int frame, int quarterTurns, bool flip);

@@ -129,6 +129,32 @@ void GameWidget_Chessboard::refresh_boardGrid(int mode)
     ground->addChild(grid, 0, kGridTag);
 }
 
+void GameWidget_Chessboard::play_ani_boardGrid(int mode, engine::Vec2, float)
+{
+    refresh_boardGrid(mode);
+}
+
+void GameWidget_Chessboard::chessboard_setItem_bg(int x, int y, int frame)
+{
+    const GameModel_ChessRuleInfo* cell = getItemRule(x, y);
+    if (!cell || cell->getBG() == 0)
+        return;
+    if (engine::Sprite* tile = BoardViewHelper::spriteFrame("chessboard_" + std::to_string(frame) + ".png"))
+        addItemBG(x, y, tile, kGroundLayer);
+}
+
+GameModel_ChessRuleInfo* GameWidget_Chessboard::getItemRule(int x, int y) const
+{
+    GameModel_Chessboard* model = getModel();
+    return model ? model->getRuleInfo(x, y) : nullptr;
+}
+
+GameModel_ChessItemInfo* GameWidget_Chessboard::getItemInfo(int x, int y) const
+{
+    GameModel_Chessboard* model = getModel();
+    return model ? model->getItemInfo(x, y) : nullptr;
+}
+
 void GameWidget_Chessboard::chessboard_reset_sprite_bg(int x, int y, bool keep)
 {
     GameModel_Chessboard* model = getModel();

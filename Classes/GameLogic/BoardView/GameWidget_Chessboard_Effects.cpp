@@ -37,6 +37,8 @@ constexpr float kHarvestDrift = 0.01f;
 constexpr float kHarvestSpread = 32;
 constexpr float kHarvestTurn = 720;
 constexpr float kHarvestShrink = 0.4f;
+/// The grid the harvest is drawn on.
+constexpr int kHarvestGrid = 2;
 constexpr int kCloseBomb = 3;
 constexpr int kTwinkleTag = -32;
 constexpr int kTwinkleZ = -2;
@@ -175,7 +177,7 @@ void GameWidget_Chessboard::showHarvest(bool show)
                                                     engine::Hide::create(),
                                                     engine::CallFunc::create([this] { BombChangeNormalFruit(); })));
         m_pHarvestAni = harvest;
-        refresh_boardGrid(2);
+        play_ani_boardGrid(kHarvestGrid, {0, 0}, t);
     } else {
         // Without the sweep to wait for, the bombs turn at once.
         BombChangeNormalFruit();

@@ -44,11 +44,6 @@ constexpr float kBannerLeave = 0.4f;
 constexpr float kBannerRise = 40;
 constexpr float kBannerBack = 0.7f;
 constexpr int kCloseBomb = 3;
-
-bool isSpiderActive(const GameModel_ChessItemInfo& piece)
-{
-    return piece.m_nType == PieceType::Spider && piece.m_nStage >= 1 && (piece.m_nStage - 1) % 10 == 0;
-}
 } // namespace
 
 void GameWidget_Chessboard::chessboard_init()
@@ -78,7 +73,7 @@ void GameWidget_Chessboard::chessboard_init()
             if (!piece || piece->isNull() || !model->getRuleInfo(x, y)->canPlace())
                 continue;
             engine::Node* widget = addItemEx(x, y, x, y, piece);
-            if (!widget || !isSpiderActive(*piece))
+            if (!widget || !piece->isSpiderActivite())
                 continue;
             engine::log("spider:x:%d,y:%d,stauts:%d,tag:%d", x, y, piece->m_nStage, widget->getTag());
             if (engine::Node* marker = addItemSpider(x, y, piece)) {
@@ -112,11 +107,11 @@ engine::Node* GameWidget_Chessboard::addItemSpider(int, int, GameModel_ChessItem
 
 void GameWidget_Chessboard::addItemSpideSilk()
 {
-    // Spider silk is drawn by nothing yet; the walk only records where it would go.
+    // Active spiders are logged where they sit; no silk is drawn over the cells around them.
     GameModel_Chessboard* model = getModel();
     for (int y = 0; y < model->getRows(); ++y) {
         for (int x = 0; x < model->getCols(); ++x) {
-            if (isSpiderActive(*model->getItemInfo(x, y)))
+            if (model->getItemInfo(x, y)->isSpiderActivite())
                 engine::log("x:%d,y:%d", x, y);
         }
     }

@@ -1,7 +1,6 @@
 #include "GameLogic/BoardView/PieceArt.h"
 
-#include "MGF/App/MGF_App.h"
-#include "MGF/App/MGF_GameModel.h"
+#include "GameLogic/Model/GameModel.h"
 #include "engine/animation/Armature.h"
 #include "engine/render/TextureCache.h"
 
@@ -16,10 +15,9 @@ constexpr float kDigitHeight = 45;
 
 int aniItemCount()
 {
-    const Abs_MGF_GameModel* model = MGF_App::getInstance()->m_pModel.get();
-    if (!model)
-        return kDefaultAniItemCount;
-    return model->getValue("ani_item_count", engine::Value(kDefaultAniItemCount)).asInt(kDefaultAniItemCount);
+    // The game configuration's count, which the game model keeps; the same count names the armatures loaded at start.
+    const GameModel* model = GameModel::csp_instance;
+    return model ? model->m_nAniItemCount : kDefaultAniItemCount;
 }
 
 void showCountdown(engine::Armature* armature, int countdown)

@@ -139,8 +139,13 @@ void FarmScene::addPlot(const Plant* plot, int index)
     land->addChild(plant);
 }
 
+// The friends' guide closes the farm's tutorial. A guide that a quit passed by (the harvest's, left with its list
+// open) stays unseen, and would otherwise come back, with the friends' after it, at the next ripe first plot.
 bool FarmScene::startGuide(int guideId)
 {
+    const GuideScene* overlay = GuideScene::getInstance();
+    if (overlay && overlay->isHaveId(kFriendsGuide))
+        return false;
     return GuideScene::showGuideScene(this, guideId, GUIDE_OBJ_FARM);
 }
 

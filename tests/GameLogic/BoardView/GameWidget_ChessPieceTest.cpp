@@ -1,5 +1,6 @@
 #include "GameLogic/BoardView/GameWidget_ChessPiece.h"
 
+#include "GameLogic/Model/GameModel.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,18 @@ TEST_F(GameWidget_ChessPieceTest, ShowsOnlyTypesThatHaveArmaturesAndKeepsTheNewT
     // A three-stage egg at its last stage shows the piece it hatches into.
     piece->changeStatus(12, 3, 1, -1, 1);
     EXPECT_EQ(piece->getShownType(), 10);
+}
+
+TEST_F(GameWidget_ChessPieceTest, TheGameConfigurationsArmatureCountBoundsTheTypesShown)
+{
+    // The game model keeps the count that the game configuration gives, and start-up loads that many armatures.
+    engine::Ptr<GameModel> model = engine::make<GameModel>();
+    model->m_nAniItemCount = 4;
+    engine::Ptr<GameWidget_ChessPiece> piece = GameWidget_ChessPiece::create();
+    piece->changeStatus(4, 0, 1, -1, 1);
+    EXPECT_EQ(piece->getShownType(), 4);
+    piece->changeStatus(5, 0, 1, -1, 1);
+    EXPECT_EQ(piece->getShownType(), 4) << "a type beyond the configured count has no armature to show";
 }
 
 TEST_F(GameWidget_ChessPieceTest, OwnMovementsWalkToTheirTargetOrJumpWhenTooSlow)

@@ -1,6 +1,7 @@
 // The board's conversation with the play screen and the guide, and the effects that pace a round.
 #include "GameLogic/Player/GameData.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "tests/GameLogic/BoardView/BoardViewFixture.h"
 #include "tests/support/Paths.h"
 
@@ -168,6 +169,26 @@ TEST_F(GameWidget_ChessboardEffectsTest, TheHarvestSweepArmsTheNextPhaseForItsCr
     m_board->showHarvest(false);
     EXPECT_EQ(m_board->getChildByTag(-32), nullptr);
     EXPECT_TRUE(m_board->isPlayerOperatingMode());
+}
+
+TEST_F(GameWidget_ChessboardEffectsTest, ACellTileGoesOnlyUnderLand)
+{
+    useShippedArt();
+    load(R"(
+        1 2 3
+        4 5= 1
+    )");
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("pieces.plist"));
+    engine::Node* ground = m_board->getItemLayer(1);
+    const auto tilesAt = [&](int x, int y) {
+        return std::count_if(ground->getChildren().begin(), ground->getChildren().end(),
+                             [&](const auto& child) { return child->getPosition() == m_board->getItemPos(x, y); });
+    };
+    m_board->chessboard_setItem_bg(2, 0, 0);
+    EXPECT_EQ(tilesAt(2, 0), 0) << "a cell without land gets no tile";
+    m_board->chessboard_setItem_bg(1, 0, 0);
+    EXPECT_EQ(tilesAt(1, 0), 1);
+    EXPECT_EQ(m_board->getItemRule(1, 0), m_model.getRuleInfo(1, 0));
 }
 
 TEST_F(GameWidget_ChessboardEffectsTest, OnlyActiveSpidersCarryAMarker)

@@ -35,6 +35,7 @@ enum class Plot
 {
     Empty,
     Growing,
+    Ripe,
     Harvested,
 };
 
@@ -91,18 +92,22 @@ protected:
         data().GetUserData()->sun = kind->sunNeed;
         data().useNutriment(kFirstPlot, kind->waterNeed, kind->sunNeed);
         answer();
+        if (plot == Plot::Ripe)
+            return;
         HarvestDrop drop;
         data().harvestPlant(kFirstPlot, drop);
         answer();
     }
 
-    /// A new run on what the last one saved: the overlay reads the guides seen, and the farm has not been shown yet.
+    /// A new run on what the last one saved: the overlay reads the guides seen, and neither the farm nor the offer has
+    /// been shown yet.
     void startAgain(const std::vector<int>& seen)
     {
         data().clearGuideData();
         for (const int id : seen)
             data().setGuideIndex(id);
         data().farmWayShown = false;
+        data().firstBuyShown = false;
         overlay = dynamic_cast<GuideScene*>(MGF_Mgr_DynamicView::createView("GuideScene", ""));
         ASSERT_NE(overlay, nullptr);
         overlay->setVisible(false);
@@ -168,6 +173,8 @@ TEST_P(FarmTutorialQuitTest, AQuitInsideTheFarmsTutorialLeadsBackToTheFarmWhichG
     map = openMap();
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(data().inGuide);
+    // The offer that waited comes on this map.
+    EXPECT_THAT(opened(), Contains(kOffer));
     opened().clear();
     tapTheLevel(*map);
     EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(6,0)"));
@@ -205,6 +212,18 @@ TEST_F(FarmTutorialTest, AFarmOutOfReachIsShownTheWayToOnceARun)
     opened().clear();
     tapTheLevel(*map);
     EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(6,0)"));
+}
+
+// The quit with the harvest list open passed the harvest's guide by, and the friends' closed the tutorial: the next
+// ripe first plot is only a plant to harvest.
+TEST_F(FarmTutorialTest, AGuidePassedByDoesNotComeBackOnceTheTutorialHasEnded)
+{
+    leavePlot(Plot::Ripe);
+    startAgain({2, 26, 27, 28, 30});
+    ASSERT_NE(openFarm(1), nullptr);
+    ASSERT_EQ(record(kFirstPlot)->phase, Plant::kRipe);
+    EXPECT_FALSE(data().inGuide);
+    EXPECT_FALSE(overlay->isVisible());
 }
 
 // With the farm's tutorial seen to its end, the map opens on the farm's level as on any other.
