@@ -60,6 +60,7 @@ void Bean_Node::initNode(engine::ui::Widget* widget, int index)
     if (!pack || !widget)
         return;
     ShopUi::setText(widget, "price", MGF_Helper::string_itoa(pack->beans));
+    ShopUi::translate(widget, "unit", "dlg_market", "unit_beans");
     engine::ui::Widget* button = ShopUi::child(widget, "btnBuy");
     fillButton(button, pack->salePrice, pack->listPrice);
     if (ShopUi::isCompactLanguage()) {
