@@ -12,14 +12,14 @@ namespace host {
 namespace {
 
 constexpr int kSide = 96;
-constexpr int kChannels = 3;
+constexpr int kChannels = 4;
 constexpr const char* kLoopback = "127.0.0.1";
 
-/// The RGB rows as a PNG file, or "" when it cannot be made.
+/// The RGBA rows as a PNG file, or "" when it cannot be made.
 std::string encodePng(std::string& rgbRows)
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgbRows.data(), kSide, kSide, kChannels * 8,
-                                                              kSide * kChannels, SDL_PIXELFORMAT_RGB24);
+                                                              kSide * kChannels, SDL_PIXELFORMAT_RGBA32);
     if (!surface)
         return {};
     // Room for the pixels unpacked, with the file's own parts beside them: more than a PNG of them ever needs.
@@ -41,22 +41,30 @@ std::string encodePng(std::string& rgbRows)
 std::string PictureServer::pictureOf(const std::string& id)
 {
     const auto hash = static_cast<std::uint32_t>(std::hash<std::string>{}(id));
-    const std::array<unsigned char, 3> ground{static_cast<unsigned char>(80 + (hash & 0x7F)),
+    const std::array<unsigned char, 4> ground{static_cast<unsigned char>(80 + (hash & 0x7F)),
                                               static_cast<unsigned char>(80 + ((hash >> 8) & 0x7F)),
-                                              static_cast<unsigned char>(80 + ((hash >> 16) & 0x7F))};
-    const std::array<unsigned char, 3> face{0xF6, 0xD5, 0xB0};
+                                              static_cast<unsigned char>(80 + ((hash >> 16) & 0x7F)), 0xFF};
+    const std::array<unsigned char, 4> face{0xF6, 0xD5, 0xB0, 0xFF};
+    // A profile picture is a round portrait: what lies outside the round is clear, so that no square corner
+    // shows beside the ring the game draws around it.
+    static constexpr std::array<unsigned char, 4> clear{0, 0, 0, 0};
     constexpr float kCentre = kSide / 2.f;
     constexpr float kRadius = kSide * 0.32f;
+    const auto colourAt = [&](int x, int y) -> const std::array<unsigned char, 4>& {
+        const float dx = x + 0.5f - kCentre;
+        const float dy = y + 0.5f - kCentre;
+        if (dx * dx + dy * dy >= kCentre * kCentre)
+            return clear;
+        const float faceDy = y - kCentre * 0.9f;
+        return (x - kCentre) * (x - kCentre) + faceDy * faceDy < kRadius * kRadius ? face : ground;
+    };
     std::string rows;
     rows.reserve(std::size_t{kSide} * kSide * kChannels);
-    for (int y = 0; y < kSide; ++y) {
+    for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            const float dx = x - kCentre;
-            const float dy = y - kCentre * 0.9f;
-            const auto& colour = dx * dx + dy * dy < kRadius * kRadius ? face : ground;
+            const auto& colour = colourAt(x, y);
             rows.append(reinterpret_cast<const char*>(colour.data()), colour.size());
         }
-    }
     return encodePng(rows);
 }
 

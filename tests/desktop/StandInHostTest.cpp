@@ -194,6 +194,17 @@ TEST_F(StandInHostTest, PicturesAreServedOnLoopbackAsRealImages)
     ASSERT_NE(picture, nullptr) << IMG_GetError();
     EXPECT_EQ(picture->w, 96);
     EXPECT_EQ(picture->h, 96);
+    // Round, as the rings that hold it: clear in the corners, solid in the middle.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    const auto alphaAt = [rgba](int x, int y) {
+        return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+    };
+    EXPECT_EQ(alphaAt(0, 0), 0);
+    EXPECT_EQ(alphaAt(95, 95), 0);
+    EXPECT_EQ(alphaAt(48, 48), 255);
+    EXPECT_EQ(alphaAt(48, 2), 255) << "the round reaches the edge";
+    SDL_FreeSurface(rgba);
     SDL_FreeSurface(picture);
 
     EXPECT_EQ(client.Get("/pictures/../secret.png")->status, 404);

@@ -13,6 +13,7 @@ constexpr const char* kSeparatorFrame = "xuxian.png";
 constexpr const char* kNoIconFrame = "booster_plus_one.png";
 constexpr int kStartWidth = 800, kStartHeight = 160;
 constexpr float kSeparatorDrop = 5;
+constexpr engine::Color4B kInk{107, 58, 26, 255};
 // An icon is never blown up by this much or more.
 constexpr float kMostIconScale = 1.5f;
 
@@ -57,8 +58,12 @@ bool FarmView_HarvestCell::init()
 
 engine::Label* FarmView_HarvestCell::makeCountLabel() const
 {
-    return GameUtils::createGameLabel("x10000", GameLabelStyle::BlackOutline, GameLabelSize::Large,
-                                      engine::TextAlign::Left, 0);
+    // Ink on the paper of the list, where white could hardly be read.
+    engine::Label* count =
+        GameUtils::createGameLabel("x10000", GameLabelStyle::Plain, GameLabelSize::Large, engine::TextAlign::Left, 0);
+    if (count)
+        count->setTextColor(kInk);
+    return count;
 }
 
 void FarmView_HarvestCell::changeCellSize(int width, int height)

@@ -352,6 +352,12 @@ void MapScene::onKeyBack()
 {
     if (guideRunning())
         return;
+    // The rating prompt stands on the root layer above whatever the map has open: the key is its first.
+    if (Abs_MGF_UI_View* rating = MGF_Mgr_DynamicView::getViewWithViewType("RatePanel");
+        rating && rating->getParent()) {
+        rating->onKeyBack();
+        return;
+    }
     // Dialogs the map opened are its own children: the back key closes the first of them.
     for (const auto& child : getChildren()) {
         if (auto* view = dynamic_cast<Abs_MGF_UI_View*>(child.get())) {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 MGF_REGISTER_VIEW(GameSettingLayer)
 
@@ -145,9 +146,13 @@ void GameSettingLayer::configureButtons()
 
 void GameSettingLayer::configureTitles()
 {
-    static constexpr const char* kTitles[][2] = {
-        {"about", "back_maimenu"}, {"back_maimenu", "back_map"}, {"quit_level", "back_game"}};
-    const bool known = m_nMode >= MainMenu && m_nMode <= Play;
+    // The farm and the slot machine, like a level, lead back to the map or carry on where the player was.
+    static constexpr const char* kTitles[][2] = {{"about", "back_maimenu"},
+                                                 {"back_maimenu", "back_map"},
+                                                 {"quit_level", "back_game"},
+                                                 {"back_map", "back_game"},
+                                                 {"back_map", "back_game"}};
+    const bool known = m_nMode >= MainMenu && m_nMode < static_cast<int>(std::size(kTitles));
     engine::ui::Widget* first = find("CustomButton_1");
     engine::ui::Widget* second = find("CustomButton_2");
     GameUtils::setLabelString(first ? engine::ui::Widget::find(first, "Title") : nullptr,

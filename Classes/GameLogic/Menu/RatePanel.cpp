@@ -47,7 +47,7 @@ bool RatePanel::init()
     if (!initDialog("RatePanel.json"))
         return false;
     GameHelper::getInstance()->m_bRatePanelShown = true;
-    onTap("CloseButton", [this] { close([] { MGF_Plat_Review::commit_cancelReview(kAskLater); }); });
+    onTap("CloseButton", [this] { onKeyBack(); });
     onTap("RateButton", [this] {
         close([] {
             MGF_Plat_Review::commit_review();
@@ -77,6 +77,11 @@ bool RatePanel::init()
         getPanel()->addChild(title);
     }
     return true;
+}
+
+void RatePanel::onKeyBack()
+{
+    close([] { MGF_Plat_Review::commit_cancelReview(kAskLater); });
 }
 
 void RatePanel::onExit()

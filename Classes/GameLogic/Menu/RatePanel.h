@@ -17,7 +17,8 @@ public:
     explicit RatePanel(const std::string&) {}
     ~RatePanel() override;
     bool init() override;
-    void onKeyBack() override {}
+    /// The back key answers "not now", as the close button does; the screen below hands it on.
+    void onKeyBack() override;
     void doQuitEvent() override {}
     void onExit() override;
 };

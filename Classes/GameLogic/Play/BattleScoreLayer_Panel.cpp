@@ -212,7 +212,8 @@ void BattleScoreLayer::showVisibility()
     for (const char* name : {"StarLayer", "ScoreLayer", "ReplayButton", "NextButton"})
         show(root, name, m_bWon);
     show(root, "PercentLabel", m_bWon && m_nBossType == 0);
-    show(root, "FailedImage", !m_bWon);
+    // Giving up leaves moves on the board: the out-of-moves caption belongs to a level that ran out of them.
+    show(root, "FailedImage", !m_bWon && m_nBossType >= 0);
     show(root, "RetryButton", !m_bWon);
     show(root, "FailedContent", lostNormal);
     show(root, "BossSuccess", m_bWon && m_nBossType > 0);

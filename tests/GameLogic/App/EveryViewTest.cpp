@@ -5,8 +5,10 @@
 
 #include "GameLogic/Farm/GameView_Cloud.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
+#include "GameLogic/Menu/RatePanel.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
+#include "MGF/Plat/MGF_Plat_Review.h"
 #include "MGF/View/Abs_MGF_UI_View.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
@@ -225,6 +227,31 @@ TEST_F(EveryViewTest, EveryRegisteredViewOpensByNameInTheRealGameAndCloses)
 
     const std::vector<std::string> registered = MGF_Mgr_DynamicView::registeredNames();
     EXPECT_THAT(std::set<std::string>(registered.begin(), registered.end()), ::testing::ContainerEq(opened));
+}
+
+// The rating prompt stands on the root layer over the map and whatever dialog it has open: the back key answers the
+// prompt first, as "not now", and only the next press reaches the map.
+TEST_F(EveryViewTest, TheBackKeyAnswersTheRatingPromptBeforeTheMapBelowIt)
+{
+    installLevels();
+    game.wait(kUntilMenu);
+    MGF_App::getInstance()->jumpView("MapScene", "", 0);
+    game.wait(kSettle);
+    ASSERT_NE(live("MapScene"), nullptr);
+    MGF_Plat_Review::canReviewWithInfo("6");
+    MGF_Mgr_DynamicView::getViewWithViewType("MapScene")
+        ->addChild(MGF_Mgr_DynamicView::createView("GameView_Mail", ""), 1);
+    RatePanel::showRatePanel();
+    game.wait(kSettle);
+    ASSERT_NE(live("RatePanel"), nullptr);
+    game.pressBack();
+    game.wait(kSettle);
+    EXPECT_EQ(live("RatePanel"), nullptr);
+    EXPECT_NE(live("GameView_Mail"), nullptr) << "the map's dialog waits for the next press";
+    EXPECT_TRUE(MGF_Plat_Review::canReviewWithInfo("16")) << "to be asked again later";
+    game.pressBack();
+    game.wait(kSettle);
+    EXPECT_EQ(live("GameView_Mail"), nullptr);
 }
 
 } // namespace

@@ -402,6 +402,10 @@ TEST_F(ShippedGuidesTest, TheScreensGuidesKeepTheirPromises)
     EXPECT_FALSE(hasButton(*farm.nodes.back())) << "the farm button itself moves it on";
     for (int id : {27, 28, 29, 30})
         EXPECT_FALSE(guide(id).nodes.empty()) << id;
+    // The speed-up is pressed, not only told of: the farm's reply to it moves the guide on.
+    const Guide& speedUp = guide(28);
+    EXPECT_THAT(speedUp.nodes.back()->targetKeys, ElementsAre("farm_speed_up"));
+    EXPECT_FALSE(hasButton(*speedUp.nodes.back()));
 }
 
 /// The in-level boosters each shipped level offers, by level, from the built level database.

@@ -42,7 +42,9 @@
 
 namespace {
 
+using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 /// Every guide a new player meets from the menu to the first harvest, in the order they come.
 const std::vector<int> kJourneyGuides{101, 2, 102, 103, 104, 105, 5, 7, 26, 27, 28, 29, 30};
@@ -473,6 +475,8 @@ TEST(GuideJourneyTest, ANewPlayerWhoDoesOnlyWhatTheTutorialShowsReachesTheFirstH
     const auto& plots = data().getFarmData()->plants;
     ASSERT_FALSE(plots.empty());
     EXPECT_EQ(plots.front()->phase, Plant::kEmpty);
+    // A new player's water and sun pay for the first speed-up, which the tutorial has them press.
+    EXPECT_THAT(boot.log(), Not(Contains("farm: waits for the plant")));
 }
 
 bool guideAt(int id, int step)

@@ -2,6 +2,8 @@
 #include "GameLogic/Player/Block.h"
 #include "GameLogic/Player/BossConfigData.h"
 #include "GameLogic/Player/ConfigData.h"
+#include "GameLogic/Shop/GameView_FirstBuy_Velmora.h"
+#include "MGF/View/MGF_UI_Helper.h"
 #include "engine/text/Label.h"
 #include "tests/GameLogic/MapScene/MapDialogFixture.h"
 
@@ -152,6 +154,33 @@ TEST_F(MapDialogJourneyTest, AClosedRoadBlockPopupOpensNothingAndComesBack)
     EXPECT_EQ(data().getCurrentCheckpointId(), kGate);
     tapPoint(map, kGate);
     EXPECT_NE(shown<GameView_RoadBlockPop>("GameView_RoadBlockPop"), nullptr);
+}
+
+// The first-purchase offer opens by itself over the map on every fifth start; until it is closed it is the only
+// thing a touch reaches: a tap on a level point just beside its panel, or on the map's own buttons, does nothing.
+TEST_F(MapDialogJourneyTest, TheOfferThatOpensByItselfKeepsTouchesOffTheMap)
+{
+    MGF_Mgr_DynamicView::create("GameView_FirstBuy_Velmora", &GameView_FirstBuy_Velmora::createMe);
+    reach(4);
+    data().startGameNum = 5;
+    MapScene* map = showMap();
+    auto* offer = shown<GameView_FirstBuy_Velmora>("GameView_FirstBuy_Velmora");
+    ASSERT_NE(offer, nullptr);
+    advance(1);
+    const engine::Rect panel = MGF_UI_Helper::getNodeToWorldBox(offer->getPanel());
+    for (const engine::Vec2 at :
+         {engine::Vec2{panel.midX(), panel.minY() - 10}, engine::Vec2{panel.minX() - 10, panel.midY()},
+          engine::Vec2{panel.maxX() + 10, panel.minY() + 10}})
+        tapAt(at);
+    tapPoint(map, 3);
+    advance(1);
+    EXPECT_EQ(shown<GameView_LevelInfo>("GameView_LevelInfo"), nullptr);
+    EXPECT_TRUE(opened().empty());
+    EXPECT_EQ(shown<GameView_FirstBuy_Velmora>("GameView_FirstBuy_Velmora"), offer);
+    tap(offer, "closeBtn");
+    advance(1);
+    tapPoint(map, 3);
+    EXPECT_NE(shown<GameView_LevelInfo>("GameView_LevelInfo"), nullptr) << "the map takes touches again";
 }
 
 } // namespace

@@ -121,7 +121,8 @@ TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
     };
     for (const Case& c :
          {Case{"0", true, true, "Support", "Main Menu"}, Case{"1", true, false, "Main Menu", "Back to Map"},
-          Case{"2", false, false, "Leave Level", "Resume"}, Case{"3", false, false, "", ""}}) {
+          Case{"2", false, false, "Leave Level", "Resume"}, Case{"3", false, false, "Back to Map", "Resume"},
+          Case{"4", false, false, "Back to Map", "Resume"}}) {
         SCOPED_TRACE(c.mode);
         auto* settings = open<GameSettingLayer>(c.mode);
         EXPECT_EQ(shows(settings, "FacebookButton"), c.social);

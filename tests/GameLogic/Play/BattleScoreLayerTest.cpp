@@ -94,6 +94,7 @@ TEST_F(BattleScoreLayerTest, ALossCostsALifeListsTheGoalsAndRetryOffersTheLevelA
     EXPECT_FALSE(level(2)->pass);
     EXPECT_TRUE(shown(layout(), "RetryButton"));
     EXPECT_TRUE(shown(layout(), "FailedContent"));
+    EXPECT_TRUE(shown(layout(), "FailedImage")) << "out of moves";
     EXPECT_FALSE(shown(layout(), "NextButton"));
     // Two goals: two slots, side by side in the middle of the list.
     EXPECT_TRUE(shown(layout(), "Item2"));
@@ -117,6 +118,7 @@ TEST_F(BattleScoreLayerTest, GivingUpIsALossEvenWithEveryGoalMet)
     EXPECT_TRUE(shown(layout(), "FailedQuitContent"));
     EXPECT_FALSE(shown(layout(), "Content"));
     EXPECT_TRUE(shown(layout(), "FailedIcon"));
+    EXPECT_FALSE(shown(layout(), "FailedImage")) << "moves were left: not \"Out of moves!\"";
     EXPECT_TRUE(shown(layout(), "CloseButton"));
     EXPECT_TRUE(shown(layout(), "RetryButton"));
 }

@@ -262,6 +262,7 @@ TEST_F(GameView_PlayTest, GivingUpFromThePauseMenuCostsALifeAndCancellingPlaysOn
     EXPECT_EQ(result->m_strViewParam, "-1");
     EXPECT_EQ(lives(), kLives - 1);
     EXPECT_TRUE(shown(result->getLayout(), "FailedQuitContent"));
+    EXPECT_FALSE(shown(result->getLayout(), "FailedImage")) << "the level was left with moves to spare";
 }
 
 TEST_F(GameView_PlayTest, TheTutorialCanPointAtBlocksOfCellsClippedToTheBoard)

@@ -120,6 +120,12 @@ void GameView_Lottery::bindButtons()
         lever->setScale(kLeverScale);
         lever->setPositionY(lever->getPositionY() - kLeverDrop);
     }
+    // The price sits on a plate that looks pressable, and players press it: it pulls the lever.
+    if (engine::ui::Widget* plate = findUp("PricePlate")) {
+        plate->setTouchEnabled(true);
+        plate->addTouchEventListener(
+            [this](engine::Object* sender, engine::ui::TouchEventType type) { spinButtonCallback(sender, type); });
+    }
     if (engine::ui::Widget* close = findUp("closeButtonCallback")) {
         close->addTouchEventListener([this](engine::Object* sender, engine::ui::TouchEventType type) {
             GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, 1.0f, nullptr);

@@ -208,10 +208,12 @@ TEST_F(SlotsTest, APaidSpinTakesItsPriceAndTooFewBeansOpenTheBeanShopInstead)
     GameView_Lottery* slots = open();
     advance(0.1f);
     EXPECT_EQ(text(slots, "douZiLabel"), "30");
-    tap(widget(slots, "spinButtonCallback"));
+    // The plate with the price pulls the lever as well.
+    tap(widget(slots, "PricePlate"));
     EXPECT_TRUE(slots->getReel(2)->isSlotting());
     // A second pull while the reels turn asks for nothing.
     tap(widget(slots, "spinButtonCallback"));
+    tap(widget(slots, "PricePlate"));
     EXPECT_EQ(lottery().lotteryCount, 1u);
     advance(kReelsStopped);
     EXPECT_THAT(shown(slots), ElementsAre(8, 8, 8));
