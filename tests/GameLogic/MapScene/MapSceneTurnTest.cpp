@@ -62,7 +62,7 @@ protected:
     /// The player's point's height on the screen, as a share of the room between the bars.
     static float pointBetweenBars(const MapScene* map)
     {
-        const buttonSprite* point = map->getPoint(kReached);
+        const buttonSprite* point = map->getPoint(map->getCurPointId());
         const engine::Size size = point->getContentSize();
         const float y = point->convertToWorldSpace({size.width / 2, size.height / 2}).y;
         const float low = map->getBottomBar()->getWorldBoundingBox().maxY();
@@ -98,6 +98,7 @@ TEST_F(MapSceneTurnTest, ThePlayersPointStaysOnTheScreenAcrossTurnsEitherWay)
         game.resize(frame);
         game.wait(kSettle);
         ASSERT_EQ(MapScene::getInstace(), map);
+        ASSERT_NE(map->getPoint(map->getCurPointId()), nullptr);
         const float at = pointBetweenBars(map);
         EXPECT_GT(at, 0.05f) << frame.width << "x" << frame.height;
         EXPECT_LT(at, 0.95f) << frame.width << "x" << frame.height;
