@@ -34,12 +34,16 @@ constexpr float kGermanTitleShare = 0.7f;
 constexpr float kGermanTipsScale = 0.7f;
 constexpr float kRewardTilt = -23;
 constexpr float kRewardX = 15;
+/// In portrait the rows stand this much above the ribbon's middle, so that the scores under the pictures stay on
+/// the screen.
+constexpr float kPortraitRowLift = 30;
 
 struct Layout
 {
     float titleWidth, tipsWidth;
 };
-constexpr Layout kPortrait{700, 700};
+// In portrait the tips keep left of the connect button and on the screen.
+constexpr Layout kPortrait{700, 440};
 constexpr Layout kLandscape{200, 180};
 
 std::string language()
@@ -186,7 +190,7 @@ void FriendRankLayer::layOutPortrait(float w, float h)
     m_pConnectButton->setPosition(w / 2 + 240, h / 2 - 70);
     m_pList->setDirection(engine::ui::ScrollView::Direction::Horizontal);
     m_pList->setGravity(engine::ui::ListView::Gravity::Centre);
-    m_pList->setPosition(w / 2, h / 2 * 0.5f);
+    m_pList->setPosition(w / 2, h / 2 * 0.5f + kPortraitRowLift);
 }
 
 void FriendRankLayer::layOutLandscape(float w, float h)

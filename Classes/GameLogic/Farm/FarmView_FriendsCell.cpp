@@ -9,15 +9,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr engine::Size kRowSize{720, 140};
-constexpr float kSeparatorShift = 70, kSeparatorDrop = 5;
+// The separator and the badge keep to the paper of the list's panel, clear of its wooden frame.
+constexpr float kSeparatorLeft = 60, kSeparatorWidth = 560, kSeparatorDrop = 5;
 constexpr float kPictureLeft = 140;
 constexpr float kPictureShare = 0.85f;
 constexpr float kNameGap = 100;
 constexpr float kNameSize = 35;
-constexpr float kBadgeScale = 0.7f, kBadgeInset = 10;
+constexpr float kBadgeScale = 0.7f, kBadgeGap = 40;
 constexpr float kBadgeTextScale = 0.8f, kBadgeTextTurn = -30;
 constexpr const char* kNameFont = "黑体";
 // The rows lie on paper: the names are written in ink.
@@ -45,7 +48,8 @@ bool FarmView_FriendsCell::init()
     setAnchorPoint(MGF_UI_Anchor::CENTER);
     const float middle = kRowSize.height / 2;
     if (engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("xuxian.png")) {
-        line->setPosition(kRowSize.width / 2 - kSeparatorShift, kRowSize.height - kSeparatorDrop);
+        line->setScaleX(kSeparatorWidth / std::max(1.f, line->getContentSize().width));
+        line->setPosition(kSeparatorLeft + kSeparatorWidth / 2, kRowSize.height - kSeparatorDrop);
         addChild(line);
     }
     // The frame and the faces are the friends' art; the badge is the board's.
@@ -89,7 +93,7 @@ void FarmView_FriendsCell::addBadge()
         m_pBadge->addChild(word);
     }
     m_pBadge->setScale(kBadgeScale);
-    m_pBadge->setPosition(size.width / 2 - kBadgeInset, kRowSize.height / 2);
+    m_pBadge->setPosition(kPictureLeft - kBadgeGap, kRowSize.height / 2);
     m_pBadge->setVisible(false);
     addChild(m_pBadge);
 }

@@ -11,6 +11,8 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kButtonText = "ButTxt";
@@ -79,9 +81,11 @@ void Abs_FriendPicker::fitButtonTexts(const Look& look)
     if (engine::ui::Widget* text = child(m_pSelBtn, kButtonText)) {
         GameUtils::setLabelString(text, MenuText::get("dlg_sendLife", "btn_selectAll"));
         text->setScale(text->getScale() * kSelectAllGrowth);
-        if (text->getContentSize().width * text->getScale() >
-            kSelectAllShare * m_pSelBtn->getContentSize().width * m_pSelBtn->getScale())
-            text->setScale(look.narrowSelectAll);
+        // A caption too long for its share of the button shrinks just enough to fit, never below the dialog's
+        // least scale; a fixed small scale left longer words unreadable.
+        const float room = kSelectAllShare * m_pSelBtn->getContentSize().width * m_pSelBtn->getScale();
+        if (const float width = text->getContentSize().width; width * text->getScale() > room)
+            text->setScale(std::max(look.narrowSelectAll, room / width));
     }
     GameUtils::setLabelString(child(m_pSendBtn, kButtonText), MenuText::get("dlg_sendLife", "btn_send"));
 }

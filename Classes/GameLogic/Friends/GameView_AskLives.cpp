@@ -11,7 +11,8 @@ MGF_REGISTER_VIEW(GameView_AskLives)
 
 namespace {
 
-constexpr float kTipWidth = 560;
+// As wide as the paper between the frame's sides, like the other pickers' tips.
+constexpr float kTipWidth = 500;
 constexpr engine::Size kTabTextBox{300, 200};
 /// The tab bar has room for four; this dialog uses the second alone.
 constexpr const char* kTabs[] = {"Button_1", "Button_2", "Button_3", "Button_4"};

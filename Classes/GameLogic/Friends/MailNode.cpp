@@ -157,6 +157,9 @@ void MailNode::initData(FriendMessage* message)
     default: break;
     }
     m_pTitle->setString(title);
+    // A long title is set smaller rather than running under the accept button.
+    const float titleWidth = m_pTitle->getContentSize().width;
+    m_pTitle->setScale(titleWidth * kTitleScale > kBodyWidth ? kBodyWidth / titleWidth : kTitleScale);
     m_pBody->setString(body);
     fitBody(m_pBody);
 }

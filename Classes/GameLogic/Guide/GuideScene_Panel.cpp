@@ -37,7 +37,11 @@ constexpr float kStencilAlpha = 0.05f;
 constexpr engine::Insets kHoleInsets{10, 10, 10, 10};
 constexpr float kPanelHeight = 266, kPanelHeightLandscape = 213;
 constexpr float kBarHeight = 0.8f, kBarHeightLandscape = 0.7f;
-constexpr float kLabelScaleLandscape = 1.1f, kTextMargin = 24, kLabelMinWidth = 200;
+// The step's words are what the player reads first: drawn larger than the normal label, with the ribbon's own dark
+// red around the letters so that they stand out from its face.
+constexpr float kLabelScale = 1.3f, kLabelScaleLandscape = 1.3f, kTextMargin = 24, kLabelMinWidth = 200;
+constexpr engine::Color4B kLabelOutline{124, 18, 38, 255};
+constexpr float kLabelOutlineWidth = 3;
 /// The least room kept for the pig at the panel's left, whatever the step's own offset.
 constexpr float kPigRoomLeast = 200;
 /// A text longer than this takes two lines or more, and stands higher to leave room for the button.
@@ -213,12 +217,13 @@ void GuideScene::addPanelLabel(const std::string& words, float pigRoom)
 {
     engine::log("=============%zu", words.size());
     const engine::Size panel = m_pTextPanel->getContentSize();
-    const float scale = m_bLandscape ? kLabelScaleLandscape : 1;
+    const float scale = m_bLandscape ? kLabelScaleLandscape : kLabelScale;
     const float room = std::max(kLabelMinWidth, panel.width - std::max(pigRoom, kPigRoomLeast) - 2 * kTextMargin);
     m_pLabel =
         GameUtils::createGameLabel(words, kLabelStyle, 0, engine::TextAlign::Centre, static_cast<int>(room / scale));
     if (!m_pLabel)
         return;
+    m_pLabel->enableOutline(kLabelOutline, kLabelOutlineWidth);
     m_pLabel->setScale(scale);
     const float middle = panel.width - kTextMargin - room / 2;
     m_pLabel->setPosition(middle - m_pTextPanel->getPositionX(),

@@ -13,7 +13,8 @@ MGF_REGISTER_VIEW(AlertPanel)
 
 namespace {
 
-constexpr int kMessageWidth = 700;
+// The lines keep clear of the frame: 620 points at the message's scale leave a margin of the paper on each side.
+constexpr int kMessageWidth = 620;
 constexpr float kMessageScale = 0.75f;
 constexpr engine::Color4B kInk{107, 58, 26, 255};
 constexpr float kTitleBend = 0.15f;

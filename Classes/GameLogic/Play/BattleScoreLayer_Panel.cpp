@@ -24,7 +24,8 @@ namespace {
 constexpr const char* kTexts = "dlg_finish";
 constexpr const char* kGoalList = "FarmItemScore_2.json";
 constexpr int kListSlots = 4;
-constexpr float kGoalIconScale = 0.5f;
+// Our pieces fill two thirds of their 150-point frames, so the icons are drawn larger than the original art needed.
+constexpr float kGoalIconScale = 0.9f;
 constexpr float kGoalMarkScale = 0.67f;
 constexpr const char* kGoalMissed = "cha.png";
 /// Scores are kept at a hundred points to the percent.

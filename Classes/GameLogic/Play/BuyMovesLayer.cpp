@@ -39,7 +39,8 @@ constexpr float kBossScale = 0.5f;
 /// The boss stands right of the health figure, clear of it.
 constexpr engine::Vec2 kBossInset{110, 10};
 constexpr int kGoalCells = 4;
-constexpr float kGoalIconScale = 0.45f;
+// Our pieces fill two thirds of their 150-point frames, so the icons are drawn larger than the original art needed.
+constexpr float kGoalIconScale = 0.9f;
 constexpr float kGoalLabelScale = 0.5f;
 constexpr engine::Color4B kShortColour{255, 232, 0, 255};
 constexpr float kBadgeInset = 35;

@@ -12,6 +12,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/core/WeakPtr.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 
 #include <algorithm>
 
@@ -72,9 +73,15 @@ void GameWidget_PropSelector::translate()
         return;
     const std::pair<const char*, const char*> texts[] = {
         {"Question", "info_use_booster"}, {"btn_ok", "btn_use"}, {"btn_cancel", "btn_cancel"}};
-    for (const auto& [widget, key] : texts)
-        GameUtils::setLabelString(engine::ui::Widget::findIfPresent(m_pLayout, widget),
-                                  model->getStringRes("info_play", key, ""));
+    for (const auto& [widget, key] : texts) {
+        engine::ui::Widget* found = engine::ui::Widget::findIfPresent(m_pLayout, widget);
+        const std::string text = model->getStringRes("info_play", key, "");
+        // The two buttons carry their words as their titles.
+        if (auto* button = dynamic_cast<engine::ui::Button*>(found))
+            button->setTitleText(text);
+        else
+            GameUtils::setLabelString(found, text);
+    }
 }
 
 bool GameWidget_PropSelector::setIcon(int id)

@@ -60,6 +60,7 @@ void Bean_Node::initNode(engine::ui::Widget* widget, int index)
     if (!pack || !widget)
         return;
     ShopUi::setText(widget, "price", MGF_Helper::string_itoa(pack->beans));
+    ShopUi::translate(widget, "unit", "dlg_market", "unit_beans");
     engine::ui::Widget* button = ShopUi::child(widget, "btnBuy");
     fillButton(button, pack->salePrice, pack->listPrice);
     if (ShopUi::isCompactLanguage()) {
@@ -67,9 +68,11 @@ void Bean_Node::initNode(engine::ui::Widget* widget, int index)
         ShopUi::shrink(m_pPanel, "curprice", kPackPriceShare);
         ShopUi::shrink(button, "price", kButtonPriceShare, true);
     }
+    // A pack sold at its list price shows one price: the list price above it would read as a discount of nothing.
     if (pack->discountFlag == 0) {
         ShopUi::show(m_pPanel, "discount", false);
         ShopUi::show(widget, "perDicount", false);
+        ShopUi::show(button, "price", false);
     }
     if (index != kLastPack)
         ShopUi::show(widget, "txtDicount", false);

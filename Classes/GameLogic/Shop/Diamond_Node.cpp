@@ -53,6 +53,7 @@ void Diamond_Node::initNode(engine::ui::Widget* widget, int index)
     if (button)
         button->setAnchorPoint(MGF_UI_Anchor::CENTER);
     bindBuy(button);
+    ShopUi::translate(widget, "unit", "dlg_market", "unit_diamonds");
     showMarks(index);
     if (ShopUi::isCompactLanguage()) {
         ShopUi::shrink(widget, "price", kAmountShare, true);

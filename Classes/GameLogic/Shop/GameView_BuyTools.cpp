@@ -43,7 +43,11 @@ constexpr float kShakeDelay = 0.2f;
 constexpr float kPulse = 0.02f;
 constexpr float kFlightSeconds = 0.6f;
 constexpr float kFlightPeriod = 1.5f;
-constexpr engine::Color4B kCaptionColour{41, 94, 63, 255};
+// The button's caption as every green button writes it; the description in the paper's ink.
+constexpr engine::Color4B kCaptionColour{255, 253, 244, 255};
+constexpr engine::Color4B kCaptionOutline{36, 88, 31, 255};
+constexpr float kCaptionOutlineWidth = 5;
+constexpr engine::Color4B kInk{107, 58, 26, 255};
 
 int priceFor(const ToolConfigData& tool, int context)
 {
@@ -129,7 +133,8 @@ void GameView_BuyTools::makeLabels()
         m_pTime->addChild(m_pTimeLabel);
         m_pTime->setVisible(false);
     }
-    m_pDescLabel = GameUtils::createGameLabel("", 2, 2, engine::TextAlign::Left, 0);
+    m_pDescLabel = GameUtils::createGameLabel("", GameLabelStyle::Plain, 2, engine::TextAlign::Left, 0);
+    m_pDescLabel->setTextColor(kInk);
     m_pDescLabel->setAnchorPoint({0, 0});
     m_pDescLabel->setMaxLineWidth(kLineWidth);
     m_pDescLabel->setScale(kDescScale);
@@ -142,8 +147,10 @@ void GameView_BuyTools::configureButtons()
     engine::ui::Widget* buyButton = find("btnBuy");
     engine::ui::Widget* caption = ShopUi::child(ShopUi::child(buyButton, "btnInfo"), "txt");
     GameUtils::setLabelString(caption, ShopUi::text(kLifeTexts, "btn_buy"));
-    if (auto* text = dynamic_cast<engine::ui::Text*>(caption))
+    if (auto* text = dynamic_cast<engine::ui::Text*>(caption)) {
         text->setTextColor(kCaptionColour);
+        text->enableOutline(kCaptionOutline, kCaptionOutlineWidth);
+    }
     if (engine::ui::Widget* price = ShopUi::child(buyButton, "price"))
         price->setScale(kPriceScale);
     m_pDiamond = ShopUi::child(buyButton, "diamond");

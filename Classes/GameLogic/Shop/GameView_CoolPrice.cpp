@@ -54,6 +54,9 @@ bool GameView_CoolPrice::init()
     if (!initDialog(kLayout, kPanel))
         return false;
     m_pGoods = find("item");
+    // The title is the player's language too; a text table without it keeps the layout's words.
+    if (const std::string title = ShopUi::text(kTexts, "coolPrice_title"); !title.empty())
+        ShopUi::setText(getPanel(), "TitleText", title);
     if (auto* tip = dynamic_cast<engine::ui::Text*>(find("txt"))) {
         tip->setString(ShopUi::text(kTexts, "coolPrice_tip"));
         tip->setTextColor(kTipColour);

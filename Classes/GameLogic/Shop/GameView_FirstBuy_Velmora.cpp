@@ -10,10 +10,13 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* kLayout = "FirstBuy_velmora.json";
 constexpr const char* kPanel = "viewPanel";
+constexpr const char* kTexts = "dlg_first_buy";
 constexpr const char* kBuyEvent = "点击首冲按钮";
 constexpr int kFirstPack = 1;
 // The panel sits a little below the middle, clear of the top bar.
@@ -70,6 +73,7 @@ bool GameView_FirstBuy_Velmora::init()
 {
     if (!initDialog(kLayout, kPanel))
         return false;
+    showTexts();
     configureButtons();
     showPrices();
     return true;
@@ -79,6 +83,14 @@ void GameView_FirstBuy_Velmora::resetPose()
 {
     Abs_GameDialog::resetPose();
     getPanel()->setPositionY(getContentSize().height / 2 - kPanelDrop);
+}
+
+// The title and what the pack holds in the player's language; a text table without them keeps the layout's words.
+void GameView_FirstBuy_Velmora::showTexts()
+{
+    for (const auto& [name, key] : {std::pair{"TitleText", "title"}, std::pair{"txt_1", "contents"}})
+        if (const std::string text = ShopUi::text(kTexts, key); !text.empty())
+            ShopUi::setText(getPanel(), name, text);
 }
 
 void GameView_FirstBuy_Velmora::configureButtons()

@@ -26,6 +26,7 @@ protected:
     void resetPose() override;
 
 private:
+    void showTexts();
     void configureButtons();
     void showPrices();
     void showBahtPrices(engine::Node* prices);

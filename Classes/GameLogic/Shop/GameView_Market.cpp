@@ -37,6 +37,7 @@ bool GameView_Market::init()
     if (!initDialog(kLayout, kPanel))
         return false;
     m_pTabPanel = getPanel();
+    ShopUi::translate(getPanel(), "TitleText", "dlg_market", "title");
     configureTabs();
     changeTab();
     return true;

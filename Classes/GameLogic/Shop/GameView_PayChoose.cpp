@@ -4,6 +4,7 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "engine/ui/Widget.h"
 
 #include <vector>
 
@@ -13,15 +14,27 @@ constexpr const char* kLayout = "PayChoose.json";
 constexpr float kShakeDelay = 0.2f;
 constexpr float kTitleScale = 1.2f;
 
+constexpr const char* kTexts = "dlg_pay_choose";
+
 struct ChannelButton
 {
     const char* name;
     int channel;
+    /// The caption's key in the texts.
+    const char* caption;
 };
-constexpr ChannelButton kButtons[] = {{"btn_google", GameView_PayChoose::kStore},
-                                      {"btn_12call", GameView_PayChoose::kCarrierOne},
-                                      {"btn_true", GameView_PayChoose::kCarrierTwo},
-                                      {"btn_sms", GameView_PayChoose::kSms}};
+constexpr ChannelButton kButtons[] = {{"btn_google", GameView_PayChoose::kStore, "store"},
+                                      {"btn_12call", GameView_PayChoose::kCarrierOne, "card"},
+                                      {"btn_true", GameView_PayChoose::kCarrierTwo, "wallet"},
+                                      {"btn_sms", GameView_PayChoose::kSms, "sms"}};
+
+// The words in the player's language; a text table without them keeps the layout's.
+void setCaption(engine::Node* root, const char* name, const char* key)
+{
+    const std::string text = GameUtils::localText(kTexts, key);
+    if (engine::ui::Widget* label = engine::ui::Widget::findIfPresent(root, name); label && !text.empty())
+        GameUtils::setLabelString(label, text);
+}
 
 } // namespace
 
@@ -47,18 +60,20 @@ bool GameView_PayChoose::init()
     if (!initDialog(kLayout))
         return false;
     configurePanel();
-    GameUtils::addTitleFormConf(getLayout(), "TitleBar", "dlg_pay_choose", "title", kTitleScale);
+    GameUtils::addTitleFormConf(getLayout(), "TitleBar", kTexts, "title", kTitleScale);
     return true;
 }
 
 void GameView_PayChoose::configurePanel()
 {
     onTap("CloseButton", [this] { close(); });
+    setCaption(getLayout(), "hint", "hint");
     for (const ChannelButton& entry : kButtons) {
         engine::ui::Widget* button = engine::ui::Widget::findIfPresent(getLayout(), entry.name);
         if (!button)
             continue;
         button->setTag(entry.channel + 1);
+        setCaption(button, "label", entry.caption);
         GameHelper::doShakeAnimation(button, kShakeDelay, nullptr);
         const int channel = entry.channel;
         onTap(entry.name, [this, channel] { pay(channel); });

@@ -38,6 +38,13 @@ void ShopUi::setText(const engine::Node* root, const std::string& name, const st
         GameUtils::setLabelString(widget, text);
 }
 
+void ShopUi::translate(const engine::Node* root, const std::string& name, const std::string& section,
+                       const std::string& key)
+{
+    if (const std::string words = text(section, key); !words.empty())
+        setText(root, name, words);
+}
+
 void ShopUi::show(const engine::Node* root, const std::string& name, bool visible)
 {
     if (engine::ui::Widget* widget = child(root, name))

@@ -27,6 +27,9 @@ public:
         return engine::ui::Widget::findIfPresent(root, name);
     }
     static void setText(const engine::Node* root, const std::string& name, const std::string& text);
+    /// The named text in the player's language; a text table without the key keeps the layout's words.
+    static void translate(const engine::Node* root, const std::string& name, const std::string& section,
+                          const std::string& key);
     static void show(const engine::Node* root, const std::string& name, bool visible);
     /// Sets both of the widget's scales to `factor` times its horizontal one, or its vertical one with `fromVertical`.
     static void shrink(const engine::Node* root, const std::string& name, float factor, bool fromVertical = false);

@@ -10,6 +10,7 @@
 #include "engine/render/ProgressNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "tests/GameLogic/Play/PlayFixture.h"
 
 #include <gmock/gmock.h>
@@ -249,6 +250,27 @@ TEST_F(BoosterWidgetsTest, TheSelectorConfirmsOrTakesTheBoosterBack)
     EXPECT_FALSE(engine::ui::Widget::find(selector->getLayout(), "btn_ok")->isEnabled());
     advance(2.1f);
     EXPECT_TRUE(engine::ui::Widget::find(selector->getLayout(), "btn_ok")->isEnabled());
+}
+
+TEST_F(BoosterWidgetsTest, TheSelectorSpeaksThePlayersLanguageOnItsButtonsToo)
+{
+    auto& texts = app().m_pModel->m_mapStringRes;
+    const auto kept = texts;
+    texts["info_playbtn_use"] = {"Einsetzen"};
+    texts["info_playbtn_cancel"] = {"Abbrechen"};
+    app().m_pModel->setLocalLang("de");
+    engine::Ptr<GameWidget_PropSelector> selector = GameWidget_PropSelector::create();
+    app().m_pRootLayer->m_pContentLayer->addChild(selector.get());
+    selector->changeSize(768, 1366);
+    app().m_pModel->setLocalLang("en");
+    texts = kept;
+    const auto title = [&](const char* name) {
+        const auto* button = dynamic_cast<engine::ui::Button*>(
+            selector->getLayout() ? engine::ui::Widget::findIfPresent(selector->getLayout(), name) : nullptr);
+        return button ? button->getTitleText() : std::string("(no button)");
+    };
+    EXPECT_EQ(title("btn_ok"), "Einsetzen");
+    EXPECT_EQ(title("btn_cancel"), "Abbrechen");
 }
 
 } // namespace

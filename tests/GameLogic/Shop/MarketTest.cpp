@@ -151,6 +151,8 @@ TEST_F(PackTest, BeanPacksShowTheirTableAndItsMarks)
     // The first pack is not discounted; only the fifth is the best value.
     EXPECT_FALSE(shown(pack(beans, "bean_1"), "perDicount"));
     EXPECT_FALSE(shown(pack(beans, "bean_1"), "discount"));
+    EXPECT_FALSE(shown(engine::ui::Widget::findIfPresent(pack(beans, "bean_1"), "btnBuy"), "price"))
+        << "no list price above the same price";
     EXPECT_TRUE(shown(second, "perDicount"));
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(shown(pack(beans, "bean_" + std::to_string(i)), "txtDicount"), i == 5) << i;
