@@ -11,6 +11,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -19,6 +23,18 @@ Application* s_current = nullptr;
 
 /// Seconds between frames while the application is in the background.
 constexpr double kBackgroundInterval = 0.1;
+/// Blocks this large or larger are mapped on their own and given back to the system when freed.
+constexpr int kOwnMappingBytes = 1 << 20;
+
+/// Pictures pass through large buffers that live a moment (the decode, the copy the driver takes), on more than one
+/// thread. Left to itself the C library raises its threshold for such blocks as they are freed and keeps them in
+/// its heaps, so that a long session holds the most it ever needed at once, spread over every thread's heap.
+void returnLargeBlocks()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 Director& director()
 {
@@ -37,6 +53,7 @@ Application::Application(ApplicationHooks& hooks, LaunchOptions options)
     : m_hooks(hooks), m_options(std::move(options)), m_stats(StatsDisplay::create())
 {
     s_current = this;
+    returnLargeBlocks();
     if (!m_options.locale.empty()) {
         const locale::Codes codes = locale::parse(m_options.locale);
         locale::set(codes.language, codes.country);

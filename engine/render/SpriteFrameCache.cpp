@@ -5,6 +5,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/SheetReader.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 
 #include <filesystem>
 
@@ -68,6 +69,43 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
     const std::string file = textureFile.empty() ? textureBeside(sheet, read->texture) : textureFile;
     Texture* texture = TextureCache::instance().addImage(file, read->mipmap);
     return texture && addSpriteFramesWithData(sheet, *json, texture);
+}
+
+void SpriteFrameCache::addSpriteFramesAsync(const std::string& sheet, Completion done)
+{
+    const auto answer = [&done](bool loaded) {
+        Director::instance().runOnMain([done = std::move(done), loaded] {
+            if (done)
+                done(loaded);
+        });
+    };
+    if (isSheetLoaded(sheet))
+        return answer(true);
+    std::optional<std::string> json = files::readBytes(sheet);
+    if (!json) {
+        logError("sheet: no file %s", sheet.c_str());
+        reportMissing(MissingKind::File, sheet);
+        return answer(false);
+    }
+    const std::optional<Sheet> read = readSheet(*json, sheet);
+    if (!read)
+        return answer(false);
+    TextureCache::instance().addImageAsync(
+        textureBeside(sheet, read->texture),
+        [this, sheet, json = std::move(*json), done = std::move(done)](Texture* texture) {
+            // Another load may have brought the sheet meanwhile; the frames it made stay.
+            const bool loaded = isSheetLoaded(sheet) || addSpriteFramesWithData(sheet, json, texture);
+            if (done)
+                done(loaded);
+        },
+        read->mipmap);
+}
+
+bool SpriteFrameCache::isMipmapped(const std::string& sheet)
+{
+    const std::optional<std::string> json = files::readBytes(sheet);
+    const std::optional<Sheet> read = json ? readSheet(*json, sheet) : std::nullopt;
+    return read && read->mipmap;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, Texture* texture)

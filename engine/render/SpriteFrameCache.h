@@ -3,6 +3,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,13 @@ public:
     /// The same, with the texture given in place of the one the sheet names.
     bool addSpriteFramesWithFile(const std::string& sheet, const std::string& textureFile);
     bool addSpriteFramesWithFile(const std::string& sheet, Texture* texture);
+    using Completion = std::function<void(bool loaded)>;
+    /// The same, with the texture decoded on a worker thread; `done` runs on the main thread at a later frame, never
+    /// inside this call, once the frames are in (or with false, logged, when the sheet or its picture is missing or
+    /// bad). For a screen that opens over a large sheet without stopping the frames.
+    void addSpriteFramesAsync(const std::string& sheet, Completion done);
+    /// Whether the sheet asks for mipmaps: for loading its texture with them. False for a missing or bad sheet.
+    static bool isMipmapped(const std::string& sheet);
     /// Reads a sheet from text already in memory; `sheet` names it for removal and for the log.
     bool addSpriteFramesWithData(const std::string& sheet, std::string_view json, Texture* texture);
 

@@ -65,8 +65,12 @@ std::optional<Decoded> decodePixels(std::span<const std::uint8_t> encoded, const
         logError("texture: cannot decode %s: %s", name, IMG_GetError());
         return std::nullopt;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(decoded);
+    // A picture decoded as the bytes we keep is copied as it is; a second full-size copy would only add to the peak.
+    SDL_Surface* converted = decoded;
+    if (decoded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(decoded);
+    }
     if (!converted) {
         logError("texture: cannot convert %s: %s", name, SDL_GetError());
         return std::nullopt;
@@ -96,7 +100,19 @@ Ptr<Texture> Texture::decode(std::span<const std::uint8_t> encoded, bool mipmaps
     std::optional<Decoded> decoded = decodePixels(encoded, nameForLog);
     if (!decoded)
         return nullptr;
-    return Ptr<Texture>::adopt(make(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps));
+    Ptr<Texture> texture =
+        Ptr<Texture>::adopt(make(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps));
+    if (texture && mipmaps)
+        texture->m_levels = mipChain(texture->m_pixels, texture->m_width, texture->m_height);
+    return texture;
+}
+
+void Texture::requestMipmaps()
+{
+    if (m_mipmaps)
+        return;
+    m_mipmaps = true;
+    m_reupload = m_glName != 0 && !m_sourceFile.empty();
 }
 
 void Texture::setSourceFile(std::string path)

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ptr.h"
+#include "engine/render/Mipmaps.h"
 
 #include <cstdint>
 #include <span>
@@ -23,7 +24,8 @@ public:
     /// Decodes PNG or JPEG bytes; null, with one log line, when they are not a picture.
     static Texture* createWithData(std::span<const std::uint8_t> encoded, bool mipmaps = false,
                                    const std::string& nameForLog = {});
-    /// The same, held by the returned pointer alone rather than the release pool: for decoding on other threads.
+    /// The same, held by the returned pointer alone rather than the release pool: for decoding on other threads,
+    /// which also build the mipmaps asked for, so that the upload only copies.
     static Ptr<Texture> decode(std::span<const std::uint8_t> encoded, bool mipmaps = false,
                                const std::string& nameForLog = {});
 
@@ -31,8 +33,9 @@ public:
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     bool hasMipmaps() const { return m_mipmaps; }
-    /// Builds mipmaps when the texture uploads; too late once it has.
-    void requestMipmaps() { m_mipmaps = true; }
+    /// Mipmaps for the texture when it uploads (built then, unless a decode built them already). One that has
+    /// uploaded without them uploads again, from its source file, when next drawn; one without a file keeps as it is.
+    void requestMipmaps();
     /// Premultiplied RGBA, top row first; empty once uploaded unless kept.
     const std::vector<std::uint8_t>& getPixels() const { return m_pixels; }
     /// The alpha at a texel, 0 outside; for hit tests and stencils. Needs the pixels kept.
@@ -52,6 +55,8 @@ private:
     static Texture* make(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps);
     /// The pixels read again from the source file, for an upload after they were let go. False when it fails.
     bool readSourceFile() const;
+    /// Hands the pixels, and the mipmaps when asked for, to the bound GL texture.
+    void uploadLevels() const;
 
     int m_width = 0;
     int m_height = 0;
@@ -59,9 +64,13 @@ private:
     bool m_keepPixels = true;
     std::string m_sourceFile;
     mutable std::vector<std::uint8_t> m_pixels;
+    /// The mipmap levels below the pixels, while they wait for an upload.
+    mutable std::vector<MipLevel> m_levels;
     mutable unsigned m_glName = 0;
     /// The graphics context that the GL name belongs to; a name from a context since gone is stale.
     mutable unsigned m_glContext = 0;
+    /// Mipmaps were asked for after the upload: the GL texture is made again.
+    mutable bool m_reupload = false;
 };
 
 } // namespace engine

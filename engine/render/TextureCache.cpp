@@ -80,8 +80,11 @@ Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
         return nullptr;
     }
     Texture* texture = Texture::createWithData(asBytes(*bytes), mipmaps, file);
-    if (texture)
+    if (texture) {
         remember(file, texture);
+        // Uploaded with the decode, whose frame already pays for a picture, rather than in a later frame that draws.
+        texture->glName();
+    }
     return texture;
 }
 
@@ -165,6 +168,9 @@ void TextureCache::finishAsync(const std::string& file, Texture* texture, bool m
             texture->requestMipmaps();
     } else if (texture) {
         remember(file, texture);
+        // Uploaded as it arrives, in a frame of its own, rather than in the frame that first draws it, which is
+        // often the one that builds a screen; its pixels go once GL has them.
+        texture->glName();
     }
     const auto waiting = m_waiting.find(file);
     if (waiting == m_waiting.end())
@@ -217,7 +223,10 @@ void TextureCache::removeTexture(Texture* texture)
 
 void TextureCache::removeTextureForKey(const std::string& key)
 {
-    m_textures.erase(key);
+    // The texture may have been loaded under another name for the same file, as a sheet names its own beside it.
+    if (m_textures.erase(key) == 0)
+        if (const auto other = m_keyOfPath.find(pathOf(key)); other != m_keyOfPath.end())
+            m_textures.erase(other->second);
 }
 
 void TextureCache::removeUnusedTextures()

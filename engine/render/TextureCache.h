@@ -46,6 +46,7 @@ public:
     /// The cached texture, or null; never loads and reports nothing.
     Texture* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture* texture);
+    /// Forgets the texture cached under `key`, or else the one loaded from the same file under another name.
     void removeTextureForKey(const std::string& key);
     /// Drops the textures that only the cache still holds.
     void removeUnusedTextures();

@@ -11,30 +11,45 @@ unsigned Texture::glName() const
     const GraphicsContext* context = GraphicsContext::current();
     if (!context)
         return 0;
-    if (m_glName && m_glContext == context->serial())
-        return m_glName;
+    if (m_glName && m_glContext == context->serial()) {
+        if (!m_reupload)
+            return m_glName;
+        glDeleteTextures(1, &m_glName);
+        m_glName = 0;
+    }
+    m_reupload = false;
     if (m_pixels.empty() && (m_sourceFile.empty() || !readSourceFile()))
         return 0;
 
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_pixels.data());
+    uploadLevels();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (m_mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     m_glName = name;
     m_glContext = context->serial();
+    // The levels are made again from the pixels should another context want them.
+    std::vector<MipLevel>().swap(m_levels);
     if (!m_keepPixels)
         std::vector<std::uint8_t>().swap(m_pixels);
     return m_glName;
+}
+
+void Texture::uploadLevels() const
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_pixels.data());
+    if (!m_mipmaps)
+        return;
+    if (m_levels.empty())
+        m_levels = mipChain(m_pixels, m_width, m_height);
+    GLint level = 0;
+    for (const MipLevel& below : m_levels)
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, below.width, below.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     below.rgba.data());
 }
 
 Texture::~Texture()

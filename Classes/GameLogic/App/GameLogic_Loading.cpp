@@ -131,12 +131,15 @@ void GameLogic::loadRes_plist(const std::vector<std::string>& names, const std::
     m_nSheetsLoaded = 0;
     m_vSheets = names;
     m_strSheetExtension = extension;
+    // A sheet drawn smaller than its size has its mipmaps built with the decode, away from the frames.
     for (const auto& name : names)
-        engine::TextureCache::instance().addImageAsync(name + extension,
-                                                       [weak = engine::WeakPtr<GameLogic>(this)](engine::Texture* t) {
-                                                           if (const auto logic = weak.lock())
-                                                               logic->loadRes_plist_cb(t);
-                                                       });
+        engine::TextureCache::instance().addImageAsync(
+            name + extension,
+            [weak = engine::WeakPtr<GameLogic>(this)](engine::Texture* t) {
+                if (const auto logic = weak.lock())
+                    logic->loadRes_plist_cb(t);
+            },
+            engine::SpriteFrameCache::isMipmapped(name + ".plist"));
 }
 
 void GameLogic::loadRes_plist_cb(engine::Texture*)

@@ -13,6 +13,10 @@
 #include "engine/ui/Widget.h"
 
 MGF_REGISTER_VIEW(FarmScene)
+// The backdrop, the farm's own sheet and its plants' sheet.
+MGF_VIEW_PICTURES(FarmScene, [](const std::string&) {
+    return std::vector<std::string>{"farm_bg.png", FarmScene::kSheetTexture, "play_ani.bundle/ani_farm.png"};
+})
 
 namespace {
 

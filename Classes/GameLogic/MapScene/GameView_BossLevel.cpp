@@ -95,6 +95,7 @@ bool GameView_BossLevel::init()
     m_pTopMenu = TopMenu::create();
     if (!m_pTopMenu || !initDialog(kLayout))
         return false;
+    GameArt::prefetchPlayBackground(m_nLevelId);
     addChild(m_pTopMenu, kTopMenuZ);
     configurePanel();
     GameUtils::addTitleFormConf(find("TitleBar"), "", kTexts, "title", 1.0f);

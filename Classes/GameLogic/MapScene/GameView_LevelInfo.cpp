@@ -95,6 +95,7 @@ bool GameView_LevelInfo::init()
     GameArt::ensureFrame("btn_plus.png", "map.plist");
     if (!initDialog(kLayout, "info"))
         return false;
+    GameArt::prefetchPlayBackground(m_nLevelId);
     m_pInfoPanel = getPanel();
     m_pShader = Shader::create(kDimmer);
     addChild(m_pShader, kUnderLayoutZ);

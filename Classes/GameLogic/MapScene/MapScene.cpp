@@ -48,6 +48,9 @@ constexpr float kSameHeight = 0.5f;
 
 } // namespace
 
+// The country's pictures are kept from start-up; the clouds over the locked countries are not.
+MGF_VIEW_PICTURES(MapScene, [](const std::string&) { return std::vector<std::string>{kCloudFile}; })
+
 MapScene::MapScene(const std::string&) {}
 
 MapScene::~MapScene()

@@ -36,6 +36,7 @@ constexpr float kTipInterval = 5;
 constexpr unsigned kTipRepeats = 10;
 constexpr float kLabelShare = 0.6f;
 constexpr engine::Vec2 kPicture0{390, 420};
+constexpr const char* kBackgroundFile = "mainmenu_bg.png";
 constexpr const char* kCharacterFile = "play_ani.bundle/shouye.ExportJson";
 constexpr const char* kCharacter = "shouye";
 constexpr engine::Vec2 kCharacterAt{336, 614};
@@ -71,6 +72,8 @@ void onRelease(engine::ui::Widget* button, float scale, std::function<void()> ac
 }
 
 } // namespace
+
+MGF_VIEW_PICTURES(GameView_MainMenu, [](const std::string&) { return std::vector<std::string>{kBackgroundFile}; })
 
 Abs_MGF_UI_View* GameView_MainMenu::createMe(const std::string& param)
 {
@@ -114,7 +117,7 @@ bool GameView_MainMenu::init()
 void GameView_MainMenu::buildScenery()
 {
     const auto& model = MGF_App::getInstance()->m_pModel;
-    m_pBackground = engine::Sprite::create("mainmenu_bg.png");
+    m_pBackground = engine::Sprite::create(kBackgroundFile);
     const float design = model ? std::max(model->m_nDesignWidth, model->m_nDesignHeight) : getContentSize().height;
     const float backgroundScale = m_pBackground ? design / m_pBackground->getContentSize().width : 1.0f;
     if (m_pBackground) {

@@ -3,6 +3,7 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
@@ -28,7 +29,6 @@ constexpr const char* kPauseFrame = "zanting.png";
 /// The pause cog is the settings picture every screen shares; here it keeps this side, so the boosters keep their row.
 constexpr float kPauseSide = 110;
 constexpr const char* kMapView = "MapScene";
-constexpr const char* kBackgroundFile = "play_bg_%d.png";
 constexpr int kBackgroundZ = 0;
 constexpr int kBackgroundTag = 0;
 constexpr int kBarZ = 1;
@@ -40,6 +40,11 @@ constexpr int kSelectorZ = 8;
 } // namespace
 
 MGF_REGISTER_VIEW(GameView_Play)
+// The level's backdrop; the parameter starts with its map point.
+MGF_VIEW_PICTURES(GameView_Play, [](const std::string& parameter) {
+    return std::vector<std::string>{
+        GameArt::playBackground(MGF_Helper::string_atoi(parameter.substr(0, parameter.find('_')), 0))};
+})
 
 GameView_Play::GameView_Play(const std::string& param)
 {
@@ -142,11 +147,8 @@ void GameView_Play::listen()
 
 void GameView_Play::widget_background_init()
 {
-    // Without the game's model the lookup's own default picture is used.
-    const int number = GameModel::csp_instance ? GameModel::csp_instance->getPlayBgId_By_MapID(m_nMapId) : 1;
-    char file[32];
-    std::snprintf(file, sizeof file, kBackgroundFile, number);
-    m_pBackground = engine::Sprite::create(file);
+    // Decoded ahead by the dialog that led here, as a rule; else it is loaded now.
+    m_pBackground = engine::Sprite::create(GameArt::playBackground(m_nMapId));
     if (!m_pBackground)
         return;
     // The pictures are square and cover the longer design side, so either orientation is filled.

@@ -10,15 +10,19 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr int kSystemDialogZ = 32;
+/// A screen whose pictures take longer than this is built without them, and loads them itself.
+constexpr float kMostPreloadWait = 1.0f;
 
 } // namespace
 
@@ -64,6 +68,37 @@ void MGF_GameLayer::addView(const std::string& name, const std::string& paramete
 void MGF_GameLayer::setContentView(const std::string& name, const std::string& parameter, float delay)
 {
     m_vSwitchQueue.push_back({name, parameter, {}, delay});
+    preload(name, parameter);
+}
+
+void MGF_GameLayer::preload(const std::string& name, const std::string& parameter)
+{
+    for (const std::string& file : MGF_Mgr_DynamicView::picturesOf(name, parameter)) {
+        if (m_nPreloading == 0)
+            m_fPreloadWait = 0;
+        ++m_nPreloading;
+        engine::TextureCache::instance().addImageAsync(
+            file, [weak = engine::WeakPtr<MGF_GameLayer>(this)](engine::Texture* texture) {
+                const auto layer = weak.lock();
+                if (!layer)
+                    return;
+                if (texture)
+                    layer->m_vPreloaded.emplace_back(texture);
+                layer->m_nPreloading = std::max(0, layer->m_nPreloading - 1);
+            });
+    }
+}
+
+bool MGF_GameLayer::preloading(float dt)
+{
+    if (m_nPreloading == 0)
+        return false;
+    // A load whose answer a director reset dropped never reports: the screen comes all the same.
+    m_fPreloadWait += dt;
+    if (m_fPreloadWait < kMostPreloadWait)
+        return true;
+    m_nPreloading = 0;
+    return false;
 }
 
 void MGF_GameLayer::addContentView(const std::string& name, const std::string& parameter, float delay)
@@ -176,16 +211,19 @@ void MGF_GameLayer::update(float dt)
     if (!m_vSwitchQueue.empty()) {
         m_vOverlayQueue.clear();
         // Newest first, so that of several due at once the oldest stays on screen. Requests made meanwhile are
-        // appended behind the walk and wait for the next frame.
+        // appended behind the walk and wait for the next frame. The old screen stays, live, while the new one's
+        // pictures are decoded.
+        const bool waiting = preloading(dt);
         for (std::size_t i = m_vSwitchQueue.size(); i-- > 0;) {
             if (i >= m_vSwitchQueue.size())
                 continue;
             m_vSwitchQueue[i].m_fDelay -= dt;
-            if (m_vSwitchQueue[i].m_fDelay <= 0) {
+            if (m_vSwitchQueue[i].m_fDelay <= 0 && !waiting) {
                 const MGF_UI_ViewInfo due = m_vSwitchQueue[i];
                 m_vSwitchQueue.erase(m_vSwitchQueue.begin() + static_cast<std::ptrdiff_t>(i));
                 addView(MGF_Mgr_DynamicView::createView(due.m_strClassName, due.m_strParameter));
                 m_bDropUnusedTextures = true;
+                m_vPreloaded.clear();
             }
         }
         return;

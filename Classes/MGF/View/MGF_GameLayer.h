@@ -1,7 +1,9 @@
 #pragma once
 
 #include "MGF/View/MGF_UI_ViewInfo.h"
+#include "engine/core/Ptr.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 
 #include <string>
@@ -58,7 +60,16 @@ public:
     bool m_bDropUnusedTextures = false;
 
 private:
+    /// Decodes in the background the pictures that the screen asked for names; the switch waits for them.
+    void preload(const std::string& name, const std::string& parameter);
+    /// Whether a switch that is due waits for its pictures still; it waits a while at most.
+    bool preloading(float dt);
     void centre(engine::Node* popup, const engine::Node* layer);
     void closeTopDialog();
     void backToContent();
+
+    /// The pictures decoded for a screen that is to come, held until it holds them itself.
+    std::vector<engine::Ptr<engine::Texture>> m_vPreloaded;
+    int m_nPreloading = 0;
+    float m_fPreloadWait = 0;
 };

@@ -29,6 +29,25 @@ Abs_MGF_UI_View* MGF_Mgr_DynamicView::createView(const std::string& name, const 
     return found == factories().end() || !found->second ? nullptr : found->second(parameter);
 }
 
+std::map<std::string, MGF_Mgr_DynamicView::Pictures>& MGF_Mgr_DynamicView::pictures()
+{
+    // Filled by static initialisers, like the factories.
+    static auto* registry = new std::map<std::string, Pictures>;
+    return *registry;
+}
+
+bool MGF_Mgr_DynamicView::setPictures(const std::string& name, Pictures list)
+{
+    pictures()[name] = std::move(list);
+    return true;
+}
+
+std::vector<std::string> MGF_Mgr_DynamicView::picturesOf(const std::string& name, const std::string& parameter)
+{
+    const auto found = pictures().find(name);
+    return found == pictures().end() || !found->second ? std::vector<std::string>() : found->second(parameter);
+}
+
 bool MGF_Mgr_DynamicView::isRegistered(const std::string& name)
 {
     return factories().contains(name);

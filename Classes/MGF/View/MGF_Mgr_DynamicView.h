@@ -25,6 +25,13 @@ public:
     static engine::Ptr<MGF_Mgr_DynamicView> create(const std::string& name, Factory createMe);
     static Abs_MGF_UI_View* createView(const std::string& name, const std::string& parameter);
     static bool isRegistered(const std::string& name);
+
+    /// The large pictures that a view of that class draws as it opens, given its parameter. A change of screen to
+    /// it decodes them in the background first, so that the frame that builds it need not stop for them.
+    using Pictures = std::function<std::vector<std::string>(const std::string& parameter)>;
+    static bool setPictures(const std::string& name, Pictures pictures);
+    /// None for a class that named none.
+    static std::vector<std::string> picturesOf(const std::string& name, const std::string& parameter);
     static std::vector<std::string> registeredNames();
 
     static void newView(Abs_MGF_UI_View* view);
@@ -54,6 +61,7 @@ public:
 
 private:
     static std::map<std::string, Factory>& factories();
+    static std::map<std::string, Pictures>& pictures();
     static std::vector<engine::Ptr<Abs_MGF_UI_View>>& liveViews();
 };
 
@@ -61,3 +69,9 @@ private:
 /// `static engine::Ptr<MGF_Mgr_DynamicView> m_pDynView;` and `static Abs_MGF_UI_View* createMe(const std::string&)`.
 #define MGF_REGISTER_VIEW(Class)                                                                                       \
     engine::Ptr<MGF_Mgr_DynamicView> Class::m_pDynView = MGF_Mgr_DynamicView::create(#Class, &Class::createMe);
+
+/// Names the large pictures of a registered view class, before `main`: `MGF_VIEW_PICTURES(FarmScene, function)`.
+#define MGF_VIEW_PICTURES(Class, ...)                                                                                  \
+    namespace {                                                                                                        \
+    const bool g_##Class##_pictures = MGF_Mgr_DynamicView::setPictures(#Class, __VA_ARGS__);                           \
+    }

@@ -2,6 +2,7 @@
 
 #include "MGF/View/MGF_GameLayer.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace test {
@@ -51,8 +52,11 @@ AppFixture::~AppFixture()
 void AppFixture::advance(float seconds)
 {
     constexpr float kFrame = 1.f / 60;
-    for (float gone = 0; gone < seconds - 1e-4f; gone += kFrame)
+    for (float gone = 0; gone < seconds - 1e-4f; gone += kFrame) {
+        // What loads in the background is done by the next frame, however fast the frames run here.
+        engine::TextureCache::instance().waitForLoads();
         engine::Director::instance().step(kFrame);
+    }
 }
 
 Abs_MGF_UI_View* AppFixture::screen()

@@ -2,8 +2,11 @@
 
 #include "MGF/View/GamePopupLayer.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/MGF/App/AppFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -169,4 +172,32 @@ TEST_F(GameLayerTest, ADelayedDialogShowsOnlyAfterItsDelay)
     EXPECT_FALSE(second->isVisible());
     advance(0.3f);
     EXPECT_TRUE(second->isVisible());
+}
+
+TEST_F(GameLayerTest, AScreenIsBuiltOnlyOnceThePicturesItNamesAreDecoded)
+{
+    test::TempFolder folder;
+    engine::Image picture{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 90)};
+    const std::string file = (folder.path() / "backdrop_7.png").string();
+    ASSERT_TRUE(picture.savePng(file));
+    std::vector<std::string> asked;
+    bool decodedWhenBuilt = false;
+    MGF_Mgr_DynamicView::create("TestView_Pictured", [&](const std::string& parameter) {
+        decodedWhenBuilt = engine::TextureCache::instance().getTextureForKey(file) != nullptr;
+        return MGF_Mgr_DynamicView::make<test::TestView>(parameter, "TestView_Pictured");
+    });
+    MGF_Mgr_DynamicView::setPictures("TestView_Pictured", [&](const std::string& parameter) {
+        asked.push_back(parameter);
+        return std::vector<std::string>{file};
+    });
+
+    app().jumpView("TestView_Pictured", "7", 0);
+    EXPECT_EQ(asked, std::vector<std::string>{"7"}) << "asked for as the switch is";
+    EXPECT_EQ(engine::TextureCache::instance().getTextureForKey(file), nullptr) << "decoded in the background";
+    advance(1.f / 60);
+    EXPECT_EQ(screenName(), "TestView_Pictured");
+    EXPECT_TRUE(decodedWhenBuilt);
+    EXPECT_TRUE(MGF_Mgr_DynamicView::picturesOf("TestView_Map", "").empty());
+    MGF_Mgr_DynamicView::setPictures("TestView_Pictured", {});
+    engine::TextureCache::instance().removeAllTextures();
 }

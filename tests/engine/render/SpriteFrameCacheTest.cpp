@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 using engine::Rect;
 using engine::Size;
 using engine::SpriteFrameCache;
@@ -183,6 +186,42 @@ TEST_F(SpriteFrameCacheTest, ASheetLoadedTwiceIsLoadedOnce)
 
     EXPECT_FALSE(cache().addSpriteFramesWithFile((folder.path() / "absent.plist").string()));
     ASSERT_EQ(m_missing.size(), 1u);
+}
+
+TEST_F(SpriteFrameCacheTest, AnAsyncSheetArrivesOnALaterFrameWithItsMipmapsBuiltOnTheWay)
+{
+    test::TempFolder folder;
+    const std::string plain = test::writeSheet(folder);
+    std::filesystem::copy_file(folder.path() / "pieces.png", folder.path() / "mip.png");
+    const std::string mipmapped = folder
+                                      .write("mip.plist", R"({"format": "sheet", "texture": "mip.png",
+        "size": [16, 8], "mipmap": true, "frames": {"small.png": {"rect": [0, 0, 6, 4]}}})")
+                                      .string();
+    const std::string absent = (folder.path() / "absent.plist").string();
+    std::vector<std::string> answers;
+    for (const std::string& sheet : {plain, mipmapped, absent, plain})
+        cache().addSpriteFramesAsync(sheet, [&answers, sheet](bool loaded) {
+            answers.push_back(sheet.substr(sheet.rfind('/') + 1) + (loaded ? " in" : " failed"));
+        });
+    EXPECT_TRUE(answers.empty()) << "never inside the request";
+    EXPECT_FALSE(cache().hasSpriteFrame("plain.png"));
+    ASSERT_EQ(m_missing, std::vector<std::string>{"file " + absent});
+
+    for (int frame = 0; frame < 3 && answers.size() < 4; ++frame) {
+        engine::TextureCache::instance().waitForLoads();
+        step();
+    }
+    // Each ask is answered once; which sheet answers first is the worker's to say.
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{"absent.plist failed", "mip.plist in", "pieces.plist in", "pieces.plist in"}));
+    engine::SpriteFrame* small = cache().getSpriteFrameByName("small.png");
+    ASSERT_TRUE(small);
+    EXPECT_TRUE(small->getTexture()->hasMipmaps());
+    EXPECT_FALSE(cache().getSpriteFrameByName("plain.png")->getTexture()->hasMipmaps());
+    EXPECT_TRUE(SpriteFrameCache::isMipmapped(mipmapped));
+    EXPECT_FALSE(SpriteFrameCache::isMipmapped(plain));
+    EXPECT_FALSE(SpriteFrameCache::isMipmapped(absent));
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "engine/render/ProgressNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "tests/engine/render/GlFixture.h"
 #include "tests/engine/render/SheetFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,36 @@ TEST_F(SpritePixelsTest, MipmappedSheetsAverageWhatTheyShrink)
                 EXPECT_TRUE(grey < 10 || grey > 245) << x << ": " << grey;
         }
     }
+}
+
+TEST_F(SpritePixelsTest, ABackgroundLoadUploadsAsItArrivesAndStillTakesMipmapsAskedForLate)
+{
+    // The same checkerboard, from a file: once GL has it the pixels go, and mipmaps asked for afterwards (as a sheet
+    // that wants them does when it is read) make it upload again from the file.
+    test::TempFolder folder;
+    engine::Image checker{70, 70, {}};
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 70; ++x)
+            checker.rgba.insert(checker.rgba.end(), 3, (x + y) % 2 ? 255 : 0), checker.rgba.push_back(255);
+    const std::string file = (folder.path() / "checker.png").string();
+    ASSERT_TRUE(checker.savePng(file));
+    engine::Ptr<engine::Texture> texture;
+    engine::TextureCache::instance().addImageAsync(file, [&texture](engine::Texture* t) { texture = t; });
+    engine::TextureCache::instance().waitForLoads();
+    step();
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->getPixels().empty()) << "uploaded as it arrived";
+
+    texture->requestMipmaps();
+    auto* sprite = engine::Sprite::createWithTexture(texture);
+    sprite->setScale(1.f / 7);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(40, 40);
+    scene().addChild(sprite);
+    const engine::Image frame = drawFrame();
+    for (int x = 42; x < 48; x += 2)
+        EXPECT_NEAR(at(frame, x, 45).r, 128, 40) << x;
+    engine::TextureCache::instance().removeAllTextures();
 }
 
 TEST_F(SpritePixelsTest, NineSliceKeepsItsCornersUnscaled)

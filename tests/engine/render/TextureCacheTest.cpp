@@ -74,6 +74,9 @@ TEST_F(TextureCacheTest, OneFileUnderAnotherNameIsTheSameTexture)
     Texture* again = cache().addImage("sheet.bundle/../picture.png");
     ASSERT_TRUE(again);
     EXPECT_EQ(cache().getTextureForKey("sheet.bundle/../picture.png"), again);
+    // Forgetting it by a name it was not loaded under forgets it all the same.
+    cache().removeTextureForKey("picture.png");
+    EXPECT_EQ(cache().getTextureForKey("sheet.bundle/../picture.png"), nullptr);
     engine::files::setSearchPaths(searched);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakPtr.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/BitmapText.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -37,6 +39,7 @@ constexpr int kTopMenuZ = 1;
 /// The layout is drawn for a portrait screen of this size and scaled whole to fit.
 constexpr float kLayoutWidth = 720, kLayoutHeight = 1280;
 constexpr float kBuildDelay = 0.005f;
+constexpr int kSheets = 2;
 constexpr float kLeverScale = 0.98f, kLeverDrop = 10;
 constexpr float kPriceScale = 0.8f, kPriceLift = 10, kLongLanguageShare = 0.7f;
 constexpr float kCountLift = 5;
@@ -71,11 +74,23 @@ bool GameView_Lottery::init()
     m_pMaskLayer->setContentSize(size);
     m_pMaskLayer->setPosition(size.width / 2, size.height / 2);
     addChild(m_pMaskLayer, kBackdropZ);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kReelSheet);
-    // The prizes' pictures are wanted before their celebrations load the sheet.
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kPrizeSheet);
-    scheduleOnce([this](float dt) { initUI(dt); }, kBuildDelay, "initUI");
+    loadSheets();
     return true;
+}
+
+void GameView_Lottery::loadSheets()
+{
+    // Both sheets are large: they are decoded away from the frames, and until they are in the view shows only its
+    // backdrop, as it does before its layout is built. The prizes' pictures are wanted before their celebrations
+    // would load that sheet. A sheet that fails still lets the machine be built, its misses reported.
+    const auto arrived = std::make_shared<int>(0);
+    for (const char* sheet : {kReelSheet, kPrizeSheet})
+        engine::SpriteFrameCache::instance().addSpriteFramesAsync(
+            sheet, [weak = engine::WeakPtr<GameView_Lottery>(this), arrived](bool) {
+                const auto view = weak.lock();
+                if (view && ++*arrived == kSheets)
+                    view->scheduleOnce([raw = view.get()](float dt) { raw->initUI(dt); }, kBuildDelay, "initUI");
+            });
 }
 
 void GameView_Lottery::initUI(float)

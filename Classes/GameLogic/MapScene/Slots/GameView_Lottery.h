@@ -80,6 +80,8 @@ public:
     engine::Armature* getSlotsArmature() const { return m_pSlotsArmature; }
 
 private:
+    /// Loads the machine's sheets in the background, then builds the layout.
+    void loadSheets();
     // Building the screen
     void initUI(float dt);
     void bindButtons();
