@@ -22,6 +22,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -52,6 +53,8 @@ constexpr float kBossX = 120, kBossScale = 0.5f;
 constexpr float kContentShare = 0.75f;
 constexpr float kShakeDelay = 0.2f;
 constexpr float kTipsWidth = 520;
+/// The room kept clear below the top bar and above the screen's bottom edge.
+constexpr float kGapBelowBar = 8;
 
 std::string numbered(const char* name, int n)
 {
@@ -88,10 +91,11 @@ bool GameView_BossLevel::init()
         !ConfigData::getInstance()->getBossById(m_nBossType))
         return false;
     GameArt::ensureFrame("bean.png", "map.plist");
-    if (!initDialog(kLayout))
+    // The bar is made first: the panel is fitted below it before it comes in.
+    m_pTopMenu = TopMenu::create();
+    if (!m_pTopMenu || !initDialog(kLayout))
         return false;
     GameArt::prefetchPlayBackground(m_nLevelId);
-    m_pTopMenu = TopMenu::create();
     addChild(m_pTopMenu, kTopMenuZ);
     configurePanel();
     GameUtils::addTitleFormConf(find("TitleBar"), "", kTexts, "title", 1.0f);
@@ -231,6 +235,27 @@ void GameView_BossLevel::resetPose()
     const float s = bar.width > size.width && bar.width > 0 ? size.width / bar.width : 1.0f;
     m_pTopMenu->setScale(s);
     m_pTopMenu->setPosition((size.width - bar.width * s) / 2, size.height - bar.height * s);
+    fitBelowBar(size.height - bar.height * s - kGapBelowBar);
+}
+
+// On a short screen the panel's title and close button would pass under the bar: the panel moves down into the room
+// below it, and only shrinks if it does not fit there.
+void GameView_BossLevel::fitBelowBar(float ceiling)
+{
+    engine::ui::Widget* panel = getPanel();
+    if (!panel)
+        return;
+    float top = 0;
+    for (const auto& child : panel->getChildren())
+        top = std::max(top, child->getBoundingBox().maxY());
+    const float half = panel->getContentSize().height / 2, above = std::max(top - half, half);
+    float scale = panel->getScale();
+    const float room = ceiling - kGapBelowBar;
+    if (panel->getPositionY() + above * scale <= ceiling || room <= 0)
+        return;
+    scale = std::min(scale, room / (above + half));
+    panel->setScale(scale);
+    panel->setPositionY(std::min(getContentSize().height / 2, ceiling - above * scale));
 }
 
 void GameView_BossLevel::changeSize(float width, float height, bool landscape, float scale)

@@ -41,6 +41,8 @@ protected:
 
 private:
     void configurePanel();
+    /// Keeps the panel, its title and close button included, below this height.
+    void fitBelowBar(float ceiling);
     void addBosses();
     void choose(int difficulty);
     void leave();

@@ -40,6 +40,11 @@ constexpr int kCloudZ = 100;
 // The top bar is laid out for a portrait screen this wide, or a landscape one this wide.
 constexpr float kPortraitBarWidth = 880, kLandscapeBarWidth = 1720;
 constexpr float kLandscapeBottomBarScale = 0.8f;
+/// On a turn the player's point keeps its height on the screen, but no nearer an edge than this share of the view,
+/// where the bars stand.
+constexpr float kHeldFromEdge = 0.25f;
+/// Views closer in height than this, in the map's units, show the same.
+constexpr float kSameHeight = 0.5f;
 
 } // namespace
 
@@ -166,6 +171,7 @@ void MapScene::readPlayer()
 {
     GameData* data = GameData::getInstance();
     m_fOffsetY = data->mapScrollY;
+    m_fOffsetShown = data->mapShownHeight;
     m_nCurPointId = data->getCurrentCheckpointId();
     m_bUnlocking = data->mapMoveToNext;
 }
@@ -301,6 +307,7 @@ void MapScene::onExit()
 void MapScene::scrollViewDidScroll(engine::ui::ScrollView* view)
 {
     GameData::getInstance()->mapScrollY = view->getContentOffset().y;
+    GameData::getInstance()->mapShownHeight = view->getContentSize().height;
 }
 
 void MapScene::resetPose(int width, int height)
@@ -322,21 +329,37 @@ void MapScene::resetPose(int width, int height)
         resetBoxPos();
     if (!m_pScrollView)
         return;
-    // The map fills the width; what was in the middle of the view stays there. The scroll view lies at the origin
-    // unturned, so the hit tests, which read its offset in its own units, see what is drawn.
-    const float oldScale = m_pScrollView->getScale();
-    const float oldHeight = m_pScrollView->getContentSize().height;
-    const float middle = oldHeight / 2 - m_pScrollView->getContentOffset().y;
+    // The map fills the width. The scroll view lies at the origin unturned, so the hit tests, which read its offset
+    // in its own units, see what is drawn.
+    const float shownBefore = m_pScrollView->getContentSize().height;
+    const float offsetBefore = m_pScrollView->getContentOffset().y;
     const float contentWidth = m_pScrollView->getInnerContainerSize().width;
-    const float contentHeight = m_pScrollView->getInnerContainerSize().height;
-    const float scale = contentWidth > 0 ? size.width / contentWidth : oldScale;
-    const engine::Size view{contentWidth, size.height / scale};
+    const float scale = contentWidth > 0 ? size.width / contentWidth : m_pScrollView->getScale();
     m_pScrollView->setScale(scale);
-    m_pScrollView->setContentSize(view);
+    m_pScrollView->setContentSize({contentWidth, size.height / scale});
     m_pScrollView->setAnchorPoint({0, 0});
     m_pScrollView->setPosition(0, 0);
-    const float lowest = std::min(0.f, view.height - contentHeight);
-    m_pScrollView->setContentOffset({0, std::clamp(view.height / 2 - middle, lowest, 0.f)});
+    m_pScrollView->setContentOffset({0, offsetAfterTurn(offsetBefore, shownBefore)});
+}
+
+float MapScene::offsetAfterTurn(float offset, float shownBefore) const
+{
+    // What the player was looking at stays in view: the player's own point where it was on the screen, clear of the
+    // bars, or else what was in the middle. (The middle alone is not enough: a landscape view shows a third of the
+    // map a portrait one does, so a point low or high in portrait would fall off it.)
+    const float shown = m_pScrollView->getContentSize().height;
+    const float lowest = m_pScrollView->minContentOffset().y;
+    if (std::abs(shown - shownBefore) < kSameHeight)
+        return std::clamp(offset, lowest, 0.f);
+    float held = shownBefore / 2 - offset, share = 0.5f;
+    if (const buttonSprite* point = getPoint(m_nCurPointId); point && shownBefore > 0) {
+        const float at = (point->getPositionY() + offset) / shownBefore;
+        if (at >= 0 && at <= 1) {
+            held = point->getPositionY();
+            share = std::clamp(at, kHeldFromEdge, 1 - kHeldFromEdge);
+        }
+    }
+    return std::clamp(shown * share - held, lowest, 0.f);
 }
 
 void MapScene::changeSize(float width, float height, bool landscape, float scale)

@@ -182,6 +182,10 @@ private:
     bool guideRunning() const;
     void afterMarkerMoved();
     engine::Vec2 pointPosition(int id) const;
+    /// The offset that keeps in view what an offset showed when the view was `shownBefore` high, in the map's units.
+    float offsetAfterTurn(float offset, float shownBefore) const;
+    /// The offset the map was left at, for the view as it is now.
+    float keptOffset() const;
 
     std::vector<engine::Node*> m_vBgSprites;
     std::vector<buttonSprite*> m_vButtons;
@@ -198,6 +202,8 @@ private:
     engine::Sprite* m_pLevelHead = nullptr;
     GameWidget_Avatar* m_pHeadIcon = nullptr;
     float m_fOffsetY = 0;
+    /// The view's height when the map was left at that offset: the screen may have turned since.
+    float m_fOffsetShown = 0;
     float m_fTouchBeginY = 0;
     bool m_bMoved = false;
     bool m_bTouchEnable = true;

@@ -75,6 +75,11 @@ void MapScene::scrollTo(float offsetY)
     m_pScrollView->setContentOffset({0, std::clamp(offsetY, lowest, 0.f)});
 }
 
+float MapScene::keptOffset() const
+{
+    return m_pScrollView && m_fOffsetShown > 0 ? offsetAfterTurn(m_fOffsetY, m_fOffsetShown) : m_fOffsetY;
+}
+
 void MapScene::setUnlockPos()
 {
     const int count = static_cast<int>(m_vButtons.size());
@@ -98,7 +103,7 @@ void MapScene::setUnlockPos()
             m_pLevelHead->setPosition(here.x + kMarkerNudge.x, here.y + kMarkerLift);
         setAniPos(here + kSelectionNudge);
         if (m_fOffsetY < kRestoreBelow)
-            scrollTo(m_fOffsetY);
+            scrollTo(keptOffset());
     } else {
         getPoint(m_nCurPointId)->setUnlock(false);
         setAniVibsible(false);
@@ -109,10 +114,10 @@ void MapScene::setUnlockPos()
         setAniPos({before.x, before.y + kSelectionNudge.y});
         const float rise = here.y - before.y;
         if (rise > 0) {
-            scrollTo(m_fOffsetY - rise);
+            scrollTo(keptOffset() - rise);
             data->mapScrollY = m_pScrollView ? m_pScrollView->getContentOffset().y : m_fOffsetY - rise;
         } else {
-            scrollTo(m_fOffsetY);
+            scrollTo(keptOffset());
         }
     }
     if (!data->mapUnlockShown) {

@@ -2,6 +2,7 @@
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Common/FriendRankLayer.h"
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Player/GameData.h"
@@ -29,6 +30,9 @@ constexpr const char* kRetry = "notify_chessboard_end_play_retry";
 constexpr const char* kLostReason = "战斗失败";
 constexpr const char* kGaveUpReason = "手动退出";
 constexpr const char* kStarFrame = "star_light.png";
+/// The beans a win pays are drawn as the top bar draws them.
+constexpr const char* kBeanFrame = "bean.png";
+constexpr const char* kBeanSheet = "map.plist";
 constexpr const char* kStarSparks = "play_ani.bundle/star.plist";
 constexpr const char* kStarFlashFile = "play_ani.bundle/jiesuan.ExportJson";
 constexpr const char* kStarFlash = "jiesuan";
@@ -90,6 +94,7 @@ void BattleScoreLayer::readResult()
 
 bool BattleScoreLayer::init()
 {
+    GameArt::ensureFrame(kBeanFrame, kBeanSheet);
     if (!initDialog(kLayout))
         return false;
     configurePanel();

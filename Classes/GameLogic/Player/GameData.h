@@ -385,6 +385,8 @@ public:
 
     // Screen state kept between visits.
     float mapScrollY = 0;
+    /// The height the map's view showed at that scroll, in the map's units.
+    float mapShownHeight = 0;
     bool mapUnlockShown = false;
     bool firstBuyShown = false;
     bool slotsShown = false;

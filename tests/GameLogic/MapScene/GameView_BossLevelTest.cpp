@@ -147,17 +147,37 @@ TEST_F(GameView_BossLevelTest, GivesTheGuideTheBeanCounterAndTheButtons)
         EXPECT_EQ(dialog->getGuideRect(key), engine::Rect{}) << key;
 }
 
-TEST_F(GameView_BossLevelTest, InLandscapeThePanelIsFittedByItsOwnHeight)
+// In landscape the panel is fitted by its own height, yet stands below the dialog's top bar with its title and close
+// button; opened there, or turned there from portrait, where it stands in the middle at its full size.
+TEST_F(GameView_BossLevelTest, InLandscapeThePanelStandsBelowTheTopBarWithItsTitle)
 {
-    for (engine::Size frame : {engine::Size{1280, 720}, engine::Size{1920, 1080}}) {
+    const auto below = [](GameView_BossLevel* dialog, const char* name) {
+        const engine::Rect bar = dialog->getTopMenu()->getWorldBoundingBox();
+        const engine::Rect part = engine::ui::Widget::find(dialog, name)->getWorldBoundingBox();
+        EXPECT_LE(part.maxY(), bar.minY() + 0.5f) << name;
+        EXPECT_GE(dialog->getPanel()->getWorldBoundingBox().minY(), -0.5f);
+    };
+    for (engine::Size frame : {engine::Size{1280, 720}, engine::Size{1920, 1080}, engine::Size{1280, 1000}}) {
+        SCOPED_TRACE(frame.width);
         turn(frame);
         GameView_BossLevel* dialog = show();
-        EXPECT_FLOAT_EQ(dialog->getPanel()->getScaleX(), dialog->getPanel()->getContentSize().height / 954)
-            << frame.width;
+        EXPECT_LE(dialog->getPanel()->getScaleX(), dialog->getPanel()->getContentSize().height / 954 + 1e-4f);
         EXPECT_LE(dialog->getTopMenu()->getPositionY() +
                       dialog->getTopMenu()->getContentSize().height * dialog->getTopMenu()->getScaleY(),
                   dialog->getContentSize().height + 0.5f);
+        for (const char* name : {"TitleBar", "CloseButton"})
+            below(dialog, name);
+        dialog->removeFromParent();
     }
+    turn({720, 1280});
+    GameView_BossLevel* dialog = show();
+    const engine::Ptr<GameView_BossLevel> keep = dialog;
+    EXPECT_FLOAT_EQ(dialog->getPanel()->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(dialog->getPanel()->getPositionY(), dialog->getContentSize().height / 2);
+    turn({1280, 720});
+    advance(1);
+    for (const char* name : {"TitleBar", "CloseButton"})
+        below(dialog, name);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "GameLogic/Player/CheckPoint.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tests/GameLogic/Play/PlayFixture.h"
 
@@ -71,6 +73,12 @@ TEST_F(BattleScoreLayerTest, AWinIsRecordedCountedUpAndStarredAndNextLeavesForTh
         EXPECT_TRUE(shown(layout(), name)) << name;
     for (const char* name : {"RetryButton", "FailedImage", "FailedContent", "FailedQuitContent", "BossSuccess"})
         EXPECT_FALSE(shown(layout(), name)) << name;
+
+    auto* bean = dynamic_cast<engine::ui::ImageView*>(engine::ui::Widget::findIfPresent(layout(), "BeanIcon"));
+    ASSERT_NE(bean, nullptr);
+    ASSERT_NE(bean->getSpriteFrame(), nullptr);
+    EXPECT_EQ(bean->getSpriteFrame(), engine::SpriteFrameCache::instance().getSpriteFrameByName("bean.png"))
+        << "the beans won are drawn as a bean, not as a board piece";
 
     EXPECT_EQ(textOf("PercentLabel"), "0%");
     advance(0.35f + 91.f / 60);
