@@ -37,7 +37,7 @@ constexpr int kBossFullHealth = 100;
 constexpr float kBossWonScale = 2.0f / 3.0f;
 /// Smaller where it shares its row with the health figure.
 constexpr float kBossLostScale = 0.5f;
-constexpr engine::Vec2 kBossWonInset{40, 50};
+constexpr engine::Vec2 kBossWonInset{40, -70};
 constexpr engine::Vec2 kBossLostInset{110, 8};
 
 std::string text(const std::string& key)
