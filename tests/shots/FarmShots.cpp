@@ -9,15 +9,15 @@
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/io/FileUtils.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "tests/shots/GuideShot.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -69,7 +69,8 @@ void addFriend()
     friends.push_back(bram);
 }
 
-/// The farm alone on a scene of the window's shape, as the root layer would hold it.
+/// The farm opened as the map opens it, in the app's root layer at the screen's design size, for a player with some
+/// water, sun and diamonds.
 FarmScene* showFarm(test::GameHarness& game, const std::string& owner = "")
 {
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
@@ -83,14 +84,11 @@ FarmScene* showFarm(test::GameHarness& game, const std::string& owner = "")
     user->money = 48;
     fillFarm(owner);
     holdRequests();
-    engine::Director& director = engine::Director::instance();
-    Abs_MGF_UI_View::m_csVisibleArea = director.getVisibleSize();
-    engine::Scene* scene = engine::Scene::create();
-    auto* farm = dynamic_cast<FarmScene*>(FarmScene::createMe(""));
-    farm->setPosition(director.getVisibleOrigin());
-    scene->addChild(farm);
-    director.replaceScene(scene);
+    MGF_App::getInstance()->jumpView("FarmScene", "", 0);
     game.step();
+    auto* farm = dynamic_cast<FarmScene*>(MGF_Mgr_DynamicView::getViewWithViewType("FarmScene"));
+    if (!farm)
+        throw std::runtime_error("the farm did not open");
     return farm;
 }
 
