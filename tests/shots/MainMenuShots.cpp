@@ -1,9 +1,12 @@
+#include "GameLogic/MapScene/GameView_LevelInfo.h"
+#include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/Menu/AlertPanel.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Menu/RatePanel.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "tests/shots/MapShot.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
@@ -81,8 +84,15 @@ const shots::Registration notice{"NetworkNotice", [](test::GameHarness& game) {
                                      toMenu(game);
                                      AlertPanel::showAlertPanel(AlertType::NetworkError, menu(), 1, nullptr);
                                  }};
+// The map asks for a review as the player chooses the sixteenth point, over its level-start dialog.
 const shots::Registration ratePrompt{"RatePrompt", [](test::GameHarness& game) {
+                                         constexpr int kReviewPoint = 16;
                                          toMenu(game);
+                                         shots::shippedMap(game, kReviewPoint);
+                                         game.wait(1);
+                                         MapScene::getInstace()->addChild(
+                                             GameView_LevelInfo::createMe(std::to_string(kReviewPoint) + ",0"), 1);
+                                         game.wait(0.5f);
                                          RatePanel::showRatePanel();
                                      }};
 
