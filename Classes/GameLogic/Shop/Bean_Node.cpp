@@ -31,9 +31,9 @@ constexpr float kAmountShare = 0.55f;
 constexpr float kPackPriceShare = 0.55f;
 constexpr float kButtonPriceShare = 0.6f;
 constexpr float kOfferPriceShare = 0.65f;
-// How wide a tag's word may be on the sale tag (right of its hole) and on the rosette, in the pictures' units.
+// How wide a tag's word may be on the sale tag (right of its hole) and on the rosette's band, in the pictures' units.
 constexpr float kSaleTagRoom = 150;
-constexpr float kRosetteRoom = 124;
+constexpr float kRosetteRoom = 150;
 // The picture of an offer, and how large each kind is drawn.
 constexpr engine::Vec2 kIconAt{100, 40};
 constexpr float kLifeIconScale = 0.6f;

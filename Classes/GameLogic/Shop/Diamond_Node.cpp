@@ -27,8 +27,8 @@ constexpr float kOpenDelay = 0.1f;
 constexpr int kPopularPack = 1;
 constexpr int kBestValuePack = 4;
 constexpr float kAmountShare = 0.55f;
-/// How wide a rosette's word may be, in the picture's units.
-constexpr float kRosetteRoom = 124;
+/// How wide a rosette's word may be on its band, in the picture's units.
+constexpr float kRosetteRoom = 150;
 constexpr float kPriceShare = 0.65f;
 constexpr float kOfferTextScale = 0.8f;
 constexpr engine::Color4B kOldAmountColour{15, 35, 85, 255};

@@ -296,7 +296,7 @@ TEST_F(MarketLanguageTest, TagsCaptionsAndAmountsSpeakThePlayersLanguageAndKeepT
         EXPECT_EQ(textOf(pack, "saleText"), said("tag_sale"));
         EXPECT_EQ(textOf(pack, "bestText"), said("tag_best"));
         EXPECT_LE(widthOf(pack, "saleText"), 150.5f) << "beside the tag's hole";
-        EXPECT_LE(widthOf(pack, "bestText"), 124.5f) << "inside the rosette";
+        EXPECT_LE(widthOf(pack, "bestText"), 150.5f) << "on the rosette's band";
         // The figures are drawn in one face in every language, and as large: at the layout's size they stood over
         // the unit below them and off the button.
         amountScales.insert(engine::ui::Widget::findIfPresent(pack, "price")->getScaleX());
@@ -315,7 +315,7 @@ TEST_F(MarketLanguageTest, TagsCaptionsAndAmountsSpeakThePlayersLanguageAndKeepT
         market->selectTab("2");
         engine::Node* top = this->pack(market->getDiamondPage(), "diamond_2");
         EXPECT_EQ(textOf(top, "popularText"), said("tag_top"));
-        EXPECT_LE(widthOf(top, "popularText"), 124.5f);
+        EXPECT_LE(widthOf(top, "popularText"), 150.5f);
         EXPECT_EQ(textOf(market->getDiamondPage()->getRoot(), "allText"), said("more_packs"));
         market->removeFromParent();
         advance(0.1f);
