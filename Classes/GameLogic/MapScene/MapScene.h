@@ -122,6 +122,8 @@ public:
     void addGiftBox(const std::string& reward, const int& count, const std::function<void()>& onContinue, bool unused);
     void boxAniCallBack(engine::Node* box, int eventType, const std::string& movement);
     void resetBoxPos();
+    /// The box's scale for the screen: two thirds, or less where the continue button would leave the screen.
+    void fitGiftHolder();
     engine::Node* getGiftLayer() const { return m_pGiftLayer; }
 
     int getCurPointId() const { return m_nCurPointId; }

@@ -128,6 +128,24 @@ TEST_F(MapSceneTurnTest, NoPointsStarsCoverTheNumberOfAnother)
     EXPECT_GE(numbers, kReached - 1);
 }
 
+TEST_F(MapSceneTurnTest, AGiftBoxKeepsItsContinueButtonOnTheScreenEitherWay)
+{
+    MapScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    map->addGiftBox("jewel", 5, nullptr, false);
+    for (engine::Size frame : {kPortrait, kLandscape, kPortrait}) {
+        game.resize(frame);
+        game.wait(kSettle);
+        const engine::Node* button = map->getGiftLayer()->findDescendant("GiftContinue");
+        ASSERT_NE(button, nullptr);
+        const engine::Rect box = button->getWorldBoundingBox();
+        const engine::Rect screen{engine::Director::instance().getVisibleOrigin(),
+                                  engine::Director::instance().getVisibleSize()};
+        EXPECT_GE(box.minY(), screen.minY()) << frame.width << "x" << frame.height;
+        EXPECT_LE(box.maxY(), screen.maxY()) << frame.width << "x" << frame.height;
+    }
+}
+
 TEST_F(MapSceneTurnTest, ThePlayersPointStaysOnTheScreenAcrossTurnsEitherWay)
 {
     MapScene* map = openMap();
