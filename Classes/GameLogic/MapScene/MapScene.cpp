@@ -384,8 +384,12 @@ void MapScene::changeSize(float width, float height, bool landscape, float scale
     if (m_pBottomBar)
         m_pBottomBar->stopAllActions();
     resetPose(static_cast<int>(width), static_cast<int>(height));
+    // The bars' slide was stopped above, and with it what follows it: an unlock starts again, and a map that has only
+    // just opened goes on to what it opens with (the way to the farm).
     if (m_bUnlocking && !guideRunning())
         setUnlockPos();
+    else if (!m_bUnlocking && m_bOpening)
+        afterBarsIn();
 }
 
 void MapScene::onKeyBack()

@@ -2,11 +2,13 @@
 // and landscape as a player turns the device.
 
 #include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tests/support/GameHarness.h"
@@ -27,6 +29,8 @@ constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
 constexpr float kSettle = 2;
 /// The guides that would stand over the map of a player this far along.
 constexpr int kLastEarlyGuide = 30;
+/// The guide that shows the way to the farm, and the level where the farm opens.
+constexpr int kFarmGuide = 26, kFarmLevel = 6;
 
 class MapSceneTurnTest : public ::testing::Test
 {
@@ -144,6 +148,56 @@ TEST_F(MapSceneTurnTest, AGiftBoxKeepsItsContinueButtonOnTheScreenEitherWay)
         EXPECT_GE(box.minY(), screen.minY()) << frame.width << "x" << frame.height;
         EXPECT_LE(box.maxY(), screen.maxY()) << frame.width << "x" << frame.height;
     }
+}
+
+TEST_F(MapSceneTurnTest, AnUnlockCaughtByATurnStillTakesTheMarkerOnAndOffersTheLevel)
+{
+    // The moments of the unlock: the bars sliding in, the wait before the marker sets off, its way to the new point,
+    // and its rest there before the point opens.
+    // The tutorial read its finished guides as the game started, before this player's were set: it reads them again.
+    GuideScene::getInstance()->overWriteData("");
+    for (float turnAfter : {0.05f, 0.45f, 0.7f, 1.1f, 1.5f}) {
+        SCOPED_TRACE(turnAfter);
+        GameData::getInstance()->mapMoveToNext = true;
+        MGF_App::getInstance()->jumpView("MapScene", "", 0);
+        game.step();
+        MapScene* map = MapScene::getInstace();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(map->isUnlocking());
+        game.wait(turnAfter);
+        game.resize(kLandscape);
+        game.wait(kSettle * 2);
+        const engine::Vec2 point = map->getPoint(kReached)->getPosition();
+        EXPECT_NEAR(map->getMarker()->getPositionY(), point.y + MapScene::kMarkerLift, 1);
+        EXPECT_NEAR(map->getMarker()->getPositionX(), point.x, 3);
+        EXPECT_TRUE(map->getPoint(kReached)->getLevelLabel()->isVisible()) << "the point opened";
+        const Abs_MGF_UI_View* offer = MGF_Mgr_DynamicView::getViewWithViewType("GameView_LevelInfo");
+        EXPECT_TRUE(offer && offer->getParent() == map) << "its level offered";
+        game.resize(kPortrait);
+        game.wait(kSettle);
+    }
+}
+
+TEST_F(MapSceneTurnTest, AMapTurnedAsItOpensStillLeadsAnUnfinishedFarmTutorialToTheFarm)
+{
+    // The player left the game inside the farm's tutorial, on the level where the farm opens: the map shows the way
+    // to the farm as it opens.
+    GameData* data = GameData::getInstance();
+    auto& records = data->GetUserData()->checkPoints;
+    records.resize(kFarmLevel);
+    records.back()->pass = false;
+    data->farmOpen = 1;
+    data->farmWayShown = false;
+    data->clearGuideData();
+    for (int guide = 1; guide < kFarmGuide; ++guide)
+        data->setGuideIndex(guide);
+    GuideScene::getInstance()->overWriteData("");
+    MGF_App::getInstance()->jumpView("MapScene", "", 0);
+    game.step();
+    game.resize(kLandscape);
+    game.wait(kSettle);
+    EXPECT_TRUE(data->inGuide);
+    EXPECT_EQ(GuideScene::getInstance()->getGuideId(), kFarmGuide);
 }
 
 TEST_F(MapSceneTurnTest, ThePlayersPointStaysOnTheScreenAcrossTurnsEitherWay)
