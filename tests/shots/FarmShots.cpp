@@ -4,6 +4,7 @@
 #include "GameLogic/Farm/GameView_Cloud.h"
 #include "GameLogic/Farm/GameView_Compensation.h"
 #include "GameLogic/Farm/GameView_Harvest.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/Friend.h"
 #include "GameLogic/Player/GameData.h"
@@ -11,7 +12,6 @@
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/io/FileUtils.h"
-#include "tests/shots/GuideShot.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kSeconds = 1000;
+/// The guides of the tutorial up to the farm's last one, and the one before the guide on growing plants.
+constexpr int kFarmTutorialEnd = 30, kSowGuide = 27;
 
 /// A farm in every stage: empty plots, sprouts, growing plants, ripe ones with fruit, and a plot still closed.
 void fillFarm(const std::string& owner)
@@ -38,6 +40,26 @@ void fillFarm(const std::string& owner)
         }
         farm->plants.push_back(std::make_shared<Plant>(Plant{n, phases[n - 1], left[n - 1], 4, 0}));
     }
+}
+
+/// A player at the farm's second guide: the first plot just sown, the others empty.
+void firstPlotSown()
+{
+    constexpr int kCarrot = 1, kOpenPlots = 4;
+    FarmData* farm = GameData::getInstance()->getFarmData();
+    farm->plants.clear();
+    farm->plants.push_back(std::make_shared<Plant>(Plant{kCarrot, Plant::kGrowing, 600 * kSeconds, 0, 0}));
+    for (int n = 2; n <= FarmData::kPlots; ++n)
+        farm->plants.push_back(n <= kOpenPlots ? std::make_shared<Plant>(Plant{n, Plant::kEmpty, -1, 0, 0}) : nullptr);
+}
+
+/// The tutorial's guides up to `last` seen, as the player's data records them.
+void guidesSeen(int last)
+{
+    for (int id = 1; id <= last; ++id)
+        GameData::getInstance()->setGuideIndex(id);
+    if (GuideScene* overlay = GuideScene::getInstance())
+        overlay->overWriteData("");
 }
 
 /// Requests wait for an answer that never comes, as while the back-end is busy.
@@ -70,9 +92,13 @@ void addFriend()
 }
 
 /// The farm opened as the map opens it, in the app's root layer at the screen's design size, for a player with some
-/// water, sun and diamonds.
-FarmScene* showFarm(test::GameHarness& game, const std::string& owner = "")
+/// water, sun and diamonds who has been through its tutorial (or through the guides up to `seen`), its plots as
+/// `fill` has them.
+FarmScene* showFarm(test::GameHarness& game, const std::string& owner = "", int seen = kFarmTutorialEnd,
+                    void (*fill)(const std::string&) = fillFarm)
 {
+    shots::waitForStartUp(game);
+    guidesSeen(seen);
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
     auto model = engine::make<Abs_MGF_GameModel>();
     model->loadGameCfg(0, 0);
@@ -82,7 +108,7 @@ FarmScene* showFarm(test::GameHarness& game, const std::string& owner = "")
     user->water = 35;
     user->sun = 120;
     user->money = 48;
-    fillFarm(owner);
+    fill(owner);
     holdRequests();
     MGF_App::getInstance()->jumpView("FarmScene", "", 0);
     game.step();
@@ -161,10 +187,10 @@ const shots::Registration compensation{"Compensation", [](test::GameHarness& gam
 
 namespace {
 
+// Just after the first sowing the farm goes on with its guide on growing plants.
 const shots::Registration sowGuide{"FarmGuide", [](test::GameHarness& game) {
-                                       FarmScene* farm = showFarm(game);
-                                       game.wait(1);
-                                       shots::showGuide(game, farm, 28, GUIDE_OBJ_FARM);
+                                       showFarm(game, "", kSowGuide, [](const std::string&) { firstPlotSown(); });
+                                       game.wait(3);
                                    }};
 
 } // namespace

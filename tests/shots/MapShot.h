@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
 
@@ -40,6 +41,7 @@ inline void reach(int current)
 /// returned.
 inline GameModel& shippedMap(test::GameHarness& game, int reached, const std::function<void()>& prepare = {})
 {
+    waitForStartUp(game);
     const std::filesystem::path res = test::buildFolder() / "res";
     engine::files::addSearchPath(res.string(), true);
     // The sheets the map draws from, in the order the game loads them when it starts.

@@ -2,6 +2,7 @@
 
 #include "tests/shots/Shots.h"
 
+#include "GameLogic/Guide/GuideScene.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,13 @@ std::vector<Shot>& registered()
 Registration::Registration(std::string name, std::function<void(test::GameHarness&)> show)
 {
     registered().push_back({std::move(name), std::move(show)});
+}
+
+void waitForStartUp(test::GameHarness& game)
+{
+    constexpr int kMostFrames = 600;
+    for (int frame = 0; frame < kMostFrames && !GuideScene::getInstance(); ++frame)
+        game.step();
 }
 
 } // namespace shots
