@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameLogic/App/GameLogic.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
@@ -18,6 +19,18 @@
 
 namespace shots {
 
+/// The tutorial's guides a player at point `current` has been through: those of the points behind, and past the
+/// farm's point the whole of the map's and the farm's tutorial.
+inline void guidesSeenBefore(int current)
+{
+    constexpr int kFarmPoint = 6, kFarmTutorialEnd = 30;
+    GameData* data = GameData::getInstance();
+    for (int id = 1; id <= (current > kFarmPoint ? kFarmTutorialEnd : current - 1); ++id)
+        data->setGuideIndex(id);
+    if (GuideScene* overlay = GuideScene::getInstance())
+        overlay->overWriteData("");
+}
+
 /// The player at point `current` of the map: the points behind won with a few stars, three lives, some beans and
 /// diamonds.
 inline void reach(int current)
@@ -34,6 +47,7 @@ inline void reach(int current)
         if (auto record = GameData::getInstance()->createNewCheckpoint(id, 1000 * id, id < current ? 1 + id % 3 : 0,
                                                                        id < current))
             user->checkPoints.push_back(std::move(record));
+    guidesSeenBefore(current);
 }
 
 /// The shipped map with its own points, pictures and animations, the player's marker at `reached`; the map

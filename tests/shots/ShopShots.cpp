@@ -59,6 +59,7 @@ void toMap(test::GameHarness& game, bool paidBefore = false, Edition edition = {
         GameData::getInstance()->test_ResetUserData();
         GameData::getInstance()->loadShopXml("sale_shop.xml");
         player(paidBefore);
+        shots::guidesSeenBefore(kCurrent);
         GameData::getInstance()->initShopGoods();
     });
     for (const char* sheet : {"common.plist", "ui1.plist", "shop.plist", "tools.plist"})
