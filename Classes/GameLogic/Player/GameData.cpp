@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -26,14 +27,29 @@ constexpr float kSpinnerScale = 0.5f;
 constexpr float kSpinnerTurn = 360;
 constexpr engine::Color4B kWaitShade{0, 0, 0, 130};
 
+// The reference it is born with is the game's own, so the application's sweep of listeners nobody holds never takes
+// it; the game lets go of it as it ends, while the scheduler it runs on is still there.
+GameData* s_instance = nullptr;
+
 } // namespace
 
 GameData* GameData::getInstance()
 {
-    // Made once and never destroyed: the reference it is born with is its own, so the application's sweep of
-    // listeners nobody holds never takes it, and no teardown at exit reaches into a scheduler already gone.
-    static GameData* const instance = new GameData();
-    return instance;
+    if (!s_instance)
+        s_instance = new GameData();
+    return s_instance;
+}
+
+void GameData::releaseInstance()
+{
+    GameData* data = std::exchange(s_instance, nullptr);
+    if (!data)
+        return;
+    data->stopSchedule();
+    if (MGF_App* app = MGF_App::peekInstance())
+        app->removeNotifyListener(data);
+    // A request still out holds the instance until its answer, which then reaches nothing the new game sees.
+    data->release();
 }
 
 GameData::GameData() : userData(engine::make<UserData>())

@@ -50,8 +50,11 @@ public:
     static constexpr int kLoginRetries = 3;
     static constexpr float kNetTimeout = 10;
 
-    /// The instance the game uses, made on first call and kept for the life of the process.
+    /// The instance the game uses, made on first call and kept until the game ends.
     static GameData* getInstance();
+    /// Ends the instance's part in the game: its timer and listeners go, and the next start makes a new one. The
+    /// host may start the game again in the same process, and that game must not see this one's player.
+    static void releaseInstance();
 
     GameData();
     ~GameData() override;
