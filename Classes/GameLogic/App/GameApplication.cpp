@@ -57,9 +57,10 @@ GameApplication::GameApplication()
 
 GameApplication::~GameApplication()
 {
-    // The host may start the game again in this process: the next game begins with its own player data.
-    GameData::releaseInstance();
+    // The host may start the game again in this process: the next game begins with its own player data. The
+    // screens go first, since they may still read this game's.
     MGF_App::releaseInstance();
+    GameData::releaseInstance();
 }
 
 bool GameApplication::onLaunched(engine::Application&)

@@ -45,10 +45,11 @@ void GameData::releaseInstance()
     GameData* data = std::exchange(s_instance, nullptr);
     if (!data)
         return;
+    data->m_ended = true;
     data->stopSchedule();
     if (MGF_App* app = MGF_App::peekInstance())
         app->removeNotifyListener(data);
-    // A request still out holds the instance until its answer, which then reaches nothing the new game sees.
+    // A request still out holds the instance until its answer, which is then dropped.
     data->release();
 }
 
@@ -164,7 +165,10 @@ void GameData::send(const std::string& action, void (GameData::*handler)(bool, c
         return;
     const std::string body = JsonGetString(requestDoc);
     const engine::Ptr<GameData> self = this;
-    sender(action, body, [self, handler](bool ok, const std::string& text) { (self.get()->*handler)(ok, text); });
+    sender(action, body, [self, handler](bool ok, const std::string& text) {
+        if (!self->m_ended)
+            (self.get()->*handler)(ok, text);
+    });
 }
 
 int GameData::netChannel()

@@ -58,6 +58,8 @@ ScreenFixture::ScreenFixture()
     opened().clear();
     commands().clear();
     engine::clock::setManual(kStartTime);
+    // Player data of its own, listening to this test's application, as a game starting gets.
+    GameData::releaseInstance();
     GameData::getInstance()->test_ResetUserData();
     addFrame("resourceBg.png", {880, 100});
     for (const char* name : {"xin.png", "bean.png", "diamond_1.png", "btn_plus.png", "levelhead.png", "GG.png"})
@@ -76,6 +78,10 @@ ScreenFixture::ScreenFixture()
 ScreenFixture::~ScreenFixture()
 {
     ScenePointList::instance().clear();
+    // The frame cache lives as long as the process: the next test, or a game started after, finds its own.
+    for (const std::string& name : addedFrames())
+        engine::SpriteFrameCache::instance().removeSpriteFrameByName(name);
+    addedFrames().clear();
     engine::clock::useSystemClock();
 }
 
@@ -86,6 +92,13 @@ void ScreenFixture::addFrame(const std::string& name, engine::Size size)
         std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 255), w, h);
     engine::SpriteFrameCache::instance().addSpriteFrame(
         engine::SpriteFrame::create(texture, {0, 0, size.width, size.height}), name);
+    addedFrames().push_back(name);
+}
+
+std::vector<std::string>& ScreenFixture::addedFrames()
+{
+    static std::vector<std::string> names;
+    return names;
 }
 
 std::vector<std::string>& ScreenFixture::opened()

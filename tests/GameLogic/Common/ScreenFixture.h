@@ -33,6 +33,10 @@ protected:
     static void reach(int id);
     /// Points 1 .. count in a straight line upwards, `gap` apart, every `blockEvery`th one a road block.
     static std::vector<ScenePoint> line(int count, float gap, int blockEvery = 0);
+
+private:
+    /// The plain frames made so far, let go when the test ends.
+    static std::vector<std::string>& addedFrames();
 };
 
 } // namespace test
