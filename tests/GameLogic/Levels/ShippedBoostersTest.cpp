@@ -68,3 +68,24 @@ TEST(ShippedBoosters, EachKindIsShownWhereThePlayerMeetsIt)
     for (const int id : BoosterId::kBeforeTheLevel)
         EXPECT_TRUE(contains(slots, id)) << id;
 }
+
+// Wherever the game offers a booster it names a price: the level-start dialog sells its slots at the price before a
+// level, the booster bar at the price during one, the out-of-moves offer its hourglass at the price after one. A
+// price of 0 means not for sale there, and the buy dialog would show "0" and send the player to the bean shop.
+TEST(ShippedBoosters, EveryBoosterIsPricedWhereTheGameSellsIt)
+{
+    const test::WritableFolder folder;
+    engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+    ConfigData::getInstance()->initConfig();
+    const auto price = [](int id, int ToolConfigData::*phase) {
+        const ToolConfigData* row = ConfigData::getInstance()->getToolById(id);
+        return row ? row->*phase : 0;
+    };
+    for (int slot = 0; slot < GameView_LevelInfo::kSlots; ++slot) {
+        const int id = GameView_LevelInfo::getToolsId(slot);
+        EXPECT_NE(price(id, &ToolConfigData::priceBefore), 0) << "slot " << slot << ", booster " << id;
+    }
+    for (const int id : BoosterId::kOnTheBar)
+        EXPECT_NE(price(id, &ToolConfigData::priceDuring), 0) << "bar booster " << id;
+    EXPECT_NE(price(BuyMovesLayer::kExtraMovesTool, &ToolConfigData::priceAfter), 0);
+}
