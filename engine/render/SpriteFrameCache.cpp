@@ -92,9 +92,11 @@ void SpriteFrameCache::addSpriteFramesAsync(const std::string& sheet, Completion
         return answer(false);
     TextureCache::instance().addImageAsync(
         textureBeside(sheet, read->texture),
-        [this, sheet, json = std::move(*json), done = std::move(done)](Texture* texture) {
-            // Another load may have brought the sheet meanwhile; the frames it made stay.
-            const bool loaded = isSheetLoaded(sheet) || addSpriteFramesWithData(sheet, json, texture);
+        [this, sheet, asked = m_removals, json = std::move(*json), done = std::move(done)](Texture* texture) {
+            // Another load may have brought the sheet meanwhile; the frames it made stay. One removed meanwhile is
+            // not brought back, or a screen that closed before its sheet came would leave it cached for good.
+            const bool loaded =
+                isSheetLoaded(sheet) || (!removedSince(sheet, asked) && addSpriteFramesWithData(sheet, json, texture));
             if (done)
                 done(loaded);
         },
@@ -173,8 +175,15 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
     m_covered.erase(name);
 }
 
+bool SpriteFrameCache::removedSince(const std::string& sheet, std::uint64_t since) const
+{
+    const auto removed = m_removedAt.find(sheet);
+    return m_clearedAt > since || (removed != m_removedAt.end() && removed->second > since);
+}
+
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheet)
 {
+    m_removedAt[sheet] = ++m_removals;
     if (!m_sheets.erase(sheet))
         return;
     for (auto& [name, covered] : m_covered)
@@ -208,6 +217,8 @@ void SpriteFrameCache::removeUnusedSpriteFrames()
 
 void SpriteFrameCache::removeSpriteFrames()
 {
+    m_clearedAt = ++m_removals;
+    m_removedAt.clear();
     m_frames.clear();
     m_covered.clear();
     m_sheets.clear();

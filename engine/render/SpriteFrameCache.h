@@ -3,6 +3,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,8 @@ public:
     using Completion = std::function<void(bool loaded)>;
     /// The same, with the texture decoded on a worker thread; `done` runs on the main thread at a later frame, never
     /// inside this call, once the frames are in (or with false, logged, when the sheet or its picture is missing or
-    /// bad). For a screen that opens over a large sheet without stopping the frames.
+    /// bad). For a screen that opens over a large sheet without stopping the frames. A sheet removed while it loads
+    /// stays removed, its answer false: the screen that wanted it has closed.
     void addSpriteFramesAsync(const std::string& sheet, Completion done);
     /// Whether the sheet asks for mipmaps: for loading its texture with them. False for a missing or bad sheet.
     static bool isMipmapped(const std::string& sheet);
@@ -61,11 +63,17 @@ private:
         Ptr<SpriteFrame> frame;
         std::string sheet; ///< empty for frames added one by one
     };
+    /// Whether the sheet was removed, alone or with all the others, after the removal numbered `since`.
+    bool removedSince(const std::string& sheet, std::uint64_t since) const;
 
     std::unordered_map<std::string, Entry> m_frames;
     /// Frames of loaded sheets that a later sheet replaced, by name, oldest first.
     std::unordered_map<std::string, std::vector<Entry>> m_covered;
     std::unordered_set<std::string> m_sheets;
+    /// Removals are numbered, so that a load in the background can tell whether its sheet went while it loaded.
+    std::uint64_t m_removals = 0;
+    std::uint64_t m_clearedAt = 0;
+    std::unordered_map<std::string, std::uint64_t> m_removedAt;
 };
 
 } // namespace engine

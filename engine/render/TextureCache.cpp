@@ -109,6 +109,9 @@ void TextureCache::addImageAsync(const std::string& file, Completion done, bool 
         first = true;
     }
     waiting->second.completions.push_back(std::move(done));
+    waiting->second.mipmaps = waiting->second.mipmaps || mipmaps;
+    // Asked for again after it was removed: it is wanted in the cache after all.
+    waiting->second.forgotten = false;
     if (!first)
         return;
     {
@@ -147,7 +150,7 @@ void TextureCache::work()
                 logError("texture: no file %s", request.file.c_str());
                 reportMissing(MissingKind::Texture, request.file);
             }
-            finishAsync(request.file, texture.get(), request.mipmaps);
+            finishAsync(request.file, texture.get());
         });
 
         lock.lock();
@@ -156,34 +159,42 @@ void TextureCache::work()
     }
 }
 
-void TextureCache::finishAsync(const std::string& file, Texture* texture, bool mipmaps)
+void TextureCache::finishAsync(const std::string& file, Texture* texture)
 {
+    const auto waiting = m_waiting.find(file);
+    Waiting answered;
+    if (waiting != m_waiting.end()) {
+        answered = std::move(waiting->second);
+        m_waiting.erase(waiting);
+    }
     // A load of the same file may have finished in the meantime; the first texture stays the shared one.
     Texture* cached = getTextureForKey(file);
     if (!cached)
         cached = findByPath(file);
     if (cached) {
         texture = cached;
-        if (mipmaps)
+        if (answered.mipmaps)
             texture->requestMipmaps();
-    } else if (texture) {
-        remember(file, texture);
-        // Uploaded as it arrives, in a frame of its own, rather than in the frame that first draws it, which is
-        // often the one that builds a screen; its pixels go once GL has them.
-        texture->glName();
+    } else if (texture && !answered.forgotten) {
+        keepArrived(file, texture, answered.mipmaps);
     }
-    const auto waiting = m_waiting.find(file);
-    if (waiting == m_waiting.end())
-        return;
-    const bool stale = waiting->second.reset != Director::instance().getResetCount();
-    const std::vector<Completion> completions = std::move(waiting->second.completions);
-    m_waiting.erase(waiting);
-    if (stale)
+    if (answered.reset != Director::instance().getResetCount())
         return;
     const Ptr<Texture> held = texture;
-    for (const Completion& done : completions)
+    for (const Completion& done : answered.completions)
         if (done)
             done(held.get());
+}
+
+void TextureCache::keepArrived(const std::string& file, Texture* texture, bool mipmaps)
+{
+    remember(file, texture);
+    // A later ask for the same file may have wanted mipmaps that the decode was not asked for: built at the upload.
+    if (mipmaps)
+        texture->requestMipmaps();
+    // Uploaded as it arrives, in a frame of its own, rather than in the frame that first draws it, which is often
+    // the one that builds a screen; its pixels go once GL has them.
+    texture->glName();
 }
 
 void TextureCache::waitForLoads()
@@ -224,9 +235,14 @@ void TextureCache::removeTexture(Texture* texture)
 void TextureCache::removeTextureForKey(const std::string& key)
 {
     // The texture may have been loaded under another name for the same file, as a sheet names its own beside it.
+    const std::string path = pathOf(key);
     if (m_textures.erase(key) == 0)
-        if (const auto other = m_keyOfPath.find(pathOf(key)); other != m_keyOfPath.end())
+        if (const auto other = m_keyOfPath.find(path); other != m_keyOfPath.end())
             m_textures.erase(other->second);
+    // A screen that closes before its picture arrives must not find it cached for good once it does.
+    for (auto& [file, waiting] : m_waiting)
+        if (file == key || (!path.empty() && pathOf(file) == path))
+            waiting.forgotten = true;
 }
 
 void TextureCache::removeUnusedTextures()

@@ -46,7 +46,9 @@ public:
     /// The cached texture, or null; never loads and reports nothing.
     Texture* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture* texture);
-    /// Forgets the texture cached under `key`, or else the one loaded from the same file under another name.
+    /// Forgets the texture cached under `key`, or else the one loaded from the same file under another name. A load
+    /// of that file still in the background is forgotten too: its completions get the texture, the cache does not
+    /// keep it, unless it is asked for again meanwhile.
     void removeTextureForKey(const std::string& key);
     /// Drops the textures that only the cache still holds.
     void removeUnusedTextures();
@@ -66,7 +68,9 @@ private:
     };
     void work();
     void startWorker();
-    void finishAsync(const std::string& file, Texture* texture, bool mipmaps);
+    void finishAsync(const std::string& file, Texture* texture);
+    /// Caches a texture that arrived from the worker, with the mipmaps its asks wanted, and uploads it.
+    void keepArrived(const std::string& file, Texture* texture, bool mipmaps);
     /// The texture loaded from the same file under another name, or null.
     Texture* findByPath(const std::string& file);
     void remember(const std::string& file, Texture* texture);
@@ -80,6 +84,10 @@ private:
     {
         std::uint64_t reset = 0;
         std::vector<Completion> completions;
+        /// Any of the asks wanted mipmaps, though the decode may have been asked for without them.
+        bool mipmaps = false;
+        /// Removed from the cache while it loaded: the texture goes to its completions only.
+        bool forgotten = false;
     };
     std::unordered_map<std::string, Waiting> m_waiting;
 

@@ -4,6 +4,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 namespace engine {
 
 unsigned Texture::glName() const
@@ -12,7 +14,10 @@ unsigned Texture::glName() const
     if (!context)
         return 0;
     if (m_glName && m_glContext == context->serial()) {
-        if (!m_reupload)
+        if (!std::exchange(m_reupload, false))
+            return m_glName;
+        // A file that cannot be read again leaves the picture as it was, without its mipmaps, rather than gone.
+        if (m_pixels.empty() && !readSourceFile())
             return m_glName;
         glDeleteTextures(1, &m_glName);
         m_glName = 0;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
 constexpr int kFirstBoss = 5;
+/// The guides a player who has come this far has seen, the farm's included.
+constexpr int kFarmTutorialEnd = 30;
 /// Long enough for the pig to have its say and the button to show.
 constexpr float kStepShows = 3;
 
@@ -48,6 +50,25 @@ const shots::Registration bossStep{
         map->addChild(GameView_BossLevel::createMe("5_1"), 1);
         game.wait(kStepShows);
         pressGuideButton(game);
+    }};
+
+// Level 8, where the shovel first stands in the booster bar: its guide points at it.
+const shots::Registration boosterStep{
+    "GuideBooster", [](test::GameHarness& game) {
+        constexpr int kShovelLevel = 8;
+        game.wait(kUntilMenu);
+        GameData* data = GameData::getInstance();
+        UserData* user = data->GetUserData();
+        user->checkPoints.clear();
+        for (int id = 1; id <= kShovelLevel; ++id)
+            user->checkPoints.push_back(
+                data->createNewCheckpoint(id, 1000, id < kShovelLevel ? 2 : 0, id < kShovelLevel));
+        for (int guide = 1; guide <= kFarmTutorialEnd; ++guide)
+            data->setGuideIndex(guide);
+        GuideScene::getInstance()->overWriteData("");
+        GuideScene::getInstance()->addGuideTools(nullptr, kShovelLevel);
+        MGF_App::getInstance()->jumpView("GameView_Play", std::to_string(kShovelLevel), 0);
+        game.wait(kStepShows + 3);
     }};
 
 } // namespace

@@ -94,6 +94,12 @@ const shots::Registration frost{"MapFrost", [](test::GameHarness& game) { shippe
 const shots::Registration river{"MapRiver", [](test::GameHarness& game) { shippedMap(game, 50); }};
 const shots::Registration woods{"MapWoods", [](test::GameHarness& game) { shippedMap(game, 64); }};
 const shots::Registration heights{"MapHeights", [](test::GameHarness& game) { shippedMap(game, 80); }};
+// The gift box a point carries, opened as the map plays in the point: five diamonds for the first one on the road.
+const shots::Registration gift{"MapGift", [](test::GameHarness& game) {
+                                   shippedMap(game, 5);
+                                   MapScene::getInstace()->addGiftBox("jewel", 5, nullptr, false);
+                                   game.wait(3);
+                               }};
 // The host has a video ready: the map offers it beside its other side buttons.
 const shots::Registration video{"MapVideo", [](test::GameHarness& game) {
                                     shippedMap(game, 7);

@@ -15,6 +15,7 @@
 #include "tests/support/WritableFolder.h"
 
 #include <rapidjson/document.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <optional>
@@ -22,6 +23,22 @@
 #include <vector>
 
 namespace test {
+
+std::vector<int> shippedLevels(const std::filesystem::path& levelDatabase)
+{
+    std::vector<int> ids;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(levelDatabase.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "select mapID from mapData order by mapID", -1, &query, nullptr);
+        while (sqlite3_step(query) == SQLITE_ROW)
+            ids.push_back(sqlite3_column_int(query, 0));
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return ids;
+}
+
 namespace {
 
 constexpr int kCell = 180;

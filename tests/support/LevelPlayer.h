@@ -4,10 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class GameModel_Chessboard;
 
 namespace test {
+
+/// Every level of a built level database, in order.
+std::vector<int> shippedLevels(const std::filesystem::path& levelDatabase);
 
 /// A swap on a board: the cell (row 0 at the bottom) and the way to drag it (1 up, 2 right, 3 down, 4 left).
 struct Swap

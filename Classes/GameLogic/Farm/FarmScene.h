@@ -15,6 +15,7 @@ class GameWidget_Avatar;
 namespace engine {
 class Label;
 class LayerColor;
+class NineSliceSprite;
 class Sprite;
 namespace ui {
 class Button;
@@ -143,5 +144,5 @@ private:
     engine::LayerColor* m_pFriendInfo = nullptr;
     GameWidget_Avatar* m_pFriendPicture = nullptr;
     engine::Label* m_pFriendName = nullptr;
-    engine::LayerColor* m_pFriendNameBack = nullptr;
+    engine::NineSliceSprite* m_pFriendNameBack = nullptr;
 };

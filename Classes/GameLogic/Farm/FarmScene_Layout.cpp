@@ -13,6 +13,7 @@
 #include "MGF/View/MGF_UI_Helper.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
+#include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
@@ -43,9 +44,14 @@ constexpr float kTitleShare = 0.7f;
 constexpr engine::Size kFriendInfoSize{332, 132};
 constexpr float kFriendInfoDrop = 32;
 constexpr float kPictureX = 100, kPictureShare = 0.9f;
-constexpr float kNameGap = 85, kNameBackGap = 55;
+// The plate starts behind the picture's frame, so that the name hangs from the picture.
+constexpr float kNameGap = 85, kNameBackGap = 20, kNamePlateDrop = 4;
 constexpr float kNameSize = 40;
-constexpr engine::Color4B kNameBack{0, 0, 0, 128};
+/// The name stands on a wooden plate, in the light ink that writing on colour takes, outlined in the wood's dark.
+constexpr const char* kNamePlate = "name_plate.png";
+constexpr engine::Insets kNamePlateEnds{40, 40, 40, 40};
+constexpr engine::Color4B kNameOutline{0x54, 0x2A, 0x10, 255};
+constexpr float kNameOutlineWidth = 3;
 constexpr const char* kNameFont = "黑体";
 constexpr float kPortraitWidth = 1080, kLandscapeWidth = 1920;
 constexpr float kButtonMargin = 20, kButtonDrop = 90;
@@ -202,11 +208,13 @@ void FarmScene::addFriendInfo()
     m_pFriendName = engine::Label::createWithTTF("test1", kNameFont, kNameSize);
     m_pFriendName->setAnchorPoint(MGF_UI_Anchor::LEFT_MIDDLE);
     m_pFriendName->setPosition(kPictureX + kNameGap, middle);
-    m_pFriendNameBack = engine::LayerColor::create(kNameBack);
-    m_pFriendNameBack->setIgnoreAnchorPointForPosition(false);
-    m_pFriendNameBack->setAnchorPoint(MGF_UI_Anchor::LEFT_MIDDLE);
-    m_pFriendNameBack->setPosition(kPictureX + kNameBackGap, middle);
-    m_pFriendInfo->addChild(m_pFriendNameBack);
+    m_pFriendName->enableOutline(kNameOutline, kNameOutlineWidth);
+    m_pFriendNameBack = engine::NineSliceSprite::createWithSpriteFrameName(kNamePlate, kNamePlateEnds);
+    if (m_pFriendNameBack) {
+        m_pFriendNameBack->setAnchorPoint(MGF_UI_Anchor::LEFT_MIDDLE);
+        m_pFriendNameBack->setPosition(kPictureX + kNameBackGap, middle - kNamePlateDrop);
+        m_pFriendInfo->addChild(m_pFriendNameBack);
+    }
     m_pFriendInfo->addChild(m_pFriendName);
     m_pFriendInfo->addChild(m_pFriendPicture);
     m_pFriendInfo->addChild(frame);

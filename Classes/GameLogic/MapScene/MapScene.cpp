@@ -40,9 +40,9 @@ constexpr int kCloudZ = 100;
 // The top bar is laid out for a portrait screen this wide, or a landscape one this wide.
 constexpr float kPortraitBarWidth = 880, kLandscapeBarWidth = 1720;
 constexpr float kLandscapeBottomBarScale = 0.8f;
-/// On a turn the player's point keeps its height on the screen, but no nearer an edge than this share of the view,
-/// where the bars stand.
-constexpr float kHeldFromEdge = 0.25f;
+/// On a turn the player's point keeps its height on the screen, but stays this far, in the map's units, clear of the
+/// bars with its number below it and its marker above it.
+constexpr float kClearOfBars = 10;
 /// Views closer in height than this, in the map's units, show the same.
 constexpr float kSameHeight = 0.5f;
 
@@ -354,12 +354,26 @@ float MapScene::offsetAfterTurn(float offset, float shownBefore) const
     float held = shownBefore / 2 - offset, share = 0.5f;
     if (const buttonSprite* point = getPoint(m_nCurPointId); point && shownBefore > 0) {
         const float at = (point->getPositionY() + offset) / shownBefore;
+        const auto [low, high] = clearOfBars(shown);
         if (at >= 0 && at <= 1) {
             held = point->getPositionY();
-            share = std::clamp(at, kHeldFromEdge, 1 - kHeldFromEdge);
+            share = low < high ? std::clamp(at * shown, low, high) / shown : 0.5f;
         }
     }
     return std::clamp(shown * share - held, lowest, 0.f);
+}
+
+std::pair<float, float> MapScene::clearOfBars(float shown) const
+{
+    // The bars are drawn over the scroll view, which is scaled to the screen: their heights in the map's units.
+    const float scale = m_pScrollView->getScale() > 0 ? m_pScrollView->getScale() : 1.0f;
+    auto heightOf = [scale](const engine::Node* bar) {
+        return bar && bar->isVisible() ? bar->getContentSize().height * bar->getScaleY() / scale : 0.f;
+    };
+    const buttonSprite* point = getPoint(m_nCurPointId);
+    const float below = point ? point->getContentSize().height / 2 : 0;
+    const float above = kMarkerLift + (m_pLevelHead ? m_pLevelHead->getContentSize().height / 2 : 0);
+    return {heightOf(m_pBottomBar) + below + kClearOfBars, shown - heightOf(m_pTopMenu) - above - kClearOfBars};
 }
 
 void MapScene::changeSize(float width, float height, bool landscape, float scale)
@@ -370,8 +384,12 @@ void MapScene::changeSize(float width, float height, bool landscape, float scale
     if (m_pBottomBar)
         m_pBottomBar->stopAllActions();
     resetPose(static_cast<int>(width), static_cast<int>(height));
+    // The bars' slide was stopped above, and with it what follows it: an unlock starts again, and a map that has only
+    // just opened goes on to what it opens with (the way to the farm).
     if (m_bUnlocking && !guideRunning())
         setUnlockPos();
+    else if (!m_bUnlocking && m_bOpening)
+        afterBarsIn();
 }
 
 void MapScene::onKeyBack()

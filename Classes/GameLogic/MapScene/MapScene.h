@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GameWidget_Avatar;
@@ -121,6 +122,8 @@ public:
     void addGiftBox(const std::string& reward, const int& count, const std::function<void()>& onContinue, bool unused);
     void boxAniCallBack(engine::Node* box, int eventType, const std::string& movement);
     void resetBoxPos();
+    /// The box's scale for the screen: two thirds, or less where the continue button would leave the screen.
+    void fitGiftHolder();
     engine::Node* getGiftLayer() const { return m_pGiftLayer; }
 
     int getCurPointId() const { return m_nCurPointId; }
@@ -184,6 +187,9 @@ private:
     engine::Vec2 pointPosition(int id) const;
     /// The offset that keeps in view what an offset showed when the view was `shownBefore` high, in the map's units.
     float offsetAfterTurn(float offset, float shownBefore) const;
+    /// The lowest and highest heights in a view `shown` high, in the map's units from its bottom, at which the
+    /// player's point stands with its number and marker clear of the bars.
+    std::pair<float, float> clearOfBars(float shown) const;
     /// The offset the map was left at, for the view as it is now.
     float keptOffset() const;
 

@@ -20,6 +20,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr engine::Color4B kDim{0, 0, 0, 130};
@@ -31,6 +33,8 @@ constexpr engine::Vec2 kIconLift{0, 40}, kAmountAt{120, -25};
 constexpr float kIconWidth = 150, kIconRevealWidth = 210, kRevealTime = 0.2f;
 constexpr float kAmountScale = 1.5f, kButtonScale = 1.5f, kButtonBelowBox = 200;
 constexpr float kBoxGone = 0.1f, kPartsGone = 0.12f;
+/// Room kept between the continue button and the bottom of the screen, in the view's units.
+constexpr float kButtonAboveEdge = 20;
 
 } // namespace
 
@@ -127,6 +131,7 @@ void MapScene::addGiftBox(const std::string& reward, const int& count, const std
         });
         m_pGiftHolder->addChild(m_pGiftButton);
     }
+    fitGiftHolder();
     // Without the box's animation there is nothing to wait for.
     if (!box)
         revealGift();
@@ -207,4 +212,17 @@ void MapScene::resetBoxPos()
     if (m_pGiftButton)
         m_pGiftButton->setPosition(size.width / 2,
                                    at.y - (m_pGiftBox ? m_pGiftBox->getContentSize().height : 0) - kButtonBelowBox);
+    fitGiftHolder();
+}
+
+void MapScene::fitGiftHolder()
+{
+    // At two thirds the box and the button below it take more than the height of a landscape screen: the holder
+    // shrinks there until the button the player must press stands on the screen.
+    if (!m_pGiftHolder || !m_pGiftButton)
+        return;
+    const float boxHeight = m_pGiftBox ? m_pGiftBox->getContentSize().height : 0;
+    const float below = boxHeight + kButtonBelowBox + m_pGiftButton->getContentSize().height * kButtonScale / 2;
+    const float room = m_pGiftHolder->getContentSize().height / 2 - kButtonAboveEdge;
+    m_pGiftHolder->setScale(below > 0 ? std::clamp(room / below, 0.f, kHolderScale) : kHolderScale);
 }

@@ -31,6 +31,20 @@ bool isEnglish()
     return !model || model->getLocalLang() == "en";
 }
 
+/// Shrinks a label wider than its share of its button; answers the width it is drawn at.
+float fitToButton(engine::ui::Widget* label)
+{
+    if (!label)
+        return 0;
+    label->setScale(1);
+    if (label->getParent()) {
+        const float room = label->getParent()->getContentSize().width * label->getParent()->getScaleX();
+        if (label->getContentSize().width * label->getScaleX() > kLabelShare * room)
+            label->setScale(room * kLabelShare / label->getContentSize().width);
+    }
+    return label->getContentSize().width * label->getScaleX();
+}
+
 } // namespace
 
 Abs_MGF_UI_View* CustomAlert::createMe(const std::string& param)
@@ -53,13 +67,8 @@ void CustomAlert::configurePanel()
     onTap("ActionButton_1", [this] { press(1); });
     onTap("ActionButton_2", [this] { press(2); });
     if (!isEnglish()) {
-        engine::ui::Widget* label = find("ActionLabel_1");
-        GameUtils::setLabelString(label, text("btn_retry"));
-        if (label && label->getParent()) {
-            const float room = label->getParent()->getContentSize().width * label->getParent()->getScaleX();
-            if (label->getContentSize().width * label->getScaleX() > kLabelShare * room)
-                label->setScale(room * kLabelShare / label->getContentSize().width);
-        }
+        GameUtils::setLabelString(find("ActionLabel_1"), text("btn_retry"));
+        fitToButton(find("ActionLabel_1"));
         GameUtils::setLabelString(find("ActionLabel_2"), text("btn_cancel"));
     }
     const int lineWidth = static_cast<int>(getPanel()->getContentSize().width) - 2 * kMessageInset;
@@ -86,10 +95,13 @@ void CustomAlert::updateAlertView(const std::string& message, const std::string&
         m_pMessage->setString(message);
     m_fnFirst = std::move(action1);
     GameUtils::setLabelString(find("ActionLabel_1"), label1);
+    // A long word (German's "Abbrechen") would run past its button, and push the second button onto the frame.
+    fitToButton(find("ActionLabel_1"));
     if (label2.empty())
         return;
     engine::ui::Widget* secondLabel = find("ActionLabel_2");
     GameUtils::setLabelString(secondLabel, label2);
+    const float labelWidth = fitToButton(secondLabel);
     m_fnSecond = std::move(action2);
     engine::ui::Widget* first = find("ActionButton_1");
     engine::ui::Widget* second = find("ActionButton_2");
@@ -98,7 +110,6 @@ void CustomAlert::updateAlertView(const std::string& message, const std::string&
         return;
     second->setVisible(true);
     // The two buttons stand symmetric about the middle, as far apart as the second label needs.
-    const float labelWidth = secondLabel ? secondLabel->getContentSize().width : 0;
     const engine::Size room = buttons->getContentSize();
     const float x1 = (room.width - kButtonGap - labelWidth) / 2;
     first->setPosition(x1, room.height / 2);

@@ -22,6 +22,9 @@ MGF_REGISTER_VIEW(GameSettingLayer)
 namespace {
 
 constexpr float kVersionShare = 0.85f;
+/// The version line is written on the wooden rim under the paper; a long player id makes it no taller than this, so
+/// that it stays on the rim instead of running onto the paper's edge and the panel's foot.
+constexpr float kVersionMostHeight = 32;
 constexpr float kSocialShare = 0.6f;
 constexpr float kLinkWidth = 160;
 constexpr float kSecondTitleScale = 0.8f;
@@ -71,7 +74,8 @@ void GameSettingLayer::configurePanel()
                   MGF_App::getInstance()->m_appInfo.m_strVersion.c_str());
     setText("VersionLabel", version);
     if (engine::ui::Widget* label = find("VersionLabel"); label && !userName.empty())
-        label->setScale(kVersionShare * g_uiBgWidth / label->getContentSize().width);
+        label->setScale(std::min(kVersionShare * g_uiBgWidth / label->getContentSize().width,
+                                 kVersionMostHeight / label->getContentSize().height));
     if (engine::ui::Widget* social = find("FacebookButton"))
         m_pSocialTitle = engine::ui::Widget::find(social, "Title");
     refreshSocialServieState(GameData::getInstance()->isFBLogined());

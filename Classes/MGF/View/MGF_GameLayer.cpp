@@ -78,9 +78,10 @@ void MGF_GameLayer::preload(const std::string& name, const std::string& paramete
             m_fPreloadWait = 0;
         ++m_nPreloading;
         engine::TextureCache::instance().addImageAsync(
-            file, [weak = engine::WeakPtr<MGF_GameLayer>(this)](engine::Texture* texture) {
+            file, [weak = engine::WeakPtr<MGF_GameLayer>(this), round = m_nPreloadRound](engine::Texture* texture) {
                 const auto layer = weak.lock();
-                if (!layer)
+                // One that comes after its screen stopped waiting neither holds its picture nor counts for the next.
+                if (!layer || round != layer->m_nPreloadRound)
                     return;
                 if (texture)
                     layer->m_vPreloaded.emplace_back(texture);
@@ -98,6 +99,7 @@ bool MGF_GameLayer::preloading(float dt)
     if (m_fPreloadWait < kMostPreloadWait)
         return true;
     m_nPreloading = 0;
+    ++m_nPreloadRound;
     return false;
 }
 

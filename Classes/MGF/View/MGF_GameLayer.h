@@ -72,4 +72,6 @@ private:
     std::vector<engine::Ptr<engine::Texture>> m_vPreloaded;
     int m_nPreloading = 0;
     float m_fPreloadWait = 0;
+    /// Counts the waits given up, so that the answers of one given up are told from those of the next.
+    unsigned m_nPreloadRound = 0;
 };

@@ -2,28 +2,11 @@
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <map>
 
 namespace {
-
-/// Every level of the built level database.
-std::vector<int> shippedLevels(const std::filesystem::path& database)
-{
-    std::vector<int> ids;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "select mapID from mapData order by mapID", -1, &query, nullptr);
-        while (sqlite3_step(query) == SQLITE_ROW)
-            ids.push_back(sqlite3_column_int(query, 0));
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return ids;
-}
 
 /// The seed that wins each level, as `./check levels --record` writes them.
 std::map<int, int> winningSeeds()
@@ -42,7 +25,7 @@ std::map<int, int> winningSeeds()
 TEST(ShippedLevelWins, EveryLevelIsWonWithItsSeed)
 {
     const auto database = test::buildFolder() / "res" / "map.db";
-    const std::vector<int> levels = shippedLevels(database);
+    const std::vector<int> levels = test::shippedLevels(database);
     ASSERT_FALSE(levels.empty()) << "the build compiles the levels first";
     const std::map<int, int> seeds = winningSeeds();
     test::LevelPlayer player(database);

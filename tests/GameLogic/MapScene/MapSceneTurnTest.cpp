@@ -1,12 +1,16 @@
-// The map in the real game, its window turned between portrait and landscape as a player turns the device.
+// The map in the real game with its shipped points: their stars and numbers, and the window turned between portrait
+// and landscape as a player turns the device.
 
 #include "GameLogic/Common/TopMenu.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
 
@@ -25,6 +29,8 @@ constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
 constexpr float kSettle = 2;
 /// The guides that would stand over the map of a player this far along.
 constexpr int kLastEarlyGuide = 30;
+/// The guide that shows the way to the farm, and the level where the farm opens.
+constexpr int kFarmGuide = 26, kFarmLevel = 6;
 
 class MapSceneTurnTest : public ::testing::Test
 {
@@ -70,15 +76,27 @@ protected:
         return (y - low) / (high - low);
     }
 
-    /// Drags the map by hand until the player's point stands low on the screen, and answers where.
-    float dragPointLow(MapScene* map)
+    /// Whether the player's marker stands wholly below the top bar, and the point's stump wholly above the bottom one.
+    static bool markerClearOfBars(const MapScene* map)
+    {
+        const float top = map->getMarker()->getWorldBoundingBox().maxY();
+        const float bottom = map->getPoint(map->getCurPointId())->getWorldBoundingBox().minY();
+        return top <= map->getTopMenu()->getWorldBoundingBox().minY() &&
+               bottom >= map->getBottomBar()->getWorldBoundingBox().maxY();
+    }
+
+    /// Drags the map by hand until the player's point stands below `share` of the room between the bars (or above
+    /// it, for a share above a half), and answers where.
+    float dragPoint(MapScene* map, float share)
     {
         const engine::Size visible = engine::Director::instance().getVisibleSize();
         const engine::Vec2 origin = engine::Director::instance().getVisibleOrigin();
+        const bool low = share < 0.5f;
         // Beside the road, so that the finger chooses no point.
-        const engine::Vec2 start{origin.x + visible.width * 0.08f, origin.y + visible.height * 0.6f};
-        for (int tries = 0; tries < 4 && pointBetweenBars(map) > 0.2f; ++tries) {
-            game.dragAt(start, {0, -visible.height * 0.1f}, 8);
+        const engine::Vec2 start{origin.x + visible.width * 0.08f, origin.y + visible.height * (low ? 0.6f : 0.4f)};
+        auto far = [&] { return low ? pointBetweenBars(map) < share : pointBetweenBars(map) > share; };
+        for (int tries = 0; tries < 4 && !far(); ++tries) {
+            game.dragAt(start, {0, visible.height * (low ? -0.1f : 0.05f)}, 8);
             game.wait(kSettle);
         }
         return pointBetweenBars(map);
@@ -87,11 +105,106 @@ protected:
     test::GameHarness game;
 };
 
+TEST_F(MapSceneTurnTest, NoPointsStarsCoverTheNumberOfAnother)
+{
+    // Three stars on every level of the road: the widest row each point can wear.
+    for (const auto& record : GameData::getInstance()->GetUserData()->checkPoints) {
+        record->pass = true;
+        record->star = 3;
+    }
+    MapScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    int numbers = 0;
+    for (const buttonSprite* point : map->getPoints()) {
+        const engine::Label* number = point->getLevelLabel();
+        if (!number || !number->isVisible())
+            continue;
+        ++numbers;
+        const engine::Rect box = number->getWorldBoundingBox();
+        const engine::Rect stump = point->getPicture()->getWorldBoundingBox();
+        EXPECT_EQ(stump.unite(box), stump) << "the number of level " << point->getLevel() << " stands off its stump";
+        for (const buttonSprite* other : map->getPoints())
+            for (const auto& child : other->getChildren())
+                if (other != point && child->getName() == "Star")
+                    EXPECT_FALSE(child->getWorldBoundingBox().intersects(box))
+                        << "a star of level " << other->getLevel() << " on the number of level " << point->getLevel();
+    }
+    EXPECT_GE(numbers, kReached - 1);
+}
+
+TEST_F(MapSceneTurnTest, AGiftBoxKeepsItsContinueButtonOnTheScreenEitherWay)
+{
+    MapScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    map->addGiftBox("jewel", 5, nullptr, false);
+    for (engine::Size frame : {kPortrait, kLandscape, kPortrait}) {
+        game.resize(frame);
+        game.wait(kSettle);
+        const engine::Node* button = map->getGiftLayer()->findDescendant("GiftContinue");
+        ASSERT_NE(button, nullptr);
+        const engine::Rect box = button->getWorldBoundingBox();
+        const engine::Rect screen{engine::Director::instance().getVisibleOrigin(),
+                                  engine::Director::instance().getVisibleSize()};
+        EXPECT_GE(box.minY(), screen.minY()) << frame.width << "x" << frame.height;
+        EXPECT_LE(box.maxY(), screen.maxY()) << frame.width << "x" << frame.height;
+    }
+}
+
+TEST_F(MapSceneTurnTest, AnUnlockCaughtByATurnStillTakesTheMarkerOnAndOffersTheLevel)
+{
+    // The moments of the unlock: the bars sliding in, the wait before the marker sets off, its way to the new point,
+    // and its rest there before the point opens.
+    // The tutorial read its finished guides as the game started, before this player's were set: it reads them again.
+    GuideScene::getInstance()->overWriteData("");
+    for (float turnAfter : {0.05f, 0.45f, 0.7f, 1.1f, 1.5f}) {
+        SCOPED_TRACE(turnAfter);
+        GameData::getInstance()->mapMoveToNext = true;
+        MGF_App::getInstance()->jumpView("MapScene", "", 0);
+        game.step();
+        MapScene* map = MapScene::getInstace();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(map->isUnlocking());
+        game.wait(turnAfter);
+        game.resize(kLandscape);
+        game.wait(kSettle * 2);
+        const engine::Vec2 point = map->getPoint(kReached)->getPosition();
+        EXPECT_NEAR(map->getMarker()->getPositionY(), point.y + MapScene::kMarkerLift, 1);
+        EXPECT_NEAR(map->getMarker()->getPositionX(), point.x, 3);
+        EXPECT_TRUE(map->getPoint(kReached)->getLevelLabel()->isVisible()) << "the point opened";
+        const Abs_MGF_UI_View* offer = MGF_Mgr_DynamicView::getViewWithViewType("GameView_LevelInfo");
+        EXPECT_TRUE(offer && offer->getParent() == map) << "its level offered";
+        game.resize(kPortrait);
+        game.wait(kSettle);
+    }
+}
+
+TEST_F(MapSceneTurnTest, AMapTurnedAsItOpensStillLeadsAnUnfinishedFarmTutorialToTheFarm)
+{
+    // The player left the game inside the farm's tutorial, on the level where the farm opens: the map shows the way
+    // to the farm as it opens.
+    GameData* data = GameData::getInstance();
+    auto& records = data->GetUserData()->checkPoints;
+    records.resize(kFarmLevel);
+    records.back()->pass = false;
+    data->farmOpen = 1;
+    data->farmWayShown = false;
+    data->clearGuideData();
+    for (int guide = 1; guide < kFarmGuide; ++guide)
+        data->setGuideIndex(guide);
+    GuideScene::getInstance()->overWriteData("");
+    MGF_App::getInstance()->jumpView("MapScene", "", 0);
+    game.step();
+    game.resize(kLandscape);
+    game.wait(kSettle);
+    EXPECT_TRUE(data->inGuide);
+    EXPECT_EQ(GuideScene::getInstance()->getGuideId(), kFarmGuide);
+}
+
 TEST_F(MapSceneTurnTest, ThePlayersPointStaysOnTheScreenAcrossTurnsEitherWay)
 {
     MapScene* map = openMap();
     ASSERT_NE(map, nullptr);
-    const float low = dragPointLow(map);
+    const float low = dragPoint(map, 0.2f);
     ASSERT_GT(low, 0);
     ASSERT_LT(low, 0.2f) << "the drag should have left the point low in portrait";
     for (engine::Size frame : {kLandscape, kPortrait, kLandscape, kPortrait}) {
@@ -102,7 +215,23 @@ TEST_F(MapSceneTurnTest, ThePlayersPointStaysOnTheScreenAcrossTurnsEitherWay)
         const float at = pointBetweenBars(map);
         EXPECT_GT(at, 0.05f) << frame.width << "x" << frame.height;
         EXPECT_LT(at, 0.95f) << frame.width << "x" << frame.height;
+        EXPECT_TRUE(markerClearOfBars(map)) << frame.width << "x" << frame.height;
     }
+}
+
+TEST_F(MapSceneTurnTest, APointHighInPortraitKeepsItsMarkerBelowTheTopBarInLandscape)
+{
+    MapScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(markerClearOfBars(map)) << "as the map opens";
+    // As high as its marker lets it stand in portrait: higher than a landscape screen leaves room for the marker.
+    const float high = dragPoint(map, 0.65f);
+    ASSERT_GT(high, 0.65f) << "the drag should have left the point high in portrait";
+    ASSERT_TRUE(markerClearOfBars(map)) << high;
+    game.resize(kLandscape);
+    game.wait(kSettle);
+    EXPECT_TRUE(markerClearOfBars(map));
+    EXPECT_GT(pointBetweenBars(map), 0.3f) << "as high as the marker lets it";
 }
 
 TEST_F(MapSceneTurnTest, AMapOpenedAfterATurnElsewhereShowsThePointItWasLeftOn)

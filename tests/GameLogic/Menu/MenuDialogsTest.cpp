@@ -109,6 +109,35 @@ TEST_F(MenuDialogsTest, AConfiguredAlertRunsItsOwnActionsAndCanStay)
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(MenuDialogsTest, AnAlertsButtonsAndTheirWordsStayOnItsPaper)
+{
+    // The wooden frame round the paper, in the panel's own units.
+    constexpr float kFrame = 74, kLowerFrame = 120;
+    auto holds = [](const engine::Rect& outer, const engine::Rect& inner) {
+        constexpr float kSlack = 0.5f;
+        return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
+               inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
+    };
+    for (const char* second : {"No", "Cancel", "Abbrechen, bitte"}) {
+        SCOPED_TRACE(second);
+        auto* alert = open<CustomAlert>("3");
+        alert->updateAlertView("Spiel beenden?", "OK", nullptr, second, nullptr);
+        const engine::Node* panel = game.find("MainPanel");
+        const engine::Rect box = panel->getWorldBoundingBox();
+        const float unit = box.size.width / panel->getContentSize().width;
+        const engine::Rect paper{box.minX() + kFrame * unit, box.minY() + kLowerFrame * unit,
+                                 box.size.width - 2 * kFrame * unit, box.size.height - kLowerFrame * unit};
+        for (const char* name : {"ActionButton_1", "ActionButton_2"}) {
+            const engine::Rect button = game.find(name)->getWorldBoundingBox();
+            EXPECT_TRUE(holds(paper, button)) << name;
+        }
+        const engine::Rect label = game.find("ActionLabel_2")->getWorldBoundingBox();
+        const engine::Rect button = game.find("ActionButton_2")->getWorldBoundingBox();
+        EXPECT_TRUE(holds(button, label));
+        alert->removeFromParent();
+    }
+}
+
 TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
 {
     struct Case

@@ -201,3 +201,26 @@ TEST_F(GameLayerTest, AScreenIsBuiltOnlyOnceThePicturesItNamesAreDecoded)
     MGF_Mgr_DynamicView::setPictures("TestView_Pictured", {});
     engine::TextureCache::instance().removeAllTextures();
 }
+
+TEST_F(GameLayerTest, APictureThatComesAfterItsScreenStoppedWaitingIsNotHeldOnceItsScreenIsBuilt)
+{
+    test::TempFolder folder;
+    engine::Image picture{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 90)};
+    const std::string file = (folder.path() / "late.png").string();
+    ASSERT_TRUE(picture.savePng(file));
+    engine::TextureCache& textures = engine::TextureCache::instance();
+    MGF_Mgr_DynamicView::create("TestView_Late", [](const std::string& parameter) {
+        return MGF_Mgr_DynamicView::make<test::TestView>(parameter, "TestView_Late");
+    });
+    MGF_Mgr_DynamicView::setPictures("TestView_Late", [&file](const std::string&) { return std::vector{file}; });
+
+    app().jumpView("TestView_Late", "", 0);
+    // A frame long enough that the switch stops waiting before the decode's answer has reached the main thread.
+    root().update(1.5f);
+    ASSERT_EQ(screenName(), "TestView_Late");
+    // The answer comes; the screen draws nothing of it, so the change of screen lets it go.
+    advance(1.f / 60);
+    EXPECT_EQ(textures.getTextureForKey(file), nullptr);
+    MGF_Mgr_DynamicView::setPictures("TestView_Late", {});
+    textures.removeAllTextures();
+}

@@ -225,3 +225,34 @@ TEST_F(SpriteFrameCacheTest, AnAsyncSheetArrivesOnALaterFrameWithItsMipmapsBuilt
 }
 
 } // namespace
+
+TEST_F(SpriteFrameCacheTest, ASheetRemovedWhileItLoadsStaysRemoved)
+{
+    // The slot machine closed before its prize sheet came: the sheet must not turn up in the cache for good.
+    test::TempFolder folder;
+    const std::string sheet = test::writeSheet(folder);
+    std::vector<std::string> answers;
+    const auto ask = [&](const char* who) {
+        cache().addSpriteFramesAsync(
+            sheet, [&answers, who](bool loaded) { answers.push_back(std::string(who) + (loaded ? " in" : " out")); });
+    };
+    const auto arrive = [this] {
+        engine::TextureCache::instance().waitForLoads();
+        step();
+    };
+
+    ask("removed");
+    cache().removeSpriteFramesFromFile(sheet);
+    ask("asked again");
+    arrive();
+    EXPECT_EQ(answers, (std::vector<std::string>{"removed out", "asked again in"}));
+    EXPECT_TRUE(cache().hasSpriteFrame("plain.png"));
+
+    cache().removeSpriteFramesFromFile(sheet);
+    ask("cleared");
+    SpriteFrameCache::destroyInstance();
+    arrive();
+    EXPECT_EQ(answers.back(), "cleared out");
+    EXPECT_FALSE(cache().isSheetLoaded(sheet));
+    EXPECT_FALSE(cache().hasSpriteFrame("plain.png"));
+}

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using engine::Color4B;
 using test::expectNear;
 
@@ -100,6 +102,23 @@ TEST_F(SpritePixelsTest, ABackgroundLoadUploadsAsItArrivesAndStillTakesMipmapsAs
     const engine::Image frame = drawFrame();
     for (int x = 42; x < 48; x += 2)
         EXPECT_NEAR(at(frame, x, 45).r, 128, 40) << x;
+
+    // A file gone by then leaves the picture drawn as it was uploaded, not blank.
+    const std::string gone = (folder.path() / "gone.png").string();
+    engine::Image green{8, 8, {}};
+    for (int i = 0; i < 8 * 8; ++i)
+        green.rgba.insert(green.rgba.end(), {0, 255, 0, 255});
+    ASSERT_TRUE(green.savePng(gone));
+    engine::Ptr<engine::Texture> kept = engine::TextureCache::instance().addImage(gone);
+    ASSERT_TRUE(kept && kept->getPixels().empty());
+    std::filesystem::remove(gone);
+    kept->requestMipmaps();
+    sprite->setTexture(kept);
+    sprite->setTextureRect({0, 0, 8, 8});
+    sprite->setScale(4);
+    const engine::Image after = drawFrame();
+    EXPECT_EQ(at(after, 50, 50).r, 0) << "the green of the picture, not the white stand-in";
+    EXPECT_EQ(at(after, 50, 50).g, 255);
     engine::TextureCache::instance().removeAllTextures();
 }
 

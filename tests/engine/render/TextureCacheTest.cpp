@@ -135,6 +135,47 @@ TEST_F(TextureCacheTest, AResetDropsWaitingCompletionsAndTheFileLoadsAgain)
     EXPECT_TRUE(after);
 }
 
+TEST_F(TextureCacheTest, ATextureForgottenWhileItLoadsReachesItsAsksButNotTheCache)
+{
+    // A screen that closes before its picture comes forgets it by the name on the search path; the load asked for it
+    // by its full path, as a sheet names its picture beside it.
+    const std::vector<std::string> searched = engine::files::searchPaths();
+    engine::files::addSearchPath(m_folder.path().string(), true);
+    std::vector<Texture*> answers;
+    const auto ask = [&] { cache().addImageAsync(m_png, [&answers](Texture* t) { answers.push_back(t); }); };
+
+    ask();
+    cache().removeTextureForKey("picture.png");
+    cache().waitForLoads();
+    step();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0]) << "the ask made before the removal still gets its picture";
+    EXPECT_EQ(cache().getTextureForKey(m_png), nullptr);
+
+    // Asked for again while it loads, after the removal: wanted in the cache after all.
+    ask();
+    cache().removeTextureForKey("picture.png");
+    ask();
+    cache().waitForLoads();
+    step();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_TRUE(answers[2]);
+    EXPECT_EQ(cache().getTextureForKey(m_png), answers[2]);
+    engine::files::setSearchPaths(searched);
+}
+
+TEST_F(TextureCacheTest, MipmapsAskedForByALaterAskOfTheSameLoadAreKept)
+{
+    Texture* loaded = nullptr;
+    cache().addImageAsync(m_png, nullptr);
+    cache().addImageAsync(
+        m_png, [&loaded](Texture* t) { loaded = t; }, true);
+    cache().waitForLoads();
+    step();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->hasMipmaps());
+}
+
 TEST_F(TextureCacheTest, DecodesFromMemory)
 {
     const std::string bytes = m_folder.read("picture.png");

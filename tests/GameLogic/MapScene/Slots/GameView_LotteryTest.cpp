@@ -9,9 +9,12 @@
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/ReleasePool.h"
+#include "engine/core/WeakPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -325,6 +328,30 @@ TEST_F(SlotsTest, LeavingBeforeThePrizesContinueStillShowsTheMapTheWinAndStartsA
     EXPECT_EQ(lottery().lotteryCount, 0u) << "the big reward was paid with the spin";
     slots = open();
     EXPECT_EQ(text(slots, "label_dj_info"), "0 / 10");
+}
+
+TEST_F(SlotsTest, AMachineClosedBeforeItsPrizeSheetCameLetsTheSheetGoAllTheSame)
+{
+    // The fixture loaded both sheets at once; here the prize sheet is left to come in the background, and the
+    // machine is gone before the decoded picture reaches the main thread.
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    engine::TextureCache& textures = engine::TextureCache::instance();
+    frames.removeSpriteFramesFromFile("lottery.plist");
+    textures.removeTextureForKey("lottery.png");
+    engine::WeakPtr<Abs_MGF_UI_View> gone;
+    {
+        const engine::Ptr<Abs_MGF_UI_View> slots = GameView_Lottery::createMe("");
+        ASSERT_TRUE(slots);
+        gone = engine::WeakPtr<Abs_MGF_UI_View>(slots.get());
+    }
+    engine::ReleasePool::instance().drain();
+    MGF_Mgr_DynamicView::autoDeleteView();
+    ASSERT_FALSE(gone.lock()) << "destroyed before its sheets came";
+
+    advance(0.1f);
+    EXPECT_FALSE(frames.isSheetLoaded("lottery.plist"));
+    EXPECT_EQ(textures.getTextureForKey(engine::files::fullPath("lottery.png")), nullptr);
+    EXPECT_TRUE(frames.isSheetLoaded("slotsBg.plist")) << "the reels' sheet stays, as it always does";
 }
 
 TEST_F(SlotsTest, AMachineWithoutItsReelHoldersBuildsNoReelsAndItsLeverStaysStill)
