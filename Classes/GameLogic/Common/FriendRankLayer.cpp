@@ -206,10 +206,14 @@ void FriendRankLayer::layOutLandscape(float w, float h)
     showTexts("title", "tips_3");
     m_pTitleHolder->setPosition(w / 2, 480);
     m_pTipsHolder->setPosition(w / 2, 340);
-    centre(m_pTitleLabel, kLandscape.titleWidth);
+    // The title stays one word on the narrow ribbon, set smaller when it is longer than the ribbon is wide.
+    centre(m_pTitleLabel, 0);
     centre(m_pTipsLabel, kLandscape.tipsWidth);
-    if (m_pTitleLabel)
-        m_pTitleLabel->setScale(kTitleScale);
+    if (m_pTitleLabel) {
+        const float wide = m_pTitleLabel->getContentSize().width;
+        m_pTitleLabel->setScale(wide > kLandscape.titleWidth ? kTitleScale * kLandscape.titleWidth / wide
+                                                             : kTitleScale);
+    }
     m_pConnectButton->setScale(0.6f);
     m_pConnectButton->setPosition(w - m_pConnectButton->getContentSize().width / 2 - 40, 200);
     m_pList->setDirection(engine::ui::ScrollView::Direction::Vertical);
