@@ -316,7 +316,7 @@ TEST_F(MarketLanguageTest, TagsCaptionsAndAmountsSpeakThePlayersLanguageAndKeepT
         engine::Node* top = this->pack(market->getDiamondPage(), "diamond_2");
         EXPECT_EQ(textOf(top, "popularText"), said("tag_top"));
         EXPECT_LE(widthOf(top, "popularText"), 150.5f);
-        EXPECT_EQ(textOf(market->getDiamondPage()->getRoot(), "allText"), said("more_packs"));
+        EXPECT_EQ(textOf(market->getDiamondPage()->getRoot(), "allText"), said("btn_more_packs"));
         market->removeFromParent();
         advance(0.1f);
     }
