@@ -10,6 +10,8 @@
 //   frame_cpu_p99_ms        update and batching of a play frame, without rasterising, 99th percentile
 //   screen_cover_play       how many times over a play frame covers the screen, the most seen
 //   allocations_per_frame   heap allocations of such a frame, median (every thread's)
+//   allocations_mean_frame  their mean, the frames of a move's falls and effects included
+//   allocations_still_frame the same with the board standing still, between moves, its pieces idling
 //   moves_played            swaps the frames saw
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
@@ -31,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -66,6 +69,7 @@ constexpr int kLevel = 20;
 /// Long enough for the goals to show and go and the board to settle.
 constexpr float kSettleSeconds = 4;
 constexpr int kFrames = 600;
+constexpr int kStillFrames = 120;
 /// Neither the moves nor the goals may end the level while it is measured.
 constexpr int kExtraMoves = 30000;
 constexpr std::uint16_t kEndlessGoal = 60000;
@@ -120,6 +124,11 @@ double percentile(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+double mean(const std::vector<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
 /// Plays one of the possible moves whenever the board is the player's, by a finger drawn from the piece to its
@@ -208,6 +217,26 @@ Figures measure(bench::BenchGame& game, GameView_Play& play, engine::GlRenderer&
     return figures;
 }
 
+/// Frames with no move played, once the last one has settled: the idle pieces, the bars and the backdrop.
+double stillAllocations(bench::BenchGame& game, GameView_Play& play)
+{
+    engine::Director& director = engine::Director::instance();
+    engine::Renderer* renderer = director.getRenderer();
+    CountingRenderer counting({director.getVisibleOrigin(), director.getVisibleSize()});
+    for (int i = 0; i < kFrames && (!play.getBoard()->isPlayerOperatingMode() || play.getBoard()->getGameStatus() != 0);
+         ++i)
+        game.frame();
+    director.setRenderer(&counting);
+    std::vector<double> allocations;
+    for (int i = 0; i < kStillFrames; ++i) {
+        const long before = g_allocations.load();
+        game.frame();
+        allocations.push_back(double(g_allocations.load() - before));
+    }
+    director.setRenderer(renderer);
+    return percentile(allocations, 0.5);
+}
+
 } // namespace
 
 int main()
@@ -225,6 +254,7 @@ int main()
     }
     const int movesBefore = play->getModel()->getUsedSteps();
     const Figures figures = measure(game, *play, *renderer);
+    const double still = stillAllocations(game, *play);
     const double floorMs = percentile(figures.floor, 0.5), playMs = percentile(figures.play, 0.5);
     std::printf("floor_frame_ms %.3f\n", floorMs);
     std::printf("play_frame_ms %.3f\n", playMs);
@@ -233,6 +263,8 @@ int main()
     std::printf("frame_cpu_p99_ms %.3f\n", percentile(figures.cpu, 0.99));
     std::printf("screen_cover_play %.2f\n", figures.cover);
     std::printf("allocations_per_frame %.0f\n", percentile(figures.allocations, 0.5));
+    std::printf("allocations_mean_frame %.1f\n", mean(figures.allocations));
+    std::printf("allocations_still_frame %.0f\n", still);
     std::printf("moves_played %d\n", play->getModel()->getUsedSteps() - movesBefore);
     return 0;
 }

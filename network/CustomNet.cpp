@@ -4,6 +4,7 @@
 #include "network/CustomHttpClient.h"
 
 #include <memory>
+#include <utility>
 
 CustomNet* CustomNet::getInstance()
 {
@@ -13,12 +14,27 @@ CustomNet* CustomNet::getInstance()
 
 CustomNet::CustomNet(int channel)
 {
-    BaseDefine::getNetConfig(channel, m_config);
+    useChannel(channel);
+}
+
+void CustomNet::useChannel(int channel)
+{
+    NetConfig fresh;
+    BaseDefine::getNetConfig(channel, fresh);
+    const std::lock_guard lock(m_configMutex);
+    m_config = std::move(fresh);
+}
+
+NetConfig CustomNet::config() const
+{
+    const std::lock_guard lock(m_configMutex);
+    return m_config;
 }
 
 void CustomNet::httpSend(const std::string& action, std::string body, const NetCallback& callback)
 {
-    if (m_config.contentTypeHeader.empty()) {
+    const NetConfig endpoint = config();
+    if (endpoint.contentTypeHeader.empty()) {
         if (callback)
             callback(false, "");
         return;
@@ -26,14 +42,14 @@ void CustomNet::httpSend(const std::string& action, std::string body, const NetC
     using customNetwork::CustomHttpRequest;
     auto request = engine::make<CustomHttpRequest>();
     request->setRequestType(CustomHttpRequest::Type::Post);
-    request->setUrl((m_config.baseUrl + action).c_str());
+    request->setUrl((endpoint.baseUrl + action).c_str());
     // The request owns the one copy of the callback, so that it goes with the request however the request ends.
     auto owned = std::make_shared<NetCallback>(callback);
     request->setUserData(owned.get());
     request->setResponseCallback(
         [this, owned](auto* client, auto* response) { onHttpRequestCompleted(client, response); });
     request->setHeaders(
-        {m_config.contentTypeHeader, m_config.appIdHeader, m_config.apiKeyHeader, m_config.userAgentHeader});
+        {endpoint.contentTypeHeader, endpoint.appIdHeader, endpoint.apiKeyHeader, endpoint.userAgentHeader});
     request->setRequestData(body.data(), static_cast<unsigned int>(body.size()));
 
     auto* client = customNetwork::CustomHttpClient::getInstance();

@@ -3,6 +3,7 @@
 #include "network/NetConfig.h"
 #include "network/NetReply.h"
 
+#include <mutex>
 #include <string>
 
 namespace customNetwork {
@@ -25,11 +26,18 @@ public:
 
     explicit CustomNet(int channel);
 
+    /// Points the sender at `channel`'s endpoint, as a game starts: the host may start the game again in this
+    /// process, with another channel or back-end. Any thread.
+    void useChannel(int channel);
+
     /// Sends one action. An unknown channel sends nothing and calls back (false, "") at once on the calling
     /// thread. Any thread.
     void httpSend(const std::string& action, std::string body, const NetCallback& callback);
     void onHttpRequestCompleted(customNetwork::CustomHttpClient* client, customNetwork::CustomHttpResponse* response);
 
 private:
+    NetConfig config() const;
+
+    mutable std::mutex m_configMutex;
     NetConfig m_config;
 };

@@ -14,6 +14,12 @@ NetManager* NetManager::getInstance()
 
 NetManager::NetManager(int channel)
 {
+    useChannel(channel);
+}
+
+void NetManager::useChannel(int channel)
+{
+    m_config = {};
     BaseDefine::getNetConfig(channel, m_config);
     engine::log("通信地址:%s", m_config.baseUrl.c_str());
 }

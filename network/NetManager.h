@@ -20,8 +20,12 @@ public:
     /// The sender of the game model's channel, made on first use. Main thread.
     static NetManager* getInstance();
 
-    /// A sender for `channel`; its endpoint is fixed from here on.
+    /// A sender for `channel`; its endpoint stays until `useChannel` names another.
     explicit NetManager(int channel);
+
+    /// Points the sender at `channel`'s endpoint, as a game starts: the host may start the game again in this
+    /// process, with another channel or back-end. Main thread.
+    void useChannel(int channel);
 
     /// Sends one action. An unknown channel sends nothing and calls back (false, "") before returning. Main thread.
     void httpSend(const std::string& action, std::string body, const NetCallback& callback);

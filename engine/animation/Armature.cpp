@@ -107,17 +107,17 @@ void Armature::visit(Renderer& renderer, const Transform& parentTransform)
         return;
     const Transform transform = parentTransform * nodeToParentTransform();
     const Transform root = transform * m_root->nodeToParentTransform();
-    std::vector<Transform> world(m_bones.size());
-    std::vector<bool> shown(m_bones.size());
+    m_world.resize(m_bones.size());
+    m_shown.resize(m_bones.size());
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
         const int parent = m_data->bones[i].parent;
-        world[i] = (parent >= 0 ? world[parent] : root) * m_bones[i]->nodeToParentTransform();
+        m_world[i] = (parent >= 0 ? m_world[parent] : root) * m_bones[i]->nodeToParentTransform();
         // A bone hidden by hand hides the bones it carries.
-        shown[i] = m_bones[i]->isVisible() && (parent < 0 || shown[parent]);
+        m_shown[i] = m_bones[i]->isVisible() && (parent < 0 || m_shown[parent]);
     }
     for (std::size_t i : m_drawOrder)
-        if (shown[i])
-            m_bones[i]->getDisplay()->visit(renderer, world[i]);
+        if (m_shown[i])
+            m_bones[i]->getDisplay()->visit(renderer, m_world[i]);
     // Whatever else was added to the armature draws above its bones.
     visitChildren(renderer, transform);
 }

@@ -52,6 +52,10 @@ private:
     std::vector<Ptr<Bone>> m_bones;
     std::vector<std::size_t> m_drawOrder;
     WeakPtr<Bone> m_parentBone;
+    // Each bone's place in the world and whether it shows, worked out afresh at every visit; kept between visits
+    // so that a frame allocates nothing for them.
+    std::vector<Transform> m_world;
+    std::vector<bool> m_shown;
 };
 
 } // namespace engine

@@ -266,7 +266,8 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& transform)
     // A particle born with the node's origin at `origin` in the followed space is drawn as far from where that
     // point lies now in the node's space as it has moved from its birth.
     const Transform followed = fromFollowedSpace();
-    std::vector<Vertex> vertices;
+    std::vector<Vertex>& vertices = m_vertices;
+    vertices.clear();
     vertices.reserve(m_particles.size() * 4);
     for (const Particle& particle : m_particles) {
         const Vec2 centre = m_source + particle.position + followed.apply(particle.origin);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ParticleData.h"
 #include "engine/core/Ptr.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
@@ -78,6 +79,8 @@ private:
     Vec2 m_source;
     std::mt19937 m_random;
     std::vector<Particle> m_particles;
+    /// The quads of the last draw, kept so that the next one reuses the room.
+    std::vector<Vertex> m_vertices;
     float m_elapsed = 0;
     float m_toEmit = 0;
     bool m_active = true;

@@ -5,10 +5,13 @@
 #include "engine/render/TextureCache.h"
 
 #include <array>
+#include <span>
 
 namespace engine {
 
 namespace {
+
+constexpr std::size_t kPieces = 9;
 
 /// Where the nine pieces' edges lie along one axis: in the picture and on the node.
 struct Cuts
@@ -120,8 +123,9 @@ void NineSliceSprite::draw(Renderer& renderer, const Transform& transform)
     const Cuts y = cuts(original.height, size.height, m_insets.bottom, m_insets.top);
     const Color4B color = vertexColor(*this, BlendMode::Normal);
 
-    std::vector<Vertex> quads;
-    quads.reserve(9 * 4);
+    // Nine pieces of four corners at most, on the stack: a panel draws every frame.
+    std::array<Vertex, kPieces * 4> quads;
+    std::size_t corners = 0;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const float x0 = std::max(x.source[column], trimLeft);
@@ -139,13 +143,13 @@ void NineSliceSprite::draw(Renderer& renderer, const Transform& transform)
                 return Vertex{transform.apply({tx, ty}),
                               texel(frame, (px - trimLeft) / trimmed.width, (py - trimBottom) / trimmed.height), color};
             };
-            quads.push_back(place(x0, y0));
-            quads.push_back(place(x1, y0));
-            quads.push_back(place(x0, y1));
-            quads.push_back(place(x1, y1));
+            quads[corners++] = place(x0, y0);
+            quads[corners++] = place(x1, y0);
+            quads[corners++] = place(x0, y1);
+            quads[corners++] = place(x1, y1);
         }
     }
-    renderer.drawQuads(frame.getTexture(), quads, BlendMode::Normal);
+    renderer.drawQuads(frame.getTexture(), std::span(quads.data(), corners), BlendMode::Normal);
 }
 
 } // namespace engine

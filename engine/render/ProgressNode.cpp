@@ -4,12 +4,15 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace engine {
 
 namespace {
 
 constexpr float kFull = 100;
+/// The radial fan's rim: twelve o'clock, the picture's four corners and the sweep's end.
+constexpr std::size_t kRimPoints = 6;
 
 /// A point of the sprite's quad, by fractions of its width and height: positions and texels are both affine in them.
 Vertex at(const Vertex corners[4], float fx, float fy)
@@ -113,26 +116,33 @@ void ProgressNode::drawRadial(Renderer& renderer, const Vertex corners[4])
     const float mirror = m_reverse ? -1.f : 1.f;
     const auto direction = [mirror](float angle) { return Vec2{mirror * std::sin(angle), std::cos(angle)}; };
 
-    std::vector<std::pair<float, Vec2>> rim{{0.f, edgeAlong(centre, direction(0))}};
+    // On the stack: a timer draws every frame.
+    std::array<std::pair<float, Vec2>, kRimPoints> rim;
+    std::size_t points = 0;
+    rim[points++] = {0.f, edgeAlong(centre, direction(0))};
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
         const Vec2 towards = corner - centre;
         const float angle = bearing({mirror * towards.x, towards.y});
         if (towards.length() > 0 && angle > 0 && angle < sweep)
-            rim.emplace_back(angle, corner);
+            rim[points++] = {angle, corner};
     }
-    std::sort(rim.begin() + 1, rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    rim.emplace_back(sweep, edgeAlong(centre, direction(sweep)));
+    std::sort(rim.begin() + 1, rim.begin() + points, [](const auto& a, const auto& b) { return a.first < b.first; });
+    rim[points++] = {sweep, edgeAlong(centre, direction(sweep))};
 
-    std::vector<Vertex> vertices{at(corners, centre.x, centre.y)};
-    std::vector<std::uint16_t> indices;
-    for (const auto& [angle, point] : rim) {
-        vertices.push_back(at(corners, point.x, point.y));
-        if (vertices.size() > 2) {
-            const auto last = static_cast<std::uint16_t>(vertices.size() - 1);
-            indices.insert(indices.end(), {0, static_cast<std::uint16_t>(last - 1), last});
+    std::array<Vertex, kRimPoints + 1> vertices;
+    std::array<std::uint16_t, 3 * (kRimPoints - 1)> indices;
+    std::size_t count = 0, indexCount = 0;
+    vertices[count++] = at(corners, centre.x, centre.y);
+    for (std::size_t i = 0; i < points; ++i) {
+        vertices[count++] = at(corners, rim[i].second.x, rim[i].second.y);
+        if (count > 2) {
+            const auto last = static_cast<std::uint16_t>(count - 1);
+            for (const std::uint16_t index : {std::uint16_t(0), static_cast<std::uint16_t>(last - 1), last})
+                indices[indexCount++] = index;
         }
     }
-    renderer.drawTriangles(m_sprite->getTexture(), vertices, indices, m_sprite->getBlendMode());
+    renderer.drawTriangles(m_sprite->getTexture(), std::span(vertices.data(), count),
+                           std::span(indices.data(), indexCount), m_sprite->getBlendMode());
 }
 
 } // namespace engine

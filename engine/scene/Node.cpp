@@ -204,20 +204,22 @@ void Node::setOpacity(std::uint8_t opacity)
     updateDisplayedOpacity(m_parent && m_parent->m_cascadeOpacity ? m_parent->m_displayedOpacity : 255);
 }
 
+// An armature's bones set their colour and opacity every frame: these walk the children by place, as a visit
+// does, with no copy of the list. A child added meanwhile takes its colour as it is added.
 void Node::updateDisplayedColor(Color3B parentColor)
 {
     m_displayedColor = blend(m_realColor, parentColor);
     if (m_cascadeColor)
-        for (const auto& child : snapshot(m_children))
-            child->updateDisplayedColor(m_displayedColor);
+        for (std::size_t i = 0; i < m_children.size(); ++i)
+            Ptr<Node>(m_children[i])->updateDisplayedColor(m_displayedColor);
 }
 
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity)
 {
     m_displayedOpacity = blend(m_realOpacity, parentOpacity);
     if (m_cascadeOpacity)
-        for (const auto& child : snapshot(m_children))
-            child->updateDisplayedOpacity(m_displayedOpacity);
+        for (std::size_t i = 0; i < m_children.size(); ++i)
+            Ptr<Node>(m_children[i])->updateDisplayedOpacity(m_displayedOpacity);
 }
 
 void Node::setCascadeColorEnabled(bool enabled)

@@ -79,8 +79,9 @@ void Widget::visit(Renderer& renderer, const Transform& parentTransform)
 
 void Widget::draw(Renderer& renderer, const Transform& transform)
 {
-    for (const auto& decoration : std::vector<Ptr<Node>>(m_decorations))
-        decoration->visit(renderer, transform);
+    // Every frame: by place, with no copy of the list, as children are visited.
+    for (std::size_t i = 0; i < m_decorations.size(); ++i)
+        Ptr<Node>(m_decorations[i])->visit(renderer, transform);
 }
 
 void Widget::updateDisplayedColor(Color3B parentColor)

@@ -32,6 +32,8 @@ namespace test {
 namespace {
 
 constexpr int kRemoteAdSwitch = 7;
+/// More diamonds than a new player has.
+constexpr int kVideoDiamonds = 1000;
 
 class OnlineStartTest : public ::testing::Test
 {
@@ -46,10 +48,11 @@ protected:
     }
     ~OnlineStartTest() override { tillerhaven_set_host(nullptr); }
 
-    void useHost(bool offline)
+    void useHost(bool offline) { useHost(offline, m_backend.url("/functions/")); }
+    void useHost(bool offline, const std::string& backendUrl)
     {
         m_host = std::make_unique<host::StandInHost>(
-            host::StandInHostOptions{m_data.path(), m_backend.url("/functions/"), offline, false, "1.0"},
+            host::StandInHostOptions{m_data.path(), backendUrl, offline, false, "1.0"},
             [](int id, const std::string& payload) {
                 tillerhaven_post_to_game(std::to_string(id).c_str(), payload.c_str());
             },
@@ -138,6 +141,39 @@ TEST_F(OnlineStartTest, TheMapOffersTheHostsRewardVideoAndPaysForIt)
     game.wait(1.5f);
     EXPECT_EQ(data->getVideoADId(), 1);
     EXPECT_EQ(data->GetUserData()->money, diamonds + 2);
+}
+
+// The host may start the game again in the same process: the new game has a player of its own, hears the host's
+// notifications and asks the back-end the host names now, not the last game's.
+TEST_F(OnlineStartTest, AGameStartedAgainInTheSameProcessStartsAfresh)
+{
+    useHost(false);
+    {
+        GameHarness game;
+        playUntilMenu(game);
+        ASSERT_EQ(GameData::getInstance()->ad1, kRemoteAdSwitch);
+        GameData::getInstance()->AddMoney(kVideoDiamonds, true);
+    }
+    constexpr int kOtherAdSwitch = 5;
+    LoopbackServer other;
+    std::atomic<int> otherAsks = 0;
+    other.server().Post("/functions/getVersion", [&](const httplib::Request&, httplib::Response& reply) {
+        ++otherAsks;
+        reply.set_content(R"({"funSwitch":{"ad1":)" + std::to_string(kOtherAdSwitch) + "}}", "application/json");
+    });
+    BaseDefine::setBaseUrlOverride(other.url("/functions/"));
+    useHost(false, other.url("/functions/"));
+    GameHarness again;
+    playUntilMenu(again);
+    EXPECT_EQ(m_versionAsks, 1);
+    EXPECT_EQ(otherAsks, 1);
+    GameData* data = GameData::getInstance();
+    EXPECT_EQ(data->ad1, kOtherAdSwitch);
+    const int diamonds = data->GetUserData()->money;
+    EXPECT_LT(diamonds, kVideoDiamonds) << "the last game's player";
+    MGF_App::getInstance()->postNotify("mac_notify_ad_receive", R"({"act":"finish","plat":"host","ex":"3"})", true);
+    again.step();
+    EXPECT_EQ(data->GetUserData()->money, diamonds + 3);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "platform/HostTransport.h"
 #include "platform/PlatBridge.h"
+#include "platform/PlatMsgId.h"
 #include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,9 @@ protected:
     HostFixture()
     {
         engine::Director::instance().reset();
+        // A new host has told nothing yet, whatever an earlier test's host told the bridge.
+        plat_msg_from_plat(toInt(PlatMsgId::DeviceId), "");
+        plat_msg_from_plat(toInt(PlatMsgId::SessionState), "0");
         auto transport = std::make_unique<RecordingTransport>();
         host = transport.get();
         plat_setTransport(std::move(transport));

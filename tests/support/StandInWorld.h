@@ -7,6 +7,8 @@
 #include "desktop/StandInHost.h"
 #include "network/BaseDefine.h"
 #include "platform/HostApi.h"
+#include "platform/PlatBridge.h"
+#include "platform/PlatMsgId.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,9 @@ struct StandInWorld
                                       std::chrono::system_clock::now().time_since_epoch())
                                       .count();
             });
+        // A new host has no session open, whatever an earlier test's host told the bridge; it tells only of an
+        // open one as it launches.
+        plat_msg_from_plat(toInt(PlatMsgId::SessionState), "0");
         standIn = std::make_unique<host::StandInHost>(
             host::StandInHostOptions{dataFolder, options.backendUrl, false, false, "1.0"},
             [](int id, const std::string& payload) {

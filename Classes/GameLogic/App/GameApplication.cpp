@@ -7,9 +7,13 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Menu/RatePanel.h"
 #include "GameLogic/Model/GameModel.h"
+#include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutReader.h"
+#include "network/BaseDefine.h"
+#include "network/CustomNet.h"
+#include "network/NetManager.h"
 #include "platform/SDKManager.h"
 #include "platform/SDKRatePanel.h"
 
@@ -53,7 +57,10 @@ GameApplication::GameApplication()
 
 GameApplication::~GameApplication()
 {
+    // The host may start the game again in this process: the next game begins with its own player data. The
+    // screens go first, since they may still read this game's.
     MGF_App::releaseInstance();
+    GameData::releaseInstance();
 }
 
 bool GameApplication::onLaunched(engine::Application&)
@@ -69,6 +76,9 @@ bool GameApplication::onLaunched(engine::Application&)
     model->onLoadGameRecord();
     MGF_App* app = MGF_App::getInstance();
     app->setModel(model.get());
+    // The senders outlive a game; this one may have another channel and back-end than the last in this process.
+    NetManager::getInstance()->useChannel(BaseDefine::getNetChannelID());
+    CustomNet::getInstance()->useChannel(BaseDefine::getNetChannelID());
     // The player data reads the channel from the model when it is first made.
     wirePlayerData();
     if (!app->startWithLogic(logic.release()))

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -26,14 +27,30 @@ constexpr float kSpinnerScale = 0.5f;
 constexpr float kSpinnerTurn = 360;
 constexpr engine::Color4B kWaitShade{0, 0, 0, 130};
 
+// The reference it is born with is the game's own, so the application's sweep of listeners nobody holds never takes
+// it; the game lets go of it as it ends, while the scheduler it runs on is still there.
+GameData* s_instance = nullptr;
+
 } // namespace
 
 GameData* GameData::getInstance()
 {
-    // Made once and never destroyed: the reference it is born with is its own, so the application's sweep of
-    // listeners nobody holds never takes it, and no teardown at exit reaches into a scheduler already gone.
-    static GameData* const instance = new GameData();
-    return instance;
+    if (!s_instance)
+        s_instance = new GameData();
+    return s_instance;
+}
+
+void GameData::releaseInstance()
+{
+    GameData* data = std::exchange(s_instance, nullptr);
+    if (!data)
+        return;
+    data->m_ended = true;
+    data->stopSchedule();
+    if (MGF_App* app = MGF_App::peekInstance())
+        app->removeNotifyListener(data);
+    // A request still out holds the instance until its answer, which is then dropped.
+    data->release();
 }
 
 GameData::GameData() : userData(engine::make<UserData>())
@@ -148,7 +165,10 @@ void GameData::send(const std::string& action, void (GameData::*handler)(bool, c
         return;
     const std::string body = JsonGetString(requestDoc);
     const engine::Ptr<GameData> self = this;
-    sender(action, body, [self, handler](bool ok, const std::string& text) { (self.get()->*handler)(ok, text); });
+    sender(action, body, [self, handler](bool ok, const std::string& text) {
+        if (!self->m_ended)
+            (self.get()->*handler)(ok, text);
+    });
 }
 
 int GameData::netChannel()

@@ -50,8 +50,11 @@ public:
     static constexpr int kLoginRetries = 3;
     static constexpr float kNetTimeout = 10;
 
-    /// The instance the game uses, made on first call and kept for the life of the process.
+    /// The instance the game uses, made on first call and kept until the game ends.
     static GameData* getInstance();
+    /// Ends the instance's part in the game: its timer and listeners go, and the next start makes a new one. The
+    /// host may start the game again in the same process, and that game must not see this one's player.
+    static void releaseInstance();
 
     GameData();
     ~GameData() override;
@@ -503,5 +506,7 @@ private:
     bool userRecordLoaded = false;
     bool m_lifeTimer = false;
     int m_loginRetries = 0;
+    /// Its game has ended: answers still on their way reach nothing, so none writes this player over the next.
+    bool m_ended = false;
     unsigned short m_randomState[3] = {0, 0, 0};
 };

@@ -1,5 +1,6 @@
 #include "GameLogic/App/PlayerDataWiring.h"
 
+#include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
 #include "platform/PlatMsgId.h"
 #include "platform/SDKManager.h"
@@ -9,8 +10,17 @@
 namespace test {
 namespace {
 
+/// A new player with the tables of this test's folder, which has none, whatever earlier tests loaded.
 class PlayerDataWiringTest : public HostFixture
-{};
+{
+protected:
+    PlayerDataWiringTest()
+    {
+        GameData::releaseInstance();
+        ConfigData::getInstance()->initConfig();
+    }
+    ~PlayerDataWiringTest() override { GameData::releaseInstance(); }
+};
 
 TEST_F(PlayerDataWiringTest, APurchaseGoesToTheHostAndItsResultComesBackToThePlayer)
 {

@@ -2,9 +2,12 @@
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameMgr_Asset.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -88,7 +91,14 @@ TEST(GameMgr_AssetTest, BoostersWithoutAnIconShowTheLockedOne)
     EXPECT_EQ(GameMgr_Asset::getPropIconPathByID(1), "booster_shovel.png");
     EXPECT_EQ(GameMgr_Asset::getPropIconPathByID(2), "booster_locked.png");
     EXPECT_EQ(GameMgr_Asset::getPropIconPathByID(0), "booster_locked.png");
-    EXPECT_EQ(GameMgr_Asset::getPropIconSpriteByID(6), nullptr) << "no sheet is loaded";
+    // Without its frame (a sheet an earlier test in the process loaded keeps it), there is no sprite to show.
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    const std::string icon = GameMgr_Asset::getPropIconPathByID(6);
+    const engine::Ptr<engine::SpriteFrame> kept = frames.getSpriteFrameByName(icon);
+    frames.removeSpriteFrameByName(icon);
+    EXPECT_EQ(GameMgr_Asset::getPropIconSpriteByID(6), nullptr) << "no frame " << icon;
+    if (kept)
+        frames.addSpriteFrame(kept.get(), icon);
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace test {
 namespace {
 
@@ -30,9 +34,23 @@ Abs_MGF_UI_View* makeStandIn(const std::string& parameter)
     return MGF_Mgr_DynamicView::make<StandIn>(parameter, Name);
 }
 
+/// Every stand-in by name. Each test registers them again, since a test before it may have put the real dialog in
+/// one's place in the registry, which lives as long as the process.
+std::vector<std::pair<std::string, MGF_Mgr_DynamicView::Factory>>& standIns()
+{
+    static std::vector<std::pair<std::string, MGF_Mgr_DynamicView::Factory>> list;
+    return list;
+}
+
+engine::Ptr<MGF_Mgr_DynamicView> registerStandIn(const char* name, MGF_Mgr_DynamicView::Factory factory)
+{
+    standIns().emplace_back(name, factory);
+    return MGF_Mgr_DynamicView::create(name, std::move(factory));
+}
+
 #define STAND_IN(Name)                                                                                                 \
     constexpr char k##Name[] = #Name;                                                                                  \
-    const auto s_##Name = MGF_Mgr_DynamicView::create(#Name, &makeStandIn<k##Name>);
+    const auto s_##Name = registerStandIn(#Name, &makeStandIn<k##Name>);
 
 STAND_IN(GameView_LevelInfo)
 STAND_IN(GameView_RoadBlock)
@@ -57,7 +75,11 @@ ScreenFixture::ScreenFixture()
 {
     opened().clear();
     commands().clear();
+    for (const auto& [name, factory] : standIns())
+        MGF_Mgr_DynamicView::create(name, factory);
     engine::clock::setManual(kStartTime);
+    // Player data of its own, listening to this test's application, as a game starting gets.
+    GameData::releaseInstance();
     GameData::getInstance()->test_ResetUserData();
     addFrame("resourceBg.png", {880, 100});
     for (const char* name : {"xin.png", "bean.png", "diamond_1.png", "btn_plus.png", "levelhead.png", "GG.png"})
@@ -76,16 +98,37 @@ ScreenFixture::ScreenFixture()
 ScreenFixture::~ScreenFixture()
 {
     ScenePointList::instance().clear();
+    // The frame cache lives as long as the process: the next test, or a game started after, finds the frames that
+    // were there before, unless a sheet loaded meanwhile put its own in their place.
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    for (auto added = addedFrames().rbegin(); added != addedFrames().rend(); ++added) {
+        if (frames.getSpriteFrameByName(added->name) != added->plain.get())
+            continue;
+        if (added->replaced)
+            frames.addSpriteFrame(added->replaced.get(), added->name);
+        else
+            frames.removeSpriteFrameByName(added->name);
+    }
+    addedFrames().clear();
     engine::clock::useSystemClock();
 }
 
 void ScreenFixture::addFrame(const std::string& name, engine::Size size)
 {
     const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    const engine::Ptr<engine::SpriteFrame> replaced = frames.getSpriteFrameByName(name);
     auto* texture = engine::Texture::createWithPixels(
         std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 255), w, h);
-    engine::SpriteFrameCache::instance().addSpriteFrame(
-        engine::SpriteFrame::create(texture, {0, 0, size.width, size.height}), name);
+    engine::SpriteFrame* plain = engine::SpriteFrame::create(texture, {0, 0, size.width, size.height});
+    frames.addSpriteFrame(plain, name);
+    addedFrames().push_back({name, plain, replaced});
+}
+
+std::vector<ScreenFixture::AddedFrame>& ScreenFixture::addedFrames()
+{
+    static std::vector<AddedFrame> frames;
+    return frames;
 }
 
 std::vector<std::string>& ScreenFixture::opened()

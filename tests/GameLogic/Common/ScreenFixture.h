@@ -1,10 +1,13 @@
 #pragma once
 
 #include "GameLogic/Player/ScenePoint.h"
+#include "engine/core/Ptr.h"
+#include "engine/render/SpriteFrame.h"
 #include "tests/MGF/App/AppFixture.h"
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -33,6 +36,16 @@ protected:
     static void reach(int id);
     /// Points 1 .. count in a straight line upwards, `gap` apart, every `blockEvery`th one a road block.
     static std::vector<ScenePoint> line(int count, float gap, int blockEvery = 0);
+
+private:
+    struct AddedFrame
+    {
+        std::string name;
+        engine::Ptr<engine::SpriteFrame> plain;
+        engine::Ptr<engine::SpriteFrame> replaced;
+    };
+    /// The plain frames made so far, each with the frame it replaced (or none), put back when the test ends.
+    static std::vector<AddedFrame>& addedFrames();
 };
 
 } // namespace test

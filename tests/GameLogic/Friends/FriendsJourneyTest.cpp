@@ -18,6 +18,8 @@
 #include "network/BaseDefine.h"
 #include "network/TestChannel.h"
 #include "platform/HostApi.h"
+#include "platform/PlatBridge.h"
+#include "platform/PlatMsgId.h"
 #include "tests/GameLogic/Friends/HarvestRows.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
@@ -44,6 +46,9 @@ struct StandInWorld
         std::string error;
         backend = host::startLocalBackend(options, error);
         EXPECT_TRUE(backend) << error;
+        // A new host has no session open, whatever an earlier test's host told the bridge; it tells only of an
+        // open one as it launches.
+        plat_msg_from_plat(toInt(PlatMsgId::SessionState), "0");
         standIn = std::make_unique<host::StandInHost>(
             host::StandInHostOptions{folder.path(), options.backendUrl, false, false, "1.0"},
             [](int id, const std::string& payload) {

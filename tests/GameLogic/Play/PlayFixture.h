@@ -51,6 +51,8 @@ protected:
         for (int id = 1; id <= kMapPoints; ++id)
             points.push_back(ScenePoint{.id = id});
         ScenePointList::instance().assign(points);
+        // Player data of its own, listening to this test's application, as a game starting gets.
+        GameData::releaseInstance();
         UserData& user = *GameData::getInstance()->GetUserData();
         user.lives = kLives;
         user.checkPoints = {GameData::getInstance()->createNewCheckpoint(1, 5000, 1, true),

@@ -3,8 +3,12 @@
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
 #include "engine/core/Clock.h"
+#include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
 
 namespace test {
 namespace {
@@ -19,6 +23,29 @@ TEST(GameDataTest, OneInstanceStartsEmpty)
     // Its own reference keeps it beyond its listeners.
     MGF_App::getInstance()->removeNotifyListener(data);
     EXPECT_GE(data->referenceCount(), 1);
+}
+
+// The host may start the game again in the process: each game has its own instance, and an answer to the last
+// one's request that comes late changes no player and writes no save.
+TEST(GameDataTest, AGameEndedLetsGoOfItsInstanceAndItsLateAnswers)
+{
+    WritableFolder folder;
+    GameData::releaseInstance();
+    const engine::Ptr<GameData> ended = GameData::getInstance();
+    GameDataHooks::Reply late;
+    ended->setHooks({.send = [&late](const std::string&, const std::string&, GameDataHooks::Reply reply) {
+        late = std::move(reply);
+    }});
+    ended->loginToServer();
+    ASSERT_TRUE(late);
+    GameData::releaseInstance();
+    EXPECT_NE(GameData::getInstance(), ended.get());
+
+    late(true, R"({"userData":{"userName":"late"}})");
+    EXPECT_EQ(ended->getUserName(), "");
+    EXPECT_EQ(GameData::getInstance()->getUserName(), "");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / GameData::kSaveFile));
+    GameData::releaseInstance();
 }
 
 TEST(GameDataTest, InterstitialPeriodsFollowTheChannel)
@@ -36,6 +63,8 @@ TEST(GameDataTest, InterstitialPeriodsFollowTheChannel)
         EXPECT_EQ((std::vector<int>{data->ad1, data->ad2, data->ad3}), (std::vector<int>{c.ad1, c.ad2, c.ad3}))
             << c.channel;
     }
+    // The application lives on for the next test, without these channels.
+    MGF_App::getInstance()->setModel(nullptr);
 }
 
 TEST(GameDataTest, DrawsStayInTheirRange)

@@ -28,6 +28,8 @@ void NotifyRecorder::watch(const std::string& name)
 
 PlayerFixture::PlayerFixture()
 {
+    // What an earlier test in the process left queued is not this test's to hear.
+    MGF_App::getInstance()->m_arrNotifyPending.clear();
     engine::clock::setManual(kNow);
     folder.write("tool.txt", kTools);
     folder.write("plant.txt", kPlants);

@@ -6,6 +6,9 @@
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
+
+#include <string>
 
 namespace test {
 namespace {
@@ -27,11 +30,16 @@ TEST_F(MGF_Plat_ActionsTest, ActionsCarryARunningNumberAndTheirParametersInKeyOr
     MGF_Plat::doAction("Plugin", "act", "", {});
     MGF_Plat::doAction("Plugin", "act", "done", {{"z", "last"}, {"a", "first \"quoted\""}});
     ASSERT_EQ(host->pluginMessages.size(), 2u);
-    EXPECT_EQ(host->pluginMessages[0].json, R"({"actNotifyName":"","actSession":"1"})");
+    // The number runs on for the life of the process, whatever earlier tests sent.
+    rapidjson::Document first;
+    first.Parse(host->pluginMessages[0].json.c_str());
+    ASSERT_TRUE(first.IsObject() && first.HasMember("actSession") && first["actSession"].IsString());
+    const int number = std::stoi(first["actSession"].GetString());
+    EXPECT_EQ(host->pluginMessages[0].json, R"({"actNotifyName":"","actSession":")" + std::to_string(number) + R"("})");
     EXPECT_EQ(host->pluginMessages[1].plugin, "Plugin");
     EXPECT_EQ(host->pluginMessages[1].action, "act");
-    EXPECT_EQ(host->pluginMessages[1].json,
-              R"({"actNotifyName":"done","actSession":"2","a":"first \"quoted\"","z":"last"})");
+    EXPECT_EQ(host->pluginMessages[1].json, R"({"actNotifyName":"done","actSession":")" + std::to_string(number + 1) +
+                                                R"(","a":"first \"quoted\"","z":"last"})");
 }
 
 TEST_F(MGF_Plat_ActionsTest, LoginAnswerSetsTheFlagCallsBackAndStillPosts)

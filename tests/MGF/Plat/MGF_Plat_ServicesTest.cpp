@@ -72,6 +72,10 @@ TEST_F(MGF_Plat_ServicesTest, AdRequestsAndReadiness)
 TEST_F(MGF_Plat_ServicesTest, ReviewIsAskedOncePerVersionAndPlace)
 {
     engine::Settings& settings = engine::Settings::instance();
+    // No question is out, whatever an earlier test in this process asked.
+    MGF_Plat_Review::canReviewWithInfo("");
+    for (const char* key : {"review_version", "review_model", "review_info"})
+        settings.remove(key);
     MGF_App::getInstance()->m_appInfo.m_strVersion = "1.0";
     MGF_Plat_Review::commit_cancelReview(MGF_Plat_Review::Later);
     EXPECT_EQ(settings.getString("review_info"), "") << "nothing was asked yet";
