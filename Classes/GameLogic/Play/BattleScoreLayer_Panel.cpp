@@ -1,6 +1,7 @@
 // What the result dialog shows: the numbers and reward of a win, the goals of a loss, and which parts are visible.
 #include "GameLogic/Play/BattleScoreLayer.h"
 
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
@@ -28,6 +29,8 @@ constexpr int kListSlots = 4;
 constexpr float kGoalIconScale = 0.9f;
 constexpr float kGoalMarkScale = 0.67f;
 constexpr const char* kGoalMissed = "cha.png";
+// The seeds, the sun and the water a level drops.
+constexpr const char* kRewardSheet = "ui.plist";
 /// Scores are kept at a hundred points to the percent.
 constexpr int kScorePerPercent = 100;
 constexpr float kAttentionDelay = 0.2f;
@@ -154,6 +157,7 @@ void BattleScoreLayer::showReward()
         show(getLayout(), "DropLayer", false);
         return;
     }
+    GameArt::ensureFrame(picture, kRewardSheet);
     if (icon)
         icon->loadTexture(picture);
     setText("DropLabel", count);

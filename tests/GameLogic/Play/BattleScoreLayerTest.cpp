@@ -93,6 +93,33 @@ TEST_F(BattleScoreLayerTest, AWinIsRecordedCountedUpAndStarredAndNextLeavesForTh
     EXPECT_EQ(m_dialog->getParent(), nullptr);
 }
 
+// The first clear of level 5 always gives a seed; its picture is much smaller than a board piece's, and it is
+// drawn in the same box as the beans beside it.
+TEST_F(BattleScoreLayerTest, TheSeedWonIsDrawnAsLargeAsTheBeans)
+{
+    GameData& data = *GameData::getInstance();
+    std::vector<std::shared_ptr<CheckPoint>> levels;
+    for (int id = 1; id < 5; ++id)
+        levels.push_back(data.createNewCheckpoint(id, 5000, 1, true));
+    levels.push_back(data.createNewCheckpoint(5, 0, 0, false));
+    data.GetUserData()->checkPoints = levels;
+    ASSERT_TRUE(m_model->loadMapData(5));
+    collect(1);
+    ASSERT_NE(open("0"), nullptr);
+    ASSERT_TRUE(shown(layout(), "DropLayer"));
+    auto* seed = dynamic_cast<engine::ui::ImageView*>(engine::ui::Widget::findIfPresent(layout(), "DropIcon"));
+    auto* bean = dynamic_cast<engine::ui::ImageView*>(engine::ui::Widget::findIfPresent(layout(), "BeanIcon"));
+    ASSERT_NE(seed, nullptr);
+    ASSERT_NE(bean, nullptr);
+    EXPECT_EQ(seed->getSpriteFrame(), engine::SpriteFrameCache::instance().getSpriteFrameByName("seed01.png"));
+    const auto drawn = [](const engine::Node& node) {
+        return engine::Size{node.getContentSize().width * node.getScaleX(),
+                            node.getContentSize().height * node.getScaleY()};
+    };
+    EXPECT_FLOAT_EQ(drawn(*seed).width, drawn(*bean).width);
+    EXPECT_FLOAT_EQ(drawn(*seed).height, drawn(*bean).height);
+}
+
 TEST_F(BattleScoreLayerTest, ALossCostsALifeListsTheGoalsAndRetryOffersTheLevelAgain)
 {
     collect(0.5f);
