@@ -1,41 +1,12 @@
 #include "engine/animation/FieldReader.h"
 
+#include "engine/core/HexColour.h"
+
 #include <rapidjson/error/en.h>
 
 #include <cmath>
 
 namespace engine {
-
-namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-/// "#RRGGBB" or, with alpha allowed, "#RRGGBBAA".
-bool parseColour(std::string_view text, bool alpha, Color4B& out)
-{
-    if (text.empty() || text[0] != '#' || (text.size() != 7 && !(alpha && text.size() == 9)))
-        return false;
-    std::uint8_t channels[4] = {0, 0, 0, 255};
-    for (std::size_t i = 1; i < text.size(); i += 2) {
-        const int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
-        if (high < 0 || low < 0)
-            return false;
-        channels[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
-
-} // namespace
 
 FieldReader::FieldReader(const rapidjson::Value& object, std::string path, std::string& error)
     : m_object(object), m_path(std::move(path)), m_error(error)
@@ -189,12 +160,13 @@ Color4B FieldReader::colour(std::string_view key, Color4B fallback, bool alpha)
     const rapidjson::Value* value = find(key);
     if (!value)
         return fallback;
-    Color4B result;
-    if (!value->IsString() || !parseColour({value->GetString(), value->GetStringLength()}, alpha, result)) {
+    const std::optional<Color4B> result =
+        value->IsString() ? parseHexColour({value->GetString(), value->GetStringLength()}, alpha) : std::nullopt;
+    if (!result) {
         wrong(key, alpha ? "a colour \"#RRGGBB\" or \"#RRGGBBAA\"" : "a colour \"#RRGGBB\"");
         return fallback;
     }
-    return result;
+    return *result;
 }
 
 const rapidjson::Value* FieldReader::array(std::string_view key, bool required)

@@ -20,9 +20,8 @@ namespace engine {
 ///
 /// Names go through the search paths; the cache keys a texture by the name it was asked for, and a file asked for
 /// under another name ("sheet.bundle/../sheet.png", or its full path) is the texture already loaded from it, not a
-/// second copy. Asynchronous loads
-/// decode on a worker thread and complete on the main thread at a later frame, never inside the request, whether
-/// they succeed or fail.
+/// second copy. Asynchronous loads decode on a worker thread and complete on the main thread at a later frame, never
+/// inside the request, whether they succeed or fail.
 class TextureCache
 {
 public:

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutValues.h"
 
+#include "engine/core/HexColour.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -31,17 +33,6 @@ Extent readExtent(const Json& value, const char* key)
     if (error != std::errc() || end != text.data() + text.size() - 1 || !std::isfinite(percent))
         wrong(key, "numbers or percentages");
     return Extent::fraction(percent / 100);
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -124,17 +115,10 @@ Color4B readColour(const Json& value, const char* key, bool withAlpha)
     const char* expected = withAlpha ? "a colour \"#RRGGBB\" or \"#RRGGBBAA\"" : "a colour \"#RRGGBB\"";
     if (!value.IsString())
         wrong(key, expected);
-    const std::string_view text(value.GetString(), value.GetStringLength());
-    if (text.empty() || text[0] != '#' || (text.size() != 7 && (!withAlpha || text.size() != 9)))
+    const std::optional<Color4B> colour = parseHexColour({value.GetString(), value.GetStringLength()}, withAlpha);
+    if (!colour)
         wrong(key, expected);
-    std::uint8_t channels[4] = {0, 0, 0, 255};
-    for (std::size_t i = 1, channel = 0; i < text.size(); i += 2, ++channel) {
-        const int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
-        if (high < 0 || low < 0)
-            wrong(key, expected);
-        channels[channel] = static_cast<std::uint8_t>(high * 16 + low);
-    }
-    return {channels[0], channels[1], channels[2], channels[3]};
+    return *colour;
 }
 
 const Json* findKey(const Keys& keys, std::string_view key)

@@ -1,5 +1,6 @@
 #include "GameLogic/App/GameBoardHost.h"
 
+#include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Model/GameModel.h"
 #include "MGF/App/MGF_App.h"
 
@@ -29,8 +30,7 @@ void GameBoardHost::postNotify(const std::string& name, const std::string& text)
 
 std::string GameBoardHost::localizedText(const std::string& section, const std::string& key)
 {
-    const auto& model = MGF_App::getInstance()->m_pModel;
-    return model ? model->getStringRes(section, key, "") : std::string();
+    return GameUtils::localText(section, key);
 }
 
 std::optional<int> GameBoardHost::bossPercent(int difficulty)

@@ -29,9 +29,12 @@ constexpr int kNoticeNetworkError = 3;
 constexpr int kNoticeZ = 2;
 constexpr float kRowScale = 0.8f;
 constexpr float kTitleScale = 0.6f;
-/// German runs long across the bottom.
-constexpr float kGermanTitleShare = 0.7f;
-constexpr float kGermanTipsScale = 0.7f;
+/// In portrait the ribbon is half its picture's height under the rows; while it asks the player to connect it is
+/// drawn taller, so that its title and tips stand on it, set off from its red in its dark red.
+constexpr float kRowsBandScale = 0.5f, kConnectBandScale = 1.1f;
+constexpr float kTitleAboveBand = 32, kTipsBelowBand = 24;
+constexpr engine::Color4B kRibbonInk{124, 18, 38, 255};
+constexpr float kRibbonInkWidth = 2.5f;
 constexpr float kRewardTilt = -23;
 constexpr float kRewardX = 15;
 /// In portrait the rows stand this much above the ribbon's middle, so that the scores under the pictures stay on
@@ -43,7 +46,7 @@ struct Layout
     float titleWidth, tipsWidth;
 };
 // In portrait the tips keep left of the connect button and on the screen.
-constexpr Layout kPortrait{700, 440};
+constexpr Layout kPortrait{700, 360};
 constexpr Layout kLandscape{200, 180};
 
 std::string language()
@@ -110,6 +113,9 @@ void FriendRankLayer::addConnectPanel()
     if (m_pTitleLabel)
         m_pTitleLabel->setScale(0.7f);
     m_pTipsLabel = addHeldLabel(m_pConnectPanel, m_pTipsHolder, "tips_3", GameLabelSize::Normal);
+    for (engine::Label* label : {m_pTitleLabel, m_pTipsLabel})
+        if (label)
+            label->enableOutline(kRibbonInk, kRibbonInkWidth);
     m_pConnectButton = engine::ui::Button::create("icon_facebook.png", "", "");
     m_pConnectButton->addTouchEventListener([](engine::Object* sender, engine::ui::TouchEventType type) {
         GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, 1.0f, nullptr);
@@ -167,25 +173,21 @@ void FriendRankLayer::resetPos(float)
 
 void FriendRankLayer::layOutPortrait(float w, float h)
 {
+    const float bandY = h / 2 * 0.5f;
     if (m_pBg && m_pBg->getContentSize().width > 0) {
         m_pBg->setRotation(0);
-        m_pBg->setScale(w / m_pBg->getContentSize().width, 0.5f);
-        m_pBg->setPosition(w / 2, h / 2 * 0.5f);
+        const bool asking = !GameData::getInstance()->isFBLogined();
+        m_pBg->setScale(w / m_pBg->getContentSize().width, asking ? kConnectBandScale : kRowsBandScale);
+        m_pBg->setPosition(w / 2, bandY);
     }
     const bool thai = language() == "th";
     showTexts(thai ? "title_th" : "title", thai ? "tips_th2" : "tips_3");
-    m_pTitleHolder->setPosition(w / 2 - 150, h / 2 - 40);
-    m_pTipsHolder->setPosition(w / 2 - 77, h / 2 - 100);
+    m_pTitleHolder->setPosition(w / 2 - 150, bandY + kTitleAboveBand);
+    m_pTipsHolder->setPosition(w / 2 - 77, bandY - kTipsBelowBand);
     centre(m_pTitleLabel, kPortrait.titleWidth);
     centre(m_pTipsLabel, kPortrait.tipsWidth);
     if (m_pTitleLabel)
         m_pTitleLabel->setScale(kTitleScale);
-    if (language() == "de") {
-        if (m_pTitleLabel)
-            m_pTitleLabel->setScale(kTitleScale * kGermanTitleShare);
-        if (m_pTipsLabel)
-            m_pTipsLabel->setScale(kGermanTipsScale);
-    }
     m_pConnectButton->setScale(1.0f);
     m_pConnectButton->setPosition(w / 2 + 240, h / 2 - 70);
     m_pList->setDirection(engine::ui::ScrollView::Direction::Horizontal);
@@ -204,10 +206,14 @@ void FriendRankLayer::layOutLandscape(float w, float h)
     showTexts("title", "tips_3");
     m_pTitleHolder->setPosition(w / 2, 480);
     m_pTipsHolder->setPosition(w / 2, 340);
-    centre(m_pTitleLabel, kLandscape.titleWidth);
+    // The title stays one word on the narrow ribbon, set smaller when it is longer than the ribbon is wide.
+    centre(m_pTitleLabel, 0);
     centre(m_pTipsLabel, kLandscape.tipsWidth);
-    if (m_pTitleLabel)
-        m_pTitleLabel->setScale(kTitleScale);
+    if (m_pTitleLabel) {
+        const float wide = m_pTitleLabel->getContentSize().width;
+        m_pTitleLabel->setScale(wide > kLandscape.titleWidth ? kTitleScale * kLandscape.titleWidth / wide
+                                                             : kTitleScale);
+    }
     m_pConnectButton->setScale(0.6f);
     m_pConnectButton->setPosition(w - m_pConnectButton->getContentSize().width / 2 - 40, 200);
     m_pList->setDirection(engine::ui::ScrollView::Direction::Vertical);
@@ -262,7 +268,7 @@ void FriendRankLayer::fbConnectCallBack(const std::string& payload)
     if (payload.empty())
         return;
     if (MGF_Helper::string_atob(payload)) {
-        initPanel();
+        resetPos(1.0f);
         showNotice(kNoticeConnected);
     } else {
         showNotice(kNoticeNetworkError);

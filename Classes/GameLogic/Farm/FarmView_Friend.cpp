@@ -28,12 +28,6 @@ bool isEnglish()
     return !model || model->getLocalLang() == "en";
 }
 
-std::string text(const char* section, const char* key)
-{
-    const auto& model = MGF_App::getInstance()->m_pModel;
-    return model ? model->getStringRes(section, key, "") : std::string();
-}
-
 } // namespace
 
 Abs_MGF_UI_View* FarmView_Friend::createMe(const std::string& param)
@@ -52,7 +46,7 @@ bool FarmView_Friend::init()
         return false;
     GameUtils::addTitleFormConf(getLayout(), "TitleBar", "dlg_getLife", "titile_farmFriends", kTitleScale);
     if (!isEnglish())
-        setText("InfoLabel", text("farm", "tips_farmFriends"));
+        setText("InfoLabel", GameUtils::localText("farm", "tips_farmFriends"));
     m_pListView = dynamic_cast<engine::ui::ListView*>(find("FriendsListView"));
     onTap("CloseButton", [this] { doRemoveAnimation(); });
     onTap("FacebookButton", [] { GameData::getInstance()->FBLogin(); });
@@ -76,7 +70,7 @@ void FarmView_Friend::showConnectButton()
     if (!button)
         return;
     if (engine::ui::Widget* label = find("FacebookLabel"); label && !isEnglish()) {
-        GameUtils::setLabelString(label, text("dlg_setting", "connnect"));
+        GameUtils::setLabelString(label, GameUtils::localText("dlg_setting", "connnect"));
         const float room = kConnectLabelShare * button->getContentSize().width;
         if (label->getContentSize().width > room)
             label->setScale(room / label->getContentSize().width);

@@ -21,7 +21,7 @@ constexpr float kPictureShare = 0.85f;
 constexpr float kNameGap = 100;
 constexpr float kNameSize = 35;
 constexpr float kBadgeScale = 0.7f, kBadgeGap = 40;
-constexpr float kBadgeTextScale = 0.8f, kBadgeTextTurn = -30;
+constexpr float kBadgeTextScale = 0.8f, kBadgeTextTurn = -30, kBadgeTextShare = 0.9f;
 constexpr const char* kNameFont = "黑体";
 // The rows lie on paper: the names are written in ink.
 constexpr engine::Color4B kInk{107, 58, 26, 255};
@@ -85,10 +85,13 @@ void FarmView_FriendsCell::addBadge()
     if (!m_pBadge)
         return;
     const engine::Size size = m_pBadge->getContentSize();
-    if (engine::Label* word = GameUtils::createGameLabel("Grown", GameLabelStyle::Plain, GameLabelSize::Large,
-                                                         engine::TextAlign::Left, 0)) {
+    if (engine::Label* word =
+            GameUtils::createGameLabel(GameUtils::localText("farm", "tips_grown"), GameLabelStyle::Plain,
+                                       GameLabelSize::Large, engine::TextAlign::Left, 0)) {
         word->setPosition(size.width / 2, size.height / 2);
-        word->setScale(kBadgeTextScale);
+        // A longer word than the stamp's own is set smaller, to stay on the stamp.
+        const float wide = word->getContentSize().width;
+        word->setScale(wide > 0 ? std::min(kBadgeTextScale, kBadgeTextShare * size.width / wide) : kBadgeTextScale);
         word->setRotation(kBadgeTextTurn);
         m_pBadge->addChild(word);
     }

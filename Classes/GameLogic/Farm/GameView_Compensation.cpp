@@ -18,7 +18,7 @@ Abs_MGF_UI_View* GameView_Compensation::createMe(const std::string& param)
 
 bool GameView_Compensation::init()
 {
-    if (!initHarvest(false))
+    if (!initHarvest())
         return false;
     addHarvest();
     return true;

@@ -53,10 +53,10 @@ GameView_Harvest::GameView_Harvest(const std::string& param) : m_nParam(MGF_Help
 
 bool GameView_Harvest::init()
 {
-    return initHarvest(true);
+    return initHarvest();
 }
 
-bool GameView_Harvest::initHarvest(bool translateContinue)
+bool GameView_Harvest::initHarvest()
 {
     m_fnCloseCallback = nullptr;
     for (const auto& [frame, sheet] : kRowSheets)
@@ -66,8 +66,7 @@ bool GameView_Harvest::initHarvest(bool translateContinue)
     GameUtils::addTitleFormConf(getLayout(), "TitleBar", "dlg_harvest", "title", kTitleScale);
     onTap("CloseButton", [this] { doRemoveAnimation(); });
     onTap("ContinueButton", [this] { doRemoveAnimation(); });
-    if (translateContinue)
-        translateContinueButton();
+    translateContinueButton();
     MGF_App::getInstance()->effect_play(kOpenSound, false);
     return true;
 }

@@ -40,8 +40,8 @@ public:
     std::function<void()> m_fnCloseCallback;
 
 protected:
-    /// Builds the common part; `translateContinue` gives the continue button its text in the player's language.
-    bool initHarvest(bool translateContinue);
+    /// Builds the common part, the continue button in the player's language.
+    bool initHarvest();
     /// The size a row gets: the list's width, and a fifth of its height with a little to spare.
     engine::Size rowSize() const;
     void onClosed() override;

@@ -18,8 +18,9 @@ namespace {
 constexpr const char* kButtonText = "ButTxt";
 /// The connect text takes at most this share of its button.
 constexpr float kConnectShare = 0.6f;
-/// The select-all text is drawn larger, unless that makes it take more than this share of its button.
-constexpr float kSelectAllGrowth = 1.3f, kSelectAllShare = 0.7f;
+/// The select-all text is drawn larger, unless that makes it take more than this share of its button: the part to the
+/// right of the tick box, whose tick reaches past the box.
+constexpr float kSelectAllGrowth = 1.3f, kSelectAllShare = 0.6f;
 const engine::Color4B kTipColour{45, 80, 182, 255};
 constexpr float kTipHeight = 200;
 
@@ -80,7 +81,7 @@ void Abs_FriendPicker::fitButtonTexts(const Look& look)
     }
     if (engine::ui::Widget* text = child(m_pSelBtn, kButtonText)) {
         GameUtils::setLabelString(text, MenuText::get("dlg_sendLife", "btn_selectAll"));
-        text->setScale(text->getScale() * kSelectAllGrowth);
+        text->setScale(text->getScale() * kSelectAllGrowth * look.selectAllGrowth);
         // A caption too long for its share of the button shrinks just enough to fit, never below the dialog's
         // least scale; a fixed small scale left longer words unreadable.
         const float room = kSelectAllShare * m_pSelBtn->getContentSize().width * m_pSelBtn->getScale();

@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kTipWidth = 500;
 constexpr float kNarrowSelectAll = 0.4f;
-/// German words are long: the send text shrinks, while the select-all text, narrowed already, grows back.
+/// German words are long: the send text shrinks, while the select-all text, narrowed already, grows back as far as its
+/// button has room (grown past the fit, it ran off the button).
 constexpr float kGermanSendScale = 0.5f, kGermanSelectAllGrowth = 1.3f;
 
 } // namespace
@@ -24,7 +25,9 @@ Abs_MGF_UI_View* GameView_SendLives::createMe(const std::string& param)
 
 bool GameView_SendLives::init()
 {
-    if (!initPicker("SendLives.json", "dlg_sendLife", "tips", kTipWidth, {.narrowSelectAll = kNarrowSelectAll}))
+    const float growth = MenuText::language() == "de" ? kGermanSelectAllGrowth : 1.0f;
+    if (!initPicker("SendLives.json", "dlg_sendLife", "tips", kTipWidth,
+                    {.narrowSelectAll = kNarrowSelectAll, .selectAllGrowth = growth}))
         return false;
     GameUtils::addTitleFormConf(getPanel(), "titleBg", "dlg_sendLife", "title", 1.0f);
     fitGerman();
@@ -38,8 +41,6 @@ void GameView_SendLives::fitGerman()
         return;
     if (engine::ui::Widget* send = m_pSendBtn ? engine::ui::Widget::findIfPresent(m_pSendBtn, "ButTxt") : nullptr)
         send->setScale(send->getScale() * kGermanSendScale);
-    if (engine::ui::Widget* all = m_pSelBtn ? engine::ui::Widget::findIfPresent(m_pSelBtn, "ButTxt") : nullptr)
-        all->setScale(all->getScale() * kGermanSelectAllGrowth);
 }
 
 void GameView_SendLives::onEnter()

@@ -21,7 +21,8 @@ constexpr float kLineDrop = 10;
 constexpr float kPictureX = 58, kFrameScale = 0.8f;
 /// The face covers 80 % of the frame's shown width.
 constexpr float kPictureShare = 0.8f;
-constexpr float kTextX = 118, kTitleScale = 0.8f, kBodySize = 24, kBodyWidth = 232;
+/// Title and line end a little short of the accept button (its left edge is at 352), so that no mark touches it.
+constexpr float kTextX = 118, kTitleScale = 0.8f, kBodySize = 24, kBodyWidth = 222;
 /// The line hangs below the row's middle and must end above the next row's separator, however long the name.
 constexpr float kBodyRoom = kMiddle - 6;
 /// A long line is set smaller, down to this size, before it is squeezed as a whole.

@@ -54,12 +54,6 @@ constexpr float kPictureScale = 2.f / 3;
 constexpr float kButtonPulse = 0.02f;
 constexpr int kLabelStyle = 2;
 
-std::string localized(const std::string& section, const std::string& key)
-{
-    const auto& model = MGF_App::getInstance()->m_pModel;
-    return model ? model->getStringRes(section, key, "") : "";
-}
-
 std::string cellKey(int x, int y, int w, int h)
 {
     return "play_chessboard@" + MGF_Helper::string_itoa(x) + "@" + MGF_Helper::string_itoa(y) + "@" +
@@ -197,7 +191,7 @@ void GuideScene::addGuideTxt(const Guide_Text* text)
         m_pTextPanel->addChild(bar);
         m_pPanelBar = bar;
     }
-    addPanelLabel(localized("guide", text->textKey), text->x);
+    addPanelLabel(GameUtils::localText("guide", text->textKey), text->x);
     engine::Layer* slid = m_pTextPanel;
     const engine::WeakPtr<GuideScene> weak = this;
     GameHelper::doEdgeMoveInAnimation(

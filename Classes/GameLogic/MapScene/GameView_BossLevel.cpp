@@ -31,6 +31,7 @@ namespace {
 
 constexpr const char* kLayout = "BossDifficulty.json";
 constexpr const char* kTexts = "dlg_sel_boss_lvl";
+constexpr float kFreeShare = 0.7f;
 constexpr const char* kPlayView = "GameView_Play";
 constexpr const char* kRestart = "notify_chessboard_end_play_continue";
 /// The tutorial of the first boss: what the difficulties cost.
@@ -109,6 +110,12 @@ bool GameView_BossLevel::init()
                                     {"DifficultyLabel_3", "lvl_hard"},
                                     {"CostPeas_3", "cost_free"}})
         GameUtils::updateLabelFormConf(getLayout(), name, kTexts, key);
+    // A long word for free ("Miễn phí", "Kostenlos") is set smaller to stay on its button.
+    if (engine::ui::Widget* free = find("CostPeas_3"); free && free->getParent()) {
+        const float room = kFreeShare * free->getParent()->getContentSize().width;
+        if (const float wide = free->getContentSize().width; wide > room)
+            free->setScale(room / wide);
+    }
     resetPose();
     const engine::WeakPtr<GameView_BossLevel> weak = this;
     GameHelper::doEdgeMoveInAnimation_toTopMenu(EDGE_TOP, m_pTopMenu, this, 0, engine::CallFunc::create([weak] {

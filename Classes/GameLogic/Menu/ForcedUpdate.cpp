@@ -1,5 +1,6 @@
 #include "GameLogic/Menu/ForcedUpdate.h"
 
+#include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Menu/CustomAlert.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
@@ -13,16 +14,6 @@
 #include <rapidjson/writer.h>
 
 namespace ForcedUpdate {
-
-namespace {
-
-std::string text(const char* section, const char* key)
-{
-    const auto& model = MGF_App::getInstance()->m_pModel;
-    return model ? model->getStringRes(section, key, "") : std::string();
-}
-
-} // namespace
 
 std::string versionRequestBody()
 {
@@ -62,7 +53,7 @@ void showAlert()
         return;
     alert->m_bCloseOnAction = false;
     alert->updateAlertView(
-        text("dlg_setting", "info_newVersion"), text("dlg_quitlevel", "btn_yes"),
+        GameUtils::localText("dlg_setting", "info_newVersion"), GameUtils::localText("dlg_quitlevel", "btn_yes"),
         [](engine::Object*) { MGF_Plat::showUrl(MGF_App::getInstance()->m_appInfo.m_strDownloadUrl.c_str()); }, "",
         nullptr);
     app->m_pRootLayer->addChild(alert, kAlertZOrder);

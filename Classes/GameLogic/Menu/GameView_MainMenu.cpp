@@ -45,12 +45,6 @@ constexpr float kCharacterScale = 2.0f / 3.0f;
 constexpr int kPromptDraws = 10;
 constexpr int kPromptHits = 2;
 
-std::string text(const char* section, const char* key)
-{
-    const auto& model = MGF_App::getInstance()->m_pModel;
-    return model ? model->getStringRes(section, key, "") : std::string();
-}
-
 bool isEnglish()
 {
     const auto& model = MGF_App::getInstance()->m_pModel;
@@ -174,7 +168,7 @@ void GameView_MainMenu::buildLoadingBar()
 void GameView_MainMenu::updateTips(float)
 {
     if (m_pTipLabel)
-        m_pTipLabel->setString(text("view_mainmenu", "tips_loading"));
+        m_pTipLabel->setString(GameUtils::localText("view_mainmenu", "tips_loading"));
 }
 
 void GameView_MainMenu::onEnter()
@@ -218,7 +212,7 @@ void GameView_MainMenu::initButtonLayer()
     if (m_pButtonLayer) {
         if (!isEnglish())
             GameUtils::setLabelString(engine::ui::Widget::find(m_pButtonLayer, "title_play"),
-                                      text("view_mainmenu", "play"));
+                                      GameUtils::localText("view_mainmenu", "play"));
         m_pButtonLayer->removeFromParent();
         addChild(m_pButtonLayer, kFrontZ);
         configurePanel();
@@ -291,7 +285,7 @@ void GameView_MainMenu::refreshSocialServieState(bool connected)
     using engine::ui::Widget;
     Widget* social = Widget::find(m_pButtonLayer, "FacebookButton");
     if (Widget* label = Widget::find(m_pButtonLayer, "FacebookLabel")) {
-        GameUtils::setLabelString(label, text("dlg_setting", connected ? "disconnnect" : "connnect"));
+        GameUtils::setLabelString(label, GameUtils::localText("dlg_setting", connected ? "disconnnect" : "connnect"));
         if (social && label->getContentSize().width > kLabelShare * social->getContentSize().width)
             label->setScale(kLabelShare * social->getContentSize().width / label->getContentSize().width);
     }
@@ -335,8 +329,9 @@ void GameView_MainMenu::showExitQuestion()
     if (!alert)
         return;
     alert->updateAlertView(
-        text("dlg_setting", "quit_game"), text("dlg_quitlevel", "btn_yes"),
-        [](engine::Object*) { MGF_App::getInstance()->doExit(); }, text("dlg_quitlevel", "btn_cancel"), nullptr);
+        GameUtils::localText("dlg_setting", "quit_game"), GameUtils::localText("dlg_quitlevel", "btn_yes"),
+        [](engine::Object*) { MGF_App::getInstance()->doExit(); }, GameUtils::localText("dlg_quitlevel", "btn_cancel"),
+        nullptr);
     addChild(alert, kFrontZ);
 }
 

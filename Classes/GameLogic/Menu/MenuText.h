@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameLogic/Common/GameUtils.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
 
@@ -11,8 +12,7 @@ namespace MenuText {
 /// The text of a key; empty when there is none or no model yet.
 inline std::string get(const char* section, const char* key)
 {
-    const auto& model = MGF_App::getInstance()->m_pModel;
-    return model ? model->getStringRes(section, key, "") : std::string();
+    return GameUtils::localText(section, key);
 }
 
 /// Layouts are written in English and keep their own texts in it.

@@ -52,12 +52,6 @@ constexpr float kAttentionPulse = 0.02f;
 constexpr float kFullPercent = 100;
 constexpr int kFrames = int(MGF_UI_SpriteSource::CachedFrame);
 
-std::string text(const char* section, const char* key)
-{
-    const auto& model = MGF_App::getInstance()->m_pModel;
-    return model ? model->getStringRes(section, key, "") : std::string();
-}
-
 void post(const char* name, const std::string& payload)
 {
     MGF_App::getInstance()->postNotify(name, payload, true);
@@ -105,7 +99,7 @@ void BuyMovesLayer::configurePanel()
         if (engine::ui::Widget* bean = find("CostBean"))
             bean->setVisible(tool->priceAfter < 0);
     }
-    setText("Title", text("info_play", "info_noMoves"));
+    setText("Title", GameUtils::localText("info_play", "info_noMoves"));
     showGoals();
     // Without a record of the booster there is nothing to offer: the player can only give up, so no Buy button
     // stands there dead, showing both of its captions.
@@ -137,7 +131,7 @@ void BuyMovesLayer::showGoals()
     std::vector<GameModel_ItemGoal> goals;
     GameModel_Chessboard::csp_instance->getPlayResult(mapId, stars, percent, goals);
     if (m_nBossId > 0) {
-        setText("Health", text("dlg_finish", "info_Health"));
+        setText("Health", GameUtils::localText("dlg_finish", "info_Health"));
         setText("BossHealthLabel", std::to_string(percent) + "%");
         showBoss();
         return;
@@ -190,7 +184,7 @@ void BuyMovesLayer::showBooster()
     if (engine::ui::Widget* use = engine::ui::Widget::findIfPresent(root, "UseLabel"))
         use->setVisible(m_bOwned);
     if (m_bOwned) {
-        setText("UseLabel", text("info_play", "btn_use"));
+        setText("UseLabel", GameUtils::localText("info_play", "btn_use"));
         engine::ui::Widget* picture = engine::ui::Widget::findIfPresent(root, "Add5Moves");
         engine::Sprite* badge = MGF_UI_Helper::createSprite("green_bg.png", kFrames);
         if (picture && badge) {
@@ -203,7 +197,7 @@ void BuyMovesLayer::showBooster()
             picture->addChild(badge);
         }
     } else {
-        setText("PlayOnFor", text("info_play", "btn_noMoves"));
+        setText("PlayOnFor", GameUtils::localText("info_play", "btn_noMoves"));
     }
 }
 

@@ -27,6 +27,19 @@ constexpr const char* kGuideStep = "notify_guide_step_change";
 constexpr const char* kButtonsBack = "-1";
 /// Use waits this long before it takes a second press.
 constexpr float kOkDelaySeconds = 2.0f;
+/// A button's words keep to this share of its width; longer ones (Abbrechen, キャンセル) are set smaller.
+constexpr float kTitleShare = 0.72f;
+
+void fitTitle(engine::ui::Widget* widget)
+{
+    auto* button = dynamic_cast<engine::ui::Button*>(widget);
+    engine::Label* title = button && !button->getTitleText().empty() ? button->getTitleLabel() : nullptr;
+    if (!title)
+        return;
+    const float room = kTitleShare * button->getContentSize().width;
+    if (const float wide = title->getContentSize().width; wide > room)
+        title->setScale(room / wide);
+}
 
 } // namespace
 
@@ -51,6 +64,8 @@ void GameWidget_PropSelector::changeSize(float width, float height)
     m_pLayout->setPosition(0, 0);
     addChild(m_pLayout);
     translate();
+    for (const char* name : {"btn_ok", "btn_cancel"})
+        fitTitle(engine::ui::Widget::findIfPresent(m_pLayout, name));
     const engine::WeakPtr<GameWidget_PropSelector> self = this;
     if (engine::ui::Widget* cancel = engine::ui::Widget::findIfPresent(m_pLayout, "btn_cancel"))
         cancel->addTouchEventListener([self](engine::Object* sender, engine::ui::TouchEventType type) {

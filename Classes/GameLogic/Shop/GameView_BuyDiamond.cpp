@@ -21,6 +21,7 @@ bool GameView_BuyDiamond::init()
 {
     if (!initPage("BuyDiamond.json", "diamond_%d", kPacks, Packs::Diamonds))
         return false;
+    ShopUi::translate(getRoot(), "allText", "dlg_market", "btn_more_packs");
     const engine::WeakPtr<GameView_BuyDiamond> self = this;
     ShopUi::onTap(engine::ui::Widget::find(getRoot(), "btnAll"), [self] {
         if (const auto page = self.lock())

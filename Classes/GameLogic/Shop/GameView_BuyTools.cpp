@@ -48,6 +48,8 @@ constexpr engine::Color4B kCaptionColour{255, 253, 244, 255};
 constexpr engine::Color4B kCaptionOutline{36, 88, 31, 255};
 constexpr float kCaptionOutlineWidth = 5;
 constexpr engine::Color4B kInk{107, 58, 26, 255};
+/// The wait stands out from the description in the secondary colour's dark shade; white was lost on the paper.
+constexpr engine::Color4B kTimeInk{15, 82, 87, 255};
 
 int priceFor(const ToolConfigData& tool, int context)
 {
@@ -125,7 +127,8 @@ void GameView_BuyTools::makeLabels()
 {
     m_pTime = find("time");
     // Drawn at the large size and shown smaller, so that it stays sharp.
-    m_pTimeLabel = GameUtils::createGameLabel("", 2, 1, engine::TextAlign::Left, 0);
+    m_pTimeLabel = GameUtils::createGameLabel("", GameLabelStyle::Plain, 1, engine::TextAlign::Left, 0);
+    m_pTimeLabel->setTextColor(kTimeInk);
     m_pTimeLabel->setAnchorPoint({0, 0});
     m_pTimeLabel->setMaxLineWidth(kLineWidth / kTimeScale);
     m_pTimeLabel->setScale(kTimeScale);
@@ -174,8 +177,14 @@ void GameView_BuyTools::initData(int toolId, int context)
     if (tool->amount > 1)
         showAmount(tool->amount);
     m_pDescLabel->setString(ShopUi::text(kToolTexts, "tips_" + id));
-    if (const engine::Node* holder = m_pDescLabel->getParent())
-        centreIn(m_pDescLabel, holder, kDescScale);
+    if (const engine::Node* holder = m_pDescLabel->getParent()) {
+        // A tip of more lines than its box holds is set smaller, so that it stays clear of the wait below it.
+        const float tall = m_pDescLabel->getContentSize().height;
+        const float room = holder->getContentSize().height;
+        const float scale = tall * kDescScale > room ? room / tall : kDescScale;
+        m_pDescLabel->setScale(scale);
+        centreIn(m_pDescLabel, holder, scale);
+    }
     const int price = priceFor(*tool, context);
     if (m_pBean)
         m_pBean->setVisible(price <= 0);

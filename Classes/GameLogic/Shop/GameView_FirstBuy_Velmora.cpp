@@ -95,6 +95,8 @@ void GameView_FirstBuy_Velmora::showTexts()
 
 void GameView_FirstBuy_Velmora::configureButtons()
 {
+    // The store button is named as in the payment choice; "SMS" reads the same everywhere.
+    ShopUi::translate(find("googleBtn"), "btnTxt", "dlg_pay_choose", "store");
     ShopUi::shrink(find("googleBtn"), "btnTxt", kStoreLabelShare);
     engine::ui::Widget* buyButton = find("buyBtn");
     ShopUi::setText(buyButton, "btnTxt", ShopUi::text("dlg_button", "buy"));

@@ -36,6 +36,17 @@ void setCaption(engine::Node* root, const char* name, const char* key)
         GameUtils::setLabelString(label, text);
 }
 
+/// A channel's caption keeps between the picture over the button's left end and its right end; a longer one
+/// ("プリペイドカード", "Cartão pré-pago") is set smaller.
+constexpr float kCaptionRoom = 300;
+
+void fitCaption(engine::Node* button)
+{
+    engine::ui::Widget* label = engine::ui::Widget::findIfPresent(button, "label");
+    if (const float wide = label ? label->getContentSize().width : 0; wide > kCaptionRoom)
+        label->setScale(kCaptionRoom / wide);
+}
+
 } // namespace
 
 MGF_REGISTER_VIEW(GameView_PayChoose)
@@ -74,6 +85,7 @@ void GameView_PayChoose::configurePanel()
             continue;
         button->setTag(entry.channel + 1);
         setCaption(button, "label", entry.caption);
+        fitCaption(button);
         GameHelper::doShakeAnimation(button, kShakeDelay, nullptr);
         const int channel = entry.channel;
         onTap(entry.name, [this, channel] { pay(channel); });

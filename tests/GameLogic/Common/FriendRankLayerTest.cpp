@@ -142,6 +142,25 @@ TEST_F(FriendRankLayerTest, TurnsIntoTheListOnASuccessfulLoginAndWarnsOnAFailedO
     EXPECT_TRUE(opened().empty());
 }
 
+// In portrait the ribbon grows while it asks for the login, so that its title and its tips, in two lines, stand on it
+// and on the screen.
+TEST_F(FriendRankLayerTest, AskingForTheLoginItsWordsStandOnTheRibbon)
+{
+    logIn(false);
+    addFrame("panelbar_9.png", {400, 150});
+    FriendRankLayer* strip = show({540, 270});
+    strip->getTipsLabel()->setString("Connect to see how your friends did here, and how far they got.");
+    const engine::Rect band = strip->getBackground()->getWorldBoundingBox();
+    for (const engine::Label* label : {strip->getTitleLabel(), strip->getTipsLabel()}) {
+        const engine::Rect words = label->getWorldBoundingBox();
+        EXPECT_GE(words.minY(), band.minY()) << label->getString();
+        EXPECT_LE(words.maxY(), band.maxY()) << label->getString();
+        EXPECT_GE(words.minX(), 0) << label->getString();
+    }
+    EXPECT_LE(strip->getTipsLabel()->getWorldBoundingBox().maxY(),
+              strip->getTitleLabel()->getWorldBoundingBox().minY());
+}
+
 TEST_F(FriendRankLayerTest, FollowsTheLanguageInPortraitOnly)
 {
     logIn(false);

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "tests/GameLogic/Farm/FarmFixture.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +100,24 @@ TEST_F(FarmDialogsTest, TheCompensationListShowsOneHundredDiamondsAndGrantsNothi
     advance(1.0f);
     EXPECT_FALSE(onScreen(list.get()));
     EXPECT_EQ(GameData::getInstance()->GetUserData()->money, diamonds);
+}
+
+TEST_F(FarmDialogsTest, BothListsSayContinueInThePlayersLanguage)
+{
+    auto& texts = app().m_pModel->m_mapStringRes;
+    const auto kept = texts;
+    texts["farmbtn_continue"] = {"Weiter"};
+    app().m_pModel->setLocalLang("de");
+    auto harvest = open<GameView_Harvest>("GameView_Harvest");
+    auto compensation = open<GameView_Compensation>("GameView_Compensation");
+    app().m_pModel->setLocalLang("en");
+    texts = kept;
+    for (GameView_Harvest* list : {harvest.get(), static_cast<GameView_Harvest*>(compensation.get())}) {
+        ASSERT_NE(list, nullptr);
+        auto* caption = dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(list->getLayout(), "ButtonLabel"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), "Weiter");
+    }
 }
 
 TEST_F(FarmDialogsTest, TheCloudsCloseToCoverTheViewAndAResizeShowsThemClosedAtOnce)

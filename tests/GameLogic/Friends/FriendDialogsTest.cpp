@@ -224,6 +224,27 @@ TEST_F(FriendDialogsTest, TheAskModeChoosesTheTextTheListAndTheRequest)
     }
 }
 
+// A long select-all caption shrinks to stand between the tick, which reaches past its box, and the button's end.
+TEST_F(FriendDialogsTest, ALongSelectAllStandsOnItsButtonClearOfTheTick)
+{
+    auto& model = *MGF_App::getInstance()->m_pModel;
+    const auto kept = model.m_mapStringRes;
+    model.m_mapStringRes["dlg_sendLifebtn_selectAll"] = {"Alle auf einmal wählen"};
+    model.setLocalLang("de");
+    for (const char* name : {"GameView_SendLives", "GameView_AskLives"}) {
+        auto* dialog = openPicker<Abs_FriendPicker>(name);
+        ASSERT_NE(dialog, nullptr) << name;
+        const engine::Node* button = engine::ui::Widget::find(dialog, "btnSel");
+        const engine::Node* tick = engine::ui::Widget::find(button, "gou");
+        const engine::Rect caption = engine::ui::Widget::find(button, "ButTxt")->getBoundingBox();
+        EXPECT_GE(caption.minX(), tick->getParent()->getPositionX() + tick->getBoundingBox().maxX()) << name;
+        EXPECT_LE(caption.maxX(), button->getContentSize().width) << name;
+        dialog->removeFromParent();
+    }
+    model.setLocalLang("en");
+    model.m_mapStringRes = kept;
+}
+
 TEST_F(FriendDialogsTest, NotConnectedTheDialogOffersTheLoginAndTellsHowItWent)
 {
     connected = false;

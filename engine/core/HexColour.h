@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+/// Reads "#RRGGBB", in either case, or, with alpha allowed, "#RRGGBBAA"; a colour without alpha is opaque.
+/// Anything else is no colour.
+std::optional<Color4B> parseHexColour(std::string_view text, bool withAlpha);
+
+} // namespace engine
