@@ -4,24 +4,26 @@
 #include "GameLogic/Farm/GameView_Cloud.h"
 #include "GameLogic/Farm/GameView_Compensation.h"
 #include "GameLogic/Farm/GameView_Harvest.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/Friend.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/io/FileUtils.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "tests/shots/GuideShot.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kSeconds = 1000;
+/// The guides of the tutorial up to the farm's last one, and the one before the guide on growing plants.
+constexpr int kFarmTutorialEnd = 30, kSowGuide = 27;
 
 /// A farm in every stage: empty plots, sprouts, growing plants, ripe ones with fruit, and a plot still closed.
 void fillFarm(const std::string& owner)
@@ -38,6 +40,26 @@ void fillFarm(const std::string& owner)
         }
         farm->plants.push_back(std::make_shared<Plant>(Plant{n, phases[n - 1], left[n - 1], 4, 0}));
     }
+}
+
+/// A player at the farm's second guide: the first plot just sown, the others empty.
+void firstPlotSown()
+{
+    constexpr int kCarrot = 1, kOpenPlots = 4;
+    FarmData* farm = GameData::getInstance()->getFarmData();
+    farm->plants.clear();
+    farm->plants.push_back(std::make_shared<Plant>(Plant{kCarrot, Plant::kGrowing, 600 * kSeconds, 0, 0}));
+    for (int n = 2; n <= FarmData::kPlots; ++n)
+        farm->plants.push_back(n <= kOpenPlots ? std::make_shared<Plant>(Plant{n, Plant::kEmpty, -1, 0, 0}) : nullptr);
+}
+
+/// The tutorial's guides up to `last` seen, as the player's data records them.
+void guidesSeen(int last)
+{
+    for (int id = 1; id <= last; ++id)
+        GameData::getInstance()->setGuideIndex(id);
+    if (GuideScene* overlay = GuideScene::getInstance())
+        overlay->overWriteData("");
 }
 
 /// Requests wait for an answer that never comes, as while the back-end is busy.
@@ -69,9 +91,14 @@ void addFriend()
     friends.push_back(bram);
 }
 
-/// The farm alone on a scene of the window's shape, as the root layer would hold it.
-FarmScene* showFarm(test::GameHarness& game, const std::string& owner = "")
+/// The farm opened as the map opens it, in the app's root layer at the screen's design size, for a player with some
+/// water, sun and diamonds who has been through its tutorial (or through the guides up to `seen`), its plots as
+/// `fill` has them.
+FarmScene* showFarm(test::GameHarness& game, const std::string& owner = "", int seen = kFarmTutorialEnd,
+                    void (*fill)(const std::string&) = fillFarm)
 {
+    shots::waitForStartUp(game);
+    guidesSeen(seen);
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
     auto model = engine::make<Abs_MGF_GameModel>();
     model->loadGameCfg(0, 0);
@@ -81,16 +108,13 @@ FarmScene* showFarm(test::GameHarness& game, const std::string& owner = "")
     user->water = 35;
     user->sun = 120;
     user->money = 48;
-    fillFarm(owner);
+    fill(owner);
     holdRequests();
-    engine::Director& director = engine::Director::instance();
-    Abs_MGF_UI_View::m_csVisibleArea = director.getVisibleSize();
-    engine::Scene* scene = engine::Scene::create();
-    auto* farm = dynamic_cast<FarmScene*>(FarmScene::createMe(""));
-    farm->setPosition(director.getVisibleOrigin());
-    scene->addChild(farm);
-    director.replaceScene(scene);
+    MGF_App::getInstance()->jumpView("FarmScene", "", 0);
     game.step();
+    auto* farm = dynamic_cast<FarmScene*>(MGF_Mgr_DynamicView::getViewWithViewType("FarmScene"));
+    if (!farm)
+        throw std::runtime_error("the farm did not open");
     return farm;
 }
 
@@ -163,10 +187,10 @@ const shots::Registration compensation{"Compensation", [](test::GameHarness& gam
 
 namespace {
 
+// Just after the first sowing the farm goes on with its guide on growing plants.
 const shots::Registration sowGuide{"FarmGuide", [](test::GameHarness& game) {
-                                       FarmScene* farm = showFarm(game);
-                                       game.wait(1);
-                                       shots::showGuide(game, farm, 28, GUIDE_OBJ_FARM);
+                                       showFarm(game, "", kSowGuide, [](const std::string&) { firstPlotSown(); });
+                                       game.wait(3);
                                    }};
 
 } // namespace

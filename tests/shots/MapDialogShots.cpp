@@ -1,76 +1,49 @@
 #include "GameLogic/MapScene/GameView_BossLevel.h"
 #include "GameLogic/MapScene/GameView_LevelInfo.h"
 #include "GameLogic/MapScene/GameView_RoadBlock.h"
-#include "GameLogic/MapScene/GameView_RoadBlockPop.h"
 #include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Player/Friend.h"
 #include "GameLogic/Player/FriendData.h"
 #include "GameLogic/Player/GameData.h"
-#include "GameLogic/Player/ScenePointList.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Storage/MGF_IO.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "engine/core/Clock.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "tests/shots/MapShot.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
-constexpr int kGate = 10;
+// Points of the shipped map: its first boss and its first road block.
 constexpr int kBoss = 5;
+constexpr int kGate = 14;
 
-/// Twelve points up the map: a boss at the fifth, a road block at the tenth.
-std::vector<ScenePoint> points()
-{
-    std::vector<ScenePoint> list;
-    for (int id = 1; id <= 12; ++id) {
-        ScenePoint point;
-        point.id = id;
-        point.levelNumber = id < kGate ? id : id - 1;
-        point.x = id % 2 ? 360 : 600;
-        point.y = 200 + 170 * static_cast<float>(id - 1);
-        point.type = id == kGate ? -1 : (id == kBoss ? 1 : 0);
-        point.blockMinutes = 24 * 60;
-        list.push_back(point);
-    }
-    return list;
-}
-
-/// The player stands at `current`, with stars on the levels behind, lives, beans and a few boosters.
-void standAt(int current)
-{
-    GameData* data = GameData::getInstance();
-    data->startGameNum = 1;
-    UserData* user = data->GetUserData();
-    user->checkPoints.clear();
-    user->lives = 4;
-    user->bean = 1450;
-    user->money = 20;
-    for (int id = 1; id <= current; ++id) {
-        auto record = data->createNewCheckpoint(id, 1000 * id, id < current ? 1 + id % 3 : 0, id < current);
-        if (record)
-            user->checkPoints.push_back(record);
-    }
-    data->AddTool(1, 2);
-    data->AddTool(3, 1);
-}
-
-/// The map behind the dialog, as the player left it.
-void toMap(test::GameHarness& game, int current)
+/// The map behind the dialog, as the player left it, with the player at `current`, a few boosters in stock and
+/// `prepare` done.
+void toMap(test::GameHarness& game, int current, const std::function<void()>& prepare = {})
 {
     game.wait(GameView_MainMenu::kStartAnswerTimeout + 3);
-    for (const char* sheet : {"map.plist", "board.plist", "tools.plist"})
+    for (const char* sheet : {"board.plist", "tools.plist"})
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-    ScenePointList::instance().assign(points());
     // The levels' goals come from the level database, which an installed game keeps with its settings.
     std::filesystem::copy_file(test::buildFolder() / "res" / "map.db", MGF_IO::file_get_cfgPath("map.db"),
                                std::filesystem::copy_options::overwrite_existing);
-    standAt(current);
-    MGF_App::getInstance()->jumpView("MapScene", "", 0);
+    shots::shippedMap(game, current, [&] {
+        GameData* data = GameData::getInstance();
+        data->AddTool(1, 2);
+        data->AddTool(3, 1);
+        if (prepare)
+            prepare();
+    });
     game.wait(3);
 }
 
@@ -116,19 +89,25 @@ const shots::Registration friends{"LevelStartFriends", [](test::GameHarness& gam
                                   }};
 const shots::Registration bossStart{"LevelStartBoss", [](test::GameHarness& game) {
                                         toMap(game, 8);
-                                        open(GameView_LevelInfo::createMe("5,1"));
+                                        open(GameView_LevelInfo::createMe(std::to_string(kBoss) + ",1"));
                                     }};
 const shots::Registration bossChoice{"BossChoice", [](test::GameHarness& game) {
                                          toMap(game, 8);
-                                         open(GameView_BossLevel::createMe("5_1"));
+                                         open(GameView_BossLevel::createMe(std::to_string(kBoss) + "_1"));
                                      }};
 const shots::Registration roadBlock{"RoadBlock", [](test::GameHarness& game) {
                                         toMap(game, kGate);
                                         open(GameView_RoadBlock::createMe(std::to_string(kGate)));
                                     }};
-const shots::Registration roadBlockOpen{"RoadBlockOpen", [](test::GameHarness& game) {
-                                            toMap(game, kGate);
-                                            open(GameView_RoadBlockPop::createMe(std::to_string(kGate)));
-                                        }};
+// The gate's wait is over: the map offers the way on as it opens.
+const shots::Registration roadBlockOpen{
+    "RoadBlockOpen", [](test::GameHarness& game) {
+        toMap(game, kGate, [] {
+            GameData::getInstance()->getCheckpointFromUserData(kGate)->block->unlockTime =
+                static_cast<int>(engine::clock::seconds()) - 1;
+        });
+        if (!MGF_Mgr_DynamicView::getViewWithViewType("GameView_RoadBlockPop"))
+            throw std::runtime_error("the map did not offer the open gate");
+    }};
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "GameLogic/App/GameLogic.h"
 #include "GameLogic/Board/BoardHost.h"
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Guide/GuideScene.h"
@@ -5,6 +6,7 @@
 #include "GameLogic/Play/GameView_Play.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
 #include "GameLogic/Player/CheckPoint.h"
+#include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/Tool.h"
 #include "MGF/App/I_MGF_GameLogic.h"
@@ -20,6 +22,7 @@
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -28,6 +31,10 @@ namespace {
 
 /// Where start-up puts the tutorial overlay in the root layer.
 constexpr int kGuideZOrder = 16;
+/// Long enough for the goals popup of a level to have come and gone.
+constexpr float kGoalsGone = 3.5f;
+/// The first level of the shipped map that no guide is bound to.
+constexpr int kPlainLevel = 10;
 
 /// Opens the play screen on a level straight away, as the map would.
 class PlayLogic : public I_MGF_GameLogic
@@ -83,13 +90,31 @@ std::string firstBossLevel()
     throw std::runtime_error("map.db holds no boss level");
 }
 
-/// The play screen on level 2 (or another), by default settled with its goals popup out of the way.
-void startLevel(test::GameHarness& game, float seconds = 1.5f, const std::string& level = "2")
+/// The player has come as far as the first level that no guide is bound to, or as far as `level` beyond it, and
+/// plays `level`: a guide shows only on the furthest level reached.
+void reach(const std::string& level)
 {
-    stockBoosters();
-    installLevels();
+    GameLogic logic;
+    logic.loadLevelXml("farm_map.xml");
+    ConfigData::getInstance()->initConfig();
+    GameData* data = GameData::getInstance();
+    auto& records = data->GetUserData()->checkPoints;
+    records.clear();
+    const int current = std::max(std::stoi(level), kPlainLevel);
+    for (int id = 1; id <= current; ++id)
+        if (auto record = data->createNewCheckpoint(id, 1000 * id, id < current ? 2 : 0, id < current))
+            records.push_back(std::move(record));
+}
+
+/// The play screen on the player's furthest level (or another), by default settled with its goals popup gone.
+void startLevel(test::GameHarness& game, float seconds = kGoalsGone,
+                const std::string& level = std::to_string(kPlainLevel))
+{
     // What the start-up would have loaded.
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+    reach(level);
+    stockBoosters();
+    installLevels();
     for (const char* sheet : {"common.plist", "map.plist", "board.plist", "pieces.plist", "tools.plist"})
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     for (const auto& entry : std::filesystem::directory_iterator(test::buildFolder() / "res" / "play_ani.bundle")) {
@@ -113,7 +138,7 @@ void startLevel(test::GameHarness& game, float seconds = 1.5f, const std::string
 /// The play screen on the first boss level, settled; its boss bar, which a boss level always has.
 GameWidget_ChessboardBar_boss& startBossLevel(test::GameHarness& game)
 {
-    startLevel(game, 3.5f, firstBossLevel());
+    startLevel(game, kGoalsGone, firstBossLevel());
     auto* view = dynamic_cast<GameView_Play*>(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"));
     auto* bar = view ? dynamic_cast<GameWidget_ChessboardBar_boss*>(view->getBar()) : nullptr;
     if (!bar)
@@ -135,7 +160,7 @@ void dialog(const char* name, const char* parameter)
 
 const shots::Registration play{"Play", [](test::GameHarness& game) { startLevel(game); }};
 const shots::Registration fewMoves{"PlayFewMoves", [](test::GameHarness& game) {
-                                       startLevel(game, 3.5f);
+                                       startLevel(game, kGoalsGone);
                                        // Half way to the goals with few moves left: a star lit, the count glowing.
                                        auto* view = dynamic_cast<GameView_Play*>(
                                            MGF_Mgr_DynamicView::getViewWithViewType("GameView_Play"));
@@ -202,7 +227,7 @@ const shots::Registration bossNoMoves{"PlayBossNoMoves", [](test::GameHarness& g
                                           dialog("BuyMovesLayer", "1");
                                       }};
 const shots::Registration selector{"PlaySelector", [](test::GameHarness& game) {
-                                       startLevel(game, 3.5f);
+                                       startLevel(game, kGoalsGone);
                                        MGF_App::getInstance()->postNotify("notify_chessboard_propchose_show_yes_no",
                                                                           "1_1", true);
                                    }};
@@ -211,7 +236,7 @@ const shots::Registration selector{"PlaySelector", [](test::GameHarness& game) {
 const shots::Registration levelGuide{
     "PlayGuide", [](test::GameHarness& game) {
         constexpr int kLevel = 22;
-        startLevel(game, 3.5f, "22");
+        startLevel(game, kGoalsGone, "22");
         auto& levels = GameData::getInstance()->GetUserData()->checkPoints;
         levels.clear();
         for (int id = 1; id <= kLevel; ++id) {

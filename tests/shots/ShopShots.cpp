@@ -1,44 +1,28 @@
+#include "GameLogic/MapScene/GameView_LevelInfo.h"
+#include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/Player/CheckPoint.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
-#include "GameLogic/Player/ScenePointList.h"
 #include "GameLogic/Player/UserData.h"
-#include "MGF/App/I_MGF_GameLogic.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
-#include "MGF/View/Abs_MGF_UI_View.h"
 #include "MGF/View/MGF_GameLayer.h"
-#include "engine/io/FileUtils.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "engine/core/Locale.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "tests/shots/MapShot.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
-#include "tests/support/Paths.h"
 
-#include <memory>
+#include <string>
 
 namespace {
 
-/// The map behind the shop, as the player meets it.
-class MapBehind : public I_MGF_GameLogic
-{
-public:
-    void onPause() override {}
-    void onResume() override {}
-    void onMsg(MGF_Message*) override {}
-    void doRun(float) override {}
-    void doPayResult(MGF_Message*) override {}
-    std::string getFristViewName() const override { return "MapScene"; }
-    std::string getFristViewParameters() const override { return ""; }
-};
+constexpr int kCurrent = 12;
 
-/// A player on the twelfth point of a short straight map, with some of everything.
+/// A player on the twelfth point of the shipped map, with some of everything.
 void player(bool paidBefore)
 {
-    constexpr int kPoints = 20, kCurrent = 12;
-    std::vector<ScenePoint> points;
-    for (int id = 1; id <= kPoints; ++id)
-        points.push_back(ScenePoint{.id = id, .x = 420, .y = 140.f * static_cast<float>(id), .levelNumber = id});
-    ScenePointList::instance().assign(points);
     GameData& data = *GameData::getInstance();
     UserData& user = *data.GetUserData();
     user.checkPoints.clear();
@@ -54,39 +38,58 @@ void player(bool paidBefore)
     data.firstBuyShown = true;
 }
 
-/// The edition that sells in baht, as a Thai speaker sees it.
+/// An edition of the game: its sales channel and the language of the device it runs on.
 struct Edition
 {
     int channel = 0;
-    /// Null keeps the language of the shots.
+    /// The device's language and country; null keeps those of the shots.
     const char* language = nullptr;
+    const char* country = nullptr;
 };
+
+/// The shipped map with the player on it, as the shop's dialogs open over it.
+void toMap(test::GameHarness& game, bool paidBefore = false, Edition edition = {})
+{
+    // The game speaks the device's language from its start.
+    if (edition.language)
+        engine::locale::set(edition.language, edition.country);
+    shots::shippedMap(game, kCurrent, [&] {
+        MGF_App::getInstance()->m_pModel->m_nNetChannelID = edition.channel;
+        ConfigData::getInstance()->initConfig();
+        GameData::getInstance()->test_ResetUserData();
+        GameData::getInstance()->loadShopXml("sale_shop.xml");
+        player(paidBefore);
+        shots::guidesSeenBefore(kCurrent);
+        GameData::getInstance()->initShopGoods();
+    });
+    for (const char* sheet : {"common.plist", "ui1.plist", "shop.plist", "tools.plist"})
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    MGF_App* app = MGF_App::getInstance();
+    app->sound_setOn(false);
+    app->effect_setOn(false);
+    game.wait(1);
+}
 
 void openOverMap(test::GameHarness& game, const char* view, const char* parameter, bool paidBefore = false,
                  Edition edition = {})
 {
-    engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-    for (const char* sheet : {"common.plist", "map.plist", "ui.plist", "ui1.plist", "shop.plist", "tools.plist"})
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-    MGF_App::releaseInstance();
-    MGF_App* app = MGF_App::getInstance();
-    app->sound_setOn(false);
-    app->effect_setOn(false);
-    const auto model = engine::make<Abs_MGF_GameModel>();
-    model->loadGameCfg(0, 0);
-    model->m_nNetChannelID = edition.channel;
-    if (edition.language)
-        model->setLocalLang(edition.language);
-    app->setModel(model.get());
-    ConfigData::getInstance()->initConfig();
-    GameData::getInstance()->test_ResetUserData();
-    GameData::getInstance()->loadShopXml("sale_shop.xml");
-    player(paidBefore);
-    GameData::getInstance()->initShopGoods();
-    app->startWithLogic(new MapBehind);
-    game.step();
-    app->m_pRootLayer->addDialogWithViewClass(view, parameter, 0);
+    toMap(game, paidBefore, edition);
+    // As the top bar and the map's buttons open them: on the map.
+    MapScene::getInstace()->addChild(MGF_Mgr_DynamicView::createView(view, parameter), 1);
 }
+
+/// A dialog that the level-start dialog opens beside itself: a booster's shop, or what it sold.
+void openBesideLevelStart(test::GameHarness& game, const char* view, const char* parameter)
+{
+    toMap(game);
+    MapScene* map = MapScene::getInstace();
+    map->addChild(GameView_LevelInfo::createMe(std::to_string(kCurrent) + ",0"), 1);
+    game.wait(1);
+    map->addChild(MGF_Mgr_DynamicView::createView(view, parameter), 1);
+}
+
+/// The edition that sells in baht, as a Thai speaker sees it.
+constexpr Edition kBaht{100, "th", "TH"};
 
 const shots::Registration beans{"ShopBeans",
                                 [](test::GameHarness& game) { openOverMap(game, "GameView_Market", "0"); }};
@@ -94,24 +97,30 @@ const shots::Registration diamonds{"ShopDiamonds",
                                    [](test::GameHarness& game) { openOverMap(game, "GameView_Market", "1", true); }};
 const shots::Registration someDiamonds{
     "ShopThreeDiamondPacks", [](test::GameHarness& game) { openOverMap(game, "GameView_Market", "2", true); }};
-const shots::Registration payChoice{"ShopPayChoice",
-                                    [](test::GameHarness& game) { openOverMap(game, "GameView_PayChoose", "0,3"); }};
+// Thai players choose how to pay for a pack of diamonds in the market.
+const shots::Registration payChoice{"ShopPayChoice", [](test::GameHarness& game) {
+                                        openOverMap(game, "GameView_Market", "1", true, kBaht);
+                                        game.wait(1);
+                                        MGF_App::getInstance()->m_pRootLayer->addContentView("GameView_PayChoose",
+                                                                                             "0,3", 0);
+                                    }};
 const shots::Registration firstBuy{"ShopFirstPurchase",
                                    [](test::GameHarness& game) { openOverMap(game, "GameView_FirstBuy_Velmora", ""); }};
 const shots::Registration firstBuyBaht{"ShopFirstPurchaseBaht", [](test::GameHarness& game) {
-                                           openOverMap(game, "GameView_FirstBuy_Velmora", "", false, {100, "th"});
+                                           openOverMap(game, "GameView_FirstBuy_Velmora", "", false, kBaht);
                                        }};
 const shots::Registration discounts{"ShopDiscounts",
                                     [](test::GameHarness& game) { openOverMap(game, "GameView_CoolPrice", "", true); }};
 const shots::Registration lives{"ShopLives",
                                 [](test::GameHarness& game) { openOverMap(game, "GameView_BuyLifes", ""); }};
-const shots::Registration booster{"ShopBooster",
-                                  [](test::GameHarness& game) { openOverMap(game, "GameView_BuyTools", "5"); }};
-const shots::Registration boosterWait{
-    "ShopBoosterCountdown", [](test::GameHarness& game) { openOverMap(game, "GameView_BuyTools", "1,2,5400"); }};
+const shots::Registration booster{
+    "ShopBooster", [](test::GameHarness& game) { openBesideLevelStart(game, "GameView_BuyTools", "5"); }};
+const shots::Registration boosterWait{"ShopBoosterCountdown", [](test::GameHarness& game) {
+                                          openBesideLevelStart(game, "GameView_BuyTools", "1,2,5400");
+                                      }};
 const shots::Registration boughtLives{"ShopBoughtLives",
                                       [](test::GameHarness& game) { openOverMap(game, "GameView_BuySuccess", "-1"); }};
-const shots::Registration boughtBooster{"ShopBoughtBooster",
-                                        [](test::GameHarness& game) { openOverMap(game, "GameView_BuySuccess", "5"); }};
+const shots::Registration boughtBooster{
+    "ShopBoughtBooster", [](test::GameHarness& game) { openBesideLevelStart(game, "GameView_BuySuccess", "5"); }};
 
 } // namespace

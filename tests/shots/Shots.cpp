@@ -2,17 +2,20 @@
 
 #include "tests/shots/Shots.h"
 
+#include "GameLogic/Guide/GuideScene.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/shots/TextFit.h"
 #include "tests/support/GameHarness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace shots {
 
@@ -25,6 +28,13 @@ std::vector<Shot>& registered()
 Registration::Registration(std::string name, std::function<void(test::GameHarness&)> show)
 {
     registered().push_back({std::move(name), std::move(show)});
+}
+
+void waitForStartUp(test::GameHarness& game)
+{
+    constexpr int kMostFrames = 600;
+    for (int frame = 0; frame < kMostFrames && !GuideScene::getInstance(); ++frame)
+        game.step();
 }
 
 } // namespace shots
@@ -97,6 +107,18 @@ bool take(const shots::Shot& shot, const Orientation& orientation, const std::fi
     return textsFit(shot, orientation) && clean;
 }
 
+bool isWanted(const std::string& name, const std::string& beginnings)
+{
+    std::size_t from = 0;
+    do {
+        const std::size_t comma = std::min(beginnings.find(',', from), beginnings.size());
+        if (name.starts_with(std::string_view(beginnings).substr(from, comma - from)))
+            return true;
+        from = comma + 1;
+    } while (from <= beginnings.size());
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,12 +130,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Cannot make %s: %s\n", folder.c_str(), error.message().c_str());
         return 1;
     }
-    // A second argument takes only the shots whose names begin with it.
+    // A second argument takes only the shots whose names begin with one of its comma-separated beginnings.
     const std::string only = argc > 2 ? argv[2] : "";
     bool allTaken = true;
     for (const Orientation& orientation : kOrientations)
         for (const shots::Shot& shot : shots::registered())
-            if (shot.name.starts_with(only))
+            if (isWanted(shot.name, only))
                 allTaken = take(shot, orientation, folder) && allTaken;
     return allTaken ? 0 : 1;
 }

@@ -18,6 +18,10 @@ struct Shot
     std::function<void(test::GameHarness&)> show;
 };
 
+/// Runs frames until the game has started as a player's does: the player's data read (a new player's, in a shot's
+/// empty data folder) and the tutorial's overlay made. Until then the player data is what the last shot left.
+void waitForStartUp(test::GameHarness& game);
+
 /// Every registered shot, in the order of registration.
 std::vector<Shot>& registered();
 

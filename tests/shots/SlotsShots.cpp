@@ -4,58 +4,45 @@
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"
-#include "engine/io/FileUtils.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+#include "tests/shots/MapShot.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
-#include "tests/support/Paths.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
 /// The lever's reels have stopped and the prize has come up.
 constexpr float kSpinShown = 7;
 
-/// The slot machine over a plain scene for a player at that level, with the shipped rules, after `prepare`.
+/// The slot machine as a player at that level opens it, from its button on the map, with the shipped rules, after
+/// `prepare`.
 GameView_Lottery* openSlots(test::GameHarness& game, int level = 20,
                             const std::function<void(GameModel_Lottery&)>& prepare = {})
 {
-    engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-    for (const char* sheet : {"common.plist", "map.plist", "tools.plist"})
+    GameModel& model = shots::shippedMap(game, level);
+    for (const char* sheet : {"common.plist", "tools.plist"})
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     MGF_App* app = MGF_App::getInstance();
     app->sound_setOn(false);
     app->effect_setOn(false);
-    auto model = engine::make<GameModel>();
-    model->loadGameCfg(0, 0);
-    model->onLoadGameRecord();
-    app->m_pModel = model;
+    model.onLoadGameRecord();
     ConfigData::getInstance()->ReadToolConfig();
-    GameData* data = GameData::getInstance();
-    UserData* user = data->GetUserData();
+    UserData* user = GameData::getInstance()->GetUserData();
     user->bean = 2475;
     user->money = 36;
-    user->checkPoints.clear();
-    for (int id = 1; id <= level; ++id) {
-        auto record = std::make_shared<CheckPoint>();
-        record->id = id;
-        record->pass = id < level;
-        user->checkPoints.push_back(record);
-    }
     MGF_Helper::rndSeed(7);
     if (prepare)
-        prepare(model->m_lottery);
-    engine::Director& director = engine::Director::instance();
-    Abs_MGF_UI_View::m_csVisibleArea = director.getVisibleSize();
-    engine::Scene* scene = engine::Scene::create();
-    auto* view = static_cast<GameView_Lottery*>(GameView_Lottery::createMe(""));
-    view->setPosition(director.getVisibleOrigin());
-    scene->addChild(view);
-    director.replaceScene(scene);
+        prepare(model.m_lottery);
+    game.wait(1);
+    game.tap("LotteryButton");
     game.wait(0.5f);
+    auto* view = dynamic_cast<GameView_Lottery*>(MGF_Mgr_DynamicView::getViewWithViewType("GameView_Lottery"));
+    if (!view)
+        throw std::runtime_error("the slot machine did not open from the map");
     return view;
 }
 

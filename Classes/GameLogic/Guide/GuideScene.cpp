@@ -39,11 +39,15 @@ Abs_MGF_UI_View* GuideScene::createMe(const std::string& param)
     return MGF_Mgr_DynamicView::make<GuideScene>(param, "GuideScene");
 }
 
+// The player data outlives the overlay (a host may start the game again in the same process): a guide running as
+// its overlay goes ends with it, or the next run's screens would wait on a guide nobody shows (a farm, for one,
+// leaves its plots to a running guide and would stand empty).
 GuideScene::~GuideScene()
 {
     if (s_pInstance == this) {
         s_pInstance = nullptr;
         GuideRoad::install({});
+        data().inGuide = false;
     }
 }
 

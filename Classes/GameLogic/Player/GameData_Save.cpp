@@ -261,4 +261,6 @@ void GameData::initUserData()
     user.checkPoints.back()->id = 1;
     user.tools.clear();
     addMissingTools();
+    // A new player has seen no guide, whatever the one before had seen in this run.
+    guideIndex.clear();
 }

@@ -31,6 +31,9 @@ constexpr float kAmountShare = 0.55f;
 constexpr float kPackPriceShare = 0.55f;
 constexpr float kButtonPriceShare = 0.6f;
 constexpr float kOfferPriceShare = 0.65f;
+// How wide a tag's word may be on the sale tag (right of its hole) and on the rosette's band, in the pictures' units.
+constexpr float kSaleTagRoom = 150;
+constexpr float kRosetteRoom = 150;
 // The picture of an offer, and how large each kind is drawn.
 constexpr engine::Vec2 kIconAt{100, 40};
 constexpr float kLifeIconScale = 0.6f;
@@ -43,6 +46,15 @@ void colourText(engine::ui::Widget* widget, engine::Color4B colour)
 {
     if (auto* label = dynamic_cast<engine::ui::Text*>(widget))
         label->setTextColor(colour);
+}
+
+// The tags' words are the player's language on pictures without words, as wide as the pictures leave room for.
+void translateTags(const engine::Node* widget)
+{
+    ShopUi::translate(widget, "saleText", "dlg_market", "tag_sale");
+    ShopUi::fitWidth(widget, "saleText", kSaleTagRoom);
+    ShopUi::translate(widget, "bestText", "dlg_market", "tag_best");
+    ShopUi::fitWidth(widget, "bestText", kRosetteRoom);
 }
 
 } // namespace
@@ -61,9 +73,10 @@ void Bean_Node::initNode(engine::ui::Widget* widget, int index)
         return;
     ShopUi::setText(widget, "price", MGF_Helper::string_itoa(pack->beans));
     ShopUi::translate(widget, "unit", "dlg_market", "unit_beans");
+    translateTags(widget);
     engine::ui::Widget* button = ShopUi::child(widget, "btnBuy");
     fillButton(button, pack->salePrice, pack->listPrice);
-    if (ShopUi::isCompactLanguage()) {
+    if (ShopUi::isCompactPackLanguage()) {
         ShopUi::shrink(widget, "price", kAmountShare);
         ShopUi::shrink(m_pPanel, "curprice", kPackPriceShare);
         ShopUi::shrink(button, "price", kButtonPriceShare, true);

@@ -27,6 +27,8 @@ constexpr float kOpenDelay = 0.1f;
 constexpr int kPopularPack = 1;
 constexpr int kBestValuePack = 4;
 constexpr float kAmountShare = 0.55f;
+/// How wide a rosette's word may be on its band, in the picture's units.
+constexpr float kRosetteRoom = 150;
 constexpr float kPriceShare = 0.65f;
 constexpr float kOfferTextScale = 0.8f;
 constexpr engine::Color4B kOldAmountColour{15, 35, 85, 255};
@@ -55,7 +57,7 @@ void Diamond_Node::initNode(engine::ui::Widget* widget, int index)
     bindBuy(button);
     ShopUi::translate(widget, "unit", "dlg_market", "unit_diamonds");
     showMarks(index);
-    if (ShopUi::isCompactLanguage()) {
+    if (ShopUi::isCompactPackLanguage()) {
         ShopUi::shrink(widget, "price", kAmountShare, true);
         ShopUi::shrink(button, "curprice", kPriceShare, true);
     }
@@ -72,6 +74,11 @@ void Diamond_Node::showMarks(int index)
         return;
     ShopUi::show(marks, "popular", index == kPopularPack);
     ShopUi::show(marks, "gread", index == kBestValuePack);
+    // The rosettes' words are the player's language, on pictures without words.
+    ShopUi::translate(marks, "popularText", "dlg_market", "tag_top");
+    ShopUi::fitWidth(marks, "popularText", kRosetteRoom);
+    ShopUi::translate(marks, "bestText", "dlg_market", "tag_best");
+    ShopUi::fitWidth(marks, "bestText", kRosetteRoom);
 }
 
 void Diamond_Node::initCoolPriceData(const ShopGoodsConfig& goods, int discount)

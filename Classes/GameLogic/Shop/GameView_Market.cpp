@@ -15,9 +15,6 @@ constexpr const char* kLayout = "Market.json";
 constexpr const char* kPanel = "TabPanel";
 constexpr const char* kSelectTab = "game_notice_select_tab";
 constexpr const char* kFirstBuy = "GameView_FirstBuy_Velmora";
-// A tab label wider than half its button gets smaller and sits a little higher.
-constexpr float kNarrowLabelScale = 0.4f;
-constexpr float kNarrowLabelLift = 10;
 
 } // namespace
 
@@ -79,17 +76,17 @@ void GameView_Market::fitTabLabels()
     const float width = label->getContentSize().width * label->getScaleX();
     const float room = m_pBtnBeanLight->getContentSize().width * m_pBtnBeanLight->getScaleX() * 0.5f;
     engine::log("%f,%f", width, room);
-    if (width <= room)
+    if (width <= room || width <= 0)
         return;
+    // A caption wider than half its tab is set just as wide, beside the tab's picture. (A fixed small scale left
+    // the longer words too small to read.)
     const std::pair<engine::ui::Widget*, const char*> labels[] = {{m_pBtnBeanLight, "ButTxt1"},
                                                                   {m_pBtnBeanDark, "ButTxt2"},
                                                                   {m_pBtnDiamondDark, "ButTxt"},
                                                                   {m_pBtnDiamondLight, "ButTxt"}};
     for (const auto& [button, name] : labels) {
-        if (engine::ui::Widget* text = ShopUi::child(button, name)) {
-            text->setScale(kNarrowLabelScale);
-            text->setPositionY(text->getPositionY() + kNarrowLabelLift);
-        }
+        if (engine::ui::Widget* text = ShopUi::child(button, name))
+            text->setScale(text->getScaleX() * room / width);
     }
 }
 

@@ -57,6 +57,16 @@ void ShopUi::shrink(const engine::Node* root, const std::string& name, float fac
         widget->setScale((fromVertical ? widget->getScaleY() : widget->getScaleX()) * factor);
 }
 
+void ShopUi::fitWidth(const engine::Node* root, const std::string& name, float width)
+{
+    engine::ui::Widget* widget = child(root, name);
+    if (!widget)
+        return;
+    const float shown = widget->getContentSize().width * widget->getScaleX();
+    if (shown > width && shown > 0)
+        widget->setScale(widget->getScaleX() * width / shown);
+}
+
 void ShopUi::onTap(engine::ui::Widget* button, std::function<void()> action)
 {
     if (!button)

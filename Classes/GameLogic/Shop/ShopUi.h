@@ -21,6 +21,10 @@ public:
     /// The languages whose words are drawn smaller in the packs and offers, so that they fit.
     static bool isCompactLanguage(const std::string& code);
     static bool isCompactLanguage() { return isCompactLanguage(language()); }
+    /// Whether the packs of the market draw their amounts and prices smaller than the layout: in every compact
+    /// language, and in Thai, whose figures are drawn in the same face and at the layout's size stand over the
+    /// words below them and off their buttons.
+    static bool isCompactPackLanguage() { return isCompactLanguage() || language() == "th"; }
 
     static engine::ui::Widget* child(const engine::Node* root, const std::string& name)
     {
@@ -33,6 +37,8 @@ public:
     static void show(const engine::Node* root, const std::string& name, bool visible);
     /// Sets both of the widget's scales to `factor` times its horizontal one, or its vertical one with `fromVertical`.
     static void shrink(const engine::Node* root, const std::string& name, float factor, bool fromVertical = false);
+    /// Sets the named text smaller, when it is wider than `width` in its parent's units, so that it is that wide.
+    static void fitWidth(const engine::Node* root, const std::string& name, float width);
 
     /// Runs `action` when a touch that began on the button ends on it, after the shared press feedback.
     static void onTap(engine::ui::Widget* button, std::function<void()> action);

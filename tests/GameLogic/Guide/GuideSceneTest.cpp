@@ -333,6 +333,17 @@ TEST_F(GuideSceneTest, AGuideEndsUnfinishedWhenItsScreenLeaves)
     EXPECT_THAT(data().getGuideIndex(), IsEmpty());
 }
 
+TEST_F(GuideSceneTest, AGuideRunningAsItsOverlayGoesEndsWithIt)
+{
+    useTable(kTable);
+    ASSERT_TRUE(GuideScene::showGuideScene(target.get(), 2, GUIDE_OBJ_MAP));
+    overlay->removeFromParent();
+    overlay = nullptr;
+    advance(1.f / 60);
+    EXPECT_EQ(GuideScene::getInstance(), nullptr);
+    EXPECT_FALSE(data().inGuide) << "a game started again would wait on a guide nobody shows";
+}
+
 TEST_F(GuideSceneTest, APictureStandsBesideItsTargetOrInTheMiddle)
 {
     useTable(kTable);

@@ -194,5 +194,14 @@ TEST_F(SaveTest, ADamagedOrForeignFileGivesANewPlayer)
     }
 }
 
+TEST_F(SaveTest, ANewPlayerInPlaceOfADamagedSaveHasSeenNoGuide)
+{
+    data().loadLocalUserData();
+    data().setGuideIndex(5);
+    folder.write(GameData::kSaveFile, "ver:1");
+    data().loadLocalUserData();
+    EXPECT_TRUE(data().getGuideIndex().empty()) << "the tutorial would skip what the last player had seen";
+}
+
 } // namespace
 } // namespace test

@@ -4,7 +4,12 @@
 #include "GameLogic/Shop/GameView_BuyDiamond_More.h"
 #include "GameLogic/Shop/GameView_Market.h"
 #include "engine/core/Locale.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Text.h"
 #include "tests/GameLogic/Shop/ShopFixture.h"
+
+#include <cmath>
+#include <set>
 
 namespace test {
 namespace {
@@ -244,6 +249,78 @@ TEST_F(PackTest, ACancelledTouchBuysNothing)
     events.touchBegan(0, at);
     events.touchCancelled(0, at);
     EXPECT_EQ(user().money, 30);
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+/// Where a text's letters stand on the screen.
+engine::Rect inkOf(engine::Node* root, const std::string& name)
+{
+    auto* text = dynamic_cast<engine::ui::Text*>(engine::ui::Widget::findIfPresent(root, name));
+    if (!text)
+        return {};
+    const engine::Label* label = text->getLabel();
+    return (text->nodeToWorldTransform() * label->nodeToParentTransform())
+        .applyToRect(label->getTextLayout().textBox());
+}
+
+/// How wide a text stands in its parent's units.
+float widthOf(engine::Node* root, const std::string& name)
+{
+    const engine::Node* text = engine::ui::Widget::findIfPresent(root, name);
+    return text ? text->getContentSize().width * text->getScaleX() : 0;
+}
+
+class MarketLanguageTest : public PackTest
+{
+protected:
+    ~MarketLanguageTest() override { app().m_pModel->setLocalLang("en"); }
+    std::string said(const std::string& key) { return app().m_pModel->getStringRes("dlg_market", key, ""); }
+};
+
+// The tags are pictures without words; their words, the tab's caption and the amounts follow the language and keep
+// to their places: the longest words of the ten languages among them.
+TEST_F(MarketLanguageTest, TagsCaptionsAndAmountsSpeakThePlayersLanguageAndKeepToTheirPlaces)
+{
+    data().firstPurchaseDone = true;
+    std::set<float> amountScales;
+    for (const char* language : {"en", "de", "es", "vi", "th", "ja"}) {
+        SCOPED_TRACE(language);
+        app().m_pModel->setLocalLang(language);
+        GameView_Market* market = openMarket("0");
+        engine::Node* pack = this->pack(market->getBeanPage(), "bean_5");
+        EXPECT_EQ(textOf(pack, "saleText"), said("tag_sale"));
+        EXPECT_EQ(textOf(pack, "bestText"), said("tag_best"));
+        EXPECT_LE(widthOf(pack, "saleText"), 150.5f) << "beside the tag's hole";
+        EXPECT_LE(widthOf(pack, "bestText"), 150.5f) << "on the rosette's band";
+        // The figures are drawn in one face in every language, and as large: at the layout's size they stood over
+        // the unit below them and off the button.
+        amountScales.insert(engine::ui::Widget::findIfPresent(pack, "price")->getScaleX());
+        engine::Node* button = engine::ui::Widget::findIfPresent(pack, "btnBuy");
+        const engine::Rect plate = button->getWorldBoundingBox(), price = inkOf(button, "curprice");
+        EXPECT_TRUE(plate.minX() <= price.minX() && price.maxX() <= plate.maxX() && plate.minY() <= price.minY() &&
+                    price.maxY() <= plate.maxY());
+        // The caption of a tab keeps to half of it, no smaller than it must.
+        engine::Node* tab = engine::ui::Widget::findIfPresent(market, "btnBean_light");
+        const float half = tab->getContentSize().width / 2, caption = widthOf(tab, "ButTxt1");
+        EXPECT_LE(caption, half + 0.5f);
+        EXPECT_TRUE(engine::ui::Widget::findIfPresent(tab, "ButTxt1")->getScaleX() == 1 ||
+                    std::abs(caption - half) < 0.5f)
+            << "a long caption is as wide as half its tab";
+
+        market->selectTab("2");
+        engine::Node* top = this->pack(market->getDiamondPage(), "diamond_2");
+        EXPECT_EQ(textOf(top, "popularText"), said("tag_top"));
+        EXPECT_LE(widthOf(top, "popularText"), 150.5f);
+        EXPECT_EQ(textOf(market->getDiamondPage()->getRoot(), "allText"), said("btn_more_packs"));
+        market->removeFromParent();
+        advance(0.1f);
+    }
+    EXPECT_EQ(amountScales.size(), 1u);
 }
 
 } // namespace
