@@ -6,11 +6,13 @@
 #include "desktop/PictureServer.h"
 #include "desktop/StandInHost.h"
 #include "network/BaseDefine.h"
+#include "network/TestChannel.h"
 #include "platform/HostApi.h"
 #include "platform/PlatBridge.h"
 #include "platform/PlatMsgId.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -63,6 +65,19 @@ struct StandInWorld
     }
     StandInWorld(const StandInWorld&) = delete;
     StandInWorld& operator=(const StandInWorld&) = delete;
+
+    /// The back-end's answer to an action, as the game would get it; empty when it does not answer.
+    std::string ask(const std::string& action, const std::string& body) const
+    {
+        const std::string& url = options.backendUrl;
+        const std::size_t colon = url.rfind(':');
+        const int port = std::stoi(url.substr(colon + 1, url.find('/', colon) - colon - 1));
+        httplib::Client client("127.0.0.1", port);
+        const httplib::Headers headers{{"X-Nimbra-AppId", TestChannel::kAppId},
+                                       {"X-Nimbra-APIKey", TestChannel::kApiKey}};
+        const auto reply = client.Post("/functions/" + action, headers, body, "application/json");
+        return reply ? reply->body : "";
+    }
 
     host::HostOptions options;
     std::atomic<std::int64_t> seconds{0};

@@ -28,17 +28,24 @@ bool isPicture(const fs::path& file)
     return file.extension() == ".svg" || file.extension() == ".png";
 }
 
+/// The size in points a picture is drawn at: the recipe's, else an SVG's own; a PNG is pixels at the sheet's scale.
+std::pair<double, double> pointSize(const Source& source, double scale)
+{
+    if (source.file.extension() == ".png") {
+        const Image image = readPng(source.file);
+        return {image.width / scale, image.height / scale};
+    }
+    if (source.size)
+        return *source.size;
+    const SvgSize own = svgSize(source.file);
+    return {own.width, own.height};
+}
+
 Picture render(const std::string& frame, const Source& source, double scale)
 {
     if (source.file.extension() == ".png")
         return {frame, readPng(source.file)};
-    std::pair<double, double> points;
-    if (source.size) {
-        points = *source.size;
-    } else {
-        const SvgSize own = svgSize(source.file);
-        points = {own.width, own.height};
-    }
+    const std::pair<double, double> points = pointSize(source, scale);
     const int width = std::max(1, static_cast<int>(std::lround(points.first * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(points.second * scale)));
     return {frame, renderSvg(source.file, width, height)};
@@ -89,11 +96,9 @@ void readPictures(Fields& recipe, const fs::path& folder, std::map<std::string, 
     }
 }
 
-} // namespace
-
-SheetRecipe readSheetRecipe(const fs::path& folder)
+/// The folder's options and the source of every frame, without drawing.
+std::map<std::string, Source> readRecipe(const fs::path& folder, SheetRecipe& sheet)
 {
-    SheetRecipe sheet;
     std::map<std::string, Source> sources;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
@@ -108,20 +113,38 @@ SheetRecipe readSheetRecipe(const fs::path& folder)
     }
 
     const fs::path recipeFile = folder / kRecipeFile;
-    Json recipeJson;
     if (fs::exists(recipeFile)) {
-        recipeJson = readJson(recipeFile);
+        const Json recipeJson = readJson(recipeFile);
         sheet.sources.push_back(recipeFile);
         Fields recipe(recipeJson, recipeFile.string(), "the sheet recipe");
         readOptions(recipe, sheet);
         readPictures(recipe, folder, sources);
         recipe.finish();
     }
-    for (const auto& [frame, source] : sources) {
+    return sources;
+}
+
+} // namespace
+
+SheetRecipe readSheetRecipe(const fs::path& folder)
+{
+    SheetRecipe sheet;
+    for (const auto& [frame, source] : readRecipe(folder, sheet)) {
         sheet.pictures.push_back(render(frame, source, sheet.scale));
         sheet.sources.push_back(source.file);
     }
     return sheet;
+}
+
+std::map<std::string, FrameSource> readSheetSources(const fs::path& folder)
+{
+    SheetRecipe sheet;
+    std::map<std::string, FrameSource> frames;
+    for (const auto& [frame, source] : readRecipe(folder, sheet)) {
+        const auto [width, height] = pointSize(source, sheet.scale);
+        frames[frame] = {source.file, width, height};
+    }
+    return frames;
 }
 
 } // namespace content

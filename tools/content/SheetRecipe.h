@@ -3,6 +3,8 @@
 #include "tools/content/SheetPacker.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace content {
@@ -19,5 +21,16 @@ struct SheetRecipe
 
 /// Reads a sheet folder and renders its pictures. Throws SourceError on a bad recipe or picture.
 SheetRecipe readSheetRecipe(const std::filesystem::path& folder);
+
+/// Where a frame of a sheet is drawn from, and at what size in points.
+struct FrameSource
+{
+    std::filesystem::path file;
+    double width = 0;
+    double height = 0;
+};
+
+/// Every frame a sheet folder makes, by name, read as readSheetRecipe reads it but without drawing anything.
+std::map<std::string, FrameSource> readSheetSources(const std::filesystem::path& folder);
 
 } // namespace content

@@ -266,6 +266,8 @@ private:
     int m_nSelectedX = -1;
     int m_nSelectedY = -1;
     float m_fHarvestTime = 0;
+    /// The harvest sweep is crossing the board and has not yet turned the bombs into fruit.
+    bool m_bHarvestCrossing = false;
     engine::Ptr<engine::Node> m_pSelectMarker;
     engine::Ptr<engine::Node> m_pPropArrow;
     std::vector<engine::Vec2> m_vecGoalPoints;

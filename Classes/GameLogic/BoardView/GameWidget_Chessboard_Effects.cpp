@@ -157,6 +157,7 @@ void GameWidget_Chessboard::showHarvest(bool show)
                 BoardViewHelper::retireAfterMovement(armature, true);
         }
         m_pHarvestAni = nullptr;
+        m_bHarvestCrossing = false;
         setGameOperatingMode(true);
         app->sound_play(model && model->getBossID() != 0 ? "bg_4" : "bg_2", -1);
         return;
@@ -174,9 +175,12 @@ void GameWidget_Chessboard::showHarvest(bool show)
             m_pHarvestBatch = batch;
         }
         harvest->runAction(engine::Sequence::create(engine::MoveBy::create(t, {w * float(cols + 2), 0}),
-                                                    engine::Hide::create(),
-                                                    engine::CallFunc::create([this] { BombChangeNormalFruit(); })));
+                                                    engine::Hide::create(), engine::CallFunc::create([this] {
+                                                        m_bHarvestCrossing = false;
+                                                        BombChangeNormalFruit();
+                                                    })));
         m_pHarvestAni = harvest;
+        m_bHarvestCrossing = true;
         play_ani_boardGrid(kHarvestGrid, {0, 0}, t);
     } else {
         // Without the sweep to wait for, the bombs turn at once.

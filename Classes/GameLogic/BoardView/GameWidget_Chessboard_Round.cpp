@@ -29,6 +29,8 @@ namespace {
 constexpr float kReshuffleWait = 0.3f;
 constexpr float kPolluteWait = 0.1f;
 constexpr float kBombWait = 0.1f;
+/// How often the round's result looks again whether the harvest sweep has crossed.
+constexpr float kHarvestWait = 0.05f;
 constexpr float kIntermittentLeast = 0.3f;
 constexpr int kComboZ = 4;
 constexpr float kComboStartScale = 0.2f;
@@ -173,6 +175,13 @@ void GameWidget_Chessboard::func_round_end_reslut(engine::Node*)
         // harvest display, which names the next phase itself.
         if (model->isHarvestMode() == 2 && model->getBossID() == 0)
             return;
+        // The refill asks whether the goals are met before the round's end does, so the harvest sweep mostly starts
+        // in the middle of the round: the player may move again once it has crossed and turned the bombs.
+        const engine::Node* sweep = m_pHarvestAni.get();
+        if (m_bHarvestCrossing && sweep && sweep->getParent()) {
+            setGameStatus(kPhaseRoundResult, kHarvestWait);
+            return;
+        }
         if (!model->findCanRemove())
             scheduleReshuffle();
         else

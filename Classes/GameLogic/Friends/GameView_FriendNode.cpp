@@ -53,7 +53,7 @@ bool GameView_FriendNode::init()
         line->setPositionY(kSize.height - kLineDrop);
     m_pCheckBox = addFrame("checkbox_bg.png", kBoxX, 1, true);
     m_pSelSprite = addFrame("gou.png", kBoxX, kTickScale, false);
-    m_pSendSprite = addFrame("gou_lv.png", kBoxX, kTickScale, false);
+    m_pSendSprite = addFrame("friend_sent.png", kBoxX, kTickScale, false);
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
     const float frameWidth = frame ? frame->getContentSize().width * kFrameScale : kSize.height;
     m_pPicture = GameWidget_Avatar::create(frameWidth * kPictureShare);

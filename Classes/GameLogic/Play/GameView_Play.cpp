@@ -25,8 +25,10 @@
 
 namespace {
 
-constexpr const char* kPauseFrame = "zanting.png";
-/// The pause cog is the settings picture every screen shares; here it keeps this side, so the boosters keep their row.
+/// The cog of the other screens' settings button, kept in the board's sheet under a name of its own so that it draws
+/// with the bar around it.
+constexpr const char* kPauseFrame = "pause_cog.png";
+/// Here the cog keeps this side, so the boosters keep their row.
 constexpr float kPauseSide = 110;
 constexpr const char* kMapView = "MapScene";
 constexpr int kBackgroundZ = 0;

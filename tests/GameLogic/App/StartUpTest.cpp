@@ -24,10 +24,12 @@ TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStartedAn
     for (const char* frame : {"xuxian.png", "icon_music.png", "connect_red.png", "button_pause.png", "levelhead.png",
                               "booster_shovel.png", "banana.png", "panel_wood.png"})
         EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame(frame)) << frame;
-    // The settings button's picture is in three sheets; the menu's and the map's gear is the interface's.
+    // The menu's and the map's settings gear draws with the rest of the interface, whatever an earlier game in this
+    // process loaded; the play screen's copy of it has a name of its own.
     const engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
     EXPECT_EQ(frames.getSpriteFrameByName("zanting.png")->getTexture(),
-              frames.getSpriteFrameByName("xuxian.png")->getTexture());
+              frames.getSpriteFrameByName("sun_icon.png")->getTexture());
+    EXPECT_NE(frames.getSpriteFrameByName("pause_cog.png"), nullptr);
 
     MGF_App::getInstance()->jumpView("MapScene", "", 0);
     game.wait(2);

@@ -107,9 +107,40 @@ TEST_F(GameWidget_ChessboardRulesTest, FiveMoreMovesGiveTheBoardBackAndSayHowMan
     EXPECT_EQ(hitsCounted(m_posts, "notify_chessboard_step_change"), 1);
 }
 
-TEST_F(GameWidget_ChessboardRulesTest, MeetingEveryGoalWithMovesLeftSweepsTheHarvestAndPlayGoesOn)
+/// The harvest sweep with its picture, as the game ships it, or without it: each case loads or drops the sweep's
+/// armature itself, whatever an earlier test left in the cache.
+class GameWidget_ChessboardHarvestTest : public BoardViewFixture, public testing::WithParamInterface<bool>
 {
-    // A level loaded as the game loads one, then given the board of this test: two 2s to collect.
+protected:
+    static constexpr const char* kSweepFile = "play_ani.bundle/play_fx_12.ExportJson";
+
+    GameWidget_ChessboardHarvestTest()
+        : m_searchPaths(engine::files::searchPaths()),
+          m_sweepWasLoaded(engine::ArmatureCache::instance().isFileLoaded(kSweepFile))
+    {
+        engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+        if (GetParam())
+            EXPECT_TRUE(engine::ArmatureCache::instance().addFile(kSweepFile));
+        else
+            engine::ArmatureCache::instance().removeFile(kSweepFile);
+    }
+    ~GameWidget_ChessboardHarvestTest() override
+    {
+        if (m_sweepWasLoaded)
+            engine::ArmatureCache::instance().addFile(kSweepFile);
+        else
+            engine::ArmatureCache::instance().removeFile(kSweepFile);
+        engine::files::setSearchPaths(m_searchPaths);
+    }
+
+    std::vector<std::string> m_searchPaths;
+    bool m_sweepWasLoaded;
+};
+
+TEST_P(GameWidget_ChessboardHarvestTest, MeetingEveryGoalWithMovesLeftSweepsTheHarvestAndPlayGoesOn)
+{
+    // A level loaded as the game loads one, then given the board of this test: two 2s to collect. The goals are met
+    // as the refill asks, in the middle of the round.
     ASSERT_TRUE(m_model.loadMapRow(1, {"0,5,20,30,60,90", "2,0,2", "", "", "1,0,1,2,0,1,3,0,1,4,0,1", "", "", "", ""}));
     test::drawBoard(m_model, kLockedRun);
     GameModel_ChessItemInfo& bomb = *m_model.getItemInfo(0, 0);
@@ -121,12 +152,16 @@ TEST_F(GameWidget_ChessboardRulesTest, MeetingEveryGoalWithMovesLeftSweepsTheHar
     m_player->swap(2, 2, 1);
     ASSERT_TRUE(settle());
     EXPECT_EQ(hitsCounted(m_posts, "notify_chessboard_finish_goal"), 1);
+    // The board is the player's again only once the sweep has crossed it.
     EXPECT_EQ(m_model.getItemInfo(0, 0)->m_bBomb, 0) << "the sweep turns bombs into plain fruit";
     EXPECT_EQ(m_model.getItemInfo(0, 0)->getBoomCountdown(), -1);
     EXPECT_TRUE(m_board->isPlayerOperatingMode());
     EXPECT_FALSE(levelOver());
     expectViewAgrees();
 }
+
+INSTANTIATE_TEST_SUITE_P(SweepPicture, GameWidget_ChessboardHarvestTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Shown" : "Missing"; });
 
 TEST_F(GameWidget_ChessboardRulesTest, ABoardWithNoMoveAndNoReshuffleTellsThePlayScreen)
 {

@@ -2,7 +2,9 @@
 
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
+#include "engine/animation/ArmatureCache.h"
 #include "engine/core/Clock.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 
@@ -78,6 +80,11 @@ ScreenFixture::ScreenFixture()
     for (const auto& [name, factory] : standIns())
         MGF_Mgr_DynamicView::create(name, factory);
     engine::clock::setManual(kStartTime);
+    // What a screen finds through the search paths is what its test gives it: an earlier test, or a game started
+    // before, may have left the game's content there, and the armatures read from it.
+    m_searchPaths = engine::files::searchPaths();
+    engine::files::setSearchPaths({});
+    engine::ArmatureCache::instance().clear();
     // Player data of its own, listening to this test's application, as a game starting gets.
     GameData::releaseInstance();
     GameData::getInstance()->test_ResetUserData();
@@ -110,6 +117,8 @@ ScreenFixture::~ScreenFixture()
             frames.removeSpriteFrameByName(added->name);
     }
     addedFrames().clear();
+    engine::ArmatureCache::instance().clear();
+    engine::files::setSearchPaths(m_searchPaths);
     engine::clock::useSystemClock();
 }
 

@@ -46,6 +46,8 @@ private:
     };
     /// The plain frames made so far, each with the frame it replaced (or none), put back when the test ends.
     static std::vector<AddedFrame>& addedFrames();
+    /// The search paths before the test, put back when it ends.
+    std::vector<std::string> m_searchPaths;
 };
 
 } // namespace test

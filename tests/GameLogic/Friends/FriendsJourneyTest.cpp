@@ -10,22 +10,13 @@
 #include "GameLogic/Friends/MailNode.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Player/GameData.h"
-#include "backend/Server.h"
-#include "desktop/LocalBackend.h"
-#include "desktop/PictureServer.h"
-#include "desktop/StandInHost.h"
 #include "engine/ui/Text.h"
-#include "network/BaseDefine.h"
-#include "network/TestChannel.h"
-#include "platform/HostApi.h"
-#include "platform/PlatBridge.h"
-#include "platform/PlatMsgId.h"
 #include "tests/GameLogic/Friends/HarvestRows.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/StandInWorld.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <thread>
@@ -36,56 +27,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-/// The desktop's host and back-end, made before the game starts, as the desktop program makes them.
-struct StandInWorld
-{
-    StandInWorld()
-    {
-        options.launch.dataFolder = folder.path();
-        std::string error;
-        backend = host::startLocalBackend(options, error);
-        EXPECT_TRUE(backend) << error;
-        // A new host has no session open, whatever an earlier test's host told the bridge; it tells only of an
-        // open one as it launches.
-        plat_msg_from_plat(toInt(PlatMsgId::SessionState), "0");
-        standIn = std::make_unique<host::StandInHost>(
-            host::StandInHostOptions{folder.path(), options.backendUrl, false, false, "1.0"},
-            [](int id, const std::string& payload) {
-                tillerhaven_post_to_game(std::to_string(id).c_str(), payload.c_str());
-            },
-            &pictures);
-        // As the desktop program tells the game where its back-end is.
-        BaseDefine::setBaseUrlOverride(options.backendUrl);
-        table = standIn->table();
-        tillerhaven_set_host(&table);
-        standIn->launch();
-    }
-    ~StandInWorld()
-    {
-        tillerhaven_set_host(nullptr);
-        BaseDefine::setBaseUrlOverride("");
-    }
-
-    /// The back-end's answer to an action, as the game would get it.
-    std::string ask(const std::string& action, const std::string& body) const
-    {
-        const std::string url = options.backendUrl;
-        const std::string port = url.substr(url.rfind(':') + 1, url.find('/', url.rfind(':')) - url.rfind(':') - 1);
-        httplib::Client client("127.0.0.1", std::stoi(port));
-        const httplib::Headers headers{{"X-Nimbra-AppId", TestChannel::kAppId},
-                                       {"X-Nimbra-APIKey", TestChannel::kApiKey}};
-        const auto reply = client.Post("/functions/" + action, headers, body, "application/json");
-        return reply ? reply->body : "";
-    }
-
-    TempFolder folder;
-    host::HostOptions options;
-    std::unique_ptr<backend::Server> backend;
-    host::PictureServer pictures;
-    std::unique_ptr<host::StandInHost> standIn;
-    TillerhavenHost table{};
-};
 
 class FriendsJourneyTest : public ::testing::Test
 {
@@ -174,7 +115,8 @@ protected:
     }
     std::string userBody() const { return R"({"userName":")" + data().getUserName() + R"("})"; }
 
-    StandInWorld world;
+    TempFolder folder;
+    StandInWorld world{folder.path()};
     GameHarness game;
 };
 

@@ -3,8 +3,11 @@
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
+#include "tests/support/Paths.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +108,20 @@ TEST_F(MapGiftTest, AWatchedVideoShowsItsRewardAndHidesTheButton)
     data().videoADCount = 7;
     app().postNotify("notify_ad_moview_end", "", true);
     EXPECT_EQ(shownAmount(map), "");
+}
+
+TEST_F(MapGiftTest, TheGamesOwnBoxShowsTheAmountOnceItHasOpened)
+{
+    MapScene* map = showMap();
+    // The box's armature and its sheet, as the game has them.
+    engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+    map->addGiftBox("jewel", 2, {}, false);
+    EXPECT_EQ(shownAmount(map), "?") << "the box is still opening";
+    advance(3);
+    EXPECT_EQ(shownAmount(map), "x2");
+    pressContinue(map);
+    EXPECT_EQ(shownAmount(map), "");
+    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile("ui.bundle/../lottery.plist");
 }
 
 } // namespace
