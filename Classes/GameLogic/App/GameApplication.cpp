@@ -60,7 +60,7 @@ GameApplication::~GameApplication()
     // The host may start the game again in this process: the next game begins with its own player data. The
     // screens go first, since they may still read this game's.
     MGF_App::releaseInstance();
-    GameData::releaseInstance();
+    unwirePlayerData();
 }
 
 bool GameApplication::onLaunched(engine::Application&)

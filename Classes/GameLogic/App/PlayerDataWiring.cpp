@@ -178,4 +178,10 @@ void wirePlayerData()
     SDKManager::getInstance()->setPlayerData(&playerData);
 }
 
+void unwirePlayerData()
+{
+    SDKManager::getInstance()->setPlayerData(nullptr);
+    GameData::releaseInstance();
+}
+
 } // namespace tillerhaven

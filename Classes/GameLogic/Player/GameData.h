@@ -506,7 +506,8 @@ private:
     bool userRecordLoaded = false;
     bool m_lifeTimer = false;
     int m_loginRetries = 0;
-    /// Its game has ended: answers still on their way reach nothing, so none writes this player over the next.
+    /// Its game has ended: answers still on their way, from the back-end or the social service, reach nothing, so
+    /// none writes this player over the next.
     bool m_ended = false;
     unsigned short m_randomState[3] = {0, 0, 0};
 };

@@ -149,6 +149,9 @@ void GameData::inviteFriend(const std::vector<Friend*>& friends)
 
 void GameData::CB_FB_inviteFriend(bool ok, const std::vector<std::string>& ids)
 {
+    // The social service answers late too: an ended game's player neither rewards, saves nor asks.
+    if (m_ended)
+        return;
     engine::log("CB_FB_inviteFriend");
     removeWaitDlg();
     if (ok && !ids.empty()) {

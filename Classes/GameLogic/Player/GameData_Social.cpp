@@ -37,6 +37,8 @@ void GameData::FBLogin()
 
 void GameData::CB_FBLogin(const SocialUser* user, bool ok)
 {
+    if (m_ended)
+        return;
     engine::log("连接FB:%d", ok ? 1 : 0);
     if (ok) {
         engine::log("手动登陆FB成功，使用FB数据连接后台Server");
@@ -137,6 +139,8 @@ void GameData::FBLogout()
 
 void GameData::CB_FB_getFriendList(const std::vector<SocialUser>& list, bool ok)
 {
+    if (m_ended)
+        return;
     if (!ok) {
         engine::log("-----获取FB好友失败");
         return;
@@ -169,6 +173,8 @@ void GameData::CB_FB_getFriendList(const std::vector<SocialUser>& list, bool ok)
 
 void GameData::CB_FB_getInviteFriendList(const std::vector<SocialUser>& list, bool ok)
 {
+    if (m_ended)
+        return;
     if (!ok)
         return;
     inviteFriendsLoaded = true;

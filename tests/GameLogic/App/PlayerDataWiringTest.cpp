@@ -6,6 +6,9 @@
 #include "platform/SDKManager.h"
 #include "platform/SDKPlayerData.h"
 #include "tests/platform/HostFixture.h"
+#include "tests/support/WritableFolder.h"
+
+#include <filesystem>
 
 namespace test {
 namespace {
@@ -39,6 +42,20 @@ TEST_F(PlayerDataWiringTest, APurchaseGoesToTheHostAndItsResultComesBackToThePla
     EXPECT_EQ(data.GetUserData()->money, before + 55);
     EXPECT_EQ(SDKManager::getInstance()->getPlayerData()->getFullLifeTime(), data.getFullLifeTime());
     EXPECT_TRUE(SDKManager::getInstance()->getPlayerData()->isLifeNotifyOn());
+}
+
+// A purchase answered after the game ended, before the next starts, must not credit a fresh player that has read
+// no save and write it over the player's.
+TEST_F(PlayerDataWiringTest, APurchaseAnsweredBetweenGamesWritesNoSave)
+{
+    WritableFolder folder;
+    tillerhaven::wirePlayerData();
+    tillerhaven::unwirePlayerData();
+    EXPECT_EQ(SDKManager::getInstance()->getPlayerData(), nullptr);
+
+    fromHost(static_cast<int>(PlatMsgId::PayToBuyCoin), R"(0{"coins":55,"ex":"1","orderID":"o-2"})");
+    frame();
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / GameData::kSaveFile));
 }
 
 } // namespace

@@ -48,6 +48,28 @@ TEST(GameDataTest, AGameEndedLetsGoOfItsInstanceAndItsLateAnswers)
     GameData::releaseInstance();
 }
 
+// The social service's answers come late as well: a login or a friend list for an ended game's player sends
+// nothing to the back-end and fills in no player.
+TEST(GameDataTest, AGameEndedDropsTheSocialServicesLateAnswers)
+{
+    WritableFolder folder;
+    GameData::releaseInstance();
+    const engine::Ptr<GameData> ended = GameData::getInstance();
+    GameDataHooks::LoginResult login;
+    int sent = 0;
+    ended->setHooks({.send = [&sent](const std::string&, const std::string&, GameDataHooks::Reply) { ++sent; },
+                     .socialLogin = [&login](GameDataHooks::LoginResult done) { login = std::move(done); }});
+    ended->FBLogin();
+    ASSERT_TRUE(login);
+    GameData::releaseInstance();
+
+    const SocialUser user{"fb-1", "Late", ""};
+    login(&user, true);
+    EXPECT_EQ(sent, 0);
+    EXPECT_EQ(ended->getFBId(), "");
+    GameData::releaseInstance();
+}
+
 TEST(GameDataTest, InterstitialPeriodsFollowTheChannel)
 {
     struct Case
