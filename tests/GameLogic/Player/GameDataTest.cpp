@@ -57,7 +57,7 @@ TEST(GameDataTest, AGameEndedDropsTheSocialServicesLateAnswers)
     const engine::Ptr<GameData> ended = GameData::getInstance();
     GameDataHooks::LoginResult login;
     int sent = 0;
-    ended->setHooks({.send = [&sent](const std::string&, const std::string&, GameDataHooks::Reply) { ++sent; },
+    ended->setHooks({.send = [&sent](const std::string&, const std::string&, const GameDataHooks::Reply&) { ++sent; },
                      .socialLogin = [&login](GameDataHooks::LoginResult done) { login = std::move(done); }});
     ended->FBLogin();
     ASSERT_TRUE(login);
