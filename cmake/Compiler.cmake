@@ -25,10 +25,10 @@ if(TILLERHAVEN_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# These settings let ccache see through precompiled headers.
+# These settings let ccache see through precompiled headers, and share one cache between checkouts.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
