@@ -3,6 +3,7 @@
 #include "GameLogic/Menu/AlertPanel.h"
 #include "GameLogic/Menu/CustomAlert.h"
 #include "GameLogic/Menu/GameSettingLayer.h"
+#include "GameLogic/Menu/GameView_ConnectFB.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Menu/RatePanel.h"
 #include "GameLogic/Menu/TextPanel.h"
@@ -265,6 +266,12 @@ TEST_F(MenuDialogsTest, OneSocialNoticeAtATimeAndNoneKeptAwayByOneThatLeftWithIt
     game.wait(1);
     EXPECT_FALSE(shows("IconLayer"));
     EXPECT_TRUE(shows("FBConnectLayers"));
+    // The message: the connected text, at half its size on lines of 537.
+    const engine::Label* message = first<AlertPanel>()->getMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_FLOAT_EQ(message->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(message->getMaxLineWidth(), 537);
+    EXPECT_EQ(message->getString(), GameUtils::localText("dlg_fb_connected", "tips"));
 
     first<AlertPanel>()->removeFromParent();
     auto* holder = engine::Layer::create();
@@ -279,6 +286,20 @@ TEST_F(MenuDialogsTest, OneSocialNoticeAtATimeAndNoneKeptAwayByOneThatLeftWithIt
     game.tap("CloseButton");
     game.wait(1);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(MenuDialogsTest, TheConnectPromptsPanelIsFBWithItsTipCentredInItsArea)
+{
+    auto* prompt = open<GameView_ConnectFB>("");
+    ASSERT_NE(prompt->getPanel(), nullptr);
+    EXPECT_EQ(prompt->getPanel()->getName(), "FB");
+    const engine::Size view = prompt->getContentSize();
+    EXPECT_EQ(prompt->getPanel()->getPosition(), (engine::Vec2{view.width / 2, view.height / 2}));
+    auto* tip = dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(prompt, "txt_1"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getContentSize(), (engine::Size{620, 400}));
+    EXPECT_FLOAT_EQ(tip->getScale(), 0.9f);
+    EXPECT_EQ(tip->getString(), GameUtils::localText("dlg_fb_tips", "tips_1"));
 }
 
 TEST_F(MenuDialogsTest, TheReviewRewardIsPaidOnce)
