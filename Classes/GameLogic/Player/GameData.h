@@ -456,6 +456,12 @@ private:
     /// The diamonds a store result credits, or nothing when it was a discount-shop offer.
     std::optional<int> storeResult(const rapidjson::Value& result, const std::string& text);
     int bluePayResult(rapidjson::Document& result);
+    int fortumoResult(const rapidjson::Value& result);
+    /// An order number for the analytics: the time in seconds plus a draw of the player's generator.
+    std::string purchaseOrder();
+    /// Tells the analytics of a purchase, asked and then booked.
+    void bookPurchase(const std::string& order, const std::string& item, double price, const std::string& currency,
+                      int amount, const std::string& payment) const;
     void creditPurchase(int amount);
     std::shared_ptr<ShopGoodsConfig> findShopGoods(int group, int id) const;
     bool payShopPrice(int price, bool beansAllowed);
