@@ -450,8 +450,15 @@ private:
 
     void credit(const std::string& kind, int amount, HarvestDrop& drop, const std::string& source);
     void fallbackGain(int plantId, HarvestDrop& drop);
-    /// Removes the wait and tells the farm screen of a refusal; true for a reply to apply.
-    bool farmReplyAccepted(bool ok, const std::string& text, const char* netError, rapidjson::Document& reply);
+    enum class FarmReply
+    {
+        /// Lost in transport or not an answer at all.
+        Unusable,
+        Refused,
+        Accepted,
+    };
+    /// Removes the wait, reads `reply` and tells the farm screen of a refusal or a lost request.
+    FarmReply readFarmReply(bool ok, const std::string& text, const char* netError, rapidjson::Document& reply);
 
     /// The diamonds a store result credits, or nothing when it was a discount-shop offer.
     std::optional<int> storeResult(const rapidjson::Value& result, const std::string& text);
