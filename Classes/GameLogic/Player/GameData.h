@@ -426,7 +426,8 @@ private:
     void writeSave();
     /// False when the bytes end early or a count promises more than they hold.
     bool readSave(SaveReader& in);
-    void keepDamagedSave() const;
+    /// Moves the save about to be replaced out of the way; where it cannot be moved, nothing is saved over it.
+    void setAsideSave(const char* why);
     void addMissingTools();
     void addOfflineLives();
 
@@ -522,5 +523,7 @@ private:
     /// Its game has ended: answers still on their way, from the back-end or the social service, reach nothing, so
     /// none writes this player over the next.
     bool m_ended = false;
+    /// The save on the disk could not be read nor kept aside: this run writes nothing over it.
+    bool m_saveHeld = false;
     unsigned short m_randomState[3] = {0, 0, 0};
 };
