@@ -97,7 +97,7 @@ public:
     bool initPanel();
     void addMaskView(const engine::Rect& worldRect, const std::string& maskImage);
     void addGuideTxt(const Guide_Text* text);
-    void addPanelLabel(const std::string& words, float pigRoom);
+    void addPanelLabel(const std::string& words);
     void addGuideImage(const Guide_Image* image);
     engine::Rect getImageRect(const Guide_Image* image);
     void updatePos();

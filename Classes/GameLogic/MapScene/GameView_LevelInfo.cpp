@@ -50,8 +50,8 @@ constexpr int kBossChoiceZ = 1;
 constexpr std::array<int, GameView_LevelInfo::kSlots> kSlotTools{2, 1, 3, 4, 5};
 // The goal icons stand this far apart, centred on their row.
 constexpr int kGoalGap = 120;
-// The goals' pictures are the board's pieces, 150 points across: at this scale they fill most of their 120 apart.
-constexpr float kGoalScale = 0.7f;
+// The goals' pictures are the board's pieces, drawn at half their size.
+constexpr float kGoalScale = 0.5f;
 // A boss level shows the boss with its two tips in a band of the panel.
 constexpr float kBossBandHeight = 250, kBossBandY = 340;
 constexpr float kBossScale = 0.5f, kTipScale = 0.45f;
