@@ -81,11 +81,10 @@ void Bean_Node::initNode(engine::ui::Widget* widget, int index)
         ShopUi::shrink(m_pPanel, "curprice", kPackPriceShare);
         ShopUi::shrink(button, "price", kButtonPriceShare, true);
     }
-    // A pack sold at its list price shows one price: the list price above it would read as a discount of nothing.
+    // A pack without a discount loses its strike and its sale tag.
     if (pack->discountFlag == 0) {
         ShopUi::show(m_pPanel, "discount", false);
         ShopUi::show(widget, "perDicount", false);
-        ShopUi::show(button, "price", false);
     }
     if (index != kLastPack)
         ShopUi::show(widget, "txtDicount", false);
