@@ -37,7 +37,7 @@ constexpr float kRosetteRoom = 150;
 // The picture of an offer, and how large each kind is drawn.
 constexpr engine::Vec2 kIconAt{100, 40};
 constexpr float kLifeIconScale = 0.6f;
-constexpr float kToolIconScale = 0.9f;
+constexpr float kToolIconScale = 0.7f;
 // Results of buying an offer.
 constexpr int kShort = 0;
 constexpr int kLivesFull = -1;
