@@ -213,8 +213,9 @@ protected:
     {
         EXPECT_TRUE(m_model.loadMapData(7));
         GuideRoad::install({.show =
-                                [this](Abs_MGF_UI_View* view, int guide, int kind) {
+                                [this](Abs_MGF_UI_View* view, int guide, GuideObjEnum kind) {
                                     guides.push_back({view, guide, kind});
+                                    return true;
                                 },
                             .showOnBattle = {},
                             .hide = [this] { ++hidden; }});

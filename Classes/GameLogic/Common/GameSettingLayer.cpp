@@ -1,10 +1,10 @@
-#include "GameLogic/Menu/GameSettingLayer.h"
+#include "GameLogic/Common/GameSettingLayer.h"
 
+#include "GameLogic/Common/AlertPanel.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUiDesign.h"
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Menu/AlertPanel.h"
-#include "GameLogic/Menu/MenuText.h"
+#include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Plat/MGF_Plat.h"
 #include "MGF/Util/MGF_Helper.h"

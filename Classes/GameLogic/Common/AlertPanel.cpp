@@ -1,8 +1,8 @@
-#include "GameLogic/Menu/AlertPanel.h"
+#include "GameLogic/Common/AlertPanel.h"
 
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Menu/MenuText.h"
+#include "GameLogic/Common/MenuText.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
