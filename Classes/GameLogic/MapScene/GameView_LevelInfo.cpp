@@ -7,8 +7,8 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Common/Shader.h"
-#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/GameView_BossLevel.h"
 #include "GameLogic/MapScene/Tool_Node.h"
 #include "GameLogic/Model/GameModel.h"
@@ -135,7 +135,7 @@ void GameView_LevelInfo::enter()
                                      const auto dialog = weak.lock();
                                      if (!dialog || dialog->isClosing())
                                          return;
-                                     GuideScene::showGuideScene(dialog.get(), kBoosterGuide, GUIDE_OBJ_LEVELINFO);
+                                     GuideRoad::showGuideScene(dialog.get(), kBoosterGuide, GUIDE_OBJ_LEVELINFO);
                                      if (engine::ui::Widget* button = dialog->find("btnPlay"))
                                          GameHelper::doZoomAnimation(button, kPulse);
                                  }));
@@ -312,8 +312,7 @@ void GameView_LevelInfo::playCallBack()
         return;
     }
     // The level's own guide may give a booster to try; it is the player's before the board opens.
-    if (GuideScene* guide = GuideScene::getInstance())
-        guide->addGuideTools(this, m_nLevelId);
+    GuideRoad::addGuideTools(this, m_nLevelId);
     if (m_bFromMap) {
         MGF_App::getInstance()->jumpView(kPlayView, std::to_string(m_nLevelId), 0);
         return;
@@ -350,7 +349,7 @@ void GameView_LevelInfo::leave()
 {
     if (isClosing() || m_bStarted)
         return;
-    GuideScene::hideGuideScene();
+    GuideRoad::hideGuideScene();
     GameHelper::doEdgeMoveOutAnimation(EDGE_BOTTOM, m_pRankLayer, this, 0, nullptr);
     const bool fromMap = m_bFromMap;
     close([fromMap] {
