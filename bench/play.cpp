@@ -1,9 +1,11 @@
 // The whole play screen in play: the game started as the desktop host starts it, at 540x960, drawing offscreen, a
 // level opened from the map and played by touch, swap after swap, with its backdrop, top bar, boosters, board and
-// effects. Beside each frame of it, in the same context and the same run, the floor: the engine drawing an empty
-// scene, which is what any frame costs before anything is on screen.
+// effects. Beside it, in the same context and the same run, the floor: the bare GL loop drawing a backdrop and a
+// board's 162 cell quads from arrays built beforehand, the least that such a picture costs. The two take turns in
+// blocks of frames, so that the machine's noise falls on both alike.
 //
-//   floor_frame_ms          median frame of the empty scene, ended when GL has finished it
+//   floor_frame_ms          median frame of the bare GL loop, ended when GL has finished it
+//   empty_scene_frame_ms    median frame of the engine drawing an empty scene, the same way
 //   play_frame_ms           median frame of the play screen, the same way
 //   frame_ratio             play_frame_ms over floor_frame_ms
 //   draw_calls_play         draw calls of a play frame, the most seen
@@ -21,6 +23,7 @@
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "bench/support/BenchGame.h"
+#include "bench/support/FloorLoop.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/scene/Director.h"
@@ -69,6 +72,8 @@ constexpr int kLevel = 20;
 /// Long enough for the goals to show and go and the board to settle.
 constexpr float kSettleSeconds = 4;
 constexpr int kFrames = 600;
+/// Drawn play frames in a block, and as many of each floor after it.
+constexpr int kBlockFrames = 10;
 constexpr int kStillFrames = 120;
 /// Neither the moves nor the goals may end the level while it is measured.
 constexpr int kExtraMoves = 30000;
@@ -172,13 +177,13 @@ GameView_Play* openLevel(bench::BenchGame& game)
 
 struct Figures
 {
-    std::vector<double> play, floor, cpu, allocations;
+    std::vector<double> play, floor, emptyScene, cpu, allocations;
     int drawCalls = 0;
     double cover = 0;
 };
 
-/// The engine's floor: its renderer drawing a scene with nothing in it, ended when GL has finished.
-double floorFrame(engine::GlRenderer& renderer, engine::Scene& empty)
+/// The engine's least: its renderer drawing a scene with nothing in it, ended when GL has finished.
+double emptySceneFrame(engine::GlRenderer& renderer, engine::Scene& empty)
 {
     const auto start = std::chrono::steady_clock::now();
     renderer.beginFrame();
@@ -188,31 +193,46 @@ double floorFrame(engine::GlRenderer& renderer, engine::Scene& empty)
     return bench::millisecondsSince(start);
 }
 
-/// Frames take turns: one drawn and timed with the floor's beside it, one batched for the counting renderer.
+double floorFrame(const bench::FloorLoop& floor)
+{
+    const auto start = std::chrono::steady_clock::now();
+    floor.frame();
+    glFinish();
+    return bench::millisecondsSince(start);
+}
+
+/// Blocks of play frames, each followed by as many frames of the bare loop and of the empty scene. Within a block,
+/// play frames take turns: one drawn and timed, one batched for the counting renderer.
 Figures measure(bench::BenchGame& game, GameView_Play& play, engine::GlRenderer& renderer)
 {
     engine::Director& director = engine::Director::instance();
     const engine::Ptr<engine::Scene> empty = engine::Scene::create();
+    const bench::FloorLoop floor;
     CountingRenderer counting({director.getVisibleOrigin(), director.getVisibleSize()});
     Figures figures;
-    for (int i = 0; i < 2 * kFrames; ++i) {
-        playWhenIdle(*play.getBoard(), *play.getModel());
-        const bool drawn = i % 2 == 0;
-        director.setRenderer(drawn ? static_cast<engine::Renderer*>(&renderer) : &counting);
-        const long allocations = g_allocations.load();
-        const auto start = std::chrono::steady_clock::now();
-        game.frame();
-        const double ms = bench::millisecondsSince(start);
-        director.setRenderer(&renderer);
-        if (drawn) {
-            figures.play.push_back(ms);
-            figures.drawCalls = std::max(figures.drawCalls, renderer.getDrawCalls());
-            figures.floor.push_back(floorFrame(renderer, *empty));
-        } else {
-            figures.cpu.push_back(ms);
-            figures.allocations.push_back(double(g_allocations.load() - allocations));
-            figures.cover = std::max(figures.cover, counting.getCover());
+    for (int block = 0; block < kFrames / kBlockFrames; ++block) {
+        for (int i = 0; i < 2 * kBlockFrames; ++i) {
+            playWhenIdle(*play.getBoard(), *play.getModel());
+            const bool drawn = i % 2 == 0;
+            director.setRenderer(drawn ? static_cast<engine::Renderer*>(&renderer) : &counting);
+            const long allocations = g_allocations.load();
+            const auto start = std::chrono::steady_clock::now();
+            game.frame();
+            const double ms = bench::millisecondsSince(start);
+            director.setRenderer(&renderer);
+            if (drawn) {
+                figures.play.push_back(ms);
+                figures.drawCalls = std::max(figures.drawCalls, renderer.getDrawCalls());
+            } else {
+                figures.cpu.push_back(ms);
+                figures.allocations.push_back(double(g_allocations.load() - allocations));
+                figures.cover = std::max(figures.cover, counting.getCover());
+            }
         }
+        for (int i = 0; i < kBlockFrames; ++i)
+            figures.floor.push_back(floorFrame(floor));
+        for (int i = 0; i < kBlockFrames; ++i)
+            figures.emptyScene.push_back(emptySceneFrame(renderer, *empty));
     }
     return figures;
 }
@@ -257,6 +277,7 @@ int main()
     const double still = stillAllocations(game, *play);
     const double floorMs = percentile(figures.floor, 0.5), playMs = percentile(figures.play, 0.5);
     std::printf("floor_frame_ms %.3f\n", floorMs);
+    std::printf("empty_scene_frame_ms %.3f\n", percentile(figures.emptyScene, 0.5));
     std::printf("play_frame_ms %.3f\n", playMs);
     std::printf("frame_ratio %.2f\n", playMs / floorMs);
     std::printf("draw_calls_play %d\n", figures.drawCalls);

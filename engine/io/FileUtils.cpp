@@ -242,6 +242,20 @@ bool writeFileAtomically(std::string_view path, std::string_view bytes)
     return false;
 }
 
+bool moveFile(std::string_view from, std::string_view to)
+{
+    if (from.empty() || to.empty())
+        return false;
+    const std::string source(from), target(to);
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        log("cannot move %s to %s: %s", source.c_str(), target.c_str(), std::strerror(errno));
+        return false;
+    }
+    const auto slash = target.rfind('/');
+    syncFolder(slash == std::string::npos ? std::string() : target.substr(0, slash + 1));
+    return true;
+}
+
 int removeUnfinishedWrites(const std::filesystem::path& folder)
 {
     std::error_code error;

@@ -51,6 +51,10 @@ bool removeAll(std::string_view path);
 /// renames it over the old one. False, with the old file untouched, when any step fails.
 bool writeFileAtomically(std::string_view path, std::string_view bytes);
 
+/// Gives the file at `from` the name `to` in the same folder, replacing what was there, and makes the change durable.
+/// Needs no room on the disk and no right to read the file. False, with both names as they were, when it fails.
+bool moveFile(std::string_view from, std::string_view to);
+
 /// Removes, in the folder and the folders below it, the temporary files of writes that a crash or a kill cut off
 /// before their rename. Their files still hold the old bytes. How many it removed.
 int removeUnfinishedWrites(const std::filesystem::path& folder);

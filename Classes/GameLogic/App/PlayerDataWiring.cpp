@@ -4,6 +4,7 @@
 #include "GameLogic/Player/GameDataHooks.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Plat/MGF_Plat.h"
+#include "MGF/Plat/MGF_Plat_Analytics.h"
 #include "MGF/Plat/MGF_Plat_Pay.h"
 #include "MGF/Plat/talkData.h"
 #include "MGF/Util/MGF_Helper.h"
@@ -143,6 +144,15 @@ void wireAnalytics(GameDataHooks::Analytics& analytics)
         talkData::getInstance()->onEventParamCount(event.c_str(), count.c_str());
     };
     analytics.setLevel = [](int level) { talkData::getInstance()->setLevel(level); };
+    analytics.onBuyRequest = [](const std::string& order, const std::string& item, double price,
+                                const std::string& currency, double amount, const std::string& payment) {
+        talkData::getInstance()->onBuyRequest(order.c_str(), item.c_str(), price, currency.c_str(), amount,
+                                              payment.c_str());
+    };
+    analytics.onBuySuccessed = [](const std::string& order) { talkData::getInstance()->onBuySuccessed(order.c_str()); };
+    analytics.onPay = [](double gameCoins, double money, int channel) {
+        MGF_Plat_Analytics::onPay(gameCoins, money, channel);
+    };
 }
 
 GameDataHooks playerDataHooks()

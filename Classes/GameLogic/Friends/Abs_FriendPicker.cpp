@@ -1,10 +1,10 @@
 #include "GameLogic/Friends/Abs_FriendPicker.h"
 
+#include "GameLogic/Common/AlertPanel.h"
 #include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Friends/GameView_FriendNode.h"
-#include "GameLogic/Menu/AlertPanel.h"
-#include "GameLogic/Menu/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"
@@ -18,9 +18,9 @@ namespace {
 constexpr const char* kButtonText = "ButTxt";
 /// The connect text takes at most this share of its button.
 constexpr float kConnectShare = 0.6f;
-/// The select-all text is drawn larger, unless that makes it take more than this share of its button: the part to the
-/// right of the tick box, whose tick reaches past the box.
-constexpr float kSelectAllGrowth = 1.3f, kSelectAllShare = 0.6f;
+/// The select-all text is drawn larger, unless that makes it take more than this share of its button; then it drops
+/// to the dialog's small scale.
+constexpr float kSelectAllGrowth = 1.3f, kSelectAllShare = 0.7f;
 const engine::Color4B kTipColour{45, 80, 182, 255};
 constexpr float kTipHeight = 200;
 
@@ -81,12 +81,10 @@ void Abs_FriendPicker::fitButtonTexts(const Look& look)
     }
     if (engine::ui::Widget* text = child(m_pSelBtn, kButtonText)) {
         GameUtils::setLabelString(text, MenuText::get("dlg_sendLife", "btn_selectAll"));
-        text->setScale(text->getScale() * kSelectAllGrowth * look.selectAllGrowth);
-        // A caption too long for its share of the button shrinks just enough to fit, never below the dialog's
-        // least scale; a fixed small scale left longer words unreadable.
+        text->setScale(text->getScale() * kSelectAllGrowth);
         const float room = kSelectAllShare * m_pSelBtn->getContentSize().width * m_pSelBtn->getScale();
-        if (const float width = text->getContentSize().width; width * text->getScale() > room)
-            text->setScale(std::max(look.narrowSelectAll, room / width));
+        if (text->getContentSize().width * text->getScale() > room)
+            text->setScale(look.narrowSelectAll);
     }
     GameUtils::setLabelString(child(m_pSendBtn, kButtonText), MenuText::get("dlg_sendLife", "btn_send"));
 }

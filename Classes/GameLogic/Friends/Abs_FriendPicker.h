@@ -39,8 +39,6 @@ protected:
     struct Look
     {
         float narrowSelectAll = 0.3f;
-        /// How much larger again the select-all text is drawn, as far as its button has room.
-        float selectAllGrowth = 1.0f;
         /// Whether the select-all tick shows from the start, or only once the list is built.
         bool tickAtStart = true;
     };

@@ -12,11 +12,11 @@ namespace {
 
 constexpr float kMiddle = GameView_FriendNode::kSize.height / 2;
 constexpr float kLineDrop = 5;
-constexpr float kBoxX = 50, kTickScale = 0.8f;
-constexpr float kPictureX = 150, kFrameScale = 0.7f;
+constexpr float kBoxX = 300, kTickScale = 0.8f;
+constexpr float kPictureX = 420, kFrameScale = 0.7f;
 /// The face fills 85 % of the frame's shown width, the frame's rim drawn over its edge.
 constexpr float kPictureShare = 0.85f;
-constexpr float kNameX = 215, kNameSize = 30;
+constexpr float kNameX = 500, kNameSize = 30;
 /// The row's own name before a friend is shown: it never reaches the screen in a filled row.
 constexpr const char* kNoName = "test1";
 const engine::Color4B kNameColour{107, 58, 26, 255};
@@ -33,6 +33,7 @@ engine::Sprite* GameView_FriendNode::addFrame(const char* frame, float x, float 
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
     if (!sprite)
         return nullptr;
+    sprite->setName(frame);
     sprite->setPosition(x, kMiddle);
     sprite->setScale(scale);
     sprite->setVisible(visible);
@@ -53,15 +54,17 @@ bool GameView_FriendNode::init()
         line->setPositionY(kSize.height - kLineDrop);
     m_pCheckBox = addFrame("checkbox_bg.png", kBoxX, 1, true);
     m_pSelSprite = addFrame("gou.png", kBoxX, kTickScale, false);
-    m_pSendSprite = addFrame("friend_sent.png", kBoxX, kTickScale, false);
+    m_pSendSprite = addFrame("gou_lv.png", kBoxX, kTickScale, false);
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
     const float frameWidth = frame ? frame->getContentSize().width * kFrameScale : kSize.height;
     m_pPicture = GameWidget_Avatar::create(frameWidth * kPictureShare);
     if (!m_pPicture)
         return false;
+    m_pPicture->setName("friend_default.png");
     m_pPicture->setPosition(kPictureX, kMiddle);
     addChild(m_pPicture, 0);
     if (frame) {
+        frame->setName("blue_box.png");
         frame->setPosition(kPictureX, kMiddle);
         frame->setScale(kFrameScale);
         addChild(frame, 1);
@@ -71,6 +74,7 @@ bool GameView_FriendNode::init()
     m_pName->setAlignment(engine::TextAlign::Left, engine::TextVerticalAlign::Top);
     m_pName->setAnchorPoint(MGF_UI_Anchor::LEFT_MIDDLE);
     m_pName->setTextColor(kNameColour);
+    m_pName->setName("name");
     m_pName->setPosition(kNameX, kMiddle);
     addChild(m_pName);
     addTouchEventListener(

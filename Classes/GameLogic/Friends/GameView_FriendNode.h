@@ -16,7 +16,7 @@ struct Friend;
 class GameView_FriendNode : public engine::ui::Widget
 {
 public:
-    static constexpr engine::Size kSize{520, 105};
+    static constexpr engine::Size kSize{1080, 105};
 
     static GameView_FriendNode* create();
     bool init() override;

@@ -2,8 +2,8 @@
 
 #include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Friends/MailNode.h"
-#include "GameLogic/Menu/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"
@@ -107,15 +107,16 @@ void GameView_Mail::updateCounter()
     GameUtils::setLabelString(m_pCounter, text);
 }
 
+// The notice is "<shown name>_<type>"; a shown name may hold "_" itself, the type never does.
 MailNode* GameView_Mail::findRow(const std::string& param) const
 {
-    std::vector<std::string> parts;
-    MGF_Helper::string_split(param, parts, "_");
-    if (parts.size() != 2)
+    const size_t cut = param.rfind('_');
+    if (cut == std::string::npos)
         return nullptr;
-    const int type = MGF_Helper::string_atoi(parts[1], 0);
+    const std::string name = param.substr(0, cut);
+    const int type = MGF_Helper::string_atoi(param.substr(cut + 1), 0);
     for (MailNode* row : getRows())
-        if (row->getName() == parts[0] && row->getType() == type)
+        if (row->getName() == name && row->getType() == type)
             return row;
     return nullptr;
 }

@@ -1,7 +1,7 @@
 #include "GameLogic/Friends/GameView_SendLives.h"
 
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Menu/MenuText.h"
+#include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "engine/ui/Widget.h"
@@ -12,8 +12,7 @@ namespace {
 
 constexpr float kTipWidth = 500;
 constexpr float kNarrowSelectAll = 0.4f;
-/// German words are long: the send text shrinks, while the select-all text, narrowed already, grows back as far as its
-/// button has room (grown past the fit, it ran off the button).
+/// In German the send text is drawn at half its size and the select-all text, once fitted, larger again.
 constexpr float kGermanSendScale = 0.5f, kGermanSelectAllGrowth = 1.3f;
 
 } // namespace
@@ -25,9 +24,7 @@ Abs_MGF_UI_View* GameView_SendLives::createMe(const std::string& param)
 
 bool GameView_SendLives::init()
 {
-    const float growth = MenuText::language() == "de" ? kGermanSelectAllGrowth : 1.0f;
-    if (!initPicker("SendLives.json", "dlg_sendLife", "tips", kTipWidth,
-                    {.narrowSelectAll = kNarrowSelectAll, .selectAllGrowth = growth}))
+    if (!initPicker("SendLives.json", "dlg_sendLife", "tips", kTipWidth, {.narrowSelectAll = kNarrowSelectAll}))
         return false;
     GameUtils::addTitleFormConf(getPanel(), "titleBg", "dlg_sendLife", "title", 1.0f);
     fitGerman();
@@ -39,8 +36,12 @@ void GameView_SendLives::fitGerman()
 {
     if (MenuText::language() != "de")
         return;
-    if (engine::ui::Widget* send = m_pSendBtn ? engine::ui::Widget::findIfPresent(m_pSendBtn, "ButTxt") : nullptr)
-        send->setScale(send->getScale() * kGermanSendScale);
+    const auto scaleText = [](engine::ui::Widget* button, float by) {
+        if (engine::ui::Widget* text = button ? engine::ui::Widget::findIfPresent(button, "ButTxt") : nullptr)
+            text->setScale(text->getScale() * by);
+    };
+    scaleText(m_pSendBtn, kGermanSendScale);
+    scaleText(m_pSelBtn, kGermanSelectAllGrowth);
 }
 
 void GameView_SendLives::onEnter()

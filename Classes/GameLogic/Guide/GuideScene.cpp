@@ -104,9 +104,26 @@ bool GuideScene::init()
     initXml();
     // The screens that cannot name this class reach it through the road.
     GuideRoad::install({
-        .show = [](Abs_MGF_UI_View* view, int id, int kind) { showGuideScene(view, id, GuideObjEnum(kind)); },
-        .showOnBattle = [](Abs_MGF_UI_View* view, int mapId) { showGuideSceneOnBattle(view, mapId); },
+        .show = [](Abs_MGF_UI_View* view, int id, GuideObjEnum kind) { return showGuideScene(view, id, kind); },
+        .showAgain = [](Abs_MGF_UI_View* view, int id,
+                        GuideObjEnum kind) { return showGuideSceneAgain(view, id, kind); },
+        .showOnBattle = [](Abs_MGF_UI_View* view, int mapId) { return showGuideSceneOnBattle(view, mapId); },
         .hide = [] { hideGuideScene(); },
+        .giveTools =
+            [](Abs_MGF_UI_View* view, int mapId) {
+                GuideScene* overlay = getInstance();
+                return overlay && overlay->addGuideTools(view, mapId);
+            },
+        .seen =
+            [](int id) {
+                const GuideScene* overlay = getInstance();
+                return overlay && overlay->isHaveId(id);
+            },
+        .mapPointOf = [](int id) -> std::optional<int> {
+            const GuideScene* overlay = getInstance();
+            const Guide* guide = overlay ? overlay->getGuideById(id) : nullptr;
+            return guide ? std::optional(guide->mapId) : std::nullopt;
+        },
     });
     return true;
 }
@@ -168,18 +185,23 @@ bool GuideScene::isCanGuideOnBattle(int mapId)
     return startChecked(getGuideByMapId(mapId));
 }
 
-// A guide runs once per player, and only on the level it is bound to while that is the furthest one reached. A
-// refused guide leaves the running one as it is; another guide begins at its first step. A guide asked for again
-// runs once more although it has been seen.
+// A guide runs once per player, and only on the level it is bound to while that is the furthest one reached. A guide
+// refused for its level still becomes the current one, unless another is running: a refused start must not take the
+// running guide's next steps. The step counter carries over only for the guide it counts, so that a guide begun
+// after another was cut short does not open at a step of its own it has never shown. A guide asked for again runs
+// once more although it has been seen.
 bool GuideScene::startChecked(const Guide* guide, bool again)
 {
     if (!guide || (!again && isHaveId(guide->id)))
         return false;
-    if (guide->mapId != 0 && guide->mapId != data().getCurrentCheckpointId())
+    const bool onItsLevel = guide->mapId == 0 || guide->mapId == data().getCurrentCheckpointId();
+    if (!onItsLevel && data().inGuide)
         return false;
-    if (guide->id != m_nGuideId || !data().inGuide)
+    if (guide->id != m_nGuideId)
         m_nStep = 1;
     m_nGuideId = guide->id;
+    if (!onItsLevel)
+        return false;
     data().inGuide = true;
     return true;
 }
@@ -196,7 +218,8 @@ void GuideScene::showGuide(engine::Node* view, GuideObjEnum kind)
     MGF_App::getInstance()->postNotify("notify_guide_hideface", "", true);
 }
 
-// A step that cannot be drawn ends its guide unfinished rather than leave an invisible guide holding the screens.
+// A step that cannot be drawn leaves the overlay hidden with the guide still running: the next step change tries
+// the step after it, and a guide whose last step is missing comes to its end as any other.
 bool GuideScene::showPanel()
 {
     setVisible(true);
@@ -206,8 +229,6 @@ bool GuideScene::showPanel()
     if (initPanel())
         return true;
     engine::logError("guide %d has no step %d to show", m_nGuideId, m_nStep);
-    if (data().inGuide)
-        endGuide();
     removeGuide();
     return false;
 }
@@ -244,10 +265,10 @@ void GuideScene::endGuide()
 
 void GuideScene::changeStepGuide(const std::string& param)
 {
-    // Only a running guide has a step to leave.
+    engine::log("changeStepGuide %s", param.c_str());
+    // Only a running guide has a step to leave: a stray change must not finish a guide that is not on screen.
     if (!data().inGuide)
         return;
-    engine::log("changeStepGuide %s", param.c_str());
     if (m_nGuideId == kSowGuide)
         data().removeWaitDlg();
     stepGuide();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "GameLogic/Common/GuideObjEnum.h"
 #include "GameLogic/Guide/Guide.h"
-#include "GameLogic/Guide/GuideObjEnum.h"
 #include "MGF/View/Abs_MGF_UI_View.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/core/WeakPtr.h"
@@ -97,7 +97,7 @@ public:
     bool initPanel();
     void addMaskView(const engine::Rect& worldRect, const std::string& maskImage);
     void addGuideTxt(const Guide_Text* text);
-    void addPanelLabel(const std::string& words, float pigRoom);
+    void addPanelLabel(const std::string& words);
     void addGuideImage(const Guide_Image* image);
     engine::Rect getImageRect(const Guide_Image* image);
     void updatePos();

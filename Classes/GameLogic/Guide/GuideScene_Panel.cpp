@@ -37,17 +37,14 @@ constexpr float kStencilAlpha = 0.05f;
 constexpr engine::Insets kHoleInsets{10, 10, 10, 10};
 constexpr float kPanelHeight = 266, kPanelHeightLandscape = 213;
 constexpr float kBarHeight = 0.8f, kBarHeightLandscape = 0.7f;
-// The step's words are what the player reads first: drawn larger than the normal label, with the ribbon's own dark
-// red around the letters so that they stand out from its face.
-constexpr float kLabelScale = 1.3f, kLabelScaleLandscape = 1.3f, kTextMargin = 24, kLabelMinWidth = 200;
-constexpr engine::Color4B kLabelOutline{124, 18, 38, 255};
-constexpr float kLabelOutlineWidth = 3;
-/// The least room kept for the pig at the panel's left, whatever the step's own offset.
-constexpr float kPigRoomLeast = 200;
+constexpr float kBarWidth = 1.2f;
+constexpr float kLabelScale = 1, kLabelScaleLandscape = 1.1f;
+/// The words stand right of the panel's middle, clear of the pig, on lines of at most the panel's width over 1.8.
+constexpr float kLabelRight = 120, kLineWidthShare = 1.8f;
 /// A text longer than this takes two lines or more, and stands higher to leave room for the button.
 constexpr size_t kLongText = 69;
 constexpr float kLongTextRise = 30;
-constexpr float kButtonY = 40, kButtonMargin = 24, kButtonScaleLandscape = 0.8f, kButtonTitleScale = 0.8f;
+constexpr float kButtonY = 40, kButtonScaleLandscape = 0.8f, kButtonTitleScale = 0.8f;
 constexpr float kPigScale = 2.f / 3, kPigScaleLandscape = 8.f / 15, kPigLandscapeShift = 66.7f, kPigLift = 40,
                 kPigMargin = 8;
 constexpr float kPictureScale = 2.f / 3;
@@ -181,17 +178,15 @@ void GuideScene::addGuideTxt(const Guide_Text* text)
                                std::max(0.f, screen.height - panel.height));
     m_pTextPanel->setPosition(ownLandscape ? 0 : text->x, y);
     m_pContentLayer->addChild(m_pTextPanel);
-    const float left = -m_pTextPanel->getPositionX();
-    // The ribbon runs from edge to edge of the screen, wherever the panel's origin stands.
     if (engine::Sprite* bar = MGF_UI_Helper::createSprite(kBarFrame, int(MGF_UI_SpriteSource::CachedFrame))) {
         const engine::Size own = bar->getContentSize();
-        bar->setScaleX(screen.width / own.width);
+        bar->setScaleX(kBarWidth * panel.width / own.width);
         bar->setScaleY((m_bLandscape ? kBarHeightLandscape : kBarHeight) * panel.height / own.height);
-        bar->setPosition(left + screen.width / 2, panel.height / 2);
+        bar->setPosition(panel.width / 2, panel.height / 2);
         m_pTextPanel->addChild(bar);
         m_pPanelBar = bar;
     }
-    addPanelLabel(GameUtils::localText("guide", text->textKey), text->x);
+    addPanelLabel(GameUtils::localText("guide", text->textKey));
     engine::Layer* slid = m_pTextPanel;
     const engine::WeakPtr<GuideScene> weak = this;
     GameHelper::doEdgeMoveInAnimation(
@@ -205,22 +200,16 @@ void GuideScene::addGuideTxt(const Guide_Text* text)
         m_bHolesPass = false;
 }
 
-// The words stand centred between the pig, which takes the panel's first `pigRoom` points, and the screen's right
-// edge.
-void GuideScene::addPanelLabel(const std::string& words, float pigRoom)
+void GuideScene::addPanelLabel(const std::string& words)
 {
     engine::log("=============%zu", words.size());
     const engine::Size panel = m_pTextPanel->getContentSize();
-    const float scale = m_bLandscape ? kLabelScaleLandscape : kLabelScale;
-    const float room = std::max(kLabelMinWidth, panel.width - std::max(pigRoom, kPigRoomLeast) - 2 * kTextMargin);
-    m_pLabel =
-        GameUtils::createGameLabel(words, kLabelStyle, 0, engine::TextAlign::Centre, static_cast<int>(room / scale));
+    const int lineWidth = static_cast<int>(static_cast<float>(static_cast<int>(panel.width)) / kLineWidthShare);
+    m_pLabel = GameUtils::createGameLabel(words, kLabelStyle, 0, engine::TextAlign::Left, lineWidth);
     if (!m_pLabel)
         return;
-    m_pLabel->enableOutline(kLabelOutline, kLabelOutlineWidth);
-    m_pLabel->setScale(scale);
-    const float middle = panel.width - kTextMargin - room / 2;
-    m_pLabel->setPosition(middle - m_pTextPanel->getPositionX(),
+    m_pLabel->setScale(m_bLandscape ? kLabelScaleLandscape : kLabelScale);
+    m_pLabel->setPosition(panel.width / 2 + kLabelRight,
                           panel.height / 2 + (words.size() > kLongText ? kLongTextRise : 0));
     m_pTextPanel->addChild(m_pLabel);
 }
@@ -233,9 +222,7 @@ bool GuideScene::addButton(const std::string& title)
     if (!m_pButton)
         return false;
     m_pButton->setScale(m_bLandscape ? kButtonScaleLandscape : 1);
-    const float width = m_pButton->getContentSize().width * m_pButton->getScaleX();
-    m_pButton->setPosition(
-        {m_pTextPanel->getContentSize().width - width / 2 - kButtonMargin - m_pTextPanel->getPositionX(), kButtonY});
+    m_pButton->setPosition({m_pTextPanel->getContentSize().width - m_pButton->getContentSize().width, kButtonY});
     m_pButton->setVisible(false);
     m_pButton->setName("GuideButton");
     m_pTextPanel->addChild(m_pButton);
@@ -281,7 +268,8 @@ void GuideScene::addPig()
     const engine::Size size = pig->getContentSize();
     pig->setAnchorPoint(MGF_UI_Anchor::CENTER);
     pig->setScale(scale);
-    // Never past the screen's left edge, wherever the panel stands.
+    // Wholly left of the panel's origin, the pig would stand off the screen wherever the words have room; it keeps
+    // to the screen's left edge instead.
     const float lowest = size.width / 2 * scale + kPigMargin - m_pTextPanel->getPositionX();
     pig->setPosition(std::max((m_bLandscape ? kPigLandscapeShift : 0) - size.width / 2, lowest),
                      size.height / 2 * scale + kPigLift);

@@ -426,7 +426,8 @@ private:
     void writeSave();
     /// False when the bytes end early or a count promises more than they hold.
     bool readSave(SaveReader& in);
-    void keepDamagedSave() const;
+    /// Moves the save about to be replaced out of the way; where it cannot be moved, nothing is saved over it.
+    void setAsideSave(const char* why);
     void addMissingTools();
     void addOfflineLives();
 
@@ -450,12 +451,25 @@ private:
 
     void credit(const std::string& kind, int amount, HarvestDrop& drop, const std::string& source);
     void fallbackGain(int plantId, HarvestDrop& drop);
-    /// Removes the wait and tells the farm screen of a refusal; true for a reply to apply.
-    bool farmReplyAccepted(bool ok, const std::string& text, const char* netError, rapidjson::Document& reply);
+    enum class FarmReply
+    {
+        /// Lost in transport or not an answer at all.
+        Unusable,
+        Refused,
+        Accepted,
+    };
+    /// Removes the wait, reads `reply` and tells the farm screen of a refusal or a lost request.
+    FarmReply readFarmReply(bool ok, const std::string& text, const char* netError, rapidjson::Document& reply);
 
     /// The diamonds a store result credits, or nothing when it was a discount-shop offer.
     std::optional<int> storeResult(const rapidjson::Value& result, const std::string& text);
     int bluePayResult(rapidjson::Document& result);
+    int fortumoResult(const rapidjson::Value& result);
+    /// An order number for the analytics: the time in seconds plus a draw of the player's generator.
+    std::string purchaseOrder();
+    /// Tells the analytics of a purchase, asked and then booked.
+    void bookPurchase(const std::string& order, const std::string& item, double price, const std::string& currency,
+                      int amount, const std::string& payment) const;
     void creditPurchase(int amount);
     std::shared_ptr<ShopGoodsConfig> findShopGoods(int group, int id) const;
     bool payShopPrice(int price, bool beansAllowed);
@@ -509,5 +523,7 @@ private:
     /// Its game has ended: answers still on their way, from the back-end or the social service, reach nothing, so
     /// none writes this player over the next.
     bool m_ended = false;
+    /// The save on the disk could not be read nor kept aside: this run writes nothing over it.
+    bool m_saveHeld = false;
     unsigned short m_randomState[3] = {0, 0, 0};
 };

@@ -66,6 +66,13 @@ struct GameDataHooks
         std::function<void(const std::string& event)> onEventParam;
         std::function<void(const std::string& event, const std::string& count)> onEventParamCount;
         std::function<void(int level)> setLevel;
+        /// A purchase booked: order, item, price, currency code, diamonds bought, the way it was paid.
+        std::function<void(const std::string& order, const std::string& item, double price, const std::string& currency,
+                           double amount, const std::string& payment)>
+            onBuyRequest;
+        std::function<void(const std::string& order)> onBuySuccessed;
+        /// A store purchase, as the host's analytics hears it: diamonds bought, price, payment channel.
+        std::function<void(double gameCoins, double money, int channel)> onPay;
     };
     Analytics analytics;
 };

@@ -87,23 +87,25 @@ void GameData::getGainsItem(int plantId, HarvestDrop& drop)
 
 void GameData::credit(const std::string& kind, int amount, HarvestDrop& drop, const std::string& source)
 {
-    // A table may give a draw of nothing or less; it credits nothing, and the sums shown stay what was credited.
-    if (amount <= 0)
+    // A table may give a draw of less than nothing; the wallet takes no negative amount, so it gives nothing.
+    if (amount < 0)
         return;
     std::vector<std::string> parts;
     MGF_Helper::string_split(kind, parts, "_");
     const auto count = static_cast<unsigned>(amount);
-    // Beans and diamonds add up over the fruits of one harvest, so the list shows what was credited.
-    if (parts.size() == 1 && parts[0] == "jewel" && AddMoney(count, true)) {
-        drop.jewel += amount;
+    // Each draw shows its own amount: the list names the latest draw of each kind, while the wallet gets them all.
+    if (parts.size() == 1 && parts[0] == "jewel") {
+        AddMoney(count, true);
+        drop.jewel = amount;
         created("钻石", source, amount);
-    } else if (parts.size() == 1 && parts[0] == "pea" && AddBean(count, true)) {
-        drop.pea += amount;
+    } else if (parts.size() == 1 && parts[0] == "pea") {
+        AddBean(count, true);
+        drop.pea = amount;
         created("豆子", source, amount);
     } else if (parts.size() == 2 && parts[0] == "item") {
         drop.item = MGF_Helper::string_atoi(parts[1], 0);
-        if (AddTool(drop.item, count))
-            created(parts[1] + "号道具", source, amount);
+        AddTool(drop.item, count);
+        created(parts[1] + "号道具", source, amount);
     }
 }
 
@@ -133,27 +135,28 @@ bool GameData::harvestPlant(int plantId, HarvestDrop&)
     return true;
 }
 
-bool GameData::farmReplyAccepted(bool ok, const std::string& text, const char* netError, rapidjson::Document& reply)
+GameData::FarmReply GameData::readFarmReply(bool ok, const std::string& text, const char* netError,
+                                            rapidjson::Document& reply)
 {
     removeWaitDlg();
     if (!ok) {
         post("notify_farm_error", netError, true);
-        return false;
+        return FarmReply::Unusable;
     }
     if (!MGF_Helper::json_readFromString(text, reply) || !reply.IsObject())
-        return false;
+        return FarmReply::Unusable;
     if (MGF_Helper::json_readInt(reply, "ret", 1) == 0) {
         if (reply.HasMember("message"))
             post("notify_farm_error", MGF_Helper::json_readString(reply, "message", ""), true);
-        return false;
+        return FarmReply::Refused;
     }
-    return true;
+    return FarmReply::Accepted;
 }
 
 void GameData::NET_harvestPlant(bool ok, const std::string& text)
 {
     rapidjson::Document reply;
-    if (!farmReplyAccepted(ok, text, "net error", reply))
+    if (readFarmReply(ok, text, "net error", reply) != FarmReply::Accepted)
         return;
     const int plantId = MGF_Helper::json_readInt(reply, "plantId", 0);
     Plant* plant = getPlantById(plantId);
@@ -192,17 +195,20 @@ bool GameData::stealPlant(const std::vector<Plant*>& plants, const std::string& 
 void GameData::NET_stealPlant(bool ok, const std::string& text)
 {
     rapidjson::Document reply;
-    if (!farmReplyAccepted(ok, text, "0", reply))
+    const FarmReply answer = readFarmReply(ok, text, "0", reply);
+    if (answer == FarmReply::Unusable)
         return;
-    const int plantId = MGF_Helper::json_readInt(reply, "plantId", 0);
-    Plant* plant = getPlantById(plantId);
-    if (!plant)
-        return;
-    plant->gains = MGF_Helper::json_readInt(reply, "gains", 0);
-    HarvestDrop drop;
-    getGainsItem(plantId, drop);
-    saveUserDataLocal();
-    post("notify_steal_plant", gainsPayload(plantId, drop), true);
+    if (answer == FarmReply::Accepted) {
+        const int plantId = MGF_Helper::json_readInt(reply, "plantId", 0);
+        if (Plant* plant = getPlantById(plantId)) {
+            plant->gains = MGF_Helper::json_readInt(reply, "gains", 0);
+            HarvestDrop drop;
+            getGainsItem(plantId, drop);
+            saveUserDataLocal();
+            post("notify_steal_plant", gainsPayload(plantId, drop), true);
+        }
+    }
+    // Every answer of the back-end counts as an attempt, refused or not, and whether or not the farm is still on show.
     event("偷取好友种子");
 }
 

@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -25,6 +26,10 @@ constexpr unsigned kCommentReward = 10;
 // BluePay pays in baht; seven of them buy two diamonds.
 constexpr double kDiamondsPerBaht = 2.0 / 7.0;
 constexpr int kPacks = 5;
+// The host's analytics names the standard store as channel 0.
+constexpr int kStoreChannel = 0;
+// Order numbers for the analytics: the time, plus a draw up to this.
+constexpr int kOrderSpread = 1000;
 
 enum class ResultKind
 {
@@ -138,21 +143,9 @@ void GameData::APP_buyCoin(bool ok, const std::string& text)
     engine::log("支付方法：channelId=%d", static_cast<int>(kind));
     std::optional<int> amount;
     switch (kind) {
-    case ResultKind::Store:
-        amount = storeResult(result, text);
-        if (amount)
-            created("钻石", firstPurchaseDone ? "正常充值" : "正常充值--首冲", *amount);
-        break;
-    case ResultKind::BluePay:
-        amount = bluePayResult(result);
-        created("钻石", firstPurchaseDone ? "BluePay充值" : "BluePay充值--首冲", *amount);
-        break;
-    case ResultKind::Fortumo:
-        engine::log("开始计算支付数据");
-        amount = MGF_Helper::json_readInt(result, "custom_coin", 0);
-        engine::log("得到支付所得到的钻石数量=%d", *amount);
-        created("钻石", "Fortumo充值", *amount);
-        break;
+    case ResultKind::Store: amount = storeResult(result, text); break;
+    case ResultKind::BluePay: amount = bluePayResult(result); break;
+    case ResultKind::Fortumo: amount = fortumoResult(result); break;
     case ResultKind::Platform:
         // The back-end credits the order itself.
         if (result.HasMember("orderID") && result["orderID"].IsString())
@@ -176,6 +169,11 @@ std::optional<int> GameData::storeResult(const rapidjson::Value& result, const s
             APP_buyShopCoin(true, -amount, packType);
         return std::nullopt;
     }
+    const double price = getCoinNeedMoney(packType);
+    created("钻石", firstPurchaseDone ? "正常充值" : "正常充值--首冲", amount);
+    bookPurchase(purchaseOrder(), std::to_string(packType) + "号产品", price, "USD", amount, "正常支付");
+    if (m_hooks.analytics.onPay)
+        m_hooks.analytics.onPay(amount, price, kStoreChannel);
     return amount;
 }
 
@@ -189,8 +187,40 @@ int GameData::bluePayResult(rapidjson::Document& result)
         const std::string paid = MGF_Helper::string_itoa(wholeAmount(price));
         result["ex"].SetString(paid.c_str(), result.GetAllocator());
     }
+    const int amount =
+        firstPurchaseDone ? wholeAmount(price * kDiamondsPerBaht) : static_cast<int>(kFirstPurchaseDiamonds);
     addPaymentRecord(JsonGetString(result));
-    return firstPurchaseDone ? wholeAmount(price * kDiamondsPerBaht) : static_cast<int>(kFirstPurchaseDiamonds);
+    created("钻石", firstPurchaseDone ? "BluePay充值" : "BluePay充值--首冲", amount);
+    bookPurchase(purchaseOrder(), "泰铢", price, "THB", amount, "Bluepay");
+    return amount;
+}
+
+int GameData::fortumoResult(const rapidjson::Value& result)
+{
+    engine::log("开始计算支付数据");
+    if (!result.HasMember("custom_coin") || !result["custom_coin"].IsInt())
+        return 0;
+    const int amount = result["custom_coin"].GetInt();
+    engine::log("得到支付所得到的钻石数量=%d", amount);
+    created("钻石", "Fortumo充值", amount);
+    const std::string currency = MGF_Helper::json_readString(result, "currencyName", "");
+    bookPurchase(purchaseOrder(), currency, MGF_Helper::json_readInt(result, "currencyAmount", 0), currency, amount,
+                 "Fortumo");
+    return amount;
+}
+
+std::string GameData::purchaseOrder()
+{
+    return std::to_string(static_cast<std::int64_t>(now()) + getRandomInt(0, kOrderSpread));
+}
+
+void GameData::bookPurchase(const std::string& order, const std::string& item, double price,
+                            const std::string& currency, int amount, const std::string& payment) const
+{
+    if (m_hooks.analytics.onBuyRequest)
+        m_hooks.analytics.onBuyRequest(order, item, price, currency, amount, payment);
+    if (m_hooks.analytics.onBuySuccessed)
+        m_hooks.analytics.onBuySuccessed(order);
 }
 
 void GameData::creditPurchase(int amount)
@@ -206,6 +236,8 @@ void GameData::APP_buyShopCoin(bool ok, int diamonds, int packType)
 {
     if (!ok)
         return;
+    bookPurchase(std::to_string(getRandomInt(0, kOrderSpread)), std::to_string(packType) + "号产品",
+                 getCoinNeedMoney(packType), "USD", diamonds, "商店正常支付");
     if (diamonds > 0)
         AddMoney(static_cast<unsigned>(diamonds), true);
     created("钻石", "打折商店充值", diamonds);

@@ -4,8 +4,10 @@
 #include "GameLogic/Player/SaveReader.h"
 #include "MGF/Storage/MGF_IO.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 
 #include <algorithm>
+#include <filesystem>
 
 // "userData.txt", masked: the version, the user name, lives, beans, diamonds, sun, water, the next life's time, four
 // flags, then counted lists of guide ids, levels (a road block carries its block), boosters and seeds.
@@ -13,7 +15,8 @@
 namespace {
 
 constexpr const char* kVersionPrefix = "ver:";
-constexpr const char* kDamagedSaveFile = "userData.damaged";
+// Where a save that is about to be replaced is kept, so that the player's progress is never written over unseen.
+constexpr const char* kKeptSaveFile = "userData.damaged";
 // Below this a file cannot even hold its version.
 constexpr int kShortestSave = 7;
 constexpr int kNewLives = 5;
@@ -118,6 +121,8 @@ void GameData::saveUserDataLocal()
 {
     saveStream.clear();
     writeSave();
+    if (m_saveHeld)
+        return;
     // A failed write leaves the old file; the next change writes it again.
     if (!saveStream.save(MGF_IO::file_get_writePath(kSaveFile), true))
         engine::logError("could not write %s", kSaveFile);
@@ -151,21 +156,26 @@ void GameData::writeSave()
 
 void GameData::loadLocalUserData()
 {
+    m_saveHeld = false;
     saveStream.clear();
     if (!saveStream.load(MGF_IO::file_get_writePath(kSaveFile), true)) {
+        setAsideSave("could not be read");
         createNewDataFile();
         return;
     }
     // A stub of a file is replaced, and the fresh data that replaced it is read back below.
-    if (saveStream.getLength() < kShortestSave)
+    if (saveStream.getLength() < kShortestSave) {
+        setAsideSave("is too short to be a save");
         createNewDataFile();
+    }
     SaveReader in(saveStream);
     if (!isCurrentVersion(in.text())) {
+        setAsideSave("is of another version");
         createNewDataFile();
         return;
     }
     if (!readSave(in)) {
-        keepDamagedSave();
+        setAsideSave("is damaged");
         createNewDataFile();
         return;
     }
@@ -197,11 +207,21 @@ bool GameData::readSave(SaveReader& in)
     return true;
 }
 
-void GameData::keepDamagedSave() const
+void GameData::setAsideSave(const char* why)
 {
-    const std::string bytes = MGF_IO::file_get_contents(MGF_IO::file_get_writePath(kSaveFile));
-    engine::logError("%s is damaged; kept as %s", kSaveFile, kDamagedSaveFile);
-    MGF_IO::file_put_contents(kDamagedSaveFile, bytes, "wb");
+    const std::string path = MGF_IO::file_get_writePath(kSaveFile);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error)
+        return;
+    // Moved, not copied: that needs no room on the disk and no right to read the file.
+    if (engine::files::moveFile(path, MGF_IO::file_get_writePath(kKeptSaveFile))) {
+        engine::logError("%s %s; kept as %s", kSaveFile, why, kKeptSaveFile);
+        return;
+    }
+    m_saveHeld = true;
+    engine::logError("%s %s and cannot be kept aside: it stays as it is, and nothing is saved over it until the next "
+                     "start",
+                     kSaveFile, why);
 }
 
 void GameData::addMissingTools()

@@ -8,6 +8,7 @@
 #include "tests/platform/HostFixture.h"
 #include "tests/support/WritableFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace test {
@@ -40,6 +41,11 @@ TEST_F(PlayerDataWiringTest, APurchaseGoesToTheHostAndItsResultComesBackToThePla
     fromHost(static_cast<int>(PlatMsgId::PayToBuyCoin), R"(0{"coins":55,"ex":"1","orderID":"o-1"})");
     frame();
     EXPECT_EQ(data.GetUserData()->money, before + 55);
+    // The host's analytics hears of the store purchase: no pack table here, so no price.
+    EXPECT_NE(std::ranges::find(host->messages, SentMessage{static_cast<int>(PlatMsgId::Analytics),
+                                                            R"({"plugintype":"analytics","func":"onPay",)"
+                                                            R"("info":{"gameCoins":55,"money":0,"channel":0}})"}),
+              host->messages.end());
     EXPECT_EQ(SDKManager::getInstance()->getPlayerData()->getFullLifeTime(), data.getFullLifeTime());
     EXPECT_TRUE(SDKManager::getInstance()->getPlayerData()->isLifeNotifyOn());
 }

@@ -154,6 +154,39 @@ TEST_F(FriendDialogsTest, AFirstListComesTickedAndASendMarksOnlyTheTickedRowsFor
 }
 
 // The social network's answer rebuilds the friend list while a picker shows; its rows still send to their friends.
+// Where each piece of a row stands, in the row's own space; the sent tick is the goal tick the board shows.
+TEST_F(FriendDialogsTest, ARowLaysOutItsBoxPictureAndName)
+{
+    const engine::Ptr<GameView_FriendNode> row = GameView_FriendNode::create();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getContentSize(), (engine::Size{1080, 105}));
+    EXPECT_EQ(row->getAnchorPoint(), (engine::Vec2{0, 1}));
+    struct Piece
+    {
+        const char* name;
+        engine::Vec2 at;
+        float scale;
+        bool shown;
+    };
+    for (const Piece& piece :
+         {Piece{"xuxian.png", {540, 100}, 1, true}, Piece{"checkbox_bg.png", {300, 52.5f}, 1, true},
+          Piece{"gou.png", {300, 52.5f}, 0.8f, false}, Piece{"gou_lv.png", {300, 52.5f}, 0.8f, false},
+          Piece{"blue_box.png", {420, 52.5f}, 0.7f, true}, Piece{"friend_default.png", {420, 52.5f}, 1, true},
+          Piece{"name", {500, 52.5f}, 1, true}}) {
+        SCOPED_TRACE(piece.name);
+        const engine::Node* node = row->getChildByName(piece.name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getPosition(), piece.at);
+        EXPECT_FLOAT_EQ(node->getScale(), piece.scale);
+        EXPECT_EQ(node->isVisible(), piece.shown);
+    }
+    EXPECT_EQ(row->getChildByName("blue_box.png")->getLocalZOrder(), 1) << "the frame is drawn over the face";
+    EXPECT_EQ(row->getChildByName("name")->getAnchorPoint(), (engine::Vec2{0, 0.5f}));
+    row->setSend(true);
+    EXPECT_TRUE(row->getChildByName("gou_lv.png")->isVisible());
+    EXPECT_FALSE(row->getChildByName("checkbox_bg.png")->isVisible());
+}
+
 TEST_F(FriendDialogsTest, APickerSendsToItsFriendsAfterTheFriendListWasRebuilt)
 {
     auto* dialog = openPicker<GameView_SendLives>("GameView_SendLives");
@@ -224,21 +257,35 @@ TEST_F(FriendDialogsTest, TheAskModeChoosesTheTextTheListAndTheRequest)
     }
 }
 
-// A long select-all caption shrinks to stand between the tick, which reaches past its box, and the button's end.
-TEST_F(FriendDialogsTest, ALongSelectAllStandsOnItsButtonClearOfTheTick)
+// The select-all caption is drawn 1.3 times larger; one then wider than 0.7 of its button drops to the dialog's small
+// scale. In German the send-lives dialog halves its send text and draws the fitted caption 1.3 times larger again.
+TEST_F(FriendDialogsTest, TheSelectAllCaptionGrowsOrDropsToTheDialogsSmallScale)
 {
     auto& model = *MGF_App::getInstance()->m_pModel;
     const auto kept = model.m_mapStringRes;
-    model.m_mapStringRes["dlg_sendLifebtn_selectAll"] = {"Alle auf einmal wählen"};
-    model.setLocalLang("de");
-    for (const char* name : {"GameView_SendLives", "GameView_AskLives"}) {
-        auto* dialog = openPicker<Abs_FriendPicker>(name);
-        ASSERT_NE(dialog, nullptr) << name;
+    struct Case
+    {
+        const char* dialog;
+        const char* language;
+        const char* caption;
+        float selectAll;
+        float send;
+    };
+    constexpr const char* kLong = "Alle auf einmal auswählen";
+    for (const Case& given :
+         {Case{"GameView_Friends", "en", kLong, 0.3f, 1}, Case{"GameView_AskLives", "de", kLong, 0.3f, 1},
+          Case{"GameView_AskLives", "en", "All", 1.3f, 1}, Case{"GameView_SendLives", "en", kLong, 0.4f, 1},
+          Case{"GameView_SendLives", "de", kLong, 0.4f * 1.3f, 0.5f},
+          Case{"GameView_SendLives", "de", "All", 1.3f * 1.3f, 0.5f}}) {
+        SCOPED_TRACE(testing::Message() << given.dialog << " " << given.language << " " << given.caption);
+        model.m_mapStringRes["dlg_sendLifebtn_selectAll"] = {given.caption};
+        model.setLocalLang(given.language);
+        auto* dialog = openPicker<Abs_FriendPicker>(given.dialog);
+        ASSERT_NE(dialog, nullptr);
         const engine::Node* button = engine::ui::Widget::find(dialog, "btnSel");
-        const engine::Node* tick = engine::ui::Widget::find(button, "gou");
-        const engine::Rect caption = engine::ui::Widget::find(button, "ButTxt")->getBoundingBox();
-        EXPECT_GE(caption.minX(), tick->getParent()->getPositionX() + tick->getBoundingBox().maxX()) << name;
-        EXPECT_LE(caption.maxX(), button->getContentSize().width) << name;
+        EXPECT_FLOAT_EQ(engine::ui::Widget::find(button, "ButTxt")->getScale(), given.selectAll);
+        EXPECT_FLOAT_EQ(engine::ui::Widget::find(engine::ui::Widget::find(dialog, "btnSend"), "ButTxt")->getScale(),
+                        given.send);
         dialog->removeFromParent();
     }
     model.setLocalLang("en");
@@ -399,7 +446,8 @@ TEST_F(MailTest, AnAnswerTouchesTheFirstRowOfThatSenderAndKind)
     auto* mail = openMail(R"({"message":{"sf_1|1":"1","sf_2|2":"1","sf_1|1":"2","sf_5|2":"1"}})");
     ASSERT_THAT(rowsOf(mail), ElementsAre("Hazel Thornbury|1", "Rowan Pike|2", "Hazel Thornbury|1", "Mary_Ann|2"));
     MGF_App* app = MGF_App::getInstance();
-    for (const char* unmatched : {"Hazel Thornbury", "Hazel Thornbury_2", "Mary_Ann_2", "Nobody_1", ""})
+    for (const char* unmatched :
+         {"Hazel Thornbury", "Hazel Thornbury_2", "Mary_Ann_1", "Mary_2", "Ann_2", "Nobody_1", ""})
         app->postNotify("notify_get_message_accept", unmatched, true);
     EXPECT_THAT(rowsOf(mail), ElementsAre("Hazel Thornbury|1", "Rowan Pike|2", "Hazel Thornbury|1", "Mary_Ann|2"));
 
@@ -410,6 +458,9 @@ TEST_F(MailTest, AnAnswerTouchesTheFirstRowOfThatSenderAndKind)
     app->postNotify("notify_get_message_refuse", "Rowan Pike_2", true);
     EXPECT_THAT(rowsOf(mail), ElementsAre("Hazel Thornbury|1 ok", "Hazel Thornbury|1", "Mary_Ann|2"));
     EXPECT_EQ(textOf(mail, "txtRequests"), "Messages: 3");
+    // A shown name holding "_" is cut from its type at the last one.
+    app->postNotify("notify_get_message_accept", "Mary_Ann_2", true);
+    EXPECT_THAT(rowsOf(mail), ElementsAre("Hazel Thornbury|1 ok", "Hazel Thornbury|1", "Mary_Ann|2 ok"));
 
     // A failed request leaves the list; a fresh one rebuilds it from the player data.
     app->postNotify("notify_get_message", "0", true);

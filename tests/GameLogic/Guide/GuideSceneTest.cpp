@@ -10,7 +10,9 @@
 #include "MGF/View/MGF_GameLayer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
@@ -198,6 +200,7 @@ TEST_F(GuideSceneTest, AGuideStartsOnceOnItsLevelAndARefusedOneLeavesTheRunningO
     reach(3);
     EXPECT_FALSE(GuideScene::showGuideScene(target.get(), 3, GUIDE_OBJ_MAP)) << "bound to level 4";
     EXPECT_FALSE(data().inGuide);
+    EXPECT_EQ(overlay->getGuideId(), 3) << "refused for its level, it is still the guide last considered";
     ASSERT_TRUE(GuideScene::showGuideScene(target.get(), 2, GUIDE_OBJ_MAP));
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_TRUE(data().inGuide);
@@ -273,6 +276,37 @@ TEST_F(GuideSceneTest, StepChangesWithoutAGuideAndHiddenStepsLeaveEverythingAsIt
     EXPECT_EQ(overlay->getStep(), 1);
 }
 
+// A step missing from the table is skipped with the guide still running, and the guide is finished when its count of
+// steps has gone by: steps 1 and 3 make two, so the gap is the end.
+TEST_F(GuideSceneTest, AStepThatCannotBeBuiltIsSkippedAndTheGuideStillFinishes)
+{
+    struct Case
+    {
+        const char* steps;
+        std::vector<bool> shown; // after the start, then after each step change while the guide runs
+    };
+    for (const Case& given : {Case{R"(<s n="1" m="guide_mask"/><s n="3" m="guide_mask"/>)", {true, false}},
+                              Case{R"(<s n="2" m="guide_mask"/><s n="3" m="guide_mask"/>)", {false, true}}}) {
+        SCOPED_TRACE(given.steps);
+        useTable((std::string(R"(<g><New id="9" type="0">)") + given.steps + "</New></g>").c_str());
+        ASSERT_TRUE(GuideScene::showGuideScene(target.get(), 9, GUIDE_OBJ_MAP));
+        for (size_t i = 0; i < given.shown.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "step " << overlay->getStep());
+            if (i > 0)
+                step();
+            EXPECT_TRUE(data().inGuide);
+            EXPECT_EQ(overlay->isVisible(), given.shown[i]);
+            EXPECT_EQ(overlay->isTouchEnable(), given.shown[i]);
+        }
+        step();
+        EXPECT_FALSE(data().inGuide);
+        EXPECT_FALSE(overlay->isVisible());
+        EXPECT_THAT(data().getGuideIndex(), ElementsAre(9));
+        EXPECT_FALSE(GuideScene::showGuideScene(target.get(), 9, GUIDE_OBJ_MAP)) << "recorded as finished";
+        data().clearGuideData();
+    }
+}
+
 TEST_F(GuideSceneTest, TouchesReachTheScreenThroughHolesOnlyAndAButtonStepTakesThemAll)
 {
     useTable(kTable);
@@ -311,6 +345,45 @@ TEST_F(GuideSceneTest, TouchesReachTheScreenThroughHolesOnlyAndAButtonStepTakesT
     touch(inHole);
     touch(outside);
     EXPECT_EQ(taps, 3);
+}
+
+// The text panel in portrait: the ribbon 1.2 panels wide in the panel's middle, the words right of the middle on lines
+// of the panel's width over 1.8, raised 30 when longer than 69 bytes, and the button at the panel's right.
+TEST_F(GuideSceneTest, TheTextPanelPlacesItsRibbonWordsAndButton)
+{
+    auto& model = *app().m_pModel;
+    const auto kept = model.m_mapStringRes;
+    for (const size_t length : {size_t{69}, size_t{70}}) {
+        SCOPED_TRACE(length);
+        model.m_mapStringRes["guidelong"] = {std::string(length, 'a')};
+        useTable(R"(<g><New id="9" type="0"><s n="1" m="guide_mask"><k><a>hole</a></k>
+            <text><t><x>30</x><y>300</y><a>0</a><b>0</b><k>long</k><b>Go</b></t></text></s></New></g>)");
+        ASSERT_TRUE(GuideScene::showGuideScene(target.get(), 9, GUIDE_OBJ_MAP));
+        advance(1);
+        ASSERT_FALSE(overlay->isLandscape());
+        const float width = overlay->getContentSize().width;
+        const engine::Label* label = overlay->getTextLabel();
+        ASSERT_NE(label, nullptr);
+        const engine::Node* panel = label->getParent();
+        EXPECT_EQ(panel->getPosition(), (engine::Vec2{30, 200}));
+        EXPECT_EQ(panel->getContentSize(), (engine::Size{width, 266}));
+        EXPECT_EQ(label->getPosition(), (engine::Vec2{width / 2 + 120, 133 + (length > 69 ? 30.f : 0.f)}));
+        EXPECT_FLOAT_EQ(label->getScale(), 1);
+        EXPECT_FLOAT_EQ(label->getMaxLineWidth(), static_cast<float>(static_cast<int>(width / 1.8f)));
+        const engine::Node* bar = nullptr;
+        for (const auto& child : panel->getChildren())
+            if (child.get() != label && dynamic_cast<const engine::Sprite*>(child.get()))
+                bar = child.get();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->getPosition(), (engine::Vec2{width / 2, 133}));
+        EXPECT_FLOAT_EQ(bar->getScaleX() * bar->getContentSize().width, 1.2f * width);
+        EXPECT_FLOAT_EQ(bar->getScaleY() * bar->getContentSize().height, 0.8f * 266);
+        const engine::ui::Button* button = overlay->getButton();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getPosition(), (engine::Vec2{width - button->getContentSize().width, 40}));
+        EXPECT_FLOAT_EQ(button->getScale(), 1);
+    }
+    model.m_mapStringRes = kept;
 }
 
 TEST_F(GuideSceneTest, AStepThatUncoversNothingLetsEveryTouchThrough)

@@ -90,24 +90,91 @@ TEST_F(FarmTest, DiamondsStandInForMissingWaterAndSun)
     EXPECT_EQ(data().getPlantById(1)->phase, Plant::kRipe);
 }
 
-TEST_F(FarmTest, AHarvestCreditsEveryFruitAndShowsTheSum)
+TEST_F(FarmTest, AHarvestCreditsEveryFruitAndShowsTheLatestDrawOfEachKind)
 {
-    folder.write("seed_drop.xml", R"(<drops><plant id="1"><pea min="10" max="10" weight="5"/></plant>
+    // Amounts drawn over a wide range, so that the draws of one harvest differ.
+    folder.write("seed_drop.xml", R"(<drops><plant id="1"><pea min="1" max="1000" weight="5"/>
+                                     <jewel min="1" max="1000" weight="3"/></plant>
                                      <plant><pea min="1" max="1" weight="1"/></plant></drops>)");
     data().loadSeedDropXml("seed_drop.xml");
     loadFarm({0, -2, -2, -2, -2, -2, -2, -2});
     HarvestDrop drop;
     ASSERT_TRUE(data().harvestPlant(1, drop));
-    answerAll(true, R"({"ret":1,"plantId":1,"gains":3})");
-    EXPECT_EQ(user().bean, 530);
-    EXPECT_EQ(recorder->heard.back(), "notify_harvest_plant 1_30_0_0");
+    reported.clear();
+    answerAll(true, R"({"ret":1,"plantId":1,"gains":8})");
+
+    ASSERT_EQ(reported.size(), 8u);
+    int beans = 0;
+    int diamonds = 0;
+    HarvestDrop latest;
+    for (const std::string& line : reported) {
+        const int amount = std::stoi(line.substr(line.rfind(' ') + 1));
+        if (line.starts_with("create 豆子 1号种子获得 ")) {
+            beans += amount;
+            latest.pea = amount;
+        } else {
+            ASSERT_TRUE(line.starts_with("create 钻石 1号种子获得 ")) << line;
+            diamonds += amount;
+            latest.jewel = amount;
+        }
+    }
+    EXPECT_EQ(user().bean, 500 + beans);
+    EXPECT_EQ(user().money, 20 + diamonds);
+    EXPECT_EQ(recorder->heard.back(),
+              "notify_harvest_plant 1_" + std::to_string(latest.pea) + "_" + std::to_string(latest.jewel) + "_0");
     EXPECT_EQ(data().getPlantById(1)->phase, Plant::kEmpty);
     EXPECT_FALSE(data().harvestPlant(1, drop));
 
-    // The beans are in the file at once.
+    // The gains are in the file at once.
     restart();
     data().loadLocalUserData();
-    EXPECT_EQ(user().bean, 530);
+    EXPECT_EQ(user().bean, 500 + beans);
+}
+
+TEST_F(FarmTest, AHarvestOfNoFruitStillEmptiesThePlot)
+{
+    loadFarm({0, -2, -2, -2, -2, -2, -2, -2});
+    HarvestDrop drop;
+    ASSERT_TRUE(data().harvestPlant(1, drop));
+    answerAll(true, R"({"ret":1,"plantId":1,"gains":0})");
+    EXPECT_EQ(recorder->heard.back(), "notify_harvest_plant 1_0_0_0");
+    EXPECT_EQ(data().getPlantById(1)->phase, Plant::kEmpty);
+    EXPECT_EQ(user().bean, 500);
+}
+
+TEST_F(FarmTest, EveryAnsweredTheftIsRecorded)
+{
+    recorder->watch("notify_steal_plant");
+    folder.write("seed_drop.xml", R"(<drops><plant id="1"><pea min="7" max="7" weight="1"/></plant></drops>)");
+    data().loadSeedDropXml("seed_drop.xml");
+    loadFarm({0, -2, -2, -2, -2, -2, -2, -2});
+    std::vector<Plant*> plants{data().getPlantById(1)};
+    const struct
+    {
+        bool ok;
+        const char* reply;
+        const char* heard;
+        bool recorded;
+    } cases[] = {
+        {true, R"({"ret":1,"plantId":1,"gains":4})", "notify_steal_plant 1_7_0_0", true},
+        {true, R"({"ret":0,"message":"steal_limit"})", "notify_farm_error steal_limit", true},
+        // The farm on show has no plot 5: no gains, but the attempt counts.
+        {true, R"({"ret":1,"plantId":5,"gains":4})", nullptr, true},
+        {false, "", "notify_farm_error 0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        recorder->heard.clear();
+        reported.clear();
+        ASSERT_TRUE(data().stealPlant(plants, "sf_hazel", 1));
+        answerAll(c.ok, c.reply);
+        EXPECT_EQ(recorder->heard, c.heard ? std::vector<std::string>{c.heard} : std::vector<std::string>{});
+        EXPECT_EQ(std::ranges::count(reported, std::string("event 偷取好友种子")), c.recorded ? 1 : 0);
+    }
+    // A theft leaves the plot ripe with what the back-end says is left, and took a single draw.
+    EXPECT_EQ(data().getPlantById(1)->phase, Plant::kRipe);
+    EXPECT_EQ(data().getPlantById(1)->gains, 4);
+    EXPECT_EQ(user().bean, 507);
 }
 
 TEST_F(FarmTest, AHarvestThatClaimsBillionsOfFruitsIsCutDown)

@@ -1,5 +1,6 @@
 #include "GameLogic/Player/PayProduct.h"
 #include "MGF/Storage/MGF_Ext_DataStream.h"
+#include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "tests/GameLogic/Player/PlayerFixture.h"
 
@@ -27,6 +28,23 @@ protected:
                 sent.push_back({a, b, true, std::move(r)});
             };
             hooks.payToBuyCoin = [this](const std::string& request) { requests.push_back(request); };
+            hooks.analytics.createItem = [this](const std::string& item, const std::string& source,
+                                                const std::string& n) {
+                reported.push_back("create " + item + " " + source + " " + n);
+            };
+            hooks.analytics.onBuyRequest = [this](const std::string& order, const std::string& item, double price,
+                                                  const std::string& currency, double amount,
+                                                  const std::string& payment) {
+                orders.push_back(order);
+                reported.push_back(engine::format("buy %s %g %s %g %s", item.c_str(), price, currency.c_str(), amount,
+                                                  payment.c_str()));
+            };
+            hooks.analytics.onBuySuccessed = [this](const std::string& order) {
+                reported.push_back(order == orders.back() ? "booked" : "booked another order");
+            };
+            hooks.analytics.onPay = [this](double coins, double money, int channel) {
+                reported.push_back(engine::format("pay %g %g %d", coins, money, channel));
+            };
             return hooks;
         }());
         recorder->watch("notify_get_first_recharge");
@@ -34,6 +52,7 @@ protected:
     }
 
     std::vector<std::string> requests;
+    std::vector<std::string> orders;
 };
 
 TEST_F(PurchaseTest, TheProductIdFollowsTheEdition)
@@ -67,6 +86,51 @@ TEST_F(PurchaseTest, AFirstPurchaseCreditsAHundredAndAGift)
     data().loadLocalUserData();
     EXPECT_TRUE(data().firstPurchaseDone);
     EXPECT_EQ(user().money, 620);
+}
+
+TEST_F(PurchaseTest, EachCompletedPurchaseIsReportedOnce)
+{
+    const struct
+    {
+        bool first;
+        const char* result;
+        int credited;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {true,
+         R"({"coins":500,"ex":"2"})",
+         100,
+         {"create 钻石 正常充值--首冲 100", "buy 2号产品 4.99 USD 100 正常支付", "booked", "pay 100 4.99 0",
+          "create 11号道具 首冲赠送 3"}},
+        {false,
+         R"({"coins":500,"ex":"2"})",
+         500,
+         {"create 钻石 正常充值 500", "buy 2号产品 4.99 USD 500 正常支付", "booked", "pay 500 4.99 0"}},
+        {false,
+         R"({"channel":"blue_pay","currency":350,"ex":"1"})",
+         100,
+         {"create 钻石 BluePay充值 100", "buy 泰铢 350 THB 100 Bluepay", "booked"}},
+        // Without what was paid, BluePay and Fortumo results credit nothing and report nothing.
+        {false, R"({"channel":"blue_pay","ex":"1"})", 0, {}},
+        {false,
+         R"({"channel":"Fortumo","custom_coin":70,"currencyAmount":99,"currencyName":"EUR"})",
+         70,
+         {"create 钻石 Fortumo充值 70", "buy EUR 99 EUR 70 Fortumo", "booked"}},
+        {false, R"({"channel":"Fortumo","custom_coin":"70"})", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        data().firstPurchaseDone = !c.first;
+        user().money = 0;
+        reported.clear();
+        orders.clear();
+        data().APP_buyCoin(true, c.result);
+        EXPECT_EQ(user().money, c.credited);
+        EXPECT_EQ(reported, c.reports);
+        // The order number is the time plus a draw of up to a thousand.
+        for (const std::string& order : orders)
+            EXPECT_LE(std::stoll(order) - kNow, 1000) << order;
+    }
 }
 
 TEST_F(PurchaseTest, ResultsThatAreNoPurchaseCreditNothing)
@@ -273,8 +337,14 @@ TEST_F(ShopTest, ADiamondOfferIsCreditedWhenItsPurchaseComesBack)
     EXPECT_EQ(data().buyShopGoods(5, 0), 0);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_NE(requests[0].find("\"money\":-15"), std::string::npos);
+    reported.clear();
     data().APP_buyCoin(true, R"({"coins":-15,"ex":"1","orderID":"s-1"})");
     EXPECT_EQ(user().money, 35);
+    // A discount offer is booked as the shop's, and the store's own reports are not made.
+    EXPECT_EQ(reported, (std::vector<std::string>{"buy 1号产品 0.99 USD 15 商店正常支付", "booked",
+                                                  "create 钻石 打折商店充值 15"}));
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_LE(std::stoi(orders[0]), 1000);
     EXPECT_FALSE(data().isShopBuyJewel(5));
     EXPECT_EQ(recorder->heard.back(), "notify_get_update_shopgoods 30_5");
 }

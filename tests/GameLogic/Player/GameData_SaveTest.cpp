@@ -1,6 +1,10 @@
 #include "MGF/Storage/MGF_Ext_DataStream.h"
 #include "tests/GameLogic/Player/PlayerFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 namespace test {
 namespace {
 
@@ -141,32 +145,31 @@ TEST_F(SaveTest, AddsBoostersTheTableGainedAndKeepsThoseItLost)
     EXPECT_EQ(data().getUserName(), "grower");
 }
 
-TEST_F(SaveTest, ADamagedOrForeignFileGivesANewPlayer)
+TEST_F(SaveTest, ASaveThatIsReplacedIsKeptAsideFirst)
 {
-    struct Case
+    const std::filesystem::path save = folder.path() / GameData::kSaveFile;
+    const std::filesystem::path kept = folder.path() / "userData.damaged";
+    const struct
     {
         const char* name;
         std::function<void()> write;
-        bool kept;
-    };
-    const Case cases[] = {
-        {"five bytes", [&] { folder.write(GameData::kSaveFile, "ver:1"); }, false},
+    } cases[] = {
+        {"five bytes", [&] { folder.write(GameData::kSaveFile, "ver:1"); }},
+        {"empty", [&] { folder.write(GameData::kSaveFile, ""); }},
         {"another version",
          [&] {
              MGF_Ext_DataStream s;
              s.write_utf8("ver:1.48");
              s.write_utf8("old");
              s.save(savePath(), true);
-         },
-         false},
+         }},
         {"cut short",
          [&] {
              writeSave([](MGF_Ext_DataStream& s) {
                  s.write_utf8("half");
                  s.write_int32(3);
              });
-         },
-         true},
+         }},
         {"a count beyond the bytes",
          [&] {
              writeSave([](MGF_Ext_DataStream& s) {
@@ -177,21 +180,77 @@ TEST_F(SaveTest, ADamagedOrForeignFileGivesANewPlayer)
                      s.write_int8(0);
                  s.write_int32(2000000000);
              });
-         },
-         true},
+         }},
+        {"not the cipher's", [&] { folder.write(GameData::kSaveFile, std::string("\xff\x00\x01 plain bytes", 15)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(folder.path() / "userData.damaged");
+        std::filesystem::remove(kept);
         c.write();
+        const std::string before = folder.read(GameData::kSaveFile);
         restart();
         data().loadLocalUserData();
         EXPECT_EQ(data().getUserName(), "");
         EXPECT_EQ(user().lives, 5);
         EXPECT_EQ(user().bean, 500);
         EXPECT_EQ(user().checkPoints.size(), 1u);
-        EXPECT_EQ(std::filesystem::exists(folder.path() / "userData.damaged"), c.kept);
+        ASSERT_TRUE(std::filesystem::exists(kept));
+        EXPECT_EQ(folder.read("userData.damaged"), before);
+        // The new player is saved in its place.
+        restart();
+        data().loadLocalUserData();
+        EXPECT_EQ(user().bean, 500);
+        EXPECT_EQ(folder.read("userData.damaged"), before);
     }
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeReadIsNeverWrittenOver)
+{
+    data().loadLocalUserData();
+    user().bean = 777;
+    data().saveUserDataLocal();
+    const std::filesystem::path save = folder.path() / GameData::kSaveFile;
+    const std::filesystem::path kept = folder.path() / "userData.damaged";
+    const std::string bytes = folder.read(GameData::kSaveFile);
+    // No mode keeps root from reading a file; a folder in the file's place cannot be read by anyone.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        std::filesystem::rename(save, folder.path() / "saved");
+        std::filesystem::create_directory(save);
+        std::filesystem::rename(folder.path() / "saved", save / "inside");
+    } else {
+        std::filesystem::permissions(save, std::filesystem::perms::none);
+    }
+    // Nor can it be kept aside while a folder stands where it would go.
+    std::filesystem::create_directories(kept / "full");
+
+    restart();
+    data().loadLocalUserData();
+    EXPECT_EQ(user().bean, 500);
+    data().AddBean(5, true);
+    data().saveUserDataLocal();
+    EXPECT_FALSE(std::filesystem::exists(kept / GameData::kSaveFile));
+    if (root) {
+        EXPECT_EQ(folder.read(std::string(GameData::kSaveFile) + "/inside"), bytes);
+    } else {
+        std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(folder.read(GameData::kSaveFile), bytes);
+    }
+
+    // Once there is room to keep it, it is kept and a new player takes its place.
+    std::filesystem::remove_all(kept);
+    if (!root)
+        std::filesystem::permissions(save, std::filesystem::perms::none);
+    restart();
+    data().loadLocalUserData();
+    EXPECT_EQ(user().bean, 500);
+    if (!root)
+        std::filesystem::permissions(kept, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(root ? folder.read("userData.damaged/inside") : folder.read("userData.damaged"), bytes);
+    restart();
+    data().loadLocalUserData();
+    EXPECT_EQ(user().bean, 500);
+    EXPECT_EQ(user().lives, 5);
 }
 
 TEST_F(SaveTest, ANewPlayerInPlaceOfADamagedSaveHasSeenNoGuide)

@@ -88,6 +88,7 @@ void PlayerFixture::restart()
     hooks.analytics.onPurchase = [this](const std::string& item, int count, int price) {
         reported.push_back("purchase " + item + " " + std::to_string(count) + " " + std::to_string(price));
     };
+    hooks.analytics.onEventParam = [this](const std::string& event) { reported.push_back("event " + event); };
     hooks.analytics.onEventParamCount = [this](const std::string& event, const std::string& n) {
         reported.push_back("event " + event + " " + n);
     };

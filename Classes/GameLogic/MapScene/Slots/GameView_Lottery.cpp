@@ -201,14 +201,14 @@ void GameView_Lottery::refresh_info()
         setPercent(counts[0], counts[1]);
 }
 
-// A table without a big reward (no "Reward", so 0 spins per reward) never fills the bar.
+// The bar moves in whole per cents: 1 spin of 3 shows 33. A table without a big reward (no "Reward", so 0 spins per
+// reward) never fills the bar.
 void GameView_Lottery::setPercent(int count, int total)
 {
     const bool full = total > 0 && count >= total;
     if (m_pUpPanel) {
         if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(findUp("LoadingBar_27")))
-            bar->setPercent(total > 0 ? static_cast<float>(std::min(count, total)) * 100 / static_cast<float>(total)
-                                      : 0.0f);
+            bar->setPercent(total > 0 ? static_cast<float>(count * 100 / total) : 0.0f);
         if (engine::ui::Widget* glow = findUp("zuanBg"))
             glow->setVisible(full);
         if (engine::ui::Widget* jewel = findUp("zuan"))

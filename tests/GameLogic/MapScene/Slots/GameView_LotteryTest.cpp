@@ -16,6 +16,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
@@ -233,6 +234,31 @@ TEST_F(SlotsTest, APaidSpinTakesItsPriceAndTooFewBeansOpenTheBeanShopInstead)
     EXPECT_FALSE(slots->getReel(0)->isSlotting());
     EXPECT_EQ(text(slots, "label_dj_info"), "1 / 10");
     EXPECT_EQ(user().bean, 10);
+}
+
+// The bonus bar moves in whole per cents, rounded down.
+TEST_F(SlotsTest, TheBonusBarShowsTheSpinsCountedInWholePerCents)
+{
+    struct Case
+    {
+        unsigned count;
+        unsigned total;
+        float percent;
+        const char* label;
+    };
+    for (const Case& given : {Case{1, 3, 33, "1 / 3"}, Case{2, 3, 66, "2 / 3"}, Case{39, 40, 97, "39 / 40"},
+                              Case{3, 3, 100, "3 / 3"}, Case{0, 0, 0, "0 / 0"}}) {
+        SCOPED_TRACE(given.label);
+        lottery().lotteryCount = given.count;
+        lottery().reward.slot_count = given.total;
+        GameView_Lottery* slots = open();
+        ASSERT_NE(slots, nullptr);
+        const auto* bar = dynamic_cast<const engine::ui::LoadingBar*>(widget(slots, "LoadingBar_27"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->getPercent(), given.percent);
+        EXPECT_EQ(text(slots, "label_dj_info"), given.label);
+        slots->removeFromParent();
+    }
 }
 
 TEST_F(SlotsTest, AWinThatFillsTheBarIsFollowedByTheBigRewardAndTheBarStartsAgain)
