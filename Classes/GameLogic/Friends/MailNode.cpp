@@ -58,6 +58,7 @@ bool MailNode::init()
     setTouchEnabled(true);
     setSwallowTouches(false);
     if (engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("xuxian.png")) {
+        line->setName("xuxian.png");
         line->setPosition(kSize.width / 2, kSize.height - kLineDrop);
         addChild(line);
     }
@@ -66,14 +67,17 @@ bool MailNode::init()
     m_pAvatar = GameWidget_Avatar::create(frameWidth * kPictureShare);
     if (!m_pAvatar)
         return false;
+    m_pAvatar->setName("friend_default.png");
     m_pAvatar->setPosition(kPictureX, kMiddle);
     addChild(m_pAvatar);
     if (frame) {
+        frame->setName("blue_box.png");
         frame->setPosition(kPictureX, kMiddle);
         frame->setScale(kFrameScale);
         addChild(frame);
     }
     m_pTitle = GameUtils::createGameLabel("", 2, 0, engine::TextAlign::Left, 0);
+    m_pTitle->setName("title");
     m_pTitle->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
     m_pTitle->setPosition(kTextX, kMiddle);
     m_pTitle->setScale(kTitleScale);
@@ -82,6 +86,7 @@ bool MailNode::init()
     m_pTitle->enableShadow(kTitleShadow, kTitleShadowOffset);
     addChild(m_pTitle);
     m_pBody = engine::Label::createWithTTF("", "", kBodySize);
+    m_pBody->setName("body");
     m_pBody->setAnchorPoint(MGF_UI_Anchor::LEFT_TOP);
     m_pBody->setAlignment(engine::TextAlign::Left, engine::TextVerticalAlign::Top);
     m_pBody->setMaxLineWidth(kBodyWidth);
@@ -90,6 +95,7 @@ bool MailNode::init()
     addChild(m_pBody);
     m_pAccept = addButton("btn_accept.png", kAcceptX, kMiddle - kAcceptDrop, 1, true);
     if ((m_pTick = engine::Sprite::createWithSpriteFrameName("gou.png"))) {
+        m_pTick->setName("gou.png");
         m_pTick->setPosition(kAcceptX, kMiddle - kTickDrop);
         m_pTick->setVisible(false);
         addChild(m_pTick);
