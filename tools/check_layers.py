@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes from a layer above its own."""
+"""Fails when a source file includes from a layer above its own and when one screen folder includes from another.
+
+    check_layers.py [root]    checks the tree at root (by default, the checkout this file lies in)
+"""
 
 import re
 import sys
@@ -28,40 +31,61 @@ ROWS = [
 ROW_OF_FOLDER = {folder: row for row, folders in enumerate(ROWS) for folder in folders}
 BACKEND = ROW_OF_FOLDER["backend"]
 
+# Screens reach one another by registered name; what two of them share lives in Common/. The slot machine is a
+# screen of its own, although its folder lies in the map's.
+SCREENS = under("Classes/GameLogic", "Menu Play MapScene MapScene/Slots Shop Friends Farm Guide")
+
 
 def row_of(path):
-    return next((row for folder, row in ROW_OF_FOLDER.items() if path.is_relative_to(ROOT / folder)), None)
+    return next((row for folder, row in ROW_OF_FOLDER.items() if path.is_relative_to(folder)), None)
 
 
-def may_include(row, included):
-    target = row_of(ROOT / included)
-    if target is None:
-        target = row_of(ROOT / "Classes" / included)
-    if target is None or ".." in included:
-        return False
+def screen_of(path):
+    """The innermost screen folder that holds the path, or None."""
+    return max((folder for folder in SCREENS if path.is_relative_to(folder)), key=len, default=None)
+
+
+def resolve(included):
+    """The include's path from the root: the root's own folders, or Classes/ for the game's."""
+    path = Path(included)
+    return path if row_of(path) is not None else Path("Classes") / path
+
+
+def include_fault(name, row, included):
+    """Why the file at name, in row, may not include this, or None when it may."""
+    target = resolve(included)
+    target_row = row_of(target)
+    if target_row is None or ".." in included:
+        return "lies in no layer"
     # The back-end stands for another machine, so it shares no code with the game.
-    return target == BACKEND if row == BACKEND else target <= row
+    if not (target_row == BACKEND if row == BACKEND else target_row <= row):
+        return "a layer above"
+    if screen_of(name) is not None and screen_of(target) not in (None, screen_of(name)):
+        return "another screen's"
+    return None
 
 
-def faults(source):
-    name, row = source.relative_to(ROOT), row_of(source)
+def faults(root, source):
+    name = source.relative_to(root)
+    row = row_of(name)
     if row is None:
         yield f"{name}: lies in no layer"
         return
     for number, line in enumerate(source.read_text().splitlines(), 1):
         include = re.match(r'\s*#\s*include\s*"(.+?)"', line)
-        if include and not may_include(row, include[1]):
-            yield f"{name}:{number}: may not include {include[1]}"
+        if include and (fault := include_fault(name, row, include[1])):
+            yield f"{name}:{number}: may not include {include[1]} ({fault})"
 
 
-def main():
+def main(arguments):
+    root = Path(arguments[0]).resolve() if arguments else ROOT
     tops = sorted({folder.split("/")[0] for folder in ROW_OF_FOLDER})
-    sources = [file for top in tops for file in sorted((ROOT / top).rglob("*")) if file.suffix in (".h", ".cpp")]
-    found = [fault for source in sources for fault in faults(source)]
+    sources = [file for top in tops for file in sorted((root / top).rglob("*")) if file.suffix in (".h", ".cpp")]
+    found = [fault for source in sources for fault in faults(root, source)]
     for fault in found:
         print(fault, file=sys.stderr)
     return 1 if found else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

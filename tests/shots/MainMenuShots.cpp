@@ -1,6 +1,6 @@
+#include "GameLogic/Common/AlertPanel.h"
 #include "GameLogic/MapScene/GameView_LevelInfo.h"
 #include "GameLogic/MapScene/MapScene.h"
-#include "GameLogic/Menu/AlertPanel.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Menu/RatePanel.h"
 #include "GameLogic/Player/GameData.h"

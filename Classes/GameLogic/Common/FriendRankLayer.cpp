@@ -29,25 +29,20 @@ constexpr int kNoticeNetworkError = 3;
 constexpr int kNoticeZ = 2;
 constexpr float kRowScale = 0.8f;
 constexpr float kTitleScale = 0.6f;
-/// In portrait the ribbon is half its picture's height under the rows; while it asks the player to connect it is
-/// drawn taller, so that its title and tips stand on it, set off from its red in its dark red.
-constexpr float kRowsBandScale = 0.5f, kConnectBandScale = 1.1f;
-constexpr float kTitleAboveBand = 32, kTipsBelowBand = 24;
+constexpr float kBandHeightScale = 0.5f;
 constexpr engine::Color4B kRibbonInk{124, 18, 38, 255};
 constexpr float kRibbonInkWidth = 2.5f;
 constexpr float kRewardTilt = -23;
 constexpr float kRewardX = 15;
-/// In portrait the rows stand this much above the ribbon's middle, so that the scores under the pictures stay on
-/// the screen.
-constexpr float kPortraitRowLift = 30;
 
 struct Layout
 {
-    float titleWidth, tipsWidth;
+    float titleWidth, tipsWidth, buttonScale;
 };
-// In portrait the tips keep left of the connect button and on the screen.
-constexpr Layout kPortrait{700, 360};
-constexpr Layout kLandscape{200, 180};
+constexpr Layout kPortrait{700, 700, 1.0f};
+constexpr Layout kLandscape{200, 180, 0.6f};
+// German runs long across the bottom: its title and tips are set smaller there.
+constexpr float kGermanTitleScale = kTitleScale * 0.7f, kGermanTipsScale = 0.7f;
 
 std::string language()
 {
@@ -173,26 +168,28 @@ void FriendRankLayer::resetPos(float)
 
 void FriendRankLayer::layOutPortrait(float w, float h)
 {
-    const float bandY = h / 2 * 0.5f;
     if (m_pBg && m_pBg->getContentSize().width > 0) {
         m_pBg->setRotation(0);
-        const bool asking = !GameData::getInstance()->isFBLogined();
-        m_pBg->setScale(w / m_pBg->getContentSize().width, asking ? kConnectBandScale : kRowsBandScale);
-        m_pBg->setPosition(w / 2, bandY);
+        m_pBg->setScale(w / m_pBg->getContentSize().width, kBandHeightScale);
+        m_pBg->setPosition(w / 2, h / 2 * 0.5f);
     }
-    const bool thai = language() == "th";
+    const std::string lang = language();
+    const bool thai = lang == "th";
     showTexts(thai ? "title_th" : "title", thai ? "tips_th2" : "tips_3");
-    m_pTitleHolder->setPosition(w / 2 - 150, bandY + kTitleAboveBand);
-    m_pTipsHolder->setPosition(w / 2 - 77, bandY - kTipsBelowBand);
+    m_pTitleHolder->setPosition(w / 2 - 150, h / 2 - 40);
+    m_pTipsHolder->setPosition(w / 2 - 77, h / 2 - 100);
     centre(m_pTitleLabel, kPortrait.titleWidth);
     centre(m_pTipsLabel, kPortrait.tipsWidth);
+    const bool german = lang == "de";
     if (m_pTitleLabel)
-        m_pTitleLabel->setScale(kTitleScale);
-    m_pConnectButton->setScale(1.0f);
+        m_pTitleLabel->setScale(german ? kGermanTitleScale : kTitleScale);
+    if (m_pTipsLabel && german)
+        m_pTipsLabel->setScale(kGermanTipsScale);
+    m_pConnectButton->setScale(kPortrait.buttonScale);
     m_pConnectButton->setPosition(w / 2 + 240, h / 2 - 70);
     m_pList->setDirection(engine::ui::ScrollView::Direction::Horizontal);
     m_pList->setGravity(engine::ui::ListView::Gravity::Centre);
-    m_pList->setPosition(w / 2, h / 2 * 0.5f + kPortraitRowLift);
+    m_pList->setPosition(w / 2, h / 2 * 0.5f);
 }
 
 void FriendRankLayer::layOutLandscape(float w, float h)
@@ -206,15 +203,11 @@ void FriendRankLayer::layOutLandscape(float w, float h)
     showTexts("title", "tips_3");
     m_pTitleHolder->setPosition(w / 2, 480);
     m_pTipsHolder->setPosition(w / 2, 340);
-    // The title stays one word on the narrow ribbon, set smaller when it is longer than the ribbon is wide.
-    centre(m_pTitleLabel, 0);
+    centre(m_pTitleLabel, kLandscape.titleWidth);
     centre(m_pTipsLabel, kLandscape.tipsWidth);
-    if (m_pTitleLabel) {
-        const float wide = m_pTitleLabel->getContentSize().width;
-        m_pTitleLabel->setScale(wide > kLandscape.titleWidth ? kTitleScale * kLandscape.titleWidth / wide
-                                                             : kTitleScale);
-    }
-    m_pConnectButton->setScale(0.6f);
+    if (m_pTitleLabel)
+        m_pTitleLabel->setScale(kTitleScale);
+    m_pConnectButton->setScale(kLandscape.buttonScale);
     m_pConnectButton->setPosition(w - m_pConnectButton->getContentSize().width / 2 - 40, 200);
     m_pList->setDirection(engine::ui::ScrollView::Direction::Vertical);
     m_pList->setGravity(engine::ui::ListView::Gravity::Centre);
@@ -268,7 +261,7 @@ void FriendRankLayer::fbConnectCallBack(const std::string& payload)
     if (payload.empty())
         return;
     if (MGF_Helper::string_atob(payload)) {
-        resetPos(1.0f);
+        initPanel();
         showNotice(kNoticeConnected);
     } else {
         showNotice(kNoticeNetworkError);

@@ -22,20 +22,12 @@ constexpr const char* kTimerKey = "TopMenu.updateTime";
 constexpr float kTick = 1.0f;
 constexpr const char* kPlusFrame = "btn_plus.png";
 
-// Where things stand on the bar's picture, from its left edge; heights are offsets from its middle. The picture has
-// three sunken slots: lives 150-370, beans 430-580, diamonds 705-855. Each icon overlaps its slot's left end and
-// each plus its right end, and a figure keeps to the room between the two.
-constexpr float kLifeX = 145, kLifeTimeX = 252, kLifeButtonX = 342;
-constexpr float kBeanIconX = 420, kBeanX = 504, kBeanButtonX = 580;
-constexpr float kDiamondIconX = 694, kDiamondX = 777, kDiamondButtonX = 845;
+// Where things stand on the bar, from its left edge; heights are offsets from its middle. Two plus buttons keep to
+// the bar's middle and its right end, and its picture is drawn wide enough that each stands past its figure.
+constexpr float kLifeX = 145, kLifeTimeX = 238, kLifeButtonX = 338;
+constexpr float kBeanIconX = 420, kBeanX = 514, kBeanButtonFromMiddle = 106;
+constexpr float kDiamondIconX = 694, kDiamondX = 785, kDiamondButtonFromRight = 160;
 constexpr float kIconRise = 15, kTextRise = 12;
-
-/// The stretch of the bar a figure may cover, left and right edge.
-struct Room
-{
-    float left, right;
-};
-constexpr Room kLifeTimeRoom{188, 322}, kBeanRoom{456, 552}, kDiamondRoom{737, 817};
 
 constexpr float kLifeScale = 0.8f, kLifeTimeScale = 1.2f, kAmountScale = 1.3f;
 constexpr float kBeanIconScale = 0.667f, kLifeButtonScale = 0.5f, kPlusScale = 0.8f;
@@ -136,8 +128,9 @@ void TopMenu::addLabels(float h)
         m_pLifeBtn->setVisible(false);
         m_pLifeBtn->setTouchEnable(false);
     }
-    m_pBeanBtn = addPlusButton(kBeanTag, {kBeanButtonX, textY}, kPlusScale);
-    m_pDiamondBtn = addPlusButton(kDiamondTag, {kDiamondButtonX, textY}, kPlusScale);
+    const float w = getContentSize().width;
+    m_pBeanBtn = addPlusButton(kBeanTag, {w / 2 + kBeanButtonFromMiddle, textY}, kPlusScale);
+    m_pDiamondBtn = addPlusButton(kDiamondTag, {w - kDiamondButtonFromRight, textY}, kPlusScale);
 }
 
 void TopMenu::addIcon(const char* frame, engine::Vec2 at, float scale)
@@ -164,26 +157,13 @@ buttonAni* TopMenu::addPlusButton(ButtonTag tag, engine::Vec2 at, float scale)
 
 void TopMenu::adaptToLanguage()
 {
-    if (korean()) {
-        m_pLifeTimeLabel->setPositionX(m_pLifeTimeLabel->getPositionX() + kKoreanTimeShift);
-        m_pLifeLabel->setScale(m_pLifeLabel->getScale() * kKoreanLifeScale);
-    }
-    for (engine::Label* label : {m_pLifeTimeLabel, m_pBeanLabel, m_pDiamondLabel})
-        show(label, label->getString());
-}
-
-void TopMenu::show(engine::Label* label, const std::string& text)
-{
-    const bool time = label == m_pLifeTimeLabel;
-    const float full =
-        time ? kLifeTimeScale * (korean() ? kKoreanTimeScale : 1) : kAmountScale * (korean() ? kKoreanAmountScale : 1);
-    const Room room = time ? kLifeTimeRoom : label == m_pBeanLabel ? kBeanRoom : kDiamondRoom;
-    label->setString(text);
-    // The label stands on its middle, so its room is as wide as twice the nearer edge.
-    const float x = label->getPositionX();
-    const float width = 2 * std::min(x - room.left, room.right - x);
-    const float natural = label->getContentSize().width;
-    label->setScale(natural * full > width ? width / natural : full);
+    if (!korean())
+        return;
+    m_pLifeTimeLabel->setScale(m_pLifeTimeLabel->getScale() * kKoreanTimeScale);
+    m_pLifeTimeLabel->setPositionX(m_pLifeTimeLabel->getPositionX() + kKoreanTimeShift);
+    m_pLifeLabel->setScale(m_pLifeLabel->getScale() * kKoreanLifeScale);
+    m_pBeanLabel->setScale(m_pBeanLabel->getScale() * kKoreanAmountScale);
+    m_pDiamondLabel->setScale(m_pDiamondLabel->getScale() * kKoreanAmountScale);
 }
 
 void TopMenu::onEnter()
@@ -206,12 +186,12 @@ void TopMenu::onExit()
 // The notifications carry the new totals, but the record is what the bar shows.
 void TopMenu::updateMoney(const std::string&)
 {
-    show(m_pDiamondLabel, MGF_Helper::string_itoa(m_pUserData->money));
+    m_pDiamondLabel->setString(MGF_Helper::string_itoa(m_pUserData->money));
 }
 
 void TopMenu::updateBean(const std::string&)
 {
-    show(m_pBeanLabel, MGF_Helper::string_itoa(m_pUserData->bean));
+    m_pBeanLabel->setString(MGF_Helper::string_itoa(m_pUserData->bean));
 }
 
 void TopMenu::updateLife(const std::string&)
@@ -223,7 +203,7 @@ void TopMenu::updateLife(const std::string&)
     }
     // A life just spent: the timer's first tick is a second away, and "full" would be wrong until then.
     if (m_pLifeTimeLabel->getString() == fullLivesText())
-        show(m_pLifeTimeLabel, getTimeStr(std::max(m_pUserData->lifeRecoverTime - now(), 0)));
+        m_pLifeTimeLabel->setString(getTimeStr(std::max(m_pUserData->lifeRecoverTime - now(), 0)));
     startSchedule();
 }
 
@@ -258,7 +238,7 @@ void TopMenu::updateTime(float)
             endSchedule();
         return;
     }
-    show(m_pLifeTimeLabel, getTimeStr(m_nLifeTime));
+    m_pLifeTimeLabel->setString(getTimeStr(m_nLifeTime));
 }
 
 void TopMenu::endSchedule()
@@ -275,7 +255,7 @@ void TopMenu::endSchedule()
 
 void TopMenu::showFullText()
 {
-    show(m_pLifeTimeLabel, fullLivesText());
+    m_pLifeTimeLabel->setString(fullLivesText());
 }
 
 std::string TopMenu::getTimeStr(int seconds)

@@ -57,9 +57,6 @@ private:
     void addIcon(const char* frame, engine::Vec2 at, float scale);
     buttonAni* addPlusButton(ButtonTag tag, engine::Vec2 at, float scale);
     void adaptToLanguage();
-    /// Shows the text on one of the three figures that have a room of their own, at the figure's full size or
-    /// smaller where that would run into its neighbours.
-    void show(engine::Label* label, const std::string& text);
     void showFullText();
     void openBeside(engine::Node* view, int z);
     bool livesFull() const;

@@ -2,9 +2,9 @@
 
 #include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
+#include "GameLogic/Common/GameSettingLayer.h"
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
 #include "GameLogic/Farm/FarmPlant.h"
-#include "GameLogic/Menu/GameSettingLayer.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "engine/animation/ArmatureCache.h"

@@ -3,11 +3,11 @@
 
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
+#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
 #include "GameLogic/Farm/FarmPlant.h"
 #include "GameLogic/Farm/FarmView_Friend.h"
 #include "GameLogic/Farm/GameView_Cloud.h"
-#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/Friend.h"
 #include "GameLogic/Player/GameData.h"
@@ -92,8 +92,7 @@ void FarmScene::goOnWithGuides(const Plant& first)
         return;
     }
     // Empty again after the sown plant was harvested: the friends' guide closes the tutorial, if it has not yet.
-    const GuideScene* overlay = GuideScene::getInstance();
-    if ((overlay && overlay->isHaveId(kGrowGuide)) || !startGuide(kSowGuide))
+    if (GuideRoad::isGuideSeen(kGrowGuide) || !startGuide(kSowGuide))
         startGuide(kFriendsGuide);
 }
 
@@ -145,10 +144,9 @@ void FarmScene::addPlot(const Plant* plot, int index)
 // open) stays unseen, and would otherwise come back, with the friends' after it, at the next ripe first plot.
 bool FarmScene::startGuide(int guideId)
 {
-    const GuideScene* overlay = GuideScene::getInstance();
-    if (overlay && overlay->isHaveId(kFriendsGuide))
+    if (GuideRoad::isGuideSeen(kFriendsGuide))
         return false;
-    return GuideScene::showGuideScene(this, guideId, GUIDE_OBJ_FARM);
+    return GuideRoad::showGuideScene(this, guideId, GUIDE_OBJ_FARM);
 }
 
 void FarmScene::onPlantTapped(FarmPlant* plant)

@@ -1,11 +1,11 @@
 // What the farm screen does when the player data tells of a reply from the back-end.
 #include "GameLogic/Farm/FarmScene.h"
 
+#include "GameLogic/Common/AlertPanel.h"
+#include "GameLogic/Common/CustomAlert.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Farm/FarmPlant.h"
 #include "GameLogic/Farm/GameView_Harvest.h"
-#include "GameLogic/Menu/AlertPanel.h"
-#include "GameLogic/Menu/CustomAlert.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"

@@ -1,10 +1,10 @@
 #include "GameLogic/Friends/Abs_FriendPicker.h"
 
+#include "GameLogic/Common/AlertPanel.h"
 #include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Friends/GameView_FriendNode.h"
-#include "GameLogic/Menu/AlertPanel.h"
-#include "GameLogic/Menu/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"

@@ -1,7 +1,7 @@
 #include "GameLogic/Friends/GameView_AskLives.h"
 
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Menu/MenuText.h"
+#include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"

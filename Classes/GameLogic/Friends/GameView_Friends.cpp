@@ -1,10 +1,11 @@
 #include "GameLogic/Friends/GameView_Friends.h"
 
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Menu/MenuText.h"
+#include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "MGF/Util/MGF_TextFormat.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
@@ -94,9 +95,8 @@ void GameView_Friends::initPanel()
 void GameView_Friends::initReward()
 {
     const int invited = GameData::getInstance()->getInviteListSize();
-    // The text is the translator's, so its "%d" is replaced rather than handed to printf.
-    std::string count = MenuText::get("dlg_invite_friend", "invite_freinds");
-    MGF_Helper::string_replace_int(count, invited, "%d");
+    // The text is the translator's, so it is filled rather than handed to printf.
+    const std::string count = MGF_TextFormat::fill(MenuText::get("dlg_invite_friend", "invite_freinds"), {invited});
     if (engine::ui::Widget* label = find("friendNum")) {
         GameUtils::setLabelString(label, count);
         const std::string language = MenuText::language();

@@ -2,8 +2,8 @@
 
 #include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Friends/MailNode.h"
-#include "GameLogic/Menu/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"

@@ -4,7 +4,7 @@
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
-#include "GameLogic/Menu/MenuText.h"
+#include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_UI_Anchor.h"

@@ -104,9 +104,26 @@ bool GuideScene::init()
     initXml();
     // The screens that cannot name this class reach it through the road.
     GuideRoad::install({
-        .show = [](Abs_MGF_UI_View* view, int id, int kind) { showGuideScene(view, id, GuideObjEnum(kind)); },
-        .showOnBattle = [](Abs_MGF_UI_View* view, int mapId) { showGuideSceneOnBattle(view, mapId); },
+        .show = [](Abs_MGF_UI_View* view, int id, GuideObjEnum kind) { return showGuideScene(view, id, kind); },
+        .showAgain = [](Abs_MGF_UI_View* view, int id,
+                        GuideObjEnum kind) { return showGuideSceneAgain(view, id, kind); },
+        .showOnBattle = [](Abs_MGF_UI_View* view, int mapId) { return showGuideSceneOnBattle(view, mapId); },
         .hide = [] { hideGuideScene(); },
+        .giveTools =
+            [](Abs_MGF_UI_View* view, int mapId) {
+                GuideScene* overlay = getInstance();
+                return overlay && overlay->addGuideTools(view, mapId);
+            },
+        .seen =
+            [](int id) {
+                const GuideScene* overlay = getInstance();
+                return overlay && overlay->isHaveId(id);
+            },
+        .mapPointOf = [](int id) -> std::optional<int> {
+            const GuideScene* overlay = getInstance();
+            const Guide* guide = overlay ? overlay->getGuideById(id) : nullptr;
+            return guide ? std::optional(guide->mapId) : std::nullopt;
+        },
     });
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "GameLogic/Common/GuideObjEnum.h"
 #include "GameLogic/Guide/Guide.h"
-#include "GameLogic/Guide/GuideObjEnum.h"
 #include "MGF/View/Abs_MGF_UI_View.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/core/WeakPtr.h"

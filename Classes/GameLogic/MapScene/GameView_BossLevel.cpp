@@ -6,9 +6,9 @@
 #include "GameLogic/Common/GameUiDesign.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
+#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Common/ShopRoad.h"
 #include "GameLogic/Common/TopMenu.h"
-#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Player/BossConfigData.h"
 #include "GameLogic/Player/ConfigData.h"
@@ -120,8 +120,8 @@ bool GameView_BossLevel::init()
     const engine::WeakPtr<GameView_BossLevel> weak = this;
     GameHelper::doEdgeMoveInAnimation_toTopMenu(EDGE_TOP, m_pTopMenu, this, 0, engine::CallFunc::create([weak] {
                                                     if (const auto choice = weak.lock(); choice && !choice->isClosing())
-                                                        GuideScene::showGuideScene(choice.get(), kBossGuide,
-                                                                                   GUIDE_OBJ_BOSSLEVEL);
+                                                        GuideRoad::showGuideScene(choice.get(), kBossGuide,
+                                                                                  GUIDE_OBJ_BOSSLEVEL);
                                                 }));
     return true;
 }
@@ -195,8 +195,7 @@ void GameView_BossLevel::choose(int difficulty)
 void GameView_BossLevel::levelSelected(int difficulty)
 {
     m_bChosen = true;
-    if (GuideScene* guide = GuideScene::getInstance())
-        guide->addGuideTools(this, m_nLevelId);
+    GuideRoad::addGuideTools(this, m_nLevelId);
     const std::string parameter = std::to_string(m_nLevelId) + "_" + std::to_string(difficulty);
     if (!GameModel_Chessboard::csp_instance) {
         MGF_App::getInstance()->jumpView(kPlayView, parameter, 0);
@@ -217,7 +216,7 @@ void GameView_BossLevel::leave()
 {
     if (m_bChosen || isClosing())
         return;
-    GuideScene::hideGuideScene();
+    GuideRoad::hideGuideScene();
     GameHelper::doEdgeMoveOutAnimation(EDGE_TOP, m_pTopMenu, this, 0, nullptr);
     close([] {
         MGF_App::getInstance()->postNotify(kQuitLevel, "", true);

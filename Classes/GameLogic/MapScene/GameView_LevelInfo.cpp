@@ -7,8 +7,8 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Common/Shader.h"
-#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/GameView_BossLevel.h"
 #include "GameLogic/MapScene/Tool_Node.h"
 #include "GameLogic/Model/GameModel.h"
@@ -50,8 +50,8 @@ constexpr int kBossChoiceZ = 1;
 constexpr std::array<int, GameView_LevelInfo::kSlots> kSlotTools{2, 1, 3, 4, 5};
 // The goal icons stand this far apart, centred on their row.
 constexpr int kGoalGap = 120;
-// The goals' pictures are the board's pieces, 150 points across: at this scale they fill most of their 120 apart.
-constexpr float kGoalScale = 0.7f;
+// The goals' pictures are the board's pieces, drawn at half their size.
+constexpr float kGoalScale = 0.5f;
 // A boss level shows the boss with its two tips in a band of the panel.
 constexpr float kBossBandHeight = 250, kBossBandY = 340;
 constexpr float kBossScale = 0.5f, kTipScale = 0.45f;
@@ -137,7 +137,7 @@ void GameView_LevelInfo::enter()
                                          return;
                                      if (engine::ui::Widget* button = dialog->find("btnPlay"))
                                          GameHelper::doZoomAnimation(button, kPulse);
-                                     GuideScene::showGuideScene(dialog.get(), kBoosterGuide, GUIDE_OBJ_LEVELINFO);
+                                     GuideRoad::showGuideScene(dialog.get(), kBoosterGuide, GUIDE_OBJ_LEVELINFO);
                                  }));
 }
 
@@ -312,8 +312,7 @@ void GameView_LevelInfo::playCallBack()
         return;
     }
     // The level's own guide may give a booster to try; it is the player's before the board opens.
-    if (GuideScene* guide = GuideScene::getInstance())
-        guide->addGuideTools(this, m_nLevelId);
+    GuideRoad::addGuideTools(this, m_nLevelId);
     if (m_bFromMap) {
         MGF_App::getInstance()->jumpView(kPlayView, std::to_string(m_nLevelId), 0);
         return;
@@ -350,7 +349,7 @@ void GameView_LevelInfo::leave()
 {
     if (isClosing() || m_bStarted)
         return;
-    GuideScene::hideGuideScene();
+    GuideRoad::hideGuideScene();
     GameHelper::doEdgeMoveOutAnimation(EDGE_BOTTOM, m_pRankLayer, this, 0, nullptr);
     const bool fromMap = m_bFromMap;
     close([fromMap] {

@@ -1,11 +1,11 @@
 #include "GameLogic/MapScene/GameView_RoadBlock.h"
 
+#include "GameLogic/Common/AlertPanel.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Common/ShopRoad.h"
 #include "GameLogic/MapScene/GameView_RoadBlockPop.h"
 #include "GameLogic/MapScene/RoadBlockFriends.h"
-#include "GameLogic/Menu/AlertPanel.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"

@@ -125,6 +125,9 @@ public:
     /// The box's scale for the screen: two thirds, or less where the continue button would leave the screen.
     void fitGiftHolder();
     engine::Node* getGiftLayer() const { return m_pGiftLayer; }
+    engine::Sprite* getGiftIcon() const { return m_pGiftIcon; }
+    /// The picture that shows a reward ("jewel", "pea" or "item_" and a tool id); empty when there is none.
+    static std::string giftPicture(const std::string& reward);
 
     int getCurPointId() const { return m_nCurPointId; }
     bool isMapTouchEnabled() const { return m_bTouchEnable; }
@@ -174,7 +177,6 @@ private:
     void openOffer();
     void revealGift();
     void closeGift();
-    static std::string giftPicture(const std::string& reward);
     bool farmAnswer(const std::string& payload, bool& ok, bool& ripe) const;
     void slideBarsIn();
     void afterBarsIn();

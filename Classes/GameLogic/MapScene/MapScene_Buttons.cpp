@@ -1,10 +1,10 @@
 #include "GameLogic/MapScene/MapScene.h"
 
 #include "GameLogic/Common/GameHelper.h"
+#include "GameLogic/Common/GameSettingLayer.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/Common/buttonAni.h"
-#include "GameLogic/Menu/GameSettingLayer.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Plat/talkData.h"

@@ -50,7 +50,8 @@ std::string MapScene::giftPicture(const std::string& reward)
         return "bean.png";
     if (pieces[0] == "item" && pieces.size() > 1) {
         const ToolConfigData* tool = ConfigData::getInstance()->getToolById(MGF_Helper::string_atoi(pieces[1], 0));
-        return tool ? tool->picture + ".png" : "";
+        // The booster's small picture, as every list of rewards shows it.
+        return tool ? tool->icon + ".png" : "";
     }
     return "";
 }

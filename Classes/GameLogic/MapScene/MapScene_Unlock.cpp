@@ -1,8 +1,8 @@
 #include "GameLogic/MapScene/MapScene.h"
 
 #include "GameLogic/Common/GameHelper.h"
+#include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Common/TopMenu.h"
-#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -185,7 +186,7 @@ void MapScene::moveSprite(float)
 // The first unlock the player sees is explained before the map goes on to it.
 void MapScene::afterMarkerMoved()
 {
-    if (!guideRunning() && GuideScene::showGuideScene(this, kMapGuide, GUIDE_OBJ_MAP)) {
+    if (!guideRunning() && GuideRoad::showGuideScene(this, kMapGuide, GUIDE_OBJ_MAP)) {
         m_bGuideHeldStep = true;
         return;
     }
@@ -246,8 +247,8 @@ bool MapScene::showFarmGuide()
     if (data->farmOpen != 1 || guideRunning())
         return false;
     const bool again = farmTutorialLeft();
-    if (!(again ? GuideScene::showGuideSceneAgain(this, kFarmGuide, GUIDE_OBJ_MAP)
-                : GuideScene::showGuideScene(this, kFarmGuide, GUIDE_OBJ_MAP)))
+    if (!(again ? GuideRoad::showGuideSceneAgain(this, kFarmGuide, GUIDE_OBJ_MAP)
+                : GuideRoad::showGuideScene(this, kFarmGuide, GUIDE_OBJ_MAP)))
         return false;
     // Once a run: a farm that cannot be reached (no connection) does not hold the player at every map.
     if (again)
@@ -261,9 +262,8 @@ bool MapScene::showFarmGuide()
 bool MapScene::farmGuideDue() const
 {
     const GameData* data = GameData::getInstance();
-    const GuideScene* overlay = GuideScene::getInstance();
-    const Guide* guide = overlay ? overlay->getGuideById(kFarmGuide) : nullptr;
-    if (data->farmOpen != 1 || !guide || (guide->mapId != 0 && guide->mapId != data->getCurrentCheckpointId()))
+    const std::optional<int> point = GuideRoad::guideMapPoint(kFarmGuide);
+    if (data->farmOpen != 1 || !point || (*point != 0 && *point != data->getCurrentCheckpointId()))
         return false;
     const std::vector<int>& seen = data->getGuideIndex();
     return std::ranges::find(seen, kFarmGuide) == seen.end() || farmTutorialLeft();

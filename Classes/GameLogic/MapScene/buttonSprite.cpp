@@ -22,11 +22,8 @@ constexpr const char* kRewardMark = "bg_ani_09";
 // A road block's picture stands higher than its touch box, on the path.
 constexpr engine::Vec2 kBlockLift{1, 30};
 constexpr engine::Vec2 kBadgeLift{1, 10};
-// The number stands on the stump's face, inside its groove. The map's points are only 115 apart, and many stand
-// nearly one above the other where the road turns: a number hung below the stump met the stars of the point under
-// it.
-constexpr engine::Vec2 kLabelOnFace{2, 8};
-constexpr float kLabelScale = 0.8f;
+// The number stands low on the stump, on the wood of its face, from the middle of the picture and its bottom edge.
+constexpr engine::Vec2 kLabelPlace{3, 10};
 constexpr float kStarScale = 0.7f;
 
 struct StarPlace
@@ -123,8 +120,7 @@ void buttonSprite::layOutLevel()
     m_pLevelLabel = engine::Label::createWithBitmapFont(boss ? "HBNum02.fnt" : "HBNum01.fnt",
                                                         MGF_Helper::string_itoa(m_nLevel), engine::TextAlign::Left);
     if (m_pLevelLabel) {
-        m_pLevelLabel->setPosition(w / 2 + kLabelOnFace.x, h / 2 + kLabelOnFace.y);
-        m_pLevelLabel->setScale(kLabelScale);
+        m_pLevelLabel->setPosition(w / 2 + kLabelPlace.x, kLabelPlace.y);
         m_pLevelLabel->setVisible(m_bUnlock);
         addChild(m_pLevelLabel);
     }

@@ -1,7 +1,7 @@
 #include "GameLogic/Menu/ForcedUpdate.h"
 
+#include "GameLogic/Common/CustomAlert.h"
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Menu/CustomAlert.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"

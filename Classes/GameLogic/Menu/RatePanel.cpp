@@ -2,7 +2,7 @@
 
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Menu/MenuText.h"
+#include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Plat/MGF_Plat_Review.h"
 #include "MGF/View/MGF_GameLayer.h"

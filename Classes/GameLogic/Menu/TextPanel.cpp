@@ -1,7 +1,7 @@
 #include "GameLogic/Menu/TextPanel.h"
 
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Menu/MenuText.h"
+#include "GameLogic/Common/MenuText.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/io/FileUtils.h"
 #include "engine/text/Label.h"

@@ -3,9 +3,9 @@
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Common/GameSettingLayer.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GuideRoad.h"
-#include "GameLogic/Menu/GameSettingLayer.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
 #include "GameLogic/Play/GameWidget_PlayTips.h"

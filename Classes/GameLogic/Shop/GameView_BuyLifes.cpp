@@ -10,6 +10,7 @@
 #include "GameLogic/Player/UserData.h"
 #include "GameLogic/Shop/ShopUi.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "MGF/Util/MGF_TextFormat.h"
 #include "engine/actions/CallFunc.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ void GameView_BuyLifes::showCountdown()
     const int next = user ? user->lifeRecoverTime : 0;
     const int remaining = std::max(next - static_cast<int>(MGF_Helper::time_now()), 0);
     setText("RechargeLabels",
-            ShopUi::fillNumbers(ShopUi::text(kTexts, "tips_wait"), remaining / kMinute, remaining % kMinute));
+            MGF_TextFormat::fill(ShopUi::text(kTexts, "tips_wait"), {remaining / kMinute, remaining % kMinute}));
 }
 
 // Once a second; five lives, by waiting or from anywhere else, end the dialog.

@@ -1,7 +1,7 @@
 #include "GameLogic/Shop/GameView_CoolPrice.h"
 
+#include "GameLogic/Common/CustomAlert.h"
 #include "GameLogic/Common/GameUtils.h"
-#include "GameLogic/Menu/CustomAlert.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ShopGoodsConfig.h"
 #include "GameLogic/Shop/Bean_Node.h"

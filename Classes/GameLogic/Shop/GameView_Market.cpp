@@ -15,6 +15,7 @@ constexpr const char* kLayout = "Market.json";
 constexpr const char* kPanel = "TabPanel";
 constexpr const char* kSelectTab = "game_notice_select_tab";
 constexpr const char* kFirstBuy = "GameView_FirstBuy_Velmora";
+constexpr float kLongCaptionScale = 0.4f, kLongCaptionRise = 10;
 
 } // namespace
 
@@ -78,15 +79,16 @@ void GameView_Market::fitTabLabels()
     engine::log("%f,%f", width, room);
     if (width <= room || width <= 0)
         return;
-    // A caption wider than half its tab is set just as wide, beside the tab's picture. (A fixed small scale left
-    // the longer words too small to read.)
+    // A caption wider than half its tab: all four captions take the small type, raised a little.
     const std::pair<engine::ui::Widget*, const char*> labels[] = {{m_pBtnBeanLight, "ButTxt1"},
                                                                   {m_pBtnBeanDark, "ButTxt2"},
                                                                   {m_pBtnDiamondDark, "ButTxt"},
                                                                   {m_pBtnDiamondLight, "ButTxt"}};
     for (const auto& [button, name] : labels) {
-        if (engine::ui::Widget* text = ShopUi::child(button, name))
-            text->setScale(text->getScaleX() * room / width);
+        if (engine::ui::Widget* text = ShopUi::child(button, name)) {
+            text->setScale(kLongCaptionScale);
+            text->setPositionY(text->getPositionY() + kLongCaptionRise);
+        }
     }
 }
 

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::array<const char*, 9> kCompactLanguages{"zh-Hant", "zh-Hans", "ja", "vi", "ko", "pt", "es", "de", "en"};
-constexpr const char* kNumberMark = "%d";
 
 } // namespace
 
@@ -78,18 +77,4 @@ void ShopUi::onTap(engine::ui::Widget* button, std::function<void()> action)
             if (type == engine::ui::TouchEventType::Ended && action)
                 action();
         });
-}
-
-std::string ShopUi::fillNumbers(std::string text, int first, int second)
-{
-    std::size_t from = 0;
-    for (const int number : {first, second}) {
-        const std::size_t at = text.find(kNumberMark, from);
-        if (at == std::string::npos)
-            break;
-        const std::string digits = std::to_string(number);
-        text.replace(at, std::char_traits<char>::length(kNumberMark), digits);
-        from = at + digits.size();
-    }
-    return text;
 }

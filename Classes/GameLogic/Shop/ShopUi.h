@@ -55,8 +55,4 @@ public:
         made->autorelease();
         return made;
     }
-
-    /// The text with its first `%d` replaced by `first` and its second by `second`; a translated text is never
-    /// taken as a format, so a stray marker in it shows as it stands.
-    static std::string fillNumbers(std::string text, int first, int second);
 };

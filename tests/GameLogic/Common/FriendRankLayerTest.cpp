@@ -142,23 +142,62 @@ TEST_F(FriendRankLayerTest, TurnsIntoTheListOnASuccessfulLoginAndWarnsOnAFailedO
     EXPECT_TRUE(opened().empty());
 }
 
-// In portrait the ribbon grows while it asks for the login, so that its title and its tips, in two lines, stand on it
-// and on the screen.
-TEST_F(FriendRankLayerTest, AskingForTheLoginItsWordsStandOnTheRibbon)
+// The connect panel's parts stand where the strip's size puts them, across the bottom or down the side.
+TEST_F(FriendRankLayerTest, LaysTheConnectPanelOutForTheOrientation)
 {
     logIn(false);
     addFrame("panelbar_9.png", {400, 150});
-    FriendRankLayer* strip = show({540, 270});
-    strip->getTipsLabel()->setString("Connect to see how your friends did here, and how far they got.");
-    const engine::Rect band = strip->getBackground()->getWorldBoundingBox();
-    for (const engine::Label* label : {strip->getTitleLabel(), strip->getTipsLabel()}) {
-        const engine::Rect words = label->getWorldBoundingBox();
-        EXPECT_GE(words.minY(), band.minY()) << label->getString();
-        EXPECT_LE(words.maxY(), band.maxY()) << label->getString();
-        EXPECT_GE(words.minX(), 0) << label->getString();
-    }
-    EXPECT_LE(strip->getTipsLabel()->getWorldBoundingBox().maxY(),
-              strip->getTitleLabel()->getWorldBoundingBox().minY());
+    addFrame("icon_facebook.png", {120, 120});
+    FriendRankLayer* strip = show({720, 270});
+    const engine::Sprite* band = strip->getBackground();
+    EXPECT_FLOAT_EQ(band->getScaleX(), 720.f / 400);
+    EXPECT_FLOAT_EQ(band->getScaleY(), 0.5f);
+    EXPECT_FLOAT_EQ(band->getRotation(), 0);
+    EXPECT_EQ(band->getPosition(), engine::Vec2(360, 67.5f));
+    EXPECT_EQ(strip->getTitleLabel()->getParent()->getPosition(), engine::Vec2(360 - 150, 135 - 40));
+    EXPECT_EQ(strip->getTipsLabel()->getParent()->getPosition(), engine::Vec2(360 - 77, 135 - 100));
+    EXPECT_FLOAT_EQ(strip->getTitleLabel()->getMaxLineWidth(), 700);
+    EXPECT_FLOAT_EQ(strip->getTitleLabel()->getScaleX(), 0.6f);
+    EXPECT_FLOAT_EQ(strip->getTipsLabel()->getMaxLineWidth(), 700);
+    EXPECT_FLOAT_EQ(strip->getTipsLabel()->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(strip->getConnectButton()->getScaleX(), 1.0f);
+    EXPECT_EQ(strip->getConnectButton()->getPosition(), engine::Vec2(360 + 240, 135 - 70));
+    EXPECT_EQ(strip->getList()->getPosition(), engine::Vec2(360, 67.5f));
+
+    engine::Director::instance().setFrameSize({1280, 720});
+    app().onChangeScreenSize(1280, 720, true, engine::Director::instance().getRunningScene());
+    strip->setContentSize({270, 720});
+    strip->resetPos(1.0f);
+    EXPECT_FLOAT_EQ(band->getScaleX(), 720.f / 400);
+    EXPECT_FLOAT_EQ(band->getScaleY(), 270.f / 150 * 0.8f);
+    EXPECT_FLOAT_EQ(band->getRotation(), -90);
+    EXPECT_EQ(band->getPosition(), engine::Vec2(135, 360));
+    EXPECT_EQ(strip->getTitleLabel()->getParent()->getPosition(), engine::Vec2(135, 480));
+    EXPECT_EQ(strip->getTipsLabel()->getParent()->getPosition(), engine::Vec2(135, 340));
+    EXPECT_FLOAT_EQ(strip->getTitleLabel()->getMaxLineWidth(), 200);
+    EXPECT_FLOAT_EQ(strip->getTitleLabel()->getScaleX(), 0.6f) << "wrapped, not shrunk";
+    EXPECT_FLOAT_EQ(strip->getTipsLabel()->getMaxLineWidth(), 180);
+    EXPECT_FLOAT_EQ(strip->getConnectButton()->getScaleX(), 0.6f);
+    EXPECT_EQ(strip->getConnectButton()->getPosition(), engine::Vec2(270 - 60 - 40, 200));
+    EXPECT_EQ(strip->getList()->getPosition(), engine::Vec2(135, 360));
+}
+
+TEST_F(FriendRankLayerTest, GermanSetsItsWordsSmallerInPortraitOnly)
+{
+    logIn(false);
+    app().m_pModel->setLocalLang("de");
+    FriendRankLayer* strip = show();
+    strip->resetPos(1.0f);
+    EXPECT_FLOAT_EQ(strip->getTitleLabel()->getScaleX(), 0.42f);
+    EXPECT_FLOAT_EQ(strip->getTipsLabel()->getScaleX(), 0.7f) << "laid out twice, not shrunk twice";
+
+    engine::Director::instance().setFrameSize({1280, 720});
+    app().onChangeScreenSize(1280, 720, true, engine::Director::instance().getRunningScene());
+    strip->setContentSize({270, 720});
+    strip->resetPos(1.0f);
+    EXPECT_FLOAT_EQ(strip->getTitleLabel()->getScaleX(), 0.6f);
+    EXPECT_FLOAT_EQ(strip->getTipsLabel()->getScaleX(), 0.7f) << "the tips keep the scale they had";
+    app().m_pModel->setLocalLang("en");
 }
 
 TEST_F(FriendRankLayerTest, FollowsTheLanguageInPortraitOnly)

@@ -88,7 +88,7 @@ ScreenFixture::ScreenFixture()
     // Player data of its own, listening to this test's application, as a game starting gets.
     GameData::releaseInstance();
     GameData::getInstance()->test_ResetUserData();
-    addFrame("resourceBg.png", {880, 100});
+    addFrame("resourceBg.png", {1040, 100});
     for (const char* name : {"xin.png", "bean.png", "diamond_1.png", "btn_plus.png", "levelhead.png", "GG.png"})
         addFrame(name, {60, 60});
     for (const char* name : {"but_0.png", "but_1.png", "but_2.png", "block.png", "block_dark.png", "block_broken.png",

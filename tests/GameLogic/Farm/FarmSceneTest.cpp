@@ -1,5 +1,6 @@
 #include "GameLogic/Farm/FarmScene.h"
 
+#include "GameLogic/Common/CustomAlert.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
 #include "GameLogic/Farm/FarmPlant.h"
@@ -8,7 +9,6 @@
 #include "GameLogic/Farm/GameView_Cloud.h"
 #include "GameLogic/Farm/GameView_Harvest.h"
 #include "GameLogic/MapScene/MapScene.h"
-#include "GameLogic/Menu/CustomAlert.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"

@@ -94,6 +94,11 @@ TEST_F(GameView_LevelInfoTest, CentresTheGoalIconsOnTheirRow)
     EXPECT_THAT(iconXs(show("2,0")), ElementsAre(middle - 60, middle + 60));
     EXPECT_THAT(iconXs(show("3,0")), ElementsAre(middle - 120, middle, middle + 120));
     EXPECT_THAT(iconXs(show("4,0")), ElementsAre(middle - 180, middle - 60, middle + 60, middle + 180));
+    for (const auto& icon : show("3,0")->getWidget("requiredPanel", "target")->getChildren()) {
+        EXPECT_FLOAT_EQ(icon->getScaleX(), 0.5f);
+        EXPECT_FLOAT_EQ(icon->getPositionY(),
+                        static_cast<float>(static_cast<int>(icon->getParent()->getContentSize().height) / 2));
+    }
 }
 
 TEST_F(GameView_LevelInfoTest, ABossLevelShowsItsTipsInsteadOfGoals)

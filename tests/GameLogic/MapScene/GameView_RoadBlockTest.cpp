@@ -1,7 +1,7 @@
 #include "GameLogic/MapScene/GameView_RoadBlock.h"
 
+#include "GameLogic/Common/AlertPanel.h"
 #include "GameLogic/MapScene/GameView_RoadBlockPop.h"
-#include "GameLogic/Menu/AlertPanel.h"
 #include "GameLogic/Player/Block.h"
 #include "tests/GameLogic/MapScene/MapDialogFixture.h"
 

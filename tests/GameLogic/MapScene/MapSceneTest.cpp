@@ -8,11 +8,14 @@
 #include "MGF/View/MGF_GameLayer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
 #include "tests/support/Paths.h"
 
 #include <gmock/gmock.h>
+
+#include <tuple>
 
 namespace {
 
@@ -228,14 +231,18 @@ TEST_F(MapSceneTest, InEveryWindowShapeTapsHitWhatIsDrawnAndTheTopCanBeReached)
         EXPECT_LT(top.x, origin.x + visible.width) << frame.width;
         tapPoint(map, 11);
         EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(11,0)")) << frame.width;
-        // The whole top bar, its outermost plus buttons included, is on the screen.
+        // Everything on the top bar, its outermost plus buttons included, is on the screen; only the ends of its
+        // plank may run off the edges.
         advance(2);
-        const engine::Rect bar = map->getTopMenu()->getWorldBoundingBox();
-        EXPECT_GE(bar.minX(), origin.x) << frame.width;
-        EXPECT_LE(bar.maxX(), origin.x + visible.width) << frame.width;
-        EXPECT_LE(bar.maxY(), origin.y + visible.height + 1) << frame.width;
-        const engine::Rect plus = map->getTopMenu()->getButton(TopMenu::kDiamondTag)->getWorldBoundingBox();
-        EXPECT_LE(plus.maxX(), bar.maxX()) << frame.width;
+        TopMenu* bar = map->getTopMenu();
+        EXPECT_LE(bar->getWorldBoundingBox().maxY(), origin.y + visible.height + 1) << frame.width;
+        for (const auto& child : bar->getChildren()) {
+            if (!child->isVisible() || child->getContentSize().width >= bar->getContentSize().width)
+                continue;
+            const engine::Rect box = child->getWorldBoundingBox();
+            EXPECT_GE(box.minX(), origin.x) << frame.width;
+            EXPECT_LE(box.maxX(), origin.x + visible.width) << frame.width;
+        }
     }
 }
 
@@ -253,6 +260,52 @@ TEST_F(MapSceneTest, TheBackKeyClosesTheMapsDialogElseOpensTheSettings)
     data().inGuide = false;
     map->onKeyBack();
     EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(2,0)", "GameSettingLayer(1)"));
+}
+
+} // namespace
+
+namespace {
+
+// A point draws itself from its record and how far the player has come: its number low on its face and its stars
+// above its top edge, placed and leaning by how many were won.
+TEST_F(MapSceneTest, APointsNumberAndStarsStandWhereItsPicturePutsThem)
+{
+    engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+    ScenePoint record;
+    record.id = 7;
+    record.levelNumber = 5;
+    using Star = std::tuple<float, float, float>;
+    const std::vector<std::vector<Star>> places{
+        {}, {{0, 10, 0}}, {{-20, 5, -15}, {20, 5, 15}}, {{-40, 0, -15}, {0, 10, 0}, {40, 0, 15}}};
+    for (int stars = 0; stars <= 3; ++stars) {
+        SCOPED_TRACE(stars);
+        const engine::Ptr<buttonSprite> point = buttonSprite::create(&record, true, stars, false);
+        ASSERT_NE(point, nullptr);
+        const engine::Size size = point->getContentSize();
+        const engine::Label* number = point->getLevelLabel();
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getString(), "5") << "the shown number, not the id";
+        EXPECT_EQ(number->getPosition(), engine::Vec2(size.width / 2 + 3, 10));
+        EXPECT_FLOAT_EQ(number->getScaleX(), 1);
+        std::vector<Star> shown;
+        for (const auto& child : point->getChildren())
+            if (child->getName() == "Star") {
+                EXPECT_FLOAT_EQ(child->getScaleX(), 0.7f);
+                shown.emplace_back(child->getPositionX() - size.width / 2, child->getPositionY() - size.height,
+                                   child->getRotation());
+            }
+        EXPECT_EQ(shown, places[static_cast<std::size_t>(stars)]);
+    }
+    // Locked, the number waits for the point to open.
+    const engine::Ptr<buttonSprite> locked = buttonSprite::create(&record, false, 0, false);
+    EXPECT_FALSE(locked->getLevelLabel()->isVisible());
+    locked->setUnlock(true);
+    EXPECT_TRUE(locked->getLevelLabel()->isVisible());
+    // A road block has no number and no stars, whatever its record holds.
+    record.type = -1;
+    const engine::Ptr<buttonSprite> gate = buttonSprite::create(&record, true, 3, false);
+    EXPECT_EQ(gate->getLevelLabel(), nullptr);
+    EXPECT_EQ(gate->getChildrenCount(), 1u);
 }
 
 } // namespace

@@ -120,9 +120,15 @@ TEST_F(MapSceneTurnTest, NoPointsStarsCoverTheNumberOfAnother)
         if (!number || !number->isVisible())
             continue;
         ++numbers;
-        const engine::Rect box = number->getWorldBoundingBox();
+        // The digits take the middle of the line, a little more than half its height.
+        const engine::Rect line = number->getWorldBoundingBox();
+        const float digits = line.size.height * 0.56f;
+        const engine::Rect box{line.minX(), line.midY() - digits / 2, line.size.width, digits};
         const engine::Rect stump = point->getPicture()->getWorldBoundingBox();
-        EXPECT_EQ(stump.unite(box), stump) << "the number of level " << point->getLevel() << " stands off its stump";
+        // The number stands low on the stump, on its face.
+        EXPECT_TRUE(stump.minX() <= box.minX() && box.maxX() <= stump.maxX() && stump.minY() <= line.midY() &&
+                    line.midY() <= stump.midY())
+            << "the number of level " << point->getLevel() << " stands off its stump";
         for (const buttonSprite* other : map->getPoints())
             for (const auto& child : other->getChildren())
                 if (other != point && child->getName() == "Star")

@@ -1,5 +1,6 @@
 #include "GameLogic/MapScene/MapScene.h"
 
+#include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "engine/input/EventDispatcher.h"
@@ -110,17 +111,38 @@ TEST_F(MapGiftTest, AWatchedVideoShowsItsRewardAndHidesTheButton)
     EXPECT_EQ(shownAmount(map), "");
 }
 
+TEST_F(MapGiftTest, EachRewardShowsItsPicture)
+{
+    // A booster shows the small picture of its row of the tool table, not the large one beside it.
+    engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
+    ConfigData::getInstance()->ReadToolConfig();
+    const std::pair<const char*, const char*> cases[] = {{"item_3", "tool_3.png"}, {"item_11", "tool_11.png"},
+                                                         {"item_999", ""},         {"jewel", "diamond_1.png"},
+                                                         {"pea", "bean.png"},      {"gold", ""}};
+    for (const auto& [reward, picture] : cases)
+        EXPECT_EQ(MapScene::giftPicture(reward), picture) << reward;
+}
+
 TEST_F(MapGiftTest, TheGamesOwnBoxShowsTheAmountOnceItHasOpened)
 {
     MapScene* map = showMap();
     // The box's armature and its sheet, as the game has them.
     engine::files::addSearchPath((test::buildFolder() / "res").string(), true);
-    map->addGiftBox("jewel", 2, {}, false);
+    ConfigData::getInstance()->ReadToolConfig();
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("tools.plist");
+    map->addGiftBox("item_3", 2, {}, false);
     EXPECT_EQ(shownAmount(map), "?") << "the box is still opening";
+    const engine::Node* icon = map->getGiftIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_FLOAT_EQ(icon->getContentSize().width * icon->getScaleX(), 150);
     advance(3);
     EXPECT_EQ(shownAmount(map), "x2");
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_FLOAT_EQ(icon->getContentSize().width * icon->getScaleX(), 210) << "grown as the box opened";
     pressContinue(map);
     EXPECT_EQ(shownAmount(map), "");
+    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile("tools.plist");
     engine::SpriteFrameCache::instance().removeSpriteFramesFromFile("ui.bundle/../lottery.plist");
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "tests/GameLogic/Shop/ShopFixture.h"
 
-#include <cmath>
+#include <map>
 #include <set>
 
 namespace test {
@@ -288,6 +288,7 @@ TEST_F(MarketLanguageTest, TagsCaptionsAndAmountsSpeakThePlayersLanguageAndKeepT
 {
     data().firstPurchaseDone = true;
     std::set<float> amountScales;
+    std::map<std::string, bool> captionsShrunk;
     for (const char* language : {"en", "de", "es", "vi", "th", "ja"}) {
         SCOPED_TRACE(language);
         app().m_pModel->setLocalLang(language);
@@ -304,13 +305,22 @@ TEST_F(MarketLanguageTest, TagsCaptionsAndAmountsSpeakThePlayersLanguageAndKeepT
         const engine::Rect plate = button->getWorldBoundingBox(), price = inkOf(button, "curprice");
         EXPECT_TRUE(plate.minX() <= price.minX() && price.maxX() <= plate.maxX() && plate.minY() <= price.minY() &&
                     price.maxY() <= plate.maxY());
-        // The caption of a tab keeps to half of it, no smaller than it must.
+        // A caption wider than half its tab sets all four captions small and 10 higher; one that fits keeps the
+        // layout's.
         engine::Node* tab = engine::ui::Widget::findIfPresent(market, "btnBean_light");
-        const float half = tab->getContentSize().width / 2, caption = widthOf(tab, "ButTxt1");
-        EXPECT_LE(caption, half + 0.5f);
-        EXPECT_TRUE(engine::ui::Widget::findIfPresent(tab, "ButTxt1")->getScaleX() == 1 ||
-                    std::abs(caption - half) < 0.5f)
-            << "a long caption is as wide as half its tab";
+        const engine::ui::Widget* caption = engine::ui::Widget::findIfPresent(tab, "ButTxt1");
+        const float natural = caption->getContentSize().width;
+        const bool small = natural > tab->getContentSize().width / 2;
+        for (const auto& [button, name] :
+             {std::pair{"btnBean_light", "ButTxt1"}, std::pair{"btnBean_dark", "ButTxt2"},
+              std::pair{"btnDiamond_dark", "ButTxt"}, std::pair{"btnDiamond_light", "ButTxt"}}) {
+            const engine::Node* text =
+                engine::ui::Widget::findIfPresent(engine::ui::Widget::findIfPresent(market, button), name);
+            EXPECT_FLOAT_EQ(text->getScaleX(), small ? 0.4f : 1.0f) << button;
+            EXPECT_FLOAT_EQ(text->getScaleY(), small ? 0.4f : 1.0f) << button;
+            EXPECT_FLOAT_EQ(text->getPositionY(), small ? 60.0f : 50.0f) << button;
+        }
+        captionsShrunk.insert({language, small});
 
         market->selectTab("2");
         engine::Node* top = this->pack(market->getDiamondPage(), "diamond_2");
@@ -321,6 +331,14 @@ TEST_F(MarketLanguageTest, TagsCaptionsAndAmountsSpeakThePlayersLanguageAndKeepT
         advance(0.1f);
     }
     EXPECT_EQ(amountScales.size(), 1u);
+    EXPECT_FALSE(captionsShrunk["en"]);
+
+    // A caption longer than any the game ships.
+    app().m_pModel->m_mapStringRes["dlg_buttonbuy"] = {"Jetzt sofort kaufen"};
+    GameView_Market* market = openMarket("0");
+    engine::Node* tab = engine::ui::Widget::findIfPresent(market, "btnDiamond_light");
+    EXPECT_FLOAT_EQ(engine::ui::Widget::findIfPresent(tab, "ButTxt")->getScaleX(), 0.4f);
+    EXPECT_FLOAT_EQ(engine::ui::Widget::findIfPresent(tab, "ButTxt")->getPositionY(), 60.0f);
 }
 
 } // namespace

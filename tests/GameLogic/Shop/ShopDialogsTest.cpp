@@ -263,14 +263,17 @@ TEST_F(ShopDialogTest, TheLivesDialogCountsDownToTheNextLife)
     user().lives = 2;
     user().lifeRecoverTime = static_cast<int>(kNow) + 425;
     engine::Ptr<Abs_MGF_UI_View> lives = open("GameView_BuyLifes", "");
-    EXPECT_EQ(textOf(lives.get(), "RechargeLabels"), "Next life in\n7 min 5 s");
+    EXPECT_EQ(textOf(lives.get(), "RechargeLabels"), "Next life in\n7:05");
     engine::clock::setManual(kNow + 30);
     advance(1.0f);
-    EXPECT_EQ(textOf(lives.get(), "RechargeLabels"), "Next life in\n6 min 35 s");
+    EXPECT_EQ(textOf(lives.get(), "RechargeLabels"), "Next life in\n6:35");
     EXPECT_EQ(textOf(lives.get(), "lab_price"), "12");
     user().lifeRecoverTime = 0;
     advance(1.0f);
-    EXPECT_EQ(textOf(lives.get(), "RechargeLabels"), "Next life in\n0 min 0 s");
+    EXPECT_EQ(textOf(lives.get(), "RechargeLabels"), "Next life in\n0:00");
+    user().lifeRecoverTime = static_cast<int>(kNow) + 30 + 754;
+    advance(1.0f);
+    EXPECT_EQ(textOf(lives.get(), "RechargeLabels"), "Next life in\n12:34");
 
     // Five lives from anywhere end it within a second.
     user().lives = 5;
@@ -362,13 +365,6 @@ TEST_F(ShopDialogTest, OverALevelTheLivesDialogBringsItsOwnTopBar)
                     view.height - lives->getTopMenu()->getContentSize().height * lives->getTopMenu()->getScaleY());
     board.reset();
     EXPECT_EQ(open<GameView_BuyLifes>("GameView_BuyLifes", "")->getTopMenu(), nullptr) << "on the map, none";
-}
-
-TEST(ShopTextTest, TranslatedNumbersAreFilledInNotFormatted)
-{
-    EXPECT_EQ(ShopUi::fillNumbers("Next in %d min %d s", 7, 5), "Next in 7 min 5 s");
-    EXPECT_EQ(ShopUi::fillNumbers("%s %n %d:%d %d", 3, 4), "%s %n 3:4 %d") << "markers beyond two stay as they are";
-    EXPECT_EQ(ShopUi::fillNumbers("no numbers", 1, 2), "no numbers");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "GameLogic/Menu/CustomAlert.h"
+#include "GameLogic/Common/CustomAlert.h"
 
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Player/GameData.h"
