@@ -6,6 +6,7 @@
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Player/GameData.h"
+#include "GameLogic/Player/ScenePointList.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Plat/talkData.h"
 #include "MGF/Util/MGF_Helper.h"
@@ -83,13 +84,20 @@ void BattleScoreLayer::readResult()
     m_bWon = model->getPlayResult(m_nLevelId, m_nStars, m_nPercent, m_vGoals);
     if (m_nBossType < 0)
         m_bWon = false;
-    const std::string level = std::to_string(m_nLevelId);
+    // Players and the analytics know a level by the number the map shows on it; road blocks between the stages
+    // make that differ from the level's id. Without a map point the level's own id is shown, and the analytics,
+    // which counted no start for it either, hear nothing.
+    const ScenePoint* point = ScenePointList::instance().find(m_nLevelId);
+    m_nShownLevel = point ? point->levelNumber : m_nLevelId;
+    const std::string level = std::to_string(m_nShownLevel);
     if (m_bWon) {
-        talkData::getInstance()->onLevelCompleted(level.c_str());
+        if (point)
+            talkData::getInstance()->onLevelCompleted(level.c_str());
         return;
     }
     GameData::getInstance()->useLife();
-    talkData::getInstance()->onLevelFailed(level.c_str(), m_nBossType < 0 ? kGaveUpReason : kLostReason);
+    if (point)
+        talkData::getInstance()->onLevelFailed(level.c_str(), m_nBossType < 0 ? kGaveUpReason : kLostReason);
 }
 
 bool BattleScoreLayer::init()
