@@ -115,7 +115,8 @@ void startLevel(test::GameHarness& game, float seconds = kGoalsGone,
     reach(level);
     stockBoosters();
     installLevels();
-    for (const char* sheet : {"common.plist", "map.plist", "board.plist", "pieces.plist", "tools.plist"})
+    for (const char* sheet :
+         {"common.plist", "map.plist", "board.plist", "pieces.plist", "tools.plist", "play_ui0.plist"})
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     for (const auto& entry : std::filesystem::directory_iterator(test::buildFolder() / "res" / "play_ani.bundle")) {
         if (entry.path().extension() == ".ExportJson")
