@@ -2,8 +2,8 @@
 #include "GameLogic/Play/GameView_Play.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
-#include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
 #include "GameLogic/Play/GameWidget_PlayTips.h"

@@ -1,9 +1,9 @@
 #include "GameLogic/Play/GameView_Play.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
-#include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Common/Abs_GameDialog.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "GameLogic/Play/BattleGoalsLayer.h"
 #include "GameLogic/Play/BattleScoreLayer.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar.h"
