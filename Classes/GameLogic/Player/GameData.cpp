@@ -1,14 +1,10 @@
 #include "GameLogic/Player/GameData.h"
 
+#include "GameLogic/Player/WaitingDialog.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
-#include "MGF/View/GamePopupLayer.h"
-#include "MGF/View/MGF_GameLayer.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/RotateBy.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
 
 #include <rapidjson/writer.h>
 
@@ -21,11 +17,6 @@ namespace {
 // Channels of a store whose players see more interstitials, and the first channel of those that show none.
 constexpr int kBusyAdChannels[] = {10, 11};
 constexpr unsigned kFirstAdFreeChannel = 200;
-
-constexpr float kShortestWait = 10;
-constexpr float kSpinnerScale = 0.5f;
-constexpr float kSpinnerTurn = 360;
-constexpr engine::Color4B kWaitShade{0, 0, 0, 130};
 
 // The reference it is born with is the game's own, so the application's sweep of listeners nobody holds never takes
 // it; the game lets go of it as it ends, while the scheduler it runs on is still there.
@@ -87,22 +78,12 @@ const char* GameData::JsonGetString(rapidjson::Document& document)
 
 void GameData::showWaitDlg(float seconds)
 {
-    MGF_App* app = MGF_App::getInstance();
-    if (!app || !app->m_pRootLayer)
-        return;
-    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName("net_loading.png");
-    if (!spinner)
-        return;
-    spinner->setScale(kSpinnerScale);
-    spinner->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, kSpinnerTurn)));
-    GamePopupLayer* popup = GamePopupLayer::createWaitingWithColor(spinner, kWaitShade);
-    app->m_pRootLayer->addSystemDialog(popup, std::max(seconds, kShortestWait), true);
+    WaitingDialog::get().show(seconds);
 }
 
 void GameData::removeWaitDlg()
 {
-    if (MGF_App* app = MGF_App::getInstance(); app && app->m_pRootLayer)
-        app->m_pRootLayer->removeSystemDialog();
+    WaitingDialog::get().remove();
 }
 
 void GameData::seedRandom(long seed)
