@@ -18,30 +18,33 @@ namespace {
 constexpr int kBusyAdChannels[] = {10, 11};
 constexpr unsigned kFirstAdFreeChannel = 200;
 
-// The reference it is born with is the game's own, so the application's sweep of listeners nobody holds never takes
-// it; the game lets go of it as it ends, while the scheduler it runs on is still there.
-GameData* s_instance = nullptr;
+// The game's own reference, so the application's sweep of listeners nobody holds never takes it; the game lets go of
+// it as it ends, while the scheduler it runs on is still there. Never destroyed, so no exit ever lets go of it late.
+engine::Ptr<GameData>& held()
+{
+    static auto* instance = new engine::Ptr<GameData>;
+    return *instance;
+}
 
 } // namespace
 
 GameData* GameData::getInstance()
 {
-    if (!s_instance)
-        s_instance = new GameData();
-    return s_instance;
+    if (!held())
+        held() = engine::make<GameData>();
+    return held().get();
 }
 
 void GameData::releaseInstance()
 {
-    GameData* data = std::exchange(s_instance, nullptr);
+    // A request still out holds the instance until its answer, which is then dropped.
+    const engine::Ptr<GameData> data = std::exchange(held(), nullptr);
     if (!data)
         return;
     data->m_ended = true;
     data->stopSchedule();
     if (MGF_App* app = MGF_App::peekInstance())
-        app->removeNotifyListener(data);
-    // A request still out holds the instance until its answer, which is then dropped.
-    data->release();
+        app->removeNotifyListener(data.get());
 }
 
 GameData::GameData() : userData(engine::make<UserData>())
