@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace engine {
@@ -129,6 +130,20 @@ bool Texture::readSourceFile() const
     }
     premultiply(decoded->rgba);
     m_pixels = std::move(decoded->rgba);
+    return true;
+}
+
+bool Texture::replaceRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba)
+{
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > m_width || y + height > m_height ||
+        rgba.size() != static_cast<std::size_t>(width) * height * 4 || m_pixels.empty() || m_mipmaps)
+        return false;
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int line = 0; line < height; ++line)
+        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(line * row), row,
+                    m_pixels.begin() +
+                        static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y + line) * m_width + x) * 4));
+    uploadRegion(x, y, width, height, rgba.data());
     return true;
 }
 

@@ -45,6 +45,11 @@ public:
     /// the file again should another graphics context ask for it, unless its pixels are kept on purpose.
     void setSourceFile(std::string path);
 
+    /// Writes premultiplied RGBA rows (top row first, `width` texels each) over the texels from `x`, `y` down, in the
+    /// kept pixels and in GL when the texture has uploaded. For pictures made at run time, which keep their pixels;
+    /// false, changing nothing, for a region that does not lie inside or a texture without its pixels.
+    bool replaceRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
+
     /// For the renderer: the GL name, uploading on first use. 0 without a GL context.
     unsigned glName() const;
     ~Texture() override;
@@ -59,6 +64,8 @@ private:
     bool readSourceFile() const;
     /// Hands the pixels, and the mipmaps when asked for, to the bound GL texture.
     void uploadLevels() const;
+    /// Hands rows of a region to GL, when the texture has uploaded in the current context.
+    void uploadRegion(int x, int y, int width, int height, const std::uint8_t* rows) const;
 
     int m_width = 0;
     int m_height = 0;

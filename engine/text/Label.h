@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/FontTable.h"
 #include "engine/text/TextAlignment.h"
+#include "engine/text/TextAtlas.h"
 #include "engine/text/TextLayout.h"
 
 #include <string>
@@ -166,6 +167,9 @@ private:
     Ptr<Texture> m_texture;
     /// Where the texture lies in the label's space, in points.
     Rect m_textureBox;
+    /// The texture's copy on a page shared with other texts, which is what is drawn; asked for at the first draw.
+    TextAtlas::Place m_place;
+    bool m_placeAsked = false;
 
     /// One entry a character; null where a character shows nothing. Empty until the first `getLetter`.
     std::vector<Ptr<Sprite>> m_letters;

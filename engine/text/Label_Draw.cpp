@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -70,6 +71,8 @@ void Label::rasterizeWhole(float scale)
 {
     m_texture = nullptr;
     m_textureBox = {};
+    m_place = {};
+    m_placeAsked = false;
     for (float attempt = scale;;) {
         const TextPainter painter = this->painter(attempt);
         if (!painter.ready())
@@ -137,6 +140,8 @@ void Label::rasterizeLetters(float scale)
             if (Picture picture = painter.paint(std::span(&glyph, 1), m_textColor); !picture.empty())
                 cells.push_back({&glyph, std::move(picture)});
     Picture atlas = packCells(cells);
+    m_place = {};
+    m_placeAsked = false;
     m_texture = Texture::createWithPixels(std::move(atlas.rgba), atlas.width, atlas.height);
     m_textureBox = {};
 
@@ -170,15 +175,25 @@ void Label::drawWhole(Renderer& renderer, const Transform& transform)
 {
     if (!m_texture)
         return;
+    if (!std::exchange(m_placeAsked, true))
+        m_place = TextAtlas::instance().add(*m_texture);
+    // From the shared page where the text has a place on one, else from its own texture.
+    const Texture* texture = m_place ? m_place.getTexture() : m_texture.get();
+    Rect uv{0, 0, 1, 1};
+    if (m_place) {
+        const Rect texels = m_place.getRect();
+        const float side = TextAtlas::kPageSize;
+        uv = {texels.minX() / side, texels.minY() / side, texels.size.width / side, texels.size.height / side};
+    }
     const Color4B color = premultipliedTint(getDisplayedColor(), getDisplayedOpacity());
     const Rect& box = m_textureBox;
     const Vertex vertices[4] = {
-        {transform.apply({box.minX(), box.minY()}), {0, 1}, color},
-        {transform.apply({box.maxX(), box.minY()}), {1, 1}, color},
-        {transform.apply({box.minX(), box.maxY()}), {0, 0}, color},
-        {transform.apply({box.maxX(), box.maxY()}), {1, 0}, color},
+        {transform.apply({box.minX(), box.minY()}), {uv.minX(), uv.maxY()}, color},
+        {transform.apply({box.maxX(), box.minY()}), {uv.maxX(), uv.maxY()}, color},
+        {transform.apply({box.minX(), box.maxY()}), {uv.minX(), uv.minY()}, color},
+        {transform.apply({box.maxX(), box.maxY()}), {uv.maxX(), uv.minY()}, color},
     };
-    renderer.drawQuads(m_texture.get(), vertices, BlendMode::Normal);
+    renderer.drawQuads(texture, vertices, BlendMode::Normal);
 }
 
 void Label::drawBitmapGlyphs(Renderer& renderer, const Transform& transform)

@@ -6,7 +6,8 @@
 //   save_drill DATA_FOLDER JOURNAL [STEPS]
 //
 // With DRILL_STOP_AFTER_LOAD set, it stops itself (SIGSTOP) once it has written what it found, so that whoever
-// drives it can change the disk under it before the first save and let it go on with SIGCONT.
+// drives it can change the disk under it before the first save and let it go on with SIGCONT. DRILL_STOP_BEFORE_LOAD
+// stops it the same way once its folder is ready, before the game starts and reads the player's files.
 
 #include "GameLogic/App/GameApplication.h"
 #include "GameLogic/Player/GameData.h"
@@ -147,6 +148,8 @@ int main(int argc, char** argv)
     standIn.launch();
     BaseDefine::setBaseUrlOverride(kNowhere);
 
+    if (std::getenv("DRILL_STOP_BEFORE_LOAD"))
+        ::raise(SIGSTOP);
     engine::LaunchOptions launch;
     launch.headless = true;
     launch.offline = true;

@@ -1,6 +1,8 @@
 // The program killed at random moments while it saves, and run out of disk: the next start finds the player's
 // last state or the one being written, never a new player. `./check soak` kills it two hundred times.
 
+#include "GameLogic/Player/GameData.h"
+#include "MGF/Storage/MGF_Ext_DataStream.h"
 #include "tests/soak/SaveJournal.h"
 #include "tests/soak/SoakSettings.h"
 #include "tests/support/Paths.h"
@@ -171,6 +173,81 @@ TEST(KillTest, KilledAtRandomMomentsWhileSavingTheNextStartFindsTheOldStateOrThe
     EXPECT_THAT(journal.wrongStarts(), IsEmpty());
     EXPECT_GT(journal.saves(), kills / 2) << "the kills fell among the saves";
     EXPECT_EQ(leftovers(data), 0) << "a start clears what a killed save left";
+}
+
+/// The whole file, or "" when there is none.
+std::string readWhole(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+/// A save of a data version that this game no longer reads; its bytes.
+std::string writeForeignSave(const std::filesystem::path& data)
+{
+    MGF_Ext_DataStream save;
+    save.write_utf8("ver:1.48");
+    save.write_utf8("an older player");
+    save.write_int32(4);
+    const std::filesystem::path path = data / GameData::kSaveFile;
+    EXPECT_TRUE(save.save(path.string(), true));
+    return readWhole(path);
+}
+
+// A save of another version gives way to a new player. Killed at any moment of that start, the old bytes are still
+// on the disk: in their place, or kept aside.
+TEST(KillTest, KilledWhileASaveOfAnotherVersionGivesWayItsBytesAreKept)
+{
+    const long kills = soakSetting("SOAK_KILLS", kShortRun);
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    const std::filesystem::path kept = data / "userData.damaged";
+    const SaveJournal journal(folder.path() / "journal");
+    ASSERT_EQ(runDrill(data, folder.path() / "journal", 1), 0) << journal.lastLine();
+    std::mt19937 random(static_cast<std::uint32_t>(soakSetting("SOAK_SEED", 1)));
+    for (long round = 1; round <= kills; ++round) {
+        SCOPED_TRACE(round);
+        std::filesystem::remove(kept);
+        const std::string foreign = writeForeignSave(data);
+        const pid_t pid = start({drill(), data.string(), (folder.path() / "journal").string()}, kKilledEnvironment);
+        ASSERT_GT(pid, 0);
+        // Half the kills wait until the start has read the save.
+        if (round % 2 == 0)
+            ASSERT_THAT(waitForStarts(journal, journal.starts() + 1, pid), IsEmpty());
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 2500)(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 20000)(random)));
+        ::kill(pid, SIGKILL);
+        waitFor(pid);
+        EXPECT_TRUE(readWhole(data / GameData::kSaveFile) == foreign || readWhole(kept) == foreign);
+    }
+}
+
+// On a full disk a save of another version is still kept aside: moving it needs no room, while the new player's
+// save cannot be written.
+TEST(FullDiskTest, ASaveOfAnotherVersionIsKeptOnAFullDisk)
+{
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    const std::filesystem::path journalPath = folder.path() / "journal";
+    const SaveJournal journal(journalPath);
+    ASSERT_EQ(runDrill(data, journalPath, 1), 0) << journal.lastLine();
+    const std::string foreign = writeForeignSave(data);
+    // Once the drill's folder is ready, no file may grow past 0 bytes: every write fails, as on a disk that is full.
+    const std::filesystem::path script = folder.write(
+        "full-disk.sh",
+        "trap '' XFSZ\n"
+        "DRILL_STOP_BEFORE_LOAD=1 SDL_AUDIODRIVER=dummy \"$1\" \"$2\" \"$3\" 3 >/dev/null 2>&1 & pid=$!\n"
+        "until grep -q '^State:[[:space:]]*T' /proc/$pid/status 2>/dev/null || ! kill -0 $pid 2>/dev/null; do "
+        "sleep 0.02; done\n"
+        "prlimit --pid $pid --fsize=0\n"
+        "kill -CONT $pid\n"
+        "wait $pid; echo status $?\n");
+    const std::string output =
+        runCommand("sh " + quoted(script) + " " + drill() + " " + quoted(data) + " " + quoted(journalPath), "");
+    EXPECT_EQ(output, "status 0\n");
+    EXPECT_EQ(readWhole(data / "userData.damaged"), foreign);
+    EXPECT_FALSE(std::filesystem::exists(data / GameData::kSaveFile));
+    EXPECT_EQ(leftovers(data), 0);
 }
 
 /// A command inside a mount namespace of its own, as the user who runs the tests, or null when there is none.

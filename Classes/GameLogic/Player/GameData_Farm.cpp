@@ -64,12 +64,14 @@ void GameData::getFarmDataByUserName(const std::string& owner, int kind)
 void GameData::NET_getFarmData(bool ok, const std::string& text)
 {
     removeWaitDlg();
+    if (ok)
+        engine::log("农场数据：%s", text.c_str());
     rapidjson::Document reply;
+    // A reply that is no object holds no farm: the farm on show stays, as after a lost request.
     if (!ok || !MGF_Helper::json_readFromString(text, reply) || !reply.IsObject()) {
         post("notify_get_farm_data", "0_0", true);
         return;
     }
-    engine::log("农场数据：%s", text.c_str());
     farmData.plants.clear();
     farmData.userName = MGF_Helper::json_readString(reply, "userName", "");
     bool ripe = false;
@@ -90,12 +92,13 @@ void GameData::NET_getFarmData(bool ok, const std::string& text)
 
 void GameData::NET_getFarmState(bool ok, const std::string& text)
 {
+    if (ok)
+        engine::log("农场按钮状态：%s", text.c_str());
     rapidjson::Document reply;
     if (!ok || !MGF_Helper::json_readFromString(text, reply) || !reply.IsObject()) {
         post("notify_get_farm_state", "0_0", true);
         return;
     }
-    engine::log("农场按钮状态：%s", text.c_str());
     bool ripe = false;
     for (int n = 1; n <= FarmData::kPlots && !ripe; ++n) {
         const int remain = MGF_Helper::json_readInt(reply, plot(n, "farm").c_str(), kEmptyPlot - 1);

@@ -154,15 +154,20 @@ void GameData::CB_FB_inviteFriend(bool ok, const std::vector<std::string>& ids)
         return;
     engine::log("CB_FB_inviteFriend");
     removeWaitDlg();
+    engine::log("CB_FB_inviteFriend");
     if (ok && !ids.empty()) {
         const int before = getInviteListSize();
         std::vector<int> reward{0, 0};
         ConfigData::getInstance()->getInviteReward(before, before + static_cast<int>(ids.size()), reward);
         if (reward[0] > 0 || reward[1] > 0) {
-            if (reward[0] > 0 && AddBean(static_cast<unsigned>(reward[0]), true))
+            if (reward[0] > 0) {
+                AddBean(static_cast<unsigned>(reward[0]), true);
                 created("豆子", "邀请好友", reward[0]);
-            if (reward[1] > 0 && AddMoney(static_cast<unsigned>(reward[1]), true))
+            }
+            if (reward[1] > 0) {
+                AddMoney(static_cast<unsigned>(reward[1]), true);
                 created("钻石", "邀请好友", reward[1]);
+            }
             saveUserDataLocal();
             post("notify_invite_friend", MGF_Helper::string_joinInt(reward, "_"), true);
         }
@@ -175,7 +180,9 @@ void GameData::CB_FB_inviteFriend(bool ok, const std::vector<std::string>& ids)
         requestDoc.AddMember("friendList", list, allocator);
         send("inviteFriend", &GameData::NET_inviteFriend);
     }
+    engine::log("CB_FB_inviteFriend");
     post("notify_get_invite_result", ok ? "1" : "0", false);
+    engine::log("CB_FB_inviteFriend");
 }
 
 void GameData::getFriendCheckpointData(int id, std::vector<CheckpointResult>& rows) const

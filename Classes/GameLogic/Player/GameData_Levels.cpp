@@ -194,12 +194,16 @@ void GameData::getCheckpointBox(const std::string& kind, int count)
     std::vector<std::string> parts;
     MGF_Helper::string_split(kind, parts, "_");
     const auto amount = static_cast<unsigned>(std::max(count, 0));
-    if (parts.size() == 1 && parts[0] == "jewel" && AddMoney(amount, true))
+    if (parts.size() == 1 && parts[0] == "jewel") {
+        AddMoney(amount, true);
         created("钻石", "关卡宝箱", count);
-    else if (parts.size() == 1 && parts[0] == "pea" && AddBean(amount, true))
+    } else if (parts.size() == 1 && parts[0] == "pea") {
+        AddBean(amount, true);
         created("豆子", "关卡宝箱", count);
-    else if (parts.size() == 2 && parts[0] == "item" && AddTool(MGF_Helper::string_atoi(parts[1], 0), amount))
+    } else if (parts.size() == 2 && parts[0] == "item") {
+        AddTool(MGF_Helper::string_atoi(parts[1], 0), amount);
         created(parts[1] + "号道具", "slots获得", count);
+    }
 }
 
 void GameData::updateCheckpointToServer()

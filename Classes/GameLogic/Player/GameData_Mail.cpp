@@ -165,8 +165,9 @@ std::vector<std::shared_ptr<FriendMessage>> GameData::readMessageMap(const std::
 
 int GameData::leadingNumber(const std::string& text)
 {
-    std::size_t end = text.find_first_not_of("+-0123456789");
-    return MGF_Helper::string_atoi(text.substr(0, end), 0);
+    // An optional sign, then the digits up to the first other character.
+    const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    return MGF_Helper::string_atoi(text.substr(0, text.find_first_not_of("0123456789", digits)), 0);
 }
 
 void GameData::getSendedMessageList(std::vector<FriendMessage*>& out) const

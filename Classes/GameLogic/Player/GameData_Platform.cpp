@@ -66,8 +66,9 @@ void GameData::PlatLoginToServer()
     requestDoc.AddMember("userName", rapidjson::Value(userName.c_str(), allocator), allocator);
     requestDoc.AddMember("platName", rapidjson::Value(platName.c_str(), allocator), allocator);
     requestDoc.AddMember("platId", rapidjson::Value(platId.c_str(), allocator), allocator);
-    engine::log("Plat_Login==%s", JsonGetString(requestDoc));
+    const std::string body = JsonGetString(requestDoc);
     send("Plat_Login", &GameData::NET_PlatLoginToServer);
+    engine::log("Plat_Login==%s", body.c_str());
     const engine::Ptr<GameData> self = this;
     if (m_hooks.socialFriends)
         m_hooks.socialFriends([self](const auto& list, bool ok) { self->CB_FB_getFriendList(list, ok); });
@@ -144,8 +145,9 @@ void GameData::userTransferBefore(const std::string& newAppName, const std::stri
     const std::string platform = m_hooks.appChannel ? m_hooks.appChannel() : std::string();
     requestDoc.AddMember("userName", rapidjson::Value(userName.c_str(), allocator), allocator);
     requestDoc.AddMember("platform", rapidjson::Value(platform.c_str(), allocator), allocator);
-    engine::log("userTransfer发送数据-%s", JsonGetString(requestDoc));
+    const std::string body = JsonGetString(requestDoc);
     send("userTransfer", &GameData::NET_userTransfer);
+    engine::log("userTransfer发送数据-%s", body.c_str());
 }
 
 void GameData::NET_userTransfer(bool ok, const std::string& text)

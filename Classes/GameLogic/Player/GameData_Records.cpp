@@ -70,12 +70,15 @@ void GameData::NET_setUserRecord(bool ok, const std::string& text)
 {
     engine::log("NET_setUserRecord return:%s,success:%d", text.c_str(), ok ? 1 : 0);
     removeWaitDlg();
-    rapidjson::Document reply;
-    if (!ok || !MGF_Helper::json_readFromString(text, reply) || !reply.IsObject()) {
+    if (!ok) {
         post("notify_set_userRecord", "", true);
         return;
     }
     engine::log("玩家远程存档储存成功");
+    rapidjson::Document reply;
+    // A reply that is no object carries neither a refusal nor a record: nothing more happens.
+    if (!MGF_Helper::json_readFromString(text, reply) || !reply.IsObject())
+        return;
     if (reply.HasMember("ret") && MGF_Helper::json_readInt(reply, "ret", 1) == 0) {
         engine::log("远程存档设置失败");
         post("notify_set_userRecord", "", true);
@@ -95,16 +98,25 @@ void GameData::handleUserRecord(const std::string& recordId, const std::string& 
     for (const auto& reward : kRecordRewards) {
         if (recordId != reward.id)
             continue;
-        if (reward.money > 0 && AddMoney(static_cast<unsigned>(reward.money), true))
+        if (reward.money > 0) {
+            AddMoney(static_cast<unsigned>(reward.money), true);
             created("钻石", reward.source, reward.money);
-        if (reward.bean > 0 && AddBean(static_cast<unsigned>(reward.bean), true))
+        }
+        if (reward.bean > 0) {
+            AddBean(static_cast<unsigned>(reward.bean), true);
             created("豆子", reward.source, reward.bean);
+        }
     }
+    // The wallet takes no negative amount, so a system reward below 1 pays nothing.
     const int amount = MGF_Helper::string_atoi(recordData, 0);
-    if (amount > 0 && recordId == kSystemMoney && AddMoney(static_cast<unsigned>(amount), true))
+    if (amount > 0 && recordId == kSystemMoney) {
+        AddMoney(static_cast<unsigned>(amount), true);
         created("钻石", "系统奖励", amount);
-    if (amount > 0 && recordId == kSystemBean && AddBean(static_cast<unsigned>(amount), true))
+    }
+    if (amount > 0 && recordId == kSystemBean) {
+        AddBean(static_cast<unsigned>(amount), true);
         created("豆子", "系统奖励", amount);
+    }
     saveUserDataLocal();
 }
 

@@ -170,12 +170,13 @@ TEST_F(FriendsTest, AcceptingMailAppliesItsKindOnce)
     socialAuthorized = true;
     recorder->heard.clear();
     data().getReceiveMessage();
-    answerAll(true, R"({"message":{"anna77|2":"1","zed|1":"1","bo|3":"7","nobar":"1"}})");
+    answerAll(true, R"({"message":{"anna77|2":"1","zed|1":"1","bo|3":"-7-2","nobar":"1"}})");
     EXPECT_EQ(data().messageNum, 2);
     std::vector<FriendMessage*> mail;
     data().getSendedMessageList(mail);
     ASSERT_EQ(mail.size(), 2u);
-    EXPECT_EQ(mail[1]->value, 7);
+    // A value is read up to its first character that is no digit.
+    EXPECT_EQ(mail[1]->value, -7);
 
     user().lives = 2;
     data().acceptMessage(mail[0]);

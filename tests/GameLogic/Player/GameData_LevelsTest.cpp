@@ -145,6 +145,7 @@ TEST_F(LevelsTest, OverwritingStartsTheGuidesAgain)
 
 TEST_F(LevelsTest, BoxesGrantWhatTheyName)
 {
+    reported.clear();
     data().getCheckpointBox("pea", 30);
     data().getCheckpointBox("item_3", 2);
     data().getCheckpointBox("item", 2);
@@ -152,6 +153,8 @@ TEST_F(LevelsTest, BoxesGrantWhatTheyName)
     EXPECT_EQ(user().bean, 530);
     EXPECT_EQ(data().getToolFromUserData(3)->num, 2);
     EXPECT_EQ(user().money, 20);
+    // A booster box is reported under the slot machine's source text.
+    EXPECT_EQ(reported, (std::vector<std::string>{"create 豆子 关卡宝箱 30", "create 3号道具 slots获得 2"}));
 }
 
 class BlocksTest : public LevelsTest

@@ -42,8 +42,9 @@ TEST_F(RecordsTest, ARewardIsPaidOnlyOnceTheBackEndAcceptedIt)
     answerAll(true, "[]");
     EXPECT_EQ(user().bean, 700);
     EXPECT_EQ(user().money, 20);
+    // A reply that is no object says neither yes nor no, and is not announced.
     EXPECT_EQ(recorder->heard, (std::vector<std::string>{"notify_set_userRecord 2_1", "notify_set_userRecord ",
-                                                         "notify_set_userRecord ", "notify_set_userRecord "}));
+                                                         "notify_set_userRecord "}));
 }
 
 TEST_F(RecordsTest, BadRepliesLeaveTheRecordsUnread)
