@@ -47,14 +47,14 @@ std::string PictureServer::pictureOf(const std::string& id)
     const std::array<unsigned char, 4> face{0xF6, 0xD5, 0xB0, 0xFF};
     // A profile picture is a round portrait: what lies outside the round is clear, so that no square corner
     // shows beside the ring the game draws around it.
-    static constexpr std::array<unsigned char, 4> clear{0, 0, 0, 0};
+    static constexpr std::array<unsigned char, 4> kClear{0, 0, 0, 0};
     constexpr float kCentre = kSide / 2.f;
     constexpr float kRadius = kSide * 0.32f;
     const auto colourAt = [&](int x, int y) -> const std::array<unsigned char, 4>& {
         const float dx = x + 0.5f - kCentre;
         const float dy = y + 0.5f - kCentre;
         if (dx * dx + dy * dy >= kCentre * kCentre)
-            return clear;
+            return kClear;
         const float faceDy = y - kCentre * 0.9f;
         return (x - kCentre) * (x - kCentre) + faceDy * faceDy < kRadius * kRadius ? face : ground;
     };
