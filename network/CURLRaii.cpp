@@ -11,8 +11,8 @@ bool setBody(CURLRaii& curl, const CustomHttpRequest& request)
     // An empty body is still a body: without data libcurl would read one from the standard input.
     static const char kNoData[] = "";
     const char* data = request.getRequestData();
-    return curl.setOption(CURLOPT_POSTFIELDSIZE, request.getRequestDataSize()) &&
-           curl.setOption(CURLOPT_POSTFIELDS, data ? data : kNoData);
+    return curl.setOption(CURLOPT_POSTFIELDS, data ? data : kNoData) &&
+           curl.setOption(CURLOPT_POSTFIELDSIZE, request.getRequestDataSize());
 }
 
 engine::CurlTransfer::Sink sinkOf(WriteCallback writer, std::vector<char>* target)

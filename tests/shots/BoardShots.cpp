@@ -41,6 +41,7 @@ void loadBoardContent()
     engine::files::addSearchPath((test::buildFolder() / "res").string());
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("pieces.plist");
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("board.plist");
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("play_ui0.plist");
     for (int k = 1; k <= 25; ++k)
         engine::ArmatureCache::instance().addFile("play_ani.bundle/play_ani_" + std::to_string(k) + ".ExportJson");
     for (int n = 1; n <= 14; ++n)

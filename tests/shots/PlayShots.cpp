@@ -115,7 +115,8 @@ void startLevel(test::GameHarness& game, float seconds = kGoalsGone,
     reach(level);
     stockBoosters();
     installLevels();
-    for (const char* sheet : {"common.plist", "map.plist", "board.plist", "pieces.plist", "tools.plist"})
+    for (const char* sheet :
+         {"common.plist", "map.plist", "board.plist", "pieces.plist", "tools.plist", "play_ui0.plist"})
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     for (const auto& entry : std::filesystem::directory_iterator(test::buildFolder() / "res" / "play_ani.bundle")) {
         if (entry.path().extension() == ".ExportJson")
@@ -169,6 +170,15 @@ const shots::Registration fewMoves{"PlayFewMoves", [](test::GameHarness& game) {
                                        view->getBar()->setPlayerWeak(true);
                                        game.wait(1);
                                    }};
+const shots::Registration harvestTip{"PlayHarvestTip", [](test::GameHarness& game) {
+                                         startLevel(game);
+                                         // The goals met with moves to spare: the banner says what comes next.
+                                         collect(1);
+                                         MGF_App* app = MGF_App::getInstance();
+                                         app->postNotify(
+                                             "notify_chessboard_finish_goal",
+                                             app->m_pModel->getStringRes("info_play", "info_finish_goal", ""), true);
+                                     }};
 const shots::Registration won{"PlayResultWon", [](test::GameHarness& game) {
                                   startLevel(game);
                                   collect(1);

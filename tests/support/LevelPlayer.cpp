@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <vector>
@@ -429,7 +430,9 @@ LevelOutcome LevelPlayer::play(int level, int seed)
     director.runWithScene(scene);
     director.step(kFrame);
 
+    // The seed decides the whole game: the board's generator and the C library's, which draws the bombs' goals.
     MGF_Helper::rndSeed(seed);
+    std::srand(static_cast<unsigned>(seed));
     GameModel_Chessboard model;
     model.setPKDifficulty(GameModel::Hard);
     if (!model.loadMapData(level))

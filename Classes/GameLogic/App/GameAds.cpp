@@ -1,6 +1,6 @@
 #include "GameLogic/App/GameAds.h"
 
-#include "GameLogic/BoardView/GameConfig_Play.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Plat/MGF_Plat_Ad.h"
 

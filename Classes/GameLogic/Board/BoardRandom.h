@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-// Every random choice of the rules comes from the framework's shared generator, in a fixed order, so that a
-// seed decides a whole game.
+// The rules draw from the framework's shared generator, in a fixed order, so that a seed decides the refills and
+// spawns of a whole game. Two draws keep generators of their own: the reshuffle's permutation and a bomb's goal.
 
 /// A draw from 0 to n - 1; 0 without a draw when there is only one choice.
 inline int boardDrawBelow(int n)

@@ -1,8 +1,9 @@
 #include "GameLogic/Board/GameCtrl_Chessboard_BoomCountdown.h"
 
 #include "GameLogic/Board/BoardAssert.h"
-#include "GameLogic/Board/BoardRandom.h"
 #include "GameLogic/Board/GameModel_Chessboard.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -52,13 +53,15 @@ void GameCtrl_Chessboard_BoomCountdown::countdown(GameModel_Chessboard* model)
     }
 }
 
+// A bomb's goal is drawn from the C library's generator; the board's shared generator does not move for it, so the
+// refills that follow are the ones the seed gives with or without bombs.
 int GameCtrl_Chessboard_BoomCountdown::drawFruitGoal(const GameModel_Chessboard& model) const
 {
     const int goals = int(model.m_vGoals.size());
     if (goals == 0)
         return -1;
-    int goal = int(boardDraw() % uint32_t(goals));
+    int goal = std::rand() % goals;
     for (int redraws = 0; !PieceType::isFruit(model.m_vGoals[size_t(goal)].type) && redraws <= kRedraws; ++redraws)
-        goal = int(boardDraw() % uint32_t(goals));
+        goal = std::rand() % goals;
     return goal;
 }

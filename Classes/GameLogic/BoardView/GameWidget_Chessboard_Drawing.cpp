@@ -11,11 +11,18 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteBatch.h"
 
+#include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
 constexpr int kGridTag = 360;
+/// The cell tiles and the outline pieces share one texture, so that each draws as one batch.
+constexpr const char* kGroundSheet = "play_ui0.png";
+constexpr std::size_t kBatchCapacity = 29;
 constexpr int kGroundLayer = 1;
 constexpr int kMudLayer = 3;
 constexpr int kSkyLayer = 4;
@@ -61,6 +68,54 @@ const std::vector<PatternPiece>& patternPieces(int mask)
 
 constexpr int kPatternZ = 1;
 constexpr int kLowerLeftCorner = 3;
+
+/// The corner points of the cell lattice in the order their outline pieces are laid: the board's four corners; then
+/// the inner points of the left, right, bottom and top edges, each edge from its low end up, first where a run of
+/// land along it begins, then where one ends, then between two of its land cells; then the inner points row by row.
+/// A point between two open edge cells has no piece and is left out.
+std::vector<std::pair<int, int>> outlineOrder(int cols, int rows, const std::function<bool(int, int)>& open)
+{
+    std::vector<std::pair<int, int>> points{{0, 0}, {0, rows}, {cols, 0}, {cols, rows}};
+    // An edge's points k = 1 .. length - 1, with the edge cell before and after each point along it.
+    const auto edge = [&](int length, const std::function<std::pair<int, int>(int)>& point,
+                          const std::function<bool(int)>& landAt) {
+        for (int pass = 0; pass < 3; ++pass)
+            for (int k = 1; k < length; ++k) {
+                const bool before = landAt(k - 1), after = landAt(k);
+                if ((pass == 0 && !before && after) || (pass == 1 && before && !after) ||
+                    (pass == 2 && before && after))
+                    points.push_back(point(k));
+            }
+    };
+    edge(
+        rows,
+        [](int j) {
+            return std::pair{0, j};
+        },
+        [&](int y) { return !open(0, y); });
+    edge(
+        rows,
+        [cols](int j) {
+            return std::pair{cols, j};
+        },
+        [&](int y) { return !open(cols - 1, y); });
+    edge(
+        cols,
+        [](int i) {
+            return std::pair{i, 0};
+        },
+        [&](int x) { return !open(x, 0); });
+    edge(
+        cols,
+        [rows](int i) {
+            return std::pair{i, rows};
+        },
+        [&](int x) { return !open(x, rows - 1); });
+    for (int j = 1; j < rows; ++j)
+        for (int i = 1; i < cols; ++i)
+            points.emplace_back(i, j);
+    return points;
+}
 } // namespace
 
 void GameWidget_Chessboard::chessboard_setItem_pattern()
@@ -75,16 +130,16 @@ void GameWidget_Chessboard::chessboard_setItem_pattern()
     auto open = [&](int x, int y) {
         return x < 0 || y < 0 || x >= cols || y >= rows || model->getRuleInfo(x, y)->getBG() == 0;
     };
-    engine::Node* batch = engine::Node::create();
-    for (int j = 0; j <= rows; ++j) {
-        for (int i = 0; i <= cols; ++i) {
-            const int mask = open(i - 1, j) * 1 + open(i, j) * 2 + open(i, j - 1) * 4 + open(i - 1, j - 1) * 8;
-            for (const PatternPiece& piece : patternPieces(mask)) {
-                // The lower left corner of cell (i, j) is the point itself, also past the board's edges.
-                if (engine::Sprite* sprite =
-                        chessboard_item_pattern_getSprite(piece.frame, piece.quarterTurns, piece.flip))
-                    addItemPattern_intersection(batch, i, j, kLowerLeftCorner, sprite, kGroundLayer);
-            }
+    engine::SpriteBatch* batch = engine::SpriteBatch::create(kGroundSheet, kBatchCapacity);
+    if (!batch)
+        return;
+    batch->setBlendMode(engine::BlendMode::Additive);
+    for (const auto& [i, j] : outlineOrder(cols, rows, open)) {
+        const int mask = open(i - 1, j) * 1 + open(i, j) * 2 + open(i, j - 1) * 4 + open(i - 1, j - 1) * 8;
+        for (const PatternPiece& piece : patternPieces(mask)) {
+            // The lower left corner of cell (i, j) is the point itself, also past the board's edges.
+            if (engine::Sprite* sprite = chessboard_item_pattern_getSprite(piece.frame, piece.quarterTurns, piece.flip))
+                addItemPattern_intersection(batch, i, j, kLowerLeftCorner, sprite, kGroundLayer);
         }
     }
     ground->addChild(batch, kPatternZ);
@@ -109,7 +164,9 @@ void GameWidget_Chessboard::refresh_boardGrid(int mode)
         return;
     if (engine::Node* old = ground->getChildByTag(kGridTag))
         ground->removeChild(old, true);
-    engine::Node* grid = engine::Node::create();
+    engine::SpriteBatch* grid = engine::SpriteBatch::create(kGroundSheet, kBatchCapacity);
+    if (!grid)
+        return;
     const bool harvest = mode > 1;
     const std::string tiles[2] = {harvest ? "chessboard_2.png" : "chessboard_0.png",
                                   harvest ? "chessboard_2_ex.png" : "chessboard_1.png"};

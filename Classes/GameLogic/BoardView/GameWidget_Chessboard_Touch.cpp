@@ -4,8 +4,8 @@
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/BoardViewHelper.h"
-#include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_ChessPiece.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "engine/actions/CallFunc.h"

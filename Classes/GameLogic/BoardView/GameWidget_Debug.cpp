@@ -1,6 +1,6 @@
 #include "GameLogic/BoardView/GameWidget_Debug.h"
 
-#include "GameLogic/BoardView/GameConfig_Play.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"

@@ -4,6 +4,7 @@
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/MenuText.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
@@ -13,10 +14,8 @@ MGF_REGISTER_VIEW(AlertPanel)
 
 namespace {
 
-// The lines keep clear of the frame: 620 points at the message's scale leave a margin of the paper on each side.
-constexpr int kMessageWidth = 620;
-constexpr float kMessageScale = 0.75f;
-constexpr engine::Color4B kInk{107, 58, 26, 255};
+constexpr int kMessageWidth = 537;
+constexpr float kMessageScale = 0.5f;
 constexpr float kTitleBend = 0.15f;
 
 AlertType typeOf(const std::string& param)
@@ -76,16 +75,15 @@ void AlertPanel::setTitle(const char* section)
 void AlertPanel::configurePanel()
 {
     engine::ui::Widget* labelLayer = find("LabelLayer");
-    m_pMessage = GameUtils::createGameLabel("", GameLabelStyle::Plain, GameLabelSize::Large, engine::TextAlign::Centre,
-                                            kMessageWidth);
-    // Ink on the paper, as every dialog writes.
-    if (m_pMessage)
-        m_pMessage->setTextColor(kInk);
+    m_pMessage = GameUtils::createGameLabel("", GameLabelStyle::BlackOutline, GameLabelSize::Large,
+                                            engine::TextAlign::Centre, kMessageWidth);
     if (m_pMessage && labelLayer) {
         m_pMessage->setPosition(labelLayer->getContentSize().width / 2, labelLayer->getContentSize().height / 2);
         m_pMessage->setScale(kMessageScale);
         labelLayer->addChild(m_pMessage);
     }
+    engine::log("labelLayer : %p", static_cast<void*>(labelLayer));
+    engine::log("messageLabel : %p", static_cast<void*>(m_pMessage));
     switch (m_type) {
     case AlertType::Connected:
         if (m_pMessage)
@@ -108,6 +106,8 @@ void AlertPanel::configurePanel()
         setTitle("dlg_net_err");
         break;
     }
+    if (m_pMessage)
+        m_pMessage->setMaxLineWidth(kMessageWidth);
     const auto closeAndTell = [this] {
         const engine::Ptr<AlertPanel> keep = this;
         close([keep] {

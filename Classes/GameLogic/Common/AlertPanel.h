@@ -34,6 +34,7 @@ public:
     void onKeyBack() override {}
     void doQuitEvent() override {}
     void onExit() override;
+    engine::Label* getMessage() const { return m_pMessage; }
 
     CloseCallback m_fnClose;
 

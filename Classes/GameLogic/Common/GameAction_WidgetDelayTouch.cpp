@@ -1,5 +1,6 @@
 #include "GameLogic/Common/GameAction_WidgetDelayTouch.h"
 
+#include "engine/scene/Layer.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/Widget.h"
 
@@ -29,5 +30,6 @@ void GameAction_WidgetDelayTouch::update(float)
         widget->setTouchEnabled(true);
     else if (auto* item = dynamic_cast<engine::ui::MenuItem*>(target))
         item->setEnabled(true);
-    // Layers of this engine have no touch switch of their own: their listeners decide.
+    else if (auto* layer = dynamic_cast<engine::Layer*>(target))
+        layer->setTouchEnabled(true);
 }

@@ -22,9 +22,6 @@ MGF_REGISTER_VIEW(GameSettingLayer)
 namespace {
 
 constexpr float kVersionShare = 0.85f;
-/// The version line is written on the wooden rim under the paper; a long player id makes it no taller than this, so
-/// that it stays on the rim instead of running onto the paper's edge and the panel's foot.
-constexpr float kVersionMostHeight = 32;
 constexpr float kSocialShare = 0.6f;
 constexpr float kLinkWidth = 160;
 constexpr float kSecondTitleScale = 0.8f;
@@ -33,10 +30,9 @@ constexpr float kPublisherLabelScale = 0.8f;
 constexpr const char* kPublisher = "vanta";
 /// The publisher's login button is the game's green button.
 constexpr const char* kPublisherButton = "button_green.png";
-/// The room of the privacy and terms row, which only the menu shows, and with it that of the social button, which
-/// only the menu and the map show.
-constexpr float kLinksRowHeight = 90;
-constexpr float kSocialAndLinksHeight = 165;
+/// How far below the panel's top edge the general buttons begin on the menu and on the map.
+constexpr float kMenuButtonsTop = 182;
+constexpr float kMapButtonsTop = 260;
 
 std::string socialKey(bool connected)
 {
@@ -74,8 +70,7 @@ void GameSettingLayer::configurePanel()
                   MGF_App::getInstance()->m_appInfo.m_strVersion.c_str());
     setText("VersionLabel", version);
     if (engine::ui::Widget* label = find("VersionLabel"); label && !userName.empty())
-        label->setScale(std::min(kVersionShare * g_uiBgWidth / label->getContentSize().width,
-                                 kVersionMostHeight / label->getContentSize().height));
+        label->setScale(kVersionShare * g_uiBgWidth / label->getContentSize().width);
     if (engine::ui::Widget* social = find("FacebookButton"))
         m_pSocialTitle = engine::ui::Widget::find(social, "Title");
     refreshSocialServieState(GameData::getInstance()->isFBLogined());
@@ -150,13 +145,11 @@ void GameSettingLayer::configureButtons()
 
 void GameSettingLayer::configureTitles()
 {
-    // The farm and the slot machine, like a level, lead back to the map or carry on where the player was.
-    static constexpr const char* kTitles[][2] = {{"about", "back_maimenu"},
-                                                 {"back_maimenu", "back_map"},
-                                                 {"quit_level", "back_game"},
-                                                 {"back_map", "back_game"},
-                                                 {"back_map", "back_game"}};
-    const bool known = m_nMode >= MainMenu && m_nMode < static_cast<int>(std::size(kTitles));
+    // The farm and the slot machine have no words of their own for the two buttons: the first still leads back
+    // through the opener, the second only closes.
+    static constexpr const char* kTitles[][2] = {
+        {"about", "back_maimenu"}, {"back_maimenu", "back_map"}, {"quit_level", "back_game"}};
+    const bool known = m_nMode >= MainMenu && m_nMode <= Play;
     engine::ui::Widget* first = find("CustomButton_1");
     engine::ui::Widget* second = find("CustomButton_2");
     GameUtils::setLabelString(first ? engine::ui::Widget::find(first, "Title") : nullptr,
@@ -170,12 +163,12 @@ void GameSettingLayer::configureTitles()
     engine::ui::Widget* buttons = find("ButtonPanel");
     if (lowBanner)
         lowBanner->setVisible(false);
-    if (m_nMode == Map)
-        giveUpHiddenRows(kLinksRowHeight);
     if (m_nMode == MainMenu || m_nMode == Map) {
+        // The map hides the privacy row, and the buttons come down into its room.
+        if (buttons)
+            hangFromTop(buttons, m_nMode == MainMenu ? kMenuButtonsTop : kMapButtonsTop);
         GameUtils::addTitleFormConf(banner, "", "dlg_setting", "title", 1.2f);
     } else if (m_nMode > Map) {
-        giveUpHiddenRows(kSocialAndLinksHeight);
         if (banner)
             banner->setVisible(false);
         if (lowBanner)
@@ -186,18 +179,14 @@ void GameSettingLayer::configureTitles()
     }
 }
 
-void GameSettingLayer::giveUpHiddenRows(float height)
+void GameSettingLayer::hangFromTop(engine::ui::Widget* widget, float top)
 {
-    engine::ui::Widget* panel = find("MainPanel");
-    if (!panel)
+    const engine::Node* parent = widget->getParent();
+    if (!parent)
         return;
-    // The panel gives up the room of the rows this screen hides, at the bottom, and what stands above them comes down
-    // with the top. The version line stays on the bottom rim.
-    const engine::Size size = panel->getContentSize();
-    panel->setContentSize({size.width, size.height - height});
-    for (const auto& child : std::vector<engine::Ptr<engine::Node>>(panel->getChildren()))
-        if (child->getName() != "VersionLabel")
-            child->setPositionY(child->getPositionY() - height);
+    const float width = widget->getContentSize().width * widget->getScaleX();
+    widget->setPositionX((parent->getContentSize().width - width) / 2 + widget->getAnchorPoint().x * width);
+    widget->setMargin({.top = top});
 }
 
 void GameSettingLayer::configurePublisher()

@@ -47,7 +47,7 @@ private:
     void configureButtons();
     void configureTitles();
     /// Shortens the panel by the room of the rows that this screen hides.
-    void giveUpHiddenRows(float height);
+    static void hangFromTop(engine::ui::Widget* widget, float top);
     void configurePublisher();
     void fitSocialTitle();
     void fbConnectCallBack(const std::string& payload);

@@ -5,12 +5,14 @@
 #include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 MGF_REGISTER_VIEW(GameView_ConnectFB)
 
 namespace {
 
+constexpr engine::Size kTipArea{620, 400};
 constexpr float kTipScale = 0.9f;
 constexpr float kGermanTipScale = 0.7f;
 constexpr float kLabelShare = 0.6f;
@@ -24,13 +26,16 @@ Abs_MGF_UI_View* GameView_ConnectFB::createMe(const std::string& param)
 
 bool GameView_ConnectFB::init()
 {
-    if (!initDialog("ConnectFB.json"))
+    if (!initDialog("ConnectFB.json", "FB"))
         return false;
     MGF_App::getInstance()->addNotifyListener("notify_fb_connect", this, &GameView_ConnectFB::fbConnectCallBack);
     const std::string language = MenuText::language();
     setText("txt_1", MenuText::get("dlg_fb_tips", "tips_1"));
-    if (engine::ui::Widget* tip = find("txt_1"))
+    if (auto* tip = dynamic_cast<engine::ui::Text*>(find("txt_1"))) {
+        tip->setTextVerticalAlignment(engine::TextVerticalAlign::Middle);
+        tip->setContentSize(kTipArea);
         tip->setScale(language == "de" ? kGermanTipScale : kTipScale);
+    }
     if (language == "th")
         GameUtils::addTitleFormConf(find("titleBg"), "", "dlg_fb_tips", "title_th", 0.4f);
     else

@@ -17,11 +17,7 @@ namespace {
 constexpr const char* kLayout = "BattleGoals.json";
 constexpr const char* kGone = "notify_goals_view_disappear";
 constexpr int kCells = 4;
-/// A goal's picture fills this share of its cell's width, above the count; the pictures are drawn at several sizes,
-/// so a fixed scale would show some of them as specks.
-constexpr float kIconShare = 0.8f;
-/// The picture's centre, as a share of the cell's height from its foot.
-constexpr float kIconHeightShare = 0.62f;
+constexpr float kIconScale = 0.45f;
 
 } // namespace
 
@@ -87,9 +83,8 @@ void BattleGoalsLayer::configurePanel()
         cell->setVisible(true);
         if (engine::Sprite* icon = GameWidget_GoalPiece::createPieceIcon(goals[size_t(i)])) {
             const engine::Size room = cell->getContentSize();
-            if (icon->getContentSize().width > 0)
-                icon->setScale(kIconShare * room.width / icon->getContentSize().width);
-            icon->setPosition(room.width / 2, room.height * kIconHeightShare);
+            icon->setScale(kIconScale);
+            icon->setPosition(room.width / 2, room.height / 2);
             cell->addChild(icon);
         }
         setText("ItemCount_" + n, goals[size_t(i)].required);

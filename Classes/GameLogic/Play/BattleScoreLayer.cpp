@@ -6,6 +6,7 @@
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Player/GameData.h"
+#include "GameLogic/Player/ScenePointList.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/Plat/talkData.h"
 #include "MGF/Util/MGF_Helper.h"
@@ -33,6 +34,9 @@ constexpr const char* kStarFrame = "star_light.png";
 /// The beans a win pays are drawn as the top bar draws them.
 constexpr const char* kBeanFrame = "bean.png";
 constexpr const char* kBeanSheet = "map.plist";
+/// The panel's dress (the ribbon, the pig over it, the cards of what the level paid) comes from the dialogs' sheet.
+constexpr const char* kDressFrame = "result_pig.png";
+constexpr const char* kDressSheet = "ui.plist";
 constexpr const char* kStarSparks = "play_ani.bundle/star.plist";
 constexpr const char* kStarFlashFile = "play_ani.bundle/jiesuan.ExportJson";
 constexpr const char* kStarFlash = "jiesuan";
@@ -83,18 +87,26 @@ void BattleScoreLayer::readResult()
     m_bWon = model->getPlayResult(m_nLevelId, m_nStars, m_nPercent, m_vGoals);
     if (m_nBossType < 0)
         m_bWon = false;
-    const std::string level = std::to_string(m_nLevelId);
+    // Players and the analytics know a level by the number the map shows on it; road blocks between the stages
+    // make that differ from the level's id. Without a map point the level's own id is shown, and the analytics,
+    // which counted no start for it either, hear nothing.
+    const ScenePoint* point = ScenePointList::instance().find(m_nLevelId);
+    m_nShownLevel = point ? point->levelNumber : m_nLevelId;
+    const std::string level = std::to_string(m_nShownLevel);
     if (m_bWon) {
-        talkData::getInstance()->onLevelCompleted(level.c_str());
+        if (point)
+            talkData::getInstance()->onLevelCompleted(level.c_str());
         return;
     }
     GameData::getInstance()->useLife();
-    talkData::getInstance()->onLevelFailed(level.c_str(), m_nBossType < 0 ? kGaveUpReason : kLostReason);
+    if (point)
+        talkData::getInstance()->onLevelFailed(level.c_str(), m_nBossType < 0 ? kGaveUpReason : kLostReason);
 }
 
 bool BattleScoreLayer::init()
 {
     GameArt::ensureFrame(kBeanFrame, kBeanSheet);
+    GameArt::ensureFrame(kDressFrame, kDressSheet);
     if (!initDialog(kLayout))
         return false;
     configurePanel();

@@ -42,6 +42,7 @@ public:
     int getStars() const { return m_nStars; }
     int getPercent() const { return m_nPercent; }
     int getLevelId() const { return m_nLevelId; }
+    int getShownLevel() const { return m_nShownLevel; }
     /// The stars lit so far.
     int getStarsShown() const { return m_nStarsShown; }
     FriendRankLayer* getRankLayer() const { return m_pRankLayer; }
@@ -75,6 +76,8 @@ private:
     bool m_bWon = false;
     int m_nStars = 0;
     int m_nLevelId = 0;
+    /// The number the level's map point shows, which the title and the analytics name.
+    int m_nShownLevel = 0;
     std::vector<GameModel_ItemGoal> m_vGoals;
     int m_nPercent = 0;
     float m_fShownPercent = 0;

@@ -77,9 +77,8 @@ void BattleScoreLayer::configurePanel()
 {
     bindButtons();
     recordWin();
-    // Without a map point the level's own number is the one shown.
     std::string title = text("title");
-    MGF_Helper::string_replace_int(title, m_nLevelId, "%d");
+    MGF_Helper::string_replace_int(title, m_nShownLevel, "%d");
     setText("TitleBar", title);
     showNumbers();
     if (m_bWon)

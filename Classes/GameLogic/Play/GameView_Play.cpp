@@ -1,9 +1,9 @@
 #include "GameLogic/Play/GameView_Play.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
-#include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Common/GameArt.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"

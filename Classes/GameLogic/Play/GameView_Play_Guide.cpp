@@ -2,9 +2,9 @@
 #include "GameLogic/Play/GameView_Play.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
-#include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
 #include "GameLogic/Play/GameWidget_PropBoxs.h"
 #include "GameLogic/Play/GameWidget_PropSelector.h"

@@ -2,8 +2,8 @@
 #include "GameLogic/Play/GameView_Play.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
-#include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
 #include "GameLogic/Play/GameWidget_PlayTips.h"
@@ -306,12 +306,13 @@ void GameView_Play::layoutBoard(float width, float height)
         if (m_pBar && m_pBar->getContentSize().width > 0)
             m_pBar->setScale(width / m_pBar->getContentSize().width);
         const float bar = m_pBar ? m_pBar->getBarPadding(true) * m_pBar->getScaleY() : 0;
-        // Below the board lies the row of boosters, which is as tall as the pause button.
-        const float room = height - bar - pause;
+        // Below the board lies the row of boosters, as tall as it stands scaled.
+        const float boosters = m_pPropBoxs ? m_pPropBoxs->getContentSize().height * m_pPropBoxs->getScaleY() : 0;
+        const float room = height - bar - boosters;
         m_pChessboard->setScale(
             std::min((width - 2 * kBoardMargin) / board.width, (room - 2 * kBoardMargin) / board.height));
         m_pChessboard->setPosition((m_bSlidingOut ? kBoardOffShare : 0.5f) * width,
-                                   (room - 2 * kBoardMargin) / 2 + kBoardMargin + pause);
+                                   (room - 2 * kBoardMargin) / 2 + kBoardMargin + boosters);
     } else {
         if (m_pBar && !m_pBar->isBossBar() && m_pPauseButton && m_pBar->getContentSize().height > 0)
             m_pBar->setScale((height - pause - 2 * kBoardMargin) / m_pBar->getContentSize().height);

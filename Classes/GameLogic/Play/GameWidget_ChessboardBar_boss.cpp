@@ -187,8 +187,10 @@ void GameWidget_ChessboardBar_boss::placeGoalPieces()
     engine::ui::Widget* box = find(m_pLayout, "con_items");
     if (!box)
         return;
-    const float width = box->getContentSize().width;
-    const float height = box->getContentSize().height;
+    // The grid is laid on whole units: the box's size is cut to integers, and so are its halves and the icons' room.
+    const int width = static_cast<int>(box->getContentSize().width);
+    const int height = static_cast<int>(box->getContentSize().height);
+    const int room[2] = {3 * width / 8, 3 * height / 8};
     const size_t count = std::min(m_vGoalPieces.size(), kMostGoals);
     for (size_t i = 0; i < count; ++i) {
         GameWidget_GoalPiece* icon = m_vGoalPieces[i];
@@ -198,11 +200,11 @@ void GameWidget_ChessboardBar_boss::placeGoalPieces()
         if (icon->getParent())
             icon->removeFromParentAndCleanup(false);
         const int* offset = kIconGrid[count - 1][i];
-        icon->setPosition(width / 2 + float(offset[0] * kIconHalfPitch),
-                          height / 2 + float(offset[1] * kIconHalfPitch));
+        icon->setPosition(float(width / 2 + offset[0] * kIconHalfPitch),
+                          float(height / 2 + offset[1] * kIconHalfPitch));
         const engine::Size size = icon->getContentSize();
         if (size.width > 0 && size.height > 0)
-            icon->setScale(std::min(3 * width / 8 / size.width, 3 * height / 8 / size.height));
+            icon->setScale(std::min(float(room[0]) / size.width, float(room[1]) / size.height));
         box->addChild(icon, kIconZ);
     }
     box->setScale(kArmatureScale);
@@ -304,10 +306,11 @@ void GameWidget_ChessboardBar_boss::showBossHp(int hp, int maxHp)
         number->setString(std::to_string(hp));
         number->setScale(kNumberScale);
     }
-    const float percent = maxHp > 0 ? float(hp) * 100 / float(maxHp) : 0;
+    // Whole percents, as the bars have always counted them: 39 of 40 shows 97.
+    const int percent = maxHp > 0 ? hp * 100 / maxHp : 0;
     for (const char* name : {"pro_boss", "pro_boss_tmp"}) {
         if (engine::ui::LoadingBar* hpBar = bar(m_pLayout, name))
-            hpBar->setPercent(percent);
+            hpBar->setPercent(static_cast<float>(percent));
     }
     m_fTrailSpeed = 0;
 }

@@ -27,10 +27,6 @@ namespace {
 constexpr const char* kStatusChange = "notify_chessboard_prop_status_change";
 constexpr const char* kMaskFrame = "booster_mask.png";
 constexpr const char* kDiscFrame = "booster_disc.png";
-/// A booster's picture fills this share of its wooden button.
-constexpr float kIconShare = 0.68f;
-/// The button's face lies a little above its centre, over the rim's lower lip.
-constexpr float kFaceLift = 2;
 constexpr int kDiscZ = -1;
 constexpr const char* kOwnedBadge = "green_bg.png";
 constexpr const char* kBuyBadge = "btn_plus.png";
@@ -116,17 +112,17 @@ void GameWidget_PropButton::setBG(const std::string& spriteFrameName)
     m_pIcon = MGF_UI_Helper::createSprite(spriteFrameName, int(MGF_UI_SpriteSource::CachedFrame));
     if (!m_pIcon)
         return;
+    // The button is as large as the booster's picture, which stands at its centre on a wooden disc of its size.
+    const engine::Size size = m_pIcon->getContentSize();
     if (!m_pDisc && (m_pDisc = MGF_UI_Helper::createSprite(kDiscFrame, int(MGF_UI_SpriteSource::CachedFrame))))
         addChild(m_pDisc, kDiscZ);
-    // The booster's own picture, the one the shop shows, sits in the button's face.
-    const engine::Size size = m_pDisc ? m_pDisc->getContentSize() : m_pIcon->getContentSize();
     if (m_pDisc) {
+        const engine::Size disc = m_pDisc->getContentSize();
         m_pDisc->setPosition(size.width / 2, size.height / 2);
-        const engine::Size own = m_pIcon->getContentSize();
-        if (own.width > 0 && own.height > 0)
-            m_pIcon->setScale(kIconShare * std::min(size.width / own.width, size.height / own.height));
+        if (disc.width > 0 && disc.height > 0)
+            m_pDisc->setScale(std::min(size.width / disc.width, size.height / disc.height));
     }
-    m_pIcon->setPosition(size.width / 2, size.height / 2 + (m_pDisc ? kFaceLift : 0));
+    m_pIcon->setPosition(size.width / 2, size.height / 2);
     addChild(m_pIcon, kIconZ);
     setContentSize(size);
     if (!m_pMask) {

@@ -47,6 +47,7 @@ public:
     int getPropID() const { return m_nPropId; }
     int getPropCount() const { return m_nCount; }
     int getRate() const { return m_nRate; }
+    engine::Sprite* getIcon() const { return m_pIcon; }
     engine::ProgressNode* getMask() const { return m_pMask; }
     engine::Sprite* getBadge() const { return m_pBadge; }
     engine::Label* getLabel() const { return m_pLabel; }

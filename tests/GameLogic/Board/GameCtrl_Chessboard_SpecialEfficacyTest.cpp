@@ -2,10 +2,13 @@
 
 #include "GameLogic/Board/GameCtrl_Chessboard_BoomCountdown.h"
 #include "GameLogic/Board/GameModel_Chessboard.h"
+#include "MGF/Util/MGF_Helper.h"
 #include "tests/GameLogic/Board/BoardPicture.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -58,6 +61,29 @@ TEST(BoomCountdown, BombsCountDownOncePerRoundAndGoOffAtZero)
     countdown.reset();
     countdown.countdown(&model);
     EXPECT_EQ(countdown.events()[0].countdown, 0);
+}
+
+TEST(BoomCountdown, TheGoalOfABombComesFromTheCLibraryGenerator)
+{
+    GameModel_Chessboard model;
+    test::drawBoard(model, "1:20 2:20 3:20 4");
+    for (int x = 0; x < 3; ++x)
+        model.getItemInfo(x, 0)->setBombStatus(false);
+    model.m_vGoals = {{1, 0, 10, 0}, {2, 0, 10, 0}, {3, 0, 10, 0}};
+    std::srand(11);
+    std::vector<int> slots;
+    for (int bomb = 0; bomb < 3; ++bomb)
+        slots.push_back(std::rand() % 3 + 1);
+    std::srand(11);
+    test::seedBoard(5);
+    GameCtrl_Chessboard_BoomCountdown countdown;
+    countdown.countdown(&model);
+    const uint32_t afterBombs = MGF_Helper::rndInt();
+    ASSERT_EQ(countdown.events().size(), 3u);
+    for (int bomb = 0; bomb < 3; ++bomb)
+        EXPECT_EQ(countdown.events()[size_t(bomb)].goalSlot, slots[size_t(bomb)]) << "bomb " << bomb;
+    test::seedBoard(5);
+    EXPECT_EQ(afterBombs, MGF_Helper::rndInt()) << "the board's shared generator does not move for a bomb";
 }
 
 TEST(BoomCountdown, BombsOnALevelWithoutGoalsOrModelAreHarmless)

@@ -1,7 +1,10 @@
 // The board's conversation with the play screen and the guide, and the effects that pace a round.
 #include "GameLogic/Player/GameData.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "tests/GameLogic/BoardView/BoardViewFixture.h"
 #include "tests/support/Paths.h"
 
@@ -174,12 +177,26 @@ TEST_F(GameWidget_ChessboardEffectsTest, TheHarvestSweepArmsTheNextPhaseForItsCr
 TEST_F(GameWidget_ChessboardEffectsTest, ACellTileGoesOnlyUnderLand)
 {
     useShippedArt();
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("play_ui0.plist"));
     load(R"(
-        1 2 3
-        4 5= 1
+        1= 2 3=
+        4= 5= 1
     )");
-    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("pieces.plist"));
     engine::Node* ground = m_board->getItemLayer(1);
+    // The grid is one batch on the ground's sheet with a tile under each land cell: all first tiles of the pair,
+    // from the bottom row up, then the second; (1, 0) takes the first and (0, 0) the second.
+    const auto* grid = dynamic_cast<const engine::SpriteBatch*>(ground->getChildByTag(360));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->getTexture(), engine::TextureCache::instance().addImage("play_ui0.png"));
+    EXPECT_EQ(grid->getLocalZOrder(), 0);
+    ASSERT_EQ(grid->getChildrenCount(), 4u);
+    const auto* first = dynamic_cast<const engine::Sprite*>(grid->getChildren().front().get());
+    const auto* last = dynamic_cast<const engine::Sprite*>(grid->getChildren().back().get());
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->getPosition(), m_board->getItemPos(1, 0));
+    EXPECT_EQ(first->getSpriteFrame(), engine::SpriteFrameCache::instance().getSpriteFrameByName("chessboard_0.png"));
+    EXPECT_EQ(last->getPosition(), m_board->getItemPos(0, 0));
+    EXPECT_EQ(last->getSpriteFrame(), engine::SpriteFrameCache::instance().getSpriteFrameByName("chessboard_1.png"));
     const auto tilesAt = [&](int x, int y) {
         return std::count_if(ground->getChildren().begin(), ground->getChildren().end(),
                              [&](const auto& child) { return child->getPosition() == m_board->getItemPos(x, y); });
@@ -189,6 +206,33 @@ TEST_F(GameWidget_ChessboardEffectsTest, ACellTileGoesOnlyUnderLand)
     m_board->chessboard_setItem_bg(1, 0, 0);
     EXPECT_EQ(tilesAt(1, 0), 1);
     EXPECT_EQ(m_board->getItemRule(1, 0), m_model.getRuleInfo(1, 0));
+}
+
+TEST_F(GameWidget_ChessboardEffectsTest, TheLandsOutlineIsLaidCornersFirstThenEdgeByEdgeThenRowByRow)
+{
+    useShippedArt();
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("play_ui0.plist"));
+    load(R"(
+        1= 2= 3
+        4= 5  6=
+    )");
+    const engine::Node* outline = nullptr;
+    for (const auto& child : m_board->getItemLayer(1)->getChildren())
+        if (child->getLocalZOrder() == 1 && child->getChildrenCount() > 0)
+            outline = child.get();
+    ASSERT_NE(outline, nullptr);
+    std::vector<std::pair<int, int>> points;
+    for (const auto& piece : outline->getChildren()) {
+        const std::pair point{int(piece->getPositionX()) / kCell, int(piece->getPositionY()) / kCell};
+        if (points.empty() || points.back() != point)
+            points.push_back(point);
+    }
+    // The corners (the top right one is open all round), the left edge between two land cells, the right edge
+    // where its land ends, the bottom edge where a run begins and then where one ends, the top edge between two
+    // land cells and then where its run ends, and the inner points.
+    const std::vector<std::pair<int, int>> expected{{0, 0}, {0, 2}, {3, 0}, {0, 1}, {3, 1}, {2, 0},
+                                                    {1, 0}, {2, 2}, {1, 2}, {1, 1}, {2, 1}};
+    EXPECT_EQ(points, expected);
 }
 
 TEST_F(GameWidget_ChessboardEffectsTest, OnlyActiveSpidersCarryAMarker)

@@ -1,4 +1,4 @@
-#include "GameLogic/BoardView/GameConfig_Play.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "tests/GameLogic/BoardView/BoardViewFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "GameLogic/BoardView/GameWidget_Debug.h"
 
-#include "GameLogic/BoardView/GameConfig_Play.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/SceneFixture.h"

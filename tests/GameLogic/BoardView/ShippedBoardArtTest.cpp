@@ -9,6 +9,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SceneFixture.h"
 
@@ -105,14 +106,24 @@ TEST_F(ShippedBoardArtTest, TheBoardsPicturesAreInItsSheets)
     auto& frames = engine::SpriteFrameCache::instance();
     ASSERT_TRUE(frames.addSpriteFramesWithFile("board.plist"));
     ASSERT_TRUE(frames.addSpriteFramesWithFile("pieces.plist"));
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("play_ui0.plist"));
     // What the board draws in play shares one sheet with the pieces, so that a frame needs few draws.
-    for (const char* name :
-         {"chessboard_0.png", "chessboard_1.png", "chessboard_2.png", "chessboard_2_ex.png", "item_102.png",
-          "item_103.png", "item_201.png", "item_sel.png", "item_num_1.png", "item_num_9.png", "mud.png", "spark.png"}) {
+    for (const char* name : {"item_102.png", "item_103.png", "item_201.png", "item_sel.png", "item_num_1.png",
+                             "item_num_9.png", "mud.png", "spark.png"}) {
         const engine::SpriteFrame* frame = frames.getSpriteFrameByName(name);
         ASSERT_NE(frame, nullptr) << name;
         EXPECT_EQ(frame->getTexture(), frames.getSpriteFrameByName("cherry.png")->getTexture()) << name;
     }
+    // The cell tiles and the land's outline are two batches on the texture of their own sheet.
+    const engine::Texture* ground = engine::TextureCache::instance().addImage("play_ui0.png");
+    ASSERT_NE(ground, nullptr);
+    for (int n : {0, 1, 2, 3, 4, 5})
+        for (const std::string& name :
+             {"chessboard_" + std::to_string(n) + ".png", std::string("chessboard_2_ex.png")}) {
+            const engine::SpriteFrame* frame = frames.getSpriteFrameByName(name);
+            ASSERT_NE(frame, nullptr) << name;
+            EXPECT_EQ(frame->getTexture(), ground) << name;
+        }
     for (const char* name :
          {"booster_arrow.png", "play_comb_1.png", "play_comb_5.png", "booster_locked.png", "booster_no.png"})
         EXPECT_NE(frames.getSpriteFrameByName(name), nullptr) << name;

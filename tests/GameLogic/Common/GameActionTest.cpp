@@ -5,6 +5,7 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/SceneFixture.h"
@@ -24,16 +25,21 @@ TEST_F(GameActionTest, ADelayedTouchTurnsAWidgetOffAndOnAndEnablesOtherTargetsAt
     widget->setTouchEnabled(true);
     auto* item = engine::ui::MenuItem::create();
     item->setEnabled(false);
+    engine::Layer* layer = engine::Layer::create();
     scene().addChild(widget);
     scene().addChild(item);
+    scene().addChild(layer);
     widget->runAction(GameAction_WidgetDelayTouch::create(0.5f));
     item->runAction(GameAction_WidgetDelayTouch::create(0.5f)->clone());
+    layer->runAction(GameAction_WidgetDelayTouch::create(0.5f));
     step(0.1f);
     EXPECT_FALSE(widget->isTouchEnabled());
     EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(layer->isTouchEnabled());
     step(0.1f, 5);
     EXPECT_TRUE(widget->isTouchEnabled());
     EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(layer->isTouchEnabled()) << "a layer hears touches once the delay is over";
 }
 
 TEST_F(GameActionTest, ASwitchOfOrderSetsTheSameOrderClonedOrReversed)

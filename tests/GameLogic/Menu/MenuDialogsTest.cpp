@@ -2,6 +2,8 @@
 #include "GameLogic/Common/CustomAlert.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameSettingLayer.h"
+#include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Menu/GameView_ConnectFB.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Menu/RatePanel.h"
 #include "GameLogic/Menu/TextPanel.h"
@@ -148,29 +150,50 @@ TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
         const char* first;
         const char* second;
     };
+    // The layout as drawn, before any screen has moved a thing.
+    const engine::Ptr<engine::ui::Widget> drawn = GameUtils::getWidgetFromJsonFile("SettingLayer.json", false, false);
+    ASSERT_NE(drawn, nullptr);
+    const engine::Node* drawnButtons = engine::ui::Widget::find(drawn.get(), "ButtonPanel");
+    const engine::Node* drawnBanner = engine::ui::Widget::find(drawn.get(), "TitleBG_1");
     for (const Case& c :
          {Case{"0", true, true, "Support", "Main Menu"}, Case{"1", true, false, "Main Menu", "Back to Map"},
-          Case{"2", false, false, "Leave Level", "Resume"}, Case{"3", false, false, "Back to Map", "Resume"},
-          Case{"4", false, false, "Back to Map", "Resume"}}) {
+          Case{"2", false, false, "Leave Level", "Resume"}, Case{"3", false, false, "", ""},
+          Case{"4", false, false, "", ""}}) {
         SCOPED_TRACE(c.mode);
+        const int mode = std::stoi(c.mode);
         auto* settings = open<GameSettingLayer>(c.mode);
         EXPECT_EQ(shows(settings, "FacebookButton"), c.social);
         EXPECT_EQ(shows(settings, "PrivacyButton"), c.links);
-        EXPECT_EQ(shows(settings, "SeparatorLine_1"), std::string(c.mode) == "0");
+        EXPECT_EQ(shows(settings, "SeparatorLine_1"), mode == 0);
         EXPECT_EQ(dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(game.find("CustomButton_1"), "Title"))
                       ->getString(),
                   c.first);
         EXPECT_EQ(dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(game.find("CustomButton_2"), "Title"))
                       ->getString(),
                   c.second);
-        EXPECT_EQ(shows(settings, "TitleBG"), std::string(c.mode) < "2");
-        // The panel gives up the room of the rows it hides: its lowest button stands near its bottom.
+        EXPECT_EQ(shows(settings, "TitleBG"), mode < 2);
+        EXPECT_EQ(shows(settings, "TitleBG_1"), mode >= 2);
+
+        // The menu hangs the buttons 182 below the panel's top, the map 260; the other screens lower them by the
+        // height of their banner. Nothing else on the panel moves.
         const engine::Node* panel = engine::ui::Widget::find(settings, "MainPanel");
-        float lowest = panel->getContentSize().height;
-        for (const auto& child : panel->getChildren())
-            if (child->isVisible() && child->getName() != "VersionLabel")
-                lowest = std::min(lowest, child->getBoundingBox().minY());
-        EXPECT_LT(lowest, 0.25f * panel->getContentSize().height);
+        const engine::Node* buttons = engine::ui::Widget::find(settings, "ButtonPanel");
+        const float top = buttons->getBoundingBox().maxY();
+        if (mode == 0)
+            EXPECT_FLOAT_EQ(top, panel->getContentSize().height - 182);
+        else if (mode == 1)
+            EXPECT_FLOAT_EQ(top, panel->getContentSize().height - 260);
+        else
+            EXPECT_FLOAT_EQ(buttons->getPositionY(),
+                            drawnButtons->getPositionY() -
+                                drawnBanner->getContentSize().height * drawnBanner->getScaleY());
+        if (mode < 2)
+            EXPECT_FLOAT_EQ(buttons->getBoundingBox().midX(), panel->getContentSize().width / 2);
+        for (const char* name : {"FacebookButton", "PrivacyButton", "SeparatorLine_1", "VersionLabel", "CloseButton"})
+            EXPECT_EQ(engine::ui::Widget::find(settings, name)->getPosition(),
+                      engine::ui::Widget::find(drawn.get(), name)->getPosition())
+                << name;
+        EXPECT_EQ(panel->getContentSize(), engine::ui::Widget::find(drawn.get(), "MainPanel")->getContentSize());
         settings->removeFromParent();
         game.step();
     }
@@ -243,6 +266,12 @@ TEST_F(MenuDialogsTest, OneSocialNoticeAtATimeAndNoneKeptAwayByOneThatLeftWithIt
     game.wait(1);
     EXPECT_FALSE(shows("IconLayer"));
     EXPECT_TRUE(shows("FBConnectLayers"));
+    // The message: the connected text, at half its size on lines of 537.
+    const engine::Label* message = first<AlertPanel>()->getMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_FLOAT_EQ(message->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(message->getMaxLineWidth(), 537);
+    EXPECT_EQ(message->getString(), GameUtils::localText("dlg_fb_connected", "tips"));
 
     first<AlertPanel>()->removeFromParent();
     auto* holder = engine::Layer::create();
@@ -257,6 +286,20 @@ TEST_F(MenuDialogsTest, OneSocialNoticeAtATimeAndNoneKeptAwayByOneThatLeftWithIt
     game.tap("CloseButton");
     game.wait(1);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(MenuDialogsTest, TheConnectPromptsPanelIsFBWithItsTipCentredInItsArea)
+{
+    auto* prompt = open<GameView_ConnectFB>("");
+    ASSERT_NE(prompt->getPanel(), nullptr);
+    EXPECT_EQ(prompt->getPanel()->getName(), "FB");
+    const engine::Size view = prompt->getContentSize();
+    EXPECT_EQ(prompt->getPanel()->getPosition(), (engine::Vec2{view.width / 2, view.height / 2}));
+    auto* tip = dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(prompt, "txt_1"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getContentSize(), (engine::Size{620, 400}));
+    EXPECT_FLOAT_EQ(tip->getScale(), 0.9f);
+    EXPECT_EQ(tip->getString(), GameUtils::localText("dlg_fb_tips", "tips_1"));
 }
 
 TEST_F(MenuDialogsTest, TheReviewRewardIsPaidOnce)

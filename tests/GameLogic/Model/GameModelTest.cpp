@@ -1,5 +1,6 @@
 #include "GameLogic/Model/GameModel.h"
 
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "engine/core/Ptr.h"
 #include "tests/support/WritableFolder.h"
 
@@ -106,6 +107,21 @@ TEST_F(GameModelTest, TheLanguageChoosesTheFont)
          {Case{"th", true, "tahoma.ttf"}, Case{"vi", false, "tahoma.ttf"}, Case{"ja", true, "DroidSansFallback.ttf"},
           Case{"ja", false, "ja.ttf"}, Case{"zh-Hant", false, "huakanghaibao_fan.ttf"}, Case{"fr", false, "Hobo.ttf"}})
         EXPECT_EQ(GameModel::fontFor(c.code, c.systemFont), c.font) << c.code << " " << c.systemFont;
+}
+
+TEST_F(GameModelTest, TheFontSwitchOfPlayDecidesTheFontOfALanguageSwitch)
+{
+    std::vector<std::string> fonts;
+    model->setHooks({.fontChosen = [&](const std::string& font) { fonts.push_back(font); }});
+    const bool before = GameConfig_Play::s_bIsSysFont;
+    EXPECT_TRUE(before) << "system fonts from the start";
+    GameConfig_Play::s_bIsSysFont = false;
+    model->onSwitchLangeuage(model->getLocalLang());
+    GameConfig_Play::s_bIsSysFont = true;
+    model->onSwitchLangeuage(model->getLocalLang());
+    GameConfig_Play::s_bIsSysFont = before;
+    EXPECT_THAT(fonts, ElementsAre(GameModel::fontFor(model->getLocalLang(), false), "DroidSansFallback.ttf"));
+    EXPECT_NE(fonts[0], fonts[1]);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "GameLogic/Play/BattleGoalsLayer.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "tests/GameLogic/Play/PlayFixture.h"
 
@@ -47,6 +48,20 @@ TEST_F(BattleGoalsLayerTest, TheGoalsOfANormalLevelShowWithTheirCountsInTheMiddl
         const engine::Node* first = engine::ui::Widget::find(layout(), "ItemIcon_1");
         const float width = first->getContentSize().width;
         EXPECT_FLOAT_EQ(first->getPositionX(), (row->getContentSize().width - 2 * width) / 2);
+        // Each goal's picture at 0.45 of its size, in the middle of its cell.
+        for (const char* name : {"ItemIcon_1", "ItemIcon_2"}) {
+            const engine::Node* cell = engine::ui::Widget::find(layout(), name);
+            const engine::Node* icon = nullptr;
+            for (const auto& child : cell->getChildren())
+                if (dynamic_cast<const engine::Sprite*>(child.get()))
+                    icon = child.get();
+            ASSERT_NE(icon, nullptr) << name;
+            EXPECT_FLOAT_EQ(icon->getScale(), 0.45f) << name;
+            EXPECT_EQ(icon->getPosition(),
+                      (engine::Vec2{cell->getContentSize().width / 2, cell->getContentSize().height / 2}))
+                << name;
+        }
+        m_popup->removeFromParent();
     }
     open("3");
     EXPECT_FALSE(shown(layout(), "ItemCount_1")) << "a boss level shows the pieces alone";

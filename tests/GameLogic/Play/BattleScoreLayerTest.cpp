@@ -5,6 +5,7 @@
 #include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Player/CheckPoint.h"
+#include "GameLogic/Player/ScenePointList.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -118,6 +119,21 @@ TEST_F(BattleScoreLayerTest, TheSeedWonIsDrawnAsLargeAsTheBeans)
     };
     EXPECT_FLOAT_EQ(drawn(*seed).width, drawn(*bean).width);
     EXPECT_FLOAT_EQ(drawn(*seed).height, drawn(*bean).height);
+}
+
+// Past the first road block the map shows a level's number one below its id; the title follows the map.
+TEST_F(BattleScoreLayerTest, TheTitleNamesTheLevelByTheNumberItsMapPointShows)
+{
+    ScenePointList::instance().assign({ScenePoint{.id = 1, .levelNumber = 1}, ScenePoint{.id = 2, .levelNumber = 7}});
+    MGF_App::getInstance()->m_pModel->addStringRes("dlg_finish", "title", "Level %d (%d)");
+    for (const float share : {1.0f, 0.0f}) {
+        collect(share);
+        ASSERT_NE(open("0"), nullptr);
+        EXPECT_EQ(m_dialog->getLevelId(), 2);
+        EXPECT_EQ(m_dialog->getShownLevel(), 7) << share;
+        EXPECT_EQ(textOf("TitleBar"), "Level 7 (7)") << share;
+        m_dialog->removeFromParent();
+    }
 }
 
 TEST_F(BattleScoreLayerTest, ALossCostsALifeListsTheGoalsAndRetryOffersTheLevelAgain)

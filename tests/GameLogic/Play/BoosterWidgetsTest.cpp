@@ -126,6 +126,18 @@ TEST_F(BoosterWidgetsTest, ARowIsPaddedToFiveWithLockedButtonsThatDoNothing)
     ASSERT_EQ(row.getButtons().size(), 5u);
     EXPECT_EQ(row.getButtons()[2]->getPropID(), GameWidget_PropButton::kLockedId);
     EXPECT_FALSE(row.getButtons()[4]->isEnabled());
+    // Each button is as large as its booster's picture, the locked ones included, and stands 20 from the next.
+    float x = 20;
+    for (const GameWidget_PropButton* button : row.getButtons()) {
+        SCOPED_TRACE(button->getPropID());
+        ASSERT_NE(button->getIcon(), nullptr);
+        EXPECT_EQ(button->getContentSize(), button->getIcon()->getContentSize());
+        EXPECT_EQ(button->getIcon()->getPosition(),
+                  (engine::Vec2{button->getContentSize().width / 2, button->getContentSize().height / 2}));
+        EXPECT_FLOAT_EQ(button->getPositionX(), x + button->getContentSize().width / 2);
+        x = std::trunc(x + 20 + button->getContentSize().width);
+    }
+    EXPECT_FLOAT_EQ(row.getContentSize().width, x);
     // The row fills the screen's width, however many it holds.
     EXPECT_FLOAT_EQ(row.getContentSize().width * row.getScaleX(), Abs_MGF_UI_View::m_csVisibleArea.width);
     EXPECT_EQ(box({1, 1, 6, 1, 7, 1, 8, 1, 9, 1, 10, 1, 2, 1}).getButtons().size(), 7u);

@@ -1,13 +1,14 @@
 #include "GameLogic/Play/GameView_Play.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
-#include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Common/Abs_GameDialog.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "GameLogic/Play/BattleGoalsLayer.h"
 #include "GameLogic/Play/BattleScoreLayer.h"
 #include "GameLogic/Play/GameWidget_ChessboardBar.h"
 #include "GameLogic/Play/GameWidget_PlayTips.h"
+#include "GameLogic/Play/GameWidget_PropBoxs.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_UI_Helper.h"
 #include "engine/io/FileUtils.h"
@@ -314,6 +315,23 @@ TEST_F(GameView_PlayTest, TestBuildsEndTheLevelFromTheCorners)
     tap(*win);
     EXPECT_TRUE(view->getModel()->isWin()) << "every goal met";
     EXPECT_NE(view->getTips(), nullptr) << "and the win shown";
+}
+
+TEST_F(GameView_PlayTest, APortraitBoardFillsTheHeightBetweenTheBarAndTheBoosterRow)
+{
+    GameView_Play* view = open("1");
+    advance(1);
+    const engine::Size size = view->getContentSize();
+    ASSERT_LT(size.width, size.height);
+    const GameWidget_PropBoxs* boosters = view->getPropBoxs();
+    ASSERT_NE(boosters, nullptr);
+    // The row's own scaled height sets the board's floor, whatever the pause button beside it measures.
+    const float b = boosters->getContentSize().height * boosters->getScaleY();
+    const float a = size.height - view->getBar()->getBarPadding(true) * view->getBar()->getScaleY() - b;
+    const engine::Size board = view->getBoard()->getContentSize();
+    EXPECT_FLOAT_EQ(view->getBoard()->getScale(), std::min((size.width - 48) / board.width, (a - 48) / board.height));
+    EXPECT_FLOAT_EQ(view->getBoard()->getPositionX(), size.width / 2);
+    EXPECT_FLOAT_EQ(view->getBoard()->getPositionY(), (a - 48) / 2 + 24 + b);
 }
 
 TEST_F(GameView_PlayTest, ATurnToLandscapeLaysTheBoardBesideTheBar)

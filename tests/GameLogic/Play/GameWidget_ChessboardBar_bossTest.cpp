@@ -1,6 +1,7 @@
 #include "GameLogic/Play/GameWidget_ChessboardBar_boss.h"
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Common/GameWidget_GoalPiece.h"
 #include "GameLogic/Model/GameModel.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -124,14 +125,36 @@ TEST_F(GameWidget_ChessboardBar_bossTest, TheHitPointsDropWhenTheApplesLandAndTh
     EXPECT_EQ(count("notify_chessboard_after_hit_boss_ani"), 0);
 }
 
-// A bar drawn afresh shows the exact share left: a boss one hit point from the end is not drawn as beaten.
-TEST_F(GameWidget_ChessboardBar_bossTest, ABarDrawnAfterAHitShowsTheExactShareLeft)
+// The bars count whole percents, cut down: a boss with 39 of its 40 hit points stands at 97, with 1 at 2.
+TEST_F(GameWidget_ChessboardBar_bossTest, ABarDrawnAfterAHitShowsWholePercents)
 {
-    for (const int dealt : {1, kBossHp - 1}) {
+    for (const auto& [dealt, shown] : {std::pair{1, 97}, std::pair{kBossHp - 1, 2}}) {
         SCOPED_TRACE(dealt);
         m_model.m_vGoals[0].done = uint16_t(dealt);
         bar();
-        EXPECT_FLOAT_EQ(percent("pro_boss"), float(kBossHp - dealt) * 100 / kBossHp);
+        EXPECT_EQ(percent("pro_boss"), shown);
+        EXPECT_EQ(percent("pro_boss_tmp"), shown);
+        m_bar->removeFromParent();
+    }
+}
+
+// The goal icons fill three eighths of their box, counted in whole units: 112 of a box 300 wide.
+TEST_F(GameWidget_ChessboardBar_bossTest, TheGoalIconsTakeThreeEighthsOfTheirBoxInWholeUnits)
+{
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape);
+        GameWidget_ChessboardBar_boss& duel = landscape ? bar(1366, 768) : bar();
+        const engine::Node* box = engine::ui::Widget::find(duel.getLayout(), "con_items");
+        const int width = static_cast<int>(box->getContentSize().width);
+        const int height = static_cast<int>(box->getContentSize().height);
+        ASSERT_FALSE(duel.getGoalPieces().empty());
+        for (const GameWidget_GoalPiece* icon : duel.getGoalPieces()) {
+            const engine::Size size = icon->getContentSize();
+            EXPECT_FLOAT_EQ(icon->getScale(),
+                            std::min(float(3 * width / 8) / size.width, float(3 * height / 8) / size.height));
+        }
+        if (duel.getGoalPieces().size() == 1)
+            EXPECT_EQ(duel.getGoalPieces()[0]->getPosition(), (engine::Vec2{float(width / 2), float(height / 2)}));
         m_bar->removeFromParent();
     }
 }

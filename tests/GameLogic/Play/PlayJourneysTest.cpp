@@ -3,9 +3,9 @@
 
 #include "GameLogic/App/GameBoardHost.h"
 #include "GameLogic/Board/GameModel_Chessboard.h"
-#include "GameLogic/BoardView/GameConfig_Play.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Common/Abs_GameDialog.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 #include "GameLogic/Model/GameModel.h"
 #include "GameLogic/Play/BattleScoreLayer.h"
 #include "GameLogic/Play/BuyMovesLayer.h"

@@ -1,4 +1,4 @@
-#include "GameLogic/BoardView/GameConfig_Play.h"
+#include "GameLogic/Model/GameConfig_Play.h"
 
 float GameConfig_Play::s_fUserCheckPoint = 0;
 float GameConfig_Play::s_fTime_drop = 0.08f;
