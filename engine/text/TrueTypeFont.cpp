@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -85,21 +86,31 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const FaceChain& chain, float pi
 
     std::shared_ptr<TrueTypeFont> font(new TrueTypeFont);
     font->m_outline = std::get<2>(key);
-    for (const FontFace& face : chain) {
-        TTF_Font* opened =
-            TTF_OpenFontIndexDPI(face.path.c_str(), quarters, face.index, kQuarterPixelDpi, kQuarterPixelDpi);
-        if (!opened) {
-            logUnopened(face);
-            continue;
-        }
-        TTF_SetFontOutline(opened, font->m_outline);
-        font->m_faces.push_back({opened, face});
-    }
+    font->m_quarters = quarters;
+    for (const FontFace& face : chain)
+        font->m_faces.push_back({nullptr, face});
+    // The first face that opens leads; those before it that would not are left out.
+    while (!font->m_faces.empty() && !font->open(0))
+        font->m_faces.erase(font->m_faces.begin());
     if (font->m_faces.empty())
         return nullptr;
     fonts.makeRoom();
     fonts.fonts.emplace(key, Shared{font, ++fonts.uses});
     return font;
+}
+
+_TTF_Font* TrueTypeFont::open(std::size_t index) const
+{
+    Face& face = m_faces[index];
+    if (std::exchange(face.tried, true))
+        return face.font;
+    face.font =
+        TTF_OpenFontIndexDPI(face.file.path.c_str(), m_quarters, face.file.index, kQuarterPixelDpi, kQuarterPixelDpi);
+    if (face.font)
+        TTF_SetFontOutline(face.font, m_outline);
+    else
+        logUnopened(face.file);
+    return face.font;
 }
 
 void TrueTypeFont::dropAll()
@@ -110,7 +121,8 @@ void TrueTypeFont::dropAll()
 TrueTypeFont::~TrueTypeFont()
 {
     for (Face& face : m_faces)
-        TTF_CloseFont(face.font);
+        if (face.font)
+            TTF_CloseFont(face.font);
 }
 
 const TrueTypeFont::Glyph& TrueTypeFont::glyph(char32_t character)
@@ -119,7 +131,7 @@ const TrueTypeFont::Glyph& TrueTypeFont::glyph(char32_t character)
         return found->second;
     Glyph glyph;
     for (std::size_t i = 0; i < m_faces.size(); ++i) {
-        if (TTF_GlyphIsProvided32(m_faces[i].font, character)) {
+        if (_TTF_Font* font = open(i); font && TTF_GlyphIsProvided32(font, character)) {
             glyph.face = static_cast<int>(i);
             glyph.provided = true;
             break;
@@ -144,9 +156,9 @@ bool TrueTypeFont::hasGlyph(char32_t character)
 int TrueTypeFont::firstFaceWithAll(std::u32string_view characters) const
 {
     for (std::size_t i = 0; i < m_faces.size(); ++i) {
-        TTF_Font* font = m_faces[i].font;
-        if (std::all_of(characters.begin(), characters.end(),
-                        [font](char32_t character) { return TTF_GlyphIsProvided32(font, character) != 0; }))
+        TTF_Font* font = open(i);
+        if (font && std::all_of(characters.begin(), characters.end(),
+                                [font](char32_t character) { return TTF_GlyphIsProvided32(font, character) != 0; }))
             return static_cast<int>(i);
     }
     return -1;

@@ -26,7 +26,9 @@ struct GlyphImage
 };
 
 /// A chain of faces opened at one pixel size, optionally stroked as an outline. A character comes from the first face
-/// that has it; one that no face has comes from the first face, which draws it as its missing-glyph box.
+/// that has it; one that no face has comes from the first face, which draws it as its missing-glyph box. The faces
+/// behind the first open when a character first asks for them: most texts never do, and every face open at every size
+/// holds its own tables.
 ///
 /// Fonts are shared through `get` and live on the main thread.
 class TrueTypeFont
@@ -47,7 +49,8 @@ public:
     bool hasGlyph(char32_t character);
     /// The first face that has every one of the characters, or -1.
     int firstFaceWithAll(std::u32string_view characters) const;
-    /// The faces that opened, in order.
+    /// The faces in the order that face numbers count: from the first that opened on, those behind it whether or not
+    /// they have been needed yet (one that would not open keeps its place and is passed over).
     FaceChain openedFaces() const;
     float advance(char32_t character);
     /// Pixels added between two characters drawn from the same face.
@@ -63,6 +66,7 @@ private:
     {
         _TTF_Font* font = nullptr;
         FontFace file;
+        bool tried = false;
     };
     struct Glyph
     {
@@ -72,8 +76,11 @@ private:
     };
     TrueTypeFont() = default;
     const Glyph& glyph(char32_t character);
+    /// The face at that place in the chain, opened on its first use; null when it would not open.
+    _TTF_Font* open(std::size_t face) const;
 
-    std::vector<Face> m_faces;
+    mutable std::vector<Face> m_faces;
+    int m_quarters = 0;
     int m_outline = 0;
     std::unordered_map<char32_t, Glyph> m_glyphs;
     std::unordered_map<char32_t, GlyphImage> m_images;

@@ -44,8 +44,8 @@ constexpr float kTitleShare = 0.7f;
 constexpr engine::Size kFriendInfoSize{332, 132};
 constexpr float kFriendInfoDrop = 32;
 constexpr float kPictureX = 100, kPictureShare = 0.9f;
-// The plate starts behind the picture's frame, so that the name hangs from the picture.
-constexpr float kNameGap = 85, kNameBackGap = 20, kNamePlateDrop = 4;
+/// The plate starts 30 before the name, under the picture's frame.
+constexpr float kNameGap = 85, kNameBackGap = 55;
 constexpr float kNameSize = 40;
 /// The name stands on a wooden plate, in the light ink that writing on colour takes, outlined in the wood's dark.
 constexpr const char* kNamePlate = "name_plate.png";
@@ -212,7 +212,7 @@ void FarmScene::addFriendInfo()
     m_pFriendNameBack = engine::NineSliceSprite::createWithSpriteFrameName(kNamePlate, kNamePlateEnds);
     if (m_pFriendNameBack) {
         m_pFriendNameBack->setAnchorPoint(MGF_UI_Anchor::LEFT_MIDDLE);
-        m_pFriendNameBack->setPosition(kPictureX + kNameBackGap, middle - kNamePlateDrop);
+        m_pFriendNameBack->setPosition(kPictureX + kNameBackGap, middle);
         m_pFriendInfo->addChild(m_pFriendNameBack);
     }
     m_pFriendInfo->addChild(m_pFriendName);

@@ -34,8 +34,8 @@ constexpr float kPlantScale = 0.6666667f;
 constexpr int kGridColumns = 3;
 constexpr float kGridStep = 0.25f;
 constexpr float kPanelSeconds = 0.2f;
-/// From the start of the name's plate, behind the picture's frame, to the name; and its rounded end beyond the name.
-constexpr float kNamePlateLead = 65, kNamePlateEnd = 30, kNameBackHeight = 90;
+/// The name's plate reaches this far beyond the name's own width.
+constexpr float kNamePlateMore = 55, kNameBackHeight = 90;
 constexpr float kGuideWait = 1.0f, kGuideStepDelay = 0.3f;
 constexpr int kSowGuide = 27, kGrowGuide = 28, kHarvestGuide = 29, kFriendsGuide = 30;
 
@@ -112,8 +112,7 @@ void FarmScene::showOwner()
     m_pFriendPicture->showFriend(owner);
     m_pFriendName->setString(owner->name);
     if (m_pFriendNameBack)
-        m_pFriendNameBack->setContentSize(
-            {m_pFriendName->getContentSize().width + kNamePlateLead + kNamePlateEnd, kNameBackHeight});
+        m_pFriendNameBack->setContentSize({m_pFriendName->getContentSize().width + kNamePlateMore, kNameBackHeight});
 }
 
 // A plot the back-end does not offer, or of a plant the plant table lacks, keeps its place in the lists empty.

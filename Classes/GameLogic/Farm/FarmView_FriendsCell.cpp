@@ -14,14 +14,16 @@
 namespace {
 
 constexpr engine::Size kRowSize{720, 140};
-// The separator and the badge keep to the paper of the list's panel, clear of its wooden frame.
-constexpr float kSeparatorLeft = 60, kSeparatorWidth = 560, kSeparatorDrop = 5;
+/// The separator stands 70 left of the row's middle, just under its top edge.
+constexpr float kSeparatorShift = 70, kSeparatorDrop = 5;
 constexpr float kPictureLeft = 140;
 constexpr float kPictureShare = 0.85f;
 constexpr float kNameGap = 100;
 constexpr float kNameSize = 35;
-constexpr float kBadgeScale = 0.7f, kBadgeGap = 40;
-constexpr float kBadgeTextScale = 0.8f, kBadgeTextTurn = -30, kBadgeTextShare = 0.9f;
+/// The stamp overlaps the row's left edge by 10.
+constexpr float kBadgeScale = 0.7f, kBadgeOverlap = 10;
+constexpr float kBadgeTextScale = 0.8f, kBadgeTextTurn = -30;
+constexpr const char* kBadgeText = "Grown";
 constexpr const char* kNameFont = "黑体";
 // The rows lie on paper: the names are written in ink.
 constexpr engine::Color4B kInk{107, 58, 26, 255};
@@ -47,14 +49,14 @@ bool FarmView_FriendsCell::init()
     setContentSize(kRowSize);
     setAnchorPoint(MGF_UI_Anchor::CENTER);
     const float middle = kRowSize.height / 2;
-    if (engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("xuxian.png")) {
-        line->setScaleX(kSeparatorWidth / std::max(1.f, line->getContentSize().width));
-        line->setPosition(kSeparatorLeft + kSeparatorWidth / 2, kRowSize.height - kSeparatorDrop);
-        addChild(line);
-    }
-    // The frame and the faces are the friends' art; the badge is the board's.
+    // The separator and the frame are the friends' art; the badge is the board's.
     GameArt::loadFriendsSheet();
     GameArt::ensureFrame("icon_sale.png", "board.plist");
+    if (engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("xuxian.png")) {
+        line->setName("xuxian.png");
+        line->setPosition(kRowSize.width / 2 - kSeparatorShift, kRowSize.height - kSeparatorDrop);
+        addChild(line);
+    }
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
     // The picture is as wide as most of its frame; it stands as far from the left as the default face measures.
     m_pPicture =
@@ -85,18 +87,16 @@ void FarmView_FriendsCell::addBadge()
     if (!m_pBadge)
         return;
     const engine::Size size = m_pBadge->getContentSize();
-    if (engine::Label* word =
-            GameUtils::createGameLabel(GameUtils::localText("farm", "tips_grown"), GameLabelStyle::Plain,
-                                       GameLabelSize::Large, engine::TextAlign::Left, 0)) {
+    if (engine::Label* word = GameUtils::createGameLabel(kBadgeText, GameLabelStyle::Plain, GameLabelSize::Large,
+                                                         engine::TextAlign::Left, 0)) {
         word->setPosition(size.width / 2, size.height / 2);
-        // A longer word than the stamp's own is set smaller, to stay on the stamp.
-        const float wide = word->getContentSize().width;
-        word->setScale(wide > 0 ? std::min(kBadgeTextScale, kBadgeTextShare * size.width / wide) : kBadgeTextScale);
+        word->setScale(kBadgeTextScale);
         word->setRotation(kBadgeTextTurn);
         m_pBadge->addChild(word);
     }
+    m_pBadge->setName("icon_sale.png");
     m_pBadge->setScale(kBadgeScale);
-    m_pBadge->setPosition(kPictureLeft - kBadgeGap, kRowSize.height / 2);
+    m_pBadge->setPosition(size.width / 2 - kBadgeOverlap, kRowSize.height / 2);
     m_pBadge->setVisible(false);
     addChild(m_pBadge);
 }

@@ -13,7 +13,6 @@ constexpr const char* kSeparatorFrame = "xuxian.png";
 constexpr const char* kNoIconFrame = "booster_plus_one.png";
 constexpr int kStartWidth = 800, kStartHeight = 160;
 constexpr float kSeparatorDrop = 5;
-constexpr engine::Color4B kInk{107, 58, 26, 255};
 // An icon is never blown up by this much or more.
 constexpr float kMostIconScale = 1.5f;
 
@@ -58,25 +57,22 @@ bool FarmView_HarvestCell::init()
 
 engine::Label* FarmView_HarvestCell::makeCountLabel() const
 {
-    // Ink on the paper of the list, where white could hardly be read.
-    engine::Label* count =
-        GameUtils::createGameLabel("x10000", GameLabelStyle::Plain, GameLabelSize::Large, engine::TextAlign::Left, 0);
-    if (count)
-        count->setTextColor(kInk);
-    return count;
+    return GameUtils::createGameLabel("x10000", GameLabelStyle::BlackOutline, GameLabelSize::Large,
+                                      engine::TextAlign::Left, 0);
 }
 
+// The row's places are whole points: its halves and quarter are taken in integers.
 void FarmView_HarvestCell::changeCellSize(int width, int height)
 {
-    const auto w = static_cast<float>(width);
-    const auto h = static_cast<float>(height);
-    setContentSize({w, h});
+    setContentSize({static_cast<float>(width), static_cast<float>(height)});
+    const auto half = static_cast<float>(width / 2);
+    const auto middle = static_cast<float>(height / 2);
     if (m_pSeparator)
-        m_pSeparator->setPosition(w / 2, h - kSeparatorDrop);
+        m_pSeparator->setPosition(half, static_cast<float>(height) - kSeparatorDrop);
     if (m_pIcon)
-        m_pIcon->setPosition(w / 4, h / 2);
+        m_pIcon->setPosition(static_cast<float>(width / 4), middle);
     if (m_pCount)
-        m_pCount->setPosition(w / 2, h / 2 - countDrop());
+        m_pCount->setPosition(half, middle - countDrop());
     refresh_icon();
 }
 

@@ -18,7 +18,8 @@ Abs_MGF_UI_View* GameView_Compensation::createMe(const std::string& param)
 
 bool GameView_Compensation::init()
 {
-    if (!initHarvest())
+    // The continue button keeps the layout's own text in every language.
+    if (!initHarvest(false))
         return false;
     addHarvest();
     return true;

@@ -56,7 +56,7 @@ bool GameView_Harvest::init()
     return initHarvest();
 }
 
-bool GameView_Harvest::initHarvest()
+bool GameView_Harvest::initHarvest(bool translateContinue)
 {
     m_fnCloseCallback = nullptr;
     for (const auto& [frame, sheet] : kRowSheets)
@@ -66,7 +66,8 @@ bool GameView_Harvest::initHarvest()
     GameUtils::addTitleFormConf(getLayout(), "TitleBar", "dlg_harvest", "title", kTitleScale);
     onTap("CloseButton", [this] { doRemoveAnimation(); });
     onTap("ContinueButton", [this] { doRemoveAnimation(); });
-    translateContinueButton();
+    if (translateContinue)
+        translateContinueButton();
     MGF_App::getInstance()->effect_play(kOpenSound, false);
     return true;
 }

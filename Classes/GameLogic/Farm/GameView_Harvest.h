@@ -41,7 +41,8 @@ public:
 
 protected:
     /// Builds the common part, the continue button in the player's language.
-    bool initHarvest();
+    /// The dialog's frame, title and buttons; the continue button's text is translated unless told otherwise.
+    bool initHarvest(bool translateContinue = true);
     /// The size a row gets: the list's width, and a fifth of its height with a little to spare.
     engine::Size rowSize() const;
     void onClosed() override;

@@ -50,7 +50,7 @@ bool Abs_FriendPicker::initPicker(const std::string& layoutFile, const std::stri
     m_pInfoPanel = find("infoPanel");
     if (auto* tip = dynamic_cast<engine::ui::Text*>(find("txt"))) {
         tip->setTextColor(kTipColour);
-        tip->setContentSize({textWidth / tip->getScaleX(), kTipHeight});
+        tip->setContentSize({look.tipWidthShown ? textWidth / tip->getScaleX() : textWidth, kTipHeight});
         tip->setTextVerticalAlignment(engine::TextVerticalAlign::Middle);
         tip->setString(MenuText::get(textSection.c_str(), textKey.c_str()));
     }

@@ -41,6 +41,8 @@ protected:
         float narrowSelectAll = 0.3f;
         /// Whether the select-all tick shows from the start, or only once the list is built.
         bool tickAtStart = true;
+        /// Whether the tip's width is as shown, whatever the text's own scale, or the text's own.
+        bool tipWidthShown = true;
     };
 
     /// Reads the layout, names the buttons and binds them. The list is not built yet.

@@ -12,7 +12,7 @@ MGF_REGISTER_VIEW(GameView_AskLives)
 namespace {
 
 // As wide as the paper between the frame's sides, like the other pickers' tips.
-constexpr float kTipWidth = 500;
+constexpr float kTipWidth = 720;
 constexpr engine::Size kTabTextBox{300, 200};
 /// The tab bar has room for four; this dialog uses the second alone.
 constexpr const char* kTabs[] = {"Button_1", "Button_2", "Button_3", "Button_4"};
@@ -40,7 +40,7 @@ GameView_AskLives::GameView_AskLives(const std::string& param)
 bool GameView_AskLives::init()
 {
     const char* tip = m_mode == Mode::Help ? "ask_help" : "tips";
-    if (!initPicker("AskLives.json", "dlg_getLife", tip, kTipWidth, {.tickAtStart = false}))
+    if (!initPicker("AskLives.json", "dlg_getLife", tip, kTipWidth, {.tickAtStart = false, .tipWidthShown = false}))
         return false;
     engine::ui::Widget* tab = find(kShownTab);
     if (auto* text =

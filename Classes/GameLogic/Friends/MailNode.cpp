@@ -18,17 +18,13 @@ namespace {
 
 constexpr float kMiddle = MailNode::kSize.height / 2;
 constexpr float kLineDrop = 10;
-constexpr float kPictureX = 58, kFrameScale = 0.8f;
+constexpr float kPictureX = 310, kFrameScale = 0.8f;
 /// The face covers 80 % of the frame's shown width.
 constexpr float kPictureShare = 0.8f;
-/// Title and line end a little short of the accept button (its left edge is at 352), so that no mark touches it.
-constexpr float kTextX = 118, kTitleScale = 0.8f, kBodySize = 24, kBodyWidth = 222;
-/// The line hangs below the row's middle and must end above the next row's separator, however long the name.
-constexpr float kBodyRoom = kMiddle - 6;
-/// A long line is set smaller, down to this size, before it is squeezed as a whole.
-constexpr float kBodySmallest = 18;
-constexpr float kAcceptX = 412, kAcceptDrop = 25, kTickDrop = 25, kAcceptScale = 0.8f;
-constexpr float kDeleteRight = 50, kDeleteDrop = 30, kDeleteScale = 0.5f;
+/// The title stands on the row's middle line and the body hangs from it, both from x 380; the body wraps at 280.
+constexpr float kTextX = 380, kTitleScale = 0.8f, kBodySize = 24, kBodyWidth = 280;
+constexpr float kAcceptX = 735, kAcceptDrop = 25, kTickDrop = 40;
+constexpr float kDeleteRight = 65, kDeleteDrop = 30, kDeleteScale = 0.5f;
 
 const engine::Color4B kTitleColour{255, 0, 131, 255};
 const engine::Color4B kTitleOutline{255, 255, 255, 255};
@@ -42,14 +38,6 @@ std::string named(const char* section, const char* key, const std::string& name)
     std::string text = MenuText::get(section, key);
     MGF_Helper::string_replace(text, name, "%name%");
     return text;
-}
-
-/// Keeps the wrapping width, so a smaller size first means fewer lines.
-void fitBody(engine::Label* body)
-{
-    for (float size = kBodySize; size > kBodySmallest && body->getContentSize().height > kBodyRoom; --size)
-        body->setFontSize(size - 1);
-    GameUtils::resizeLabel(body, false, {kBodyWidth, kBodyRoom});
 }
 
 } // namespace
@@ -70,6 +58,7 @@ bool MailNode::init()
     setTouchEnabled(true);
     setSwallowTouches(false);
     if (engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("xuxian.png")) {
+        line->setName("xuxian.png");
         line->setPosition(kSize.width / 2, kSize.height - kLineDrop);
         addChild(line);
     }
@@ -78,14 +67,17 @@ bool MailNode::init()
     m_pAvatar = GameWidget_Avatar::create(frameWidth * kPictureShare);
     if (!m_pAvatar)
         return false;
+    m_pAvatar->setName("friend_default.png");
     m_pAvatar->setPosition(kPictureX, kMiddle);
     addChild(m_pAvatar);
     if (frame) {
+        frame->setName("blue_box.png");
         frame->setPosition(kPictureX, kMiddle);
         frame->setScale(kFrameScale);
         addChild(frame);
     }
     m_pTitle = GameUtils::createGameLabel("", 2, 0, engine::TextAlign::Left, 0);
+    m_pTitle->setName("title");
     m_pTitle->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
     m_pTitle->setPosition(kTextX, kMiddle);
     m_pTitle->setScale(kTitleScale);
@@ -94,14 +86,16 @@ bool MailNode::init()
     m_pTitle->enableShadow(kTitleShadow, kTitleShadowOffset);
     addChild(m_pTitle);
     m_pBody = engine::Label::createWithTTF("", "", kBodySize);
+    m_pBody->setName("body");
     m_pBody->setAnchorPoint(MGF_UI_Anchor::LEFT_TOP);
     m_pBody->setAlignment(engine::TextAlign::Left, engine::TextVerticalAlign::Top);
     m_pBody->setMaxLineWidth(kBodyWidth);
     m_pBody->setTextColor(kBodyColour);
     m_pBody->setPosition(kTextX, kMiddle);
     addChild(m_pBody);
-    m_pAccept = addButton("btn_accept.png", kAcceptX, kMiddle - kAcceptDrop, kAcceptScale, true);
+    m_pAccept = addButton("btn_accept.png", kAcceptX, kMiddle - kAcceptDrop, 1, true);
     if ((m_pTick = engine::Sprite::createWithSpriteFrameName("gou.png"))) {
+        m_pTick->setName("gou.png");
         m_pTick->setPosition(kAcceptX, kMiddle - kTickDrop);
         m_pTick->setVisible(false);
         addChild(m_pTick);
@@ -158,11 +152,7 @@ void MailNode::initData(FriendMessage* message)
     default: break;
     }
     m_pTitle->setString(title);
-    // A long title is set smaller rather than running under the accept button.
-    const float titleWidth = m_pTitle->getContentSize().width;
-    m_pTitle->setScale(titleWidth * kTitleScale > kBodyWidth ? kBodyWidth / titleWidth : kTitleScale);
     m_pBody->setString(body);
-    fitBody(m_pBody);
 }
 
 void MailNode::setAppcet(bool accepted)
@@ -197,7 +187,7 @@ FriendMessage* MailNode::heldMessage() const
 
 void MailNode::acceptCallBack(engine::Object* sender, engine::ui::TouchEventType type)
 {
-    GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, kAcceptScale, nullptr);
+    GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, 1, nullptr);
     if (type == engine::ui::TouchEventType::Ended)
         if (FriendMessage* message = heldMessage())
             GameData::getInstance()->acceptMessage(message);

@@ -19,7 +19,7 @@ struct FriendMessage;
 class MailNode : public engine::ui::Widget
 {
 public:
-    static constexpr engine::Size kSize{490, 135};
+    static constexpr engine::Size kSize{1080, 135};
     static constexpr const char* kAcceptName = "btnAccept";
     static constexpr const char* kDeleteName = "btnDelete";
 

@@ -1,4 +1,5 @@
 #include "GameLogic/Common/GameWidget_Avatar.h"
+#include "GameLogic/Farm/CompensationCell.h"
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
 #include "GameLogic/Farm/FarmView_Friend.h"
 #include "GameLogic/Farm/FarmView_FriendsCell.h"
@@ -102,21 +103,47 @@ TEST_F(FarmDialogsTest, TheCompensationListShowsOneHundredDiamondsAndGrantsNothi
     EXPECT_EQ(GameData::getInstance()->GetUserData()->money, diamonds);
 }
 
-TEST_F(FarmDialogsTest, BothListsSayContinueInThePlayersLanguage)
+// The harvest list says continue in the player's language; the compensation list keeps the layout's own word.
+TEST_F(FarmDialogsTest, OnlyTheHarvestListTranslatesItsContinueButton)
 {
     auto& texts = app().m_pModel->m_mapStringRes;
     const auto kept = texts;
     texts["farmbtn_continue"] = {"Weiter"};
+    const auto caption = [](GameView_Harvest* list) {
+        auto* text = dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(list->getLayout(), "ButtonLabel"));
+        return text ? text->getString() : "(none)";
+    };
+    auto layoutOwn = open<GameView_Compensation>("GameView_Compensation");
+    ASSERT_NE(layoutOwn, nullptr);
+    const std::string own = caption(layoutOwn.get());
+    EXPECT_NE(own, "Weiter");
     app().m_pModel->setLocalLang("de");
     auto harvest = open<GameView_Harvest>("GameView_Harvest");
     auto compensation = open<GameView_Compensation>("GameView_Compensation");
     app().m_pModel->setLocalLang("en");
     texts = kept;
-    for (GameView_Harvest* list : {harvest.get(), static_cast<GameView_Harvest*>(compensation.get())}) {
-        ASSERT_NE(list, nullptr);
-        auto* caption = dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(list->getLayout(), "ButtonLabel"));
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->getString(), "Weiter");
+    ASSERT_NE(harvest, nullptr);
+    ASSERT_NE(compensation, nullptr);
+    EXPECT_EQ(caption(harvest.get()), "Weiter");
+    EXPECT_EQ(caption(compensation.get()), own);
+}
+
+// A row's separator, icon and count stand at its halves and quarter taken in whole points; the compensation row's
+// count stands 15 lower.
+TEST_F(FarmDialogsTest, AGainsRowPlacesItsPiecesInWholePoints)
+{
+    auto list = open<GameView_Harvest>("GameView_Harvest"); // brings the rows' pictures
+    const engine::Ptr<FarmView_HarvestCell> harvest = FarmView_HarvestCell::create();
+    const engine::Ptr<CompensationCell> compensation = CompensationCell::create();
+    for (FarmView_HarvestCell* row : {harvest.get(), static_cast<FarmView_HarvestCell*>(compensation.get())}) {
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->getIcon(), nullptr);
+        EXPECT_EQ(row->getContentSize(), (engine::Size{800, 160})) << "the size a row starts with";
+        row->changeCellSize(801, 161);
+        const float drop = row == harvest.get() ? 0 : 15;
+        EXPECT_EQ(row->getIcon()->getPosition(), (engine::Vec2{200, 80}));
+        EXPECT_EQ(row->getCountLabel()->getPosition(), (engine::Vec2{400, 80 - drop}));
+        EXPECT_EQ(row->getCountLabel()->getAnchorPoint(), (engine::Vec2{0, 0.5f}));
     }
 }
 
@@ -199,6 +226,35 @@ TEST_F(FarmDialogsTest, TheFriendsListSkipsFriendsWithoutAnAccountAndVisitsOnlyO
     tap(find("CloseButton"), 1.0f);
     EXPECT_FALSE(onScreen(again.get()));
     EXPECT_EQ(visits.size(), 1u);
+}
+
+// Where each piece of a friend's row stands, in the row's own space.
+TEST_F(FarmDialogsTest, AFriendsRowLaysOutItsSeparatorPictureBadgeAndName)
+{
+    const engine::Ptr<FarmView_FriendsCell> row = FarmView_FriendsCell::create();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getContentSize(), (engine::Size{720, 140}));
+    EXPECT_EQ(row->getAnchorPoint(), (engine::Vec2{0.5f, 0.5f}));
+    const engine::Node* line = row->getChildByName("xuxian.png");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getPosition(), (engine::Vec2{290, 135}));
+    EXPECT_FLOAT_EQ(line->getScaleX(), 1);
+    const engine::Sprite* badge = row->getStealBadge();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getPosition(), (engine::Vec2{badge->getContentSize().width / 2 - 10, 70}));
+    EXPECT_FLOAT_EQ(badge->getScale(), 0.7f);
+    ASSERT_EQ(badge->getChildrenCount(), 1u);
+    const auto* word = dynamic_cast<const engine::Label*>(badge->getChildren()[0].get());
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->getString(), "Grown");
+    EXPECT_FLOAT_EQ(word->getScale(), 0.8f);
+    EXPECT_FLOAT_EQ(word->getRotation(), -30);
+    EXPECT_EQ(word->getPosition(),
+              (engine::Vec2{badge->getContentSize().width / 2, badge->getContentSize().height / 2}));
+    const GameWidget_Avatar* picture = row->getPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getPosition(), (engine::Vec2{picture->getPicture()->getContentSize().width / 2 + 140, 70}));
+    EXPECT_EQ(row->getNameLabel()->getPosition(), (engine::Vec2{picture->getPositionX() + 100, 70}));
 }
 
 TEST_F(FarmDialogsTest, TheShortfallDialogIgnoresTheBackKeyDuringAGuideAndClosesOtherwise)

@@ -33,6 +33,21 @@ protected:
     FarmPlant* plant = nullptr;
 };
 
+// With the farm's size of 217 by 152 the pieces stand at the places the widget's own size gives them.
+TEST_F(FarmPlantTest, ThePiecesStandWhereThePlotsSizeSetsThem)
+{
+    EXPECT_EQ(plant->getSeedButton()->getPosition(), (engine::Vec2{108.5f, 195}));
+    EXPECT_EQ(plant->getSeedButton()->getContentSize(), (engine::Size{150, 160}));
+    EXPECT_EQ(plant->getPlantAnimation()->getPosition(), (engine::Vec2{108.5f, 86}));
+    const engine::ui::ImageView* progress = plant->getProgressBar();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->getPosition(), (engine::Vec2{108.5f, 246}));
+    EXPECT_FLOAT_EQ(progress->getScale(), 0.7f);
+    EXPECT_FLOAT_EQ(plant->getTimeLabel()->getScale(), 1.6f);
+    EXPECT_EQ(plant->getTimeLabel()->getPosition(),
+              (engine::Vec2{progress->getContentSize().width / 2, progress->getContentSize().height / 2}));
+}
+
 TEST_F(FarmPlantTest, EachChangeOfPhasePlaysTheMovementOfHowItWasReached)
 {
     struct Step

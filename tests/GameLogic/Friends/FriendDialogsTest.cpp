@@ -241,6 +241,8 @@ TEST_F(FriendDialogsTest, TheAskModeChoosesTheTextTheListAndTheRequest)
     for (const Case& c : cases) {
         auto* dialog = openPicker<GameView_AskLives>("GameView_AskLives", c.param, R"({"sf_1|1":"1","sf_2|3":"1"})");
         EXPECT_EQ(textOf(dialog, "txt"), c.tip) << c.param;
+        EXPECT_EQ(engine::ui::Widget::find(dialog, "txt")->getContentSize(), (engine::Size{720, 200}))
+            << "the text's own area, whatever its scale";
         std::vector<std::string> rows = rowsOf(dialog);
         std::ranges::sort(rows);
         std::vector<std::string> expected = c.rows;
@@ -284,6 +286,10 @@ TEST_F(FriendDialogsTest, TheSelectAllCaptionGrowsOrDropsToTheDialogsSmallScale)
         ASSERT_NE(dialog, nullptr);
         const engine::Node* button = engine::ui::Widget::find(dialog, "btnSel");
         EXPECT_FLOAT_EQ(engine::ui::Widget::find(button, "ButTxt")->getScale(), given.selectAll);
+        if (std::string(given.dialog) != "GameView_AskLives") {
+            const engine::Node* tip = engine::ui::Widget::find(dialog, "txt");
+            EXPECT_FLOAT_EQ(tip->getContentSize().width * tip->getScaleX(), 500) << "the tip's area as shown";
+        }
         EXPECT_FLOAT_EQ(engine::ui::Widget::find(engine::ui::Widget::find(dialog, "btnSend"), "ButTxt")->getScale(),
                         given.send);
         dialog->removeFromParent();
@@ -437,6 +443,39 @@ TEST_F(MailTest, EachKindOfMessageHasItsTitleAndLine)
             if (const auto* label = dynamic_cast<const engine::Label*>(child.get()))
                 EXPECT_GE(label->getWorldBoundingBox().minY(), box.minY()) << label->getString();
     }
+}
+
+// Where each piece of a mail row stands, in the row's own space.
+TEST_F(MailTest, ARowLaysOutItsPictureWordsAndButtons)
+{
+    const engine::Ptr<MailNode> row = MailNode::create();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getContentSize(), (engine::Size{1080, 135}));
+    EXPECT_EQ(row->getAnchorPoint(), (engine::Vec2{0, 1}));
+    struct Piece
+    {
+        const char* name;
+        engine::Vec2 at;
+        engine::Vec2 anchor;
+        float scale;
+        bool shown;
+    };
+    const engine::Vec2 middle{0.5f, 0.5f};
+    for (const Piece& piece :
+         {Piece{"xuxian.png", {540, 125}, middle, 1, true}, Piece{"blue_box.png", {310, 67.5f}, middle, 0.8f, true},
+          Piece{"title", {380, 67.5f}, {0, 0}, 0.8f, true}, Piece{"body", {380, 67.5f}, {0, 1}, 1, true},
+          Piece{MailNode::kAcceptName, {735, 42.5f}, middle, 1, true}, Piece{"gou.png", {735, 27.5f}, middle, 1, false},
+          Piece{MailNode::kDeleteName, {800, 105}, middle, 0.5f, true}}) {
+        SCOPED_TRACE(piece.name);
+        const engine::Node* node = row->getChildByName(piece.name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getPosition(), piece.at);
+        EXPECT_EQ(node->getAnchorPoint(), piece.anchor);
+        EXPECT_FLOAT_EQ(node->getScale(), piece.scale);
+        EXPECT_EQ(node->isVisible(), piece.shown);
+    }
+    EXPECT_EQ(row->getChildByName("friend_default.png")->getPosition(), (engine::Vec2{310, 67.5f}));
+    EXPECT_FLOAT_EQ(dynamic_cast<const engine::Label*>(row->getChildByName("body"))->getMaxLineWidth(), 280);
 }
 
 TEST_F(MailTest, AnAnswerTouchesTheFirstRowOfThatSenderAndKind)
