@@ -98,6 +98,8 @@ public:
     // Touch and selection.
     void selectItem(int x, int y);
     void disSelectItem();
+    /// A touch that comes while the round holds the board: the cell shows that it is busy.
+    void showBusy(engine::Touch* touch);
     int getSelectedX() const { return m_nSelectedX; }
     int getSelectedY() const { return m_nSelectedY; }
     bool isTapSelected() const { return m_bTapSelected; }

@@ -10,6 +10,7 @@
 #include "MGF/App/MGF_App.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeOut.h"
 #include "engine/actions/Hide.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
@@ -26,9 +27,15 @@
 #include "engine/render/Sprite.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 constexpr int kMarkerZ = 2;
+constexpr const char* kBusyMark = "BusyMark";
+constexpr float kBusyFrom = 0.7f;
+constexpr float kBusyTo = 1.15f;
+constexpr float kBusySeconds = 0.35f;
+constexpr std::uint8_t kBusyOpacity = 200;
 constexpr float kMarkerPulse = 0.3f;
 constexpr float kMarkerBig = 1.05f;
 constexpr float kMarkerSmall = 0.85f;
@@ -76,8 +83,10 @@ bool GameWidget_Chessboard::touchCell(engine::Touch* touch, int& x, int& y) cons
 
 bool GameWidget_Chessboard::doTouchDown(engine::Touch* touch, engine::Event*)
 {
-    if (!isPlayerOperatingMode())
+    if (!isPlayerOperatingMode()) {
+        showBusy(touch);
         return false;
+    }
     int x = 0;
     int y = 0;
     if (!touchCell(touch, x, y))
@@ -154,6 +163,29 @@ void GameWidget_Chessboard::doTouchUp(engine::Touch*, engine::Event*)
 void GameWidget_Chessboard::doTouchCancelled(engine::Touch*, engine::Event*)
 {
     m_bTouchSelected = false;
+}
+
+// The round still holds the board (the pieces settling, a combo on show, the boss's turn): a ring pulses out of
+// the touched cell and fades, so that a swipe made now is seen to be too early rather than lost without a sign.
+void GameWidget_Chessboard::showBusy(engine::Touch* touch)
+{
+    int x = 0;
+    int y = 0;
+    if (!getModel() || getModel()->isEndPlay() || !touchCell(touch, x, y))
+        return;
+    if (engine::Node* old = getChildByName(kBusyMark))
+        old->removeFromParent();
+    engine::Ptr<engine::Node> mark = BoardViewHelper::spriteFrame("item_sel.png");
+    if (!mark)
+        return;
+    mark->setName(kBusyMark);
+    mark->setPosition(getItemPos(x, y));
+    mark->setScale(kBusyFrom);
+    mark->setOpacity(kBusyOpacity);
+    mark->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::ScaleTo::create(kBusySeconds, kBusyTo), engine::FadeOut::create(kBusySeconds)),
+        engine::RemoveSelf::create()));
+    addChild(mark.get(), kMarkerZ);
 }
 
 void GameWidget_Chessboard::selectItem(int x, int y)
