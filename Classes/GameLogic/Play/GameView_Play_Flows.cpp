@@ -52,12 +52,10 @@ std::string text(const char* key)
     return model ? model->getStringRes("info_play", key, "") : std::string();
 }
 
-enum PauseChoice
-{
-    kLeaveChosen = 0,
-    kLeaveConfirmed = 1,
-    kLeaveCancelled = 2,
-};
+/// The answers of the pause flow: leave chosen in the settings, leaving confirmed, leaving cancelled.
+const std::string kLeaveChosen = "0";
+const std::string kLeaveConfirmed = "1";
+const std::string kLeaveCancelled = "2";
 
 void post(const char* name, const std::string& text)
 {
@@ -193,8 +191,10 @@ void GameView_Play::fun_game_end_continue(const std::string& payload)
         m_pBar->refreshAgain(m_pModel.get());
         m_pBar->changeSize(getContentSize().width, getContentSize().height);
     }
-    m_pChessboard->setModel(m_pModel.get(), kCellSize, kCellSize);
-    m_pChessboard->showHarvest(false);
+    if (m_pChessboard) {
+        m_pChessboard->setModel(m_pModel.get(), kCellSize, kCellSize);
+        m_pChessboard->showHarvest(false);
+    }
     m_nIntroState = kIntroPending;
     setGameUIAni_enter();
 }
@@ -213,21 +213,17 @@ void GameView_Play::fun_game_end_nochess(const std::string& payload)
 
 void GameView_Play::fun_game_show_pause(const std::string& payload)
 {
-    switch (MGF_Helper::string_atoi(payload, -1)) {
-    case kLeaveChosen:
+    // Only the three answers themselves count: "00" or "1 " is no answer.
+    if (payload == kLeaveChosen) {
         post(kEnablePlay, "true");
         root().addDialogWithViewClass(kQuitView, "", 0);
-        break;
-    case kLeaveConfirmed:
+    } else if (payload == kLeaveConfirmed) {
         post(kEnablePlay, "true");
         if (Abs_MGF_UI_View* result = MGF_Mgr_DynamicView::createView(kResultView, kGaveUp))
             addChild(result, kResultZ);
-        break;
-    case kLeaveCancelled:
+    } else if (payload == kLeaveCancelled) {
         post(kEnablePlay, "false");
         root().removeAllDialog();
-        break;
-    default: break;
     }
 }
 
@@ -240,13 +236,13 @@ void GameView_Play::cb_menu_setting()
 {
     if (GameData::getInstance()->inGuide || getChildByTag(kSettingsTag))
         return;
+    post(kEnablePlay, "true");
     if (Abs_MGF_UI_View* settings = MGF_Mgr_DynamicView::createView(kSettingsView, kSettingsMode)) {
         // "Leave level" asks first: the quit-level dialog decides between giving up and playing on.
         if (auto* dialog = dynamic_cast<GameSettingLayer*>(settings))
-            dialog->m_fnCallback = [](engine::Object*) { post(kShowPause, "0"); };
+            dialog->m_fnCallback = [](engine::Object*) { post(kShowPause, kLeaveChosen); };
         settings->setTag(kSettingsTag);
         addChild(settings, kSettingsZ);
-        post(kEnablePlay, "true");
     }
 }
 

@@ -19,8 +19,6 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/Widget.h"
 
-#include <algorithm>
-
 namespace {
 
 /// A cell key: "play_chessboard@x@y@w@h".
@@ -43,7 +41,9 @@ enum Cheat
 
 int mgf_between(int value, int low, int high)
 {
-    return std::clamp(value, low, high);
+    if (value < low)
+        return low;
+    return value > high ? high : value;
 }
 
 engine::Rect GameView_Play::getGuideRect(const std::string& key)
@@ -83,12 +83,12 @@ engine::Rect GameView_Play::cellRect(const std::vector<std::string>& parts)
         return {};
     const int columns = m_pModel->getCols();
     const int rows = m_pModel->getRows();
+    if (columns <= 0 || rows <= 0)
+        return {};
     const int x = mgf_between(MGF_Helper::string_atoi(parts[1], 0), 0, columns);
     const int y = mgf_between(MGF_Helper::string_atoi(parts[2], 0), 0, rows);
     const int w = mgf_between(x + MGF_Helper::string_atoi(parts[3], 0), 0, columns) - x;
     const int h = mgf_between(y + MGF_Helper::string_atoi(parts[4], 0), 0, rows) - y;
-    if (columns <= 0 || rows <= 0)
-        return {};
     m_pModel->piece_setTipsArea(x, y, w, h);
     return MGF_UI_Helper::getNodeToWorldBox_lb_wh(m_pChessboard, float(x) / float(columns), float(y) / float(rows),
                                                   float(w) / float(columns), float(h) / float(rows));
@@ -149,8 +149,8 @@ void GameView_Play::cb_menu_cheatWin(engine::Object* sender)
     m_pModel->cheat(sender, tag);
     MGF_App* app = MGF_App::getInstance();
     if (tag == kCheatNoMoves)
-        app->postNotify("notify_chessboard_end_nochess", MGF_Helper::string_joinInt({m_nMapId, m_nBossDifficulty}, "_"),
-                        false);
+        app->postNotify("notify_chessboard_end_nochess",
+                        MGF_Helper::string_joinInt({m_pModel->getMapId(), m_pModel->getPKDifficulty()}, "_"), false);
     else if (tag == kCheatFailure)
         app->postNotify("notify_chessboard_end_play_failure", "", true);
     else if (tag == kCheatWin)

@@ -151,8 +151,13 @@ TEST_F(GameView_PlayTest, TheBarCountsTheMovesLeft)
     ASSERT_NE(steps, nullptr);
     const int moves = view->getModel()->getPlaySteps();
     EXPECT_EQ(steps->getString(), std::to_string(moves));
-    app().postNotify("notify_chessboard_add_steps_5", "", true);
-    EXPECT_EQ(steps->getString(), std::to_string(moves + 5));
+    // The payload is the moves bought; empty or 0 means the usual five.
+    int expected = moves;
+    for (const auto& [payload, added] : {std::pair{"", 5}, {"3", 3}, {"0", 5}}) {
+        app().postNotify("notify_chessboard_add_steps_5", payload, true);
+        expected += added;
+        EXPECT_EQ(steps->getString(), std::to_string(expected)) << '"' << payload << '"';
+    }
     EXPECT_EQ(view->getBar()->getGoalPieces().size(), std::min<size_t>(view->getModel()->m_vGoals.size(), 4));
 }
 
@@ -264,6 +269,44 @@ TEST_F(GameView_PlayTest, GivingUpFromThePauseMenuCostsALifeAndCancellingPlaysOn
     EXPECT_EQ(lives(), kLives - 1);
     EXPECT_TRUE(shown(result->getLayout(), "FailedQuitContent"));
     EXPECT_TRUE(shown(result->getLayout(), "FailedImage")) << "a level left is a level failed";
+}
+
+TEST_F(GameView_PlayTest, TheLevelFlowsReadTheirPayloadsExactly)
+{
+    GameView_Play* view = open("8");
+    ASSERT_NE(view, nullptr);
+    advance(5); // past the goals
+    // A booster to confirm slides the selector in over the booster row, and back.
+    app().postNotify("notify_chessboard_propchose_show_yes_no", "1", true);
+    EXPECT_FALSE(view->isSelectorShown()) << "one value is no request";
+    app().postNotify("notify_chessboard_propchose_show_yes_no", "1_7", true);
+    EXPECT_TRUE(view->isSelectorShown());
+    EXPECT_FALSE(view->getPropBoxs()->isVisible());
+    app().postNotify("notify_chessboard_propchose_show_yes_no", "0_7", true);
+    EXPECT_FALSE(view->isSelectorShown());
+    EXPECT_TRUE(view->getPropBoxs()->isVisible());
+
+    // Only "0", "1" and "2" are answers of the pause flow.
+    for (const char* other : {"00", "1 ", "3", ""}) {
+        app().postNotify("notify_chessboard_show_pause", other, true);
+        advance(0.1f);
+        EXPECT_EQ(MGF_Mgr_DynamicView::getViewWithViewType("QuitLevelDialog"), nullptr) << '"' << other << '"';
+        EXPECT_EQ(MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer"), nullptr) << '"' << other << '"';
+    }
+
+    // Back opens the settings and, pressed again, closes them.
+    view->onKeyBack();
+    EXPECT_NE(view->getChildByTag(4), nullptr);
+    view->onKeyBack();
+    advance(0.1f);
+    EXPECT_EQ(view->getChildByTag(4), nullptr);
+
+    // Retry opens the level start from the play screen: the map id negated, then the boss type.
+    app().postNotify("notify_chessboard_end_play_retry", "", true);
+    advance(0.1f);
+    Abs_MGF_UI_View* start = MGF_Mgr_DynamicView::getViewWithViewType("GameView_LevelInfo");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->m_strViewParam, "-8,0");
 }
 
 TEST_F(GameView_PlayTest, TheTutorialCanPointAtBlocksOfCellsClippedToTheBoard)
