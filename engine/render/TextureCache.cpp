@@ -242,6 +242,25 @@ Texture* TextureCache::getTextureForKey(const std::string& key) const
     return found == m_textures.end() ? nullptr : found->second.get();
 }
 
+std::string TextureCache::getCachedTextureInfo() const
+{
+    std::vector<const std::string*> keys;
+    for (const auto& [key, texture] : m_textures)
+        keys.push_back(&key);
+    std::sort(keys.begin(), keys.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    std::string info;
+    long long pixels = 0;
+    for (const std::string* key : keys) {
+        const Texture* texture = m_textures.at(*key).get();
+        const int wide = texture ? texture->getPixelsWide() : 0;
+        const int high = texture ? texture->getPixelsHigh() : 0;
+        pixels += static_cast<long long>(wide) * high;
+        info += "\"" + *key + "\" " + std::to_string(wide) + " x " + std::to_string(high) + "\n";
+    }
+    info += std::to_string(keys.size()) + " textures, " + std::to_string(pixels) + " pixels";
+    return info;
+}
+
 void TextureCache::removeTexture(Texture* texture)
 {
     std::erase_if(m_textures, [texture](const auto& entry) { return entry.second.get() == texture; });

@@ -46,6 +46,8 @@ public:
 
     /// The cached texture, or null; never loads and reports nothing.
     Texture* getTextureForKey(const std::string& key) const;
+    /// One line per cached texture, "key" width x height, in key order, then the count and the pixels they hold.
+    std::string getCachedTextureInfo() const;
     void removeTexture(Texture* texture);
     /// Forgets the texture cached under `key`, or else the one loaded from the same file under another name. A load
     /// of that file still in the background is forgotten too: its completions get the texture, the cache does not

@@ -1,5 +1,6 @@
 #include "GameLogic/App/GameLogic.h"
 
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Model/MapPieces.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_Message.h"
@@ -12,6 +13,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/net/PackageUpdater.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -75,9 +77,11 @@ bool GameLogic::isLoadingComplete() const
 void GameLogic::finishLoading()
 {
     MGF_App* app = MGF_App::getInstance();
-    // The overlay is reached by name: the tutorial lives above this layer's reach.
+    // The tutorial's overlay waits over every screen, hidden and deaf to touches, until a guide starts.
     if (Abs_MGF_UI_View* guide = MGF_Mgr_DynamicView::createView("GuideScene", "")) {
         guide->setVisible(false);
+        if (auto* overlay = dynamic_cast<GuideScene*>(guide))
+            overlay->setTouchEnable(false);
         if (app->m_pRootLayer)
             app->m_pRootLayer->addChild(guide, kGuideZOrder);
     }
@@ -85,6 +89,7 @@ void GameLogic::finishLoading()
         menu->doCommand("end_loading", {});
     else
         app->jumpView("GameView_MainMenu", "", kMenuAgainDelay);
+    engine::log("textur info: %s", engine::TextureCache::instance().getCachedTextureInfo().c_str());
 }
 
 ScenePoint* GameLogic::getScenePoint(int id)

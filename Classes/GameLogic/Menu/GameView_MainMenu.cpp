@@ -36,7 +36,7 @@ constexpr float kTipInterval = 5;
 constexpr unsigned kTipRepeats = 10;
 constexpr float kLabelShare = 0.6f;
 constexpr engine::Vec2 kPicture0{390, 420};
-constexpr const char* kBackgroundFile = "mainmenu_bg.png";
+constexpr const char* kBackgroundFile = "mainmenu_bg.jpg";
 constexpr const char* kCharacterFile = "play_ani.bundle/shouye.ExportJson";
 constexpr const char* kCharacter = "shouye";
 constexpr engine::Vec2 kCharacterAt{336, 614};

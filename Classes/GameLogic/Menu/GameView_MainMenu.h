@@ -59,6 +59,8 @@ public:
     float getLoadingPercent() const { return m_fBarPercent; }
     bool isLoading() const { return m_bLoading; }
     engine::Armature* getCharacter() const { return m_pCharacter; }
+    engine::Sprite* getBackground() const { return m_pBackground; }
+    engine::Sprite* getTitle() const { return m_pTitle; }
     void refreshSocialServieState(bool connected);
 
 private:

@@ -57,13 +57,16 @@ void GameView_MainMenu::changeSize(float width, float height, bool landscape, fl
     if (m_pTitle) {
         m_pTitle->stopAllActions();
         const float titleWidth = m_pTitle->getContentSize().width;
-        float titleScale = titleWidth > kTitleShare * size.width ? kTitleShare * size.width / titleWidth : 1.0f;
-        if (!portrait && size.width / size.height > kWideAspect)
-            titleScale = std::min(titleScale, kWideTitleScale);
-        m_pTitle->setScale(titleScale);
-        const float halfHeight = m_pTitle->getContentSize().height * titleScale / 2;
-        m_pTitle->setPosition(size.width / 2,
-                              size.height - halfHeight - (portrait ? kPortraitTitleGap : kLandscapeTitleGap));
+        const float titleHeight = m_pTitle->getContentSize().height;
+        // The height it stands by: whole in portrait; in landscape at its current scale, 0.8 on a wide screen.
+        float y = size.height - titleHeight / 2 - kPortraitTitleGap;
+        if (!portrait) {
+            if (size.width / size.height > kWideAspect)
+                m_pTitle->setScale(kWideTitleScale);
+            y = size.height - titleHeight * m_pTitle->getScaleY() / 2 - kLandscapeTitleGap;
+        }
+        m_pTitle->setPosition(size.width / 2, y);
+        m_pTitle->setScale(titleWidth > kTitleShare * size.width ? kTitleShare * size.width / titleWidth : 1.0f);
     }
     resetSpritePosition(portrait);
     if (m_pTipLabel && scale > 0)

@@ -26,6 +26,8 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace {
 
@@ -36,11 +38,10 @@ constexpr const char* kEnablePlay = "notify_chessboard_enable_play";
 constexpr const char* kTickKey = "countdown";
 constexpr int kBossFullHealth = 100;
 constexpr float kBossScale = 0.5f;
-/// The boss stands right of the health figure, clear of it.
-constexpr engine::Vec2 kBossInset{110, 10};
+/// The boss stands this far left of the right edge of its place, on its floor.
+constexpr engine::Vec2 kBossInset{200, 0};
 constexpr int kGoalCells = 4;
-// Our pieces fill two thirds of their 150-point frames, so the icons are drawn larger than the original art needed.
-constexpr float kGoalIconScale = 0.9f;
+constexpr float kGoalIconScale = 0.45f;
 constexpr float kGoalLabelScale = 0.5f;
 constexpr engine::Color4B kShortColour{255, 232, 0, 255};
 constexpr float kBadgeInset = 35;
@@ -51,6 +52,27 @@ constexpr float kAttentionDelay = 0.2f;
 constexpr float kAttentionPulse = 0.02f;
 constexpr float kFullPercent = 100;
 constexpr int kFrames = int(MGF_UI_SpriteSource::CachedFrame);
+// Languages whose texts run longer than the layout's English: the title and the Buy caption are drawn smaller.
+constexpr std::array<std::string_view, 7> kLongLanguages{"ja", "vi", "ko", "pt", "es", "de", "en"};
+constexpr float kLongTitleScale = 0.7f;
+constexpr float kLongCaptionScale = 0.8f;
+// The seconds shrink to 0.8 of their first size in these once the countdown runs.
+constexpr std::array<std::string_view, 8> kSmallSecondsLanguages{"ja", "vi", "ko", "pt", "es", "de", "en", "zh-Hant"};
+constexpr float kSmallSecondsScale = 1.12f;
+
+template <size_t N>
+bool speaks(const std::array<std::string_view, N>& languages)
+{
+    const auto& model = MGF_App::getInstance()->m_pModel;
+    const std::string language = model ? model->getLocalLang() : std::string();
+    return std::find(languages.begin(), languages.end(), language) != languages.end();
+}
+
+void shrink(engine::Node* node, float factor)
+{
+    if (node)
+        node->setScale(factor * node->getScaleX());
+}
 
 void post(const char* name, const std::string& payload)
 {
@@ -100,6 +122,8 @@ void BuyMovesLayer::configurePanel()
             bean->setVisible(tool->priceAfter < 0);
     }
     setText("Title", GameUtils::localText("info_play", "info_noMoves"));
+    if (speaks(kLongLanguages))
+        shrink(find("Title"), kLongTitleScale);
     showGoals();
     // Without a record of the booster there is nothing to offer: the player can only give up, so no Buy button
     // stands there dead, showing both of its captions.
@@ -198,6 +222,8 @@ void BuyMovesLayer::showBooster()
         }
     } else {
         setText("PlayOnFor", GameUtils::localText("info_play", "btn_noMoves"));
+        if (speaks(kLongLanguages))
+            shrink(find("PlayOnFor"), kLongCaptionScale);
     }
 }
 
@@ -261,8 +287,11 @@ void BuyMovesLayer::updateCountDown(float)
     --m_nSecondsLeft;
     if (m_pCountdownRing)
         m_pCountdownRing->setPercentage(float(m_nSecondsLeft) * kFullPercent / kCountdownSeconds);
-    if (m_pSecondsLabel)
+    if (m_pSecondsLabel) {
         m_pSecondsLabel->setString(std::to_string(std::max(m_nSecondsLeft, 0)));
+        if (speaks(kSmallSecondsLanguages))
+            m_pSecondsLabel->setScale(kSmallSecondsScale);
+    }
     if (m_nSecondsLeft <= 0)
         giveUp();
 }

@@ -1,5 +1,7 @@
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "MGF/App/MGF_App.h"
+#include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -20,6 +22,13 @@ TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStartedAn
     ASSERT_TRUE(game.isRunning());
     game.wait(kUntilMenu);
     ASSERT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu"), nullptr);
+    // The tutorial's overlay waits on the root layer, hidden and deaf, at 16.
+    auto* guide = dynamic_cast<GuideScene*>(MGF_Mgr_DynamicView::getViewWithViewType("GuideScene"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getParent(), static_cast<engine::Node*>(MGF_App::getInstance()->m_pRootLayer));
+    EXPECT_EQ(guide->getLocalZOrder(), 16);
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_FALSE(guide->isTouchEnable());
     // One picture of each sheet that the screens after the menu draw from.
     for (const char* frame : {"xuxian.png", "icon_music.png", "connect_red.png", "button_pause.png", "levelhead.png",
                               "booster_shovel.png", "banana.png", "panel_wood.png"})

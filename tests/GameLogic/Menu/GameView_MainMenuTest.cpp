@@ -5,6 +5,7 @@
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/MovementPlayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "tests/support/GameHarness.h"
 
@@ -103,6 +104,34 @@ TEST(GameView_MainMenuTest, AnAccountTransferTakesOverTheStart)
     EXPECT_EQ(GameData::getInstance()->ad1, 5);
     EXPECT_TRUE(menu()->isLoading());
     EXPECT_EQ(game.find("PlayButton"), nullptr);
+}
+
+TEST(GameView_MainMenuTest, TheTitleHangsFromTheTopByItsWholeHeightInPortraitAndItsWideScaleInLandscape)
+{
+    test::GameHarness game;
+    game.wait(kUntilMenu);
+    GameView_MainMenu* view = menu();
+    ASSERT_NE(view->getBackground(), nullptr) << "mainmenu_bg.jpg";
+    engine::Sprite* title = view->getTitle();
+    ASSERT_NE(title, nullptr);
+    const engine::Size picture = title->getContentSize();
+    struct Case
+    {
+        float width, height, y, scale;
+    };
+    const float fit = 0.9f * 600 / picture.width;
+    const Case cases[] = {
+        // Portrait: 100 below the top by the picture's whole height, whatever its scale.
+        {600, 1000, 1000 - picture.height / 2 - 100, picture.width > 540 ? fit : 1.0f},
+        // A wide landscape stands the title by 0.8 of its height, 40 below the top; it is then drawn whole.
+        {1920, 1080, 1080 - picture.height * 0.8f / 2 - 40, 1.0f},
+    };
+    for (const Case& c : cases) {
+        view->changeSize(c.width, c.height, c.width > c.height, 1.0f);
+        EXPECT_FLOAT_EQ(title->getPositionY(), c.y) << c.width << " x " << c.height;
+        EXPECT_FLOAT_EQ(title->getPositionX(), c.width / 2);
+        EXPECT_FLOAT_EQ(title->getScale(), c.scale) << c.width << " x " << c.height;
+    }
 }
 
 TEST(GameView_MainMenuTest, TheBackKeyAsksBeforeLeavingAndCancelOnlyCloses)

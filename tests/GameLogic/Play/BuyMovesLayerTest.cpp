@@ -24,6 +24,16 @@ public:
 engine::Ptr<MGF_Mgr_DynamicView> StandIn_FirstBuy::m_pDynView =
     MGF_Mgr_DynamicView::create("GameView_FirstBuy_Velmora", &StandIn_FirstBuy::createMe);
 
+const engine::Node* named(const engine::Node* node, const std::string& name)
+{
+    if (node->getName() == name)
+        return node;
+    for (const auto& child : node->getChildren())
+        if (const engine::Node* found = named(child.get(), name))
+            return found;
+    return nullptr;
+}
+
 class BuyMovesLayerTest : public test::PlayFixture
 {
 protected:
@@ -91,6 +101,46 @@ TEST_F(BuyMovesLayerTest, TheGoalsShowHowFarThePlayerGot)
     EXPECT_EQ(shortLabel->getString(), std::to_string(goal.done) + "/" + std::to_string(goal.required));
     EXPECT_EQ(shortLabel->getColor(), (engine::Color3B{255, 232, 0})) << "a goal still short";
     EXPECT_EQ(engine::ui::Widget::find(layout(), "ItemLabel_1")->getColor(), engine::Color3B::White);
+}
+
+TEST_F(BuyMovesLayerTest, TheOfferIsDrawnToItsFigures)
+{
+    // A language whose texts fit the layout keeps its sizes; English and the longer ones shrink.
+    app().m_pModel->setLocalLang("zh-Hans");
+    open(0, 0);
+    const float title = engine::ui::Widget::find(layout(), "Title")->getScaleX();
+    const float caption = engine::ui::Widget::find(layout(), "PlayOnFor")->getScaleX();
+    const engine::Node* seconds = named(m_dialog.get(), "SecondsLeft");
+    ASSERT_NE(seconds, nullptr);
+    advance(1);
+    EXPECT_EQ(seconds->getScale(), 1.4f);
+    m_dialog->removeFromParent();
+
+    app().m_pModel->setLocalLang("en");
+    open(0, 0);
+    EXPECT_FLOAT_EQ(engine::ui::Widget::find(layout(), "Title")->getScaleX(), 0.7f * title);
+    EXPECT_FLOAT_EQ(engine::ui::Widget::find(layout(), "PlayOnFor")->getScaleX(), 0.8f * caption);
+    seconds = named(m_dialog.get(), "SecondsLeft");
+    EXPECT_EQ(seconds->getScale(), 1.4f) << "until the first tick";
+    advance(1);
+    EXPECT_FLOAT_EQ(seconds->getScale(), 1.12f);
+
+    // Each goal's picture at 0.45 in the middle of its holder.
+    const engine::Node* holder = engine::ui::Widget::find(layout(), "ItemIconLayer_1");
+    ASSERT_FALSE(holder->getChildren().empty());
+    const engine::Node* icon = holder->getChildren().back().get();
+    EXPECT_EQ(icon->getScale(), 0.45f);
+    EXPECT_EQ(icon->getPosition(),
+              engine::Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
+    m_dialog->removeFromParent();
+
+    // The boss at half size, 200 in from the right edge of its place, on its floor.
+    open(0, 0, "3");
+    const engine::Node* place = engine::ui::Widget::find(layout(), "BossFailedContent");
+    const engine::Node* boss = place->getChildByName("BossArmature");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->getScale(), 0.5f);
+    EXPECT_EQ(boss->getPosition(), engine::Vec2(place->getContentSize().width - 200, 0));
 }
 
 TEST_F(BuyMovesLayerTest, AnOwnedBoosterIsUsedAndBuysNothing)

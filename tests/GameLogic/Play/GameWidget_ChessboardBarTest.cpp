@@ -74,6 +74,49 @@ TEST_F(GameWidget_ChessboardBarTest, AGoalMetTurnsWhiteAndTicksOnce)
     EXPECT_FALSE(icon->getTick()->isVisible());
 }
 
+TEST_F(GameWidget_ChessboardBarTest, AGoalIconStandsItsPictureOnItsCountWithTheTickOnThePicturesCorner)
+{
+    engine::Ptr<GameWidget_GoalPiece> icon = GameWidget_GoalPiece::create();
+    app().m_pRootLayer->m_pContentLayer->addChild(icon.get());
+    icon->setType(3, 0);
+    icon->refresh(3, 10);
+    ASSERT_NE(icon->getImage(), nullptr) << "item_3_0.png";
+    const engine::Size picture = icon->getImage()->getContentSize();
+    const engine::Size count = icon->getCountLabel()->getContentSize();
+    const engine::Size size = icon->getContentSize();
+    EXPECT_EQ(size.width, std::max(picture.width, count.width));
+    EXPECT_EQ(size.height, picture.height + count.height);
+    EXPECT_EQ(icon->getImage()->getPosition(), engine::Vec2(size.width / 2, size.height - picture.height / 2));
+    EXPECT_EQ(icon->getCountLabel()->getPosition(), engine::Vec2(size.width / 2, 0));
+    EXPECT_EQ(icon->getCountLabel()->getAnchorPoint(), engine::Vec2(0.5f, 0));
+    EXPECT_EQ(icon->getCountLabel()->getString(), "3/10");
+    EXPECT_EQ(icon->getCountLabel()->getTextColor(), (engine::Color4B{255, 255, 0, 255})) << "yellow until met";
+
+    // A piece arriving without counts adds one to the count shown and bumps the picture.
+    icon->refresh(9, 10);
+    icon->hitGoal(-1, -1);
+    EXPECT_EQ(icon->getCountLabel()->getString(), "10/10");
+    EXPECT_EQ(icon->getCountLabel()->getTextColor(), (engine::Color4B{255, 255, 255, 255})) << "white once met";
+    advance(0.05f);
+    EXPECT_NEAR(icon->getImage()->getScale(), 1.1f, 0.01f);
+    ASSERT_NE(icon->getTick(), nullptr);
+    const engine::Size tick = icon->getTick()->getContentSize();
+    EXPECT_EQ(icon->getTick()->getPosition(),
+              engine::Vec2(size.width - tick.width / 2, size.height - picture.height + tick.height / 2))
+        << "on the right edge, its foot on the picture's";
+    EXPECT_EQ(icon->getTick()->getLocalZOrder(), 32);
+
+    // Without a count the icon is the picture alone; counts are still kept.
+    engine::Ptr<GameWidget_GoalPiece> bare = GameWidget_GoalPiece::create();
+    bare->hideLabelOfCount();
+    bare->setType(3, 0);
+    bare->refresh(2, 5);
+    EXPECT_EQ(bare->getContentSize(), picture);
+    EXPECT_FALSE(bare->getCountLabel()->isVisible());
+    EXPECT_EQ(bare->getDone(), 2);
+    EXPECT_EQ(GameWidget_GoalPiece::createPieceIcon(250, 250), nullptr);
+}
+
 TEST_F(GameWidget_ChessboardBarTest, TheProgressFillsTowardsTheStarsAndLightsThem)
 {
     goals({});
