@@ -28,8 +28,8 @@ constexpr float kSecondTitleScale = 0.8f;
 constexpr float kShakeDelay = 0.2f;
 constexpr float kPublisherLabelScale = 0.8f;
 constexpr const char* kPublisher = "vanta";
-/// The publisher's login button is the game's green button.
-constexpr const char* kPublisherButton = "button_green.png";
+/// The publisher's login button: a green button as wide as the social button.
+constexpr const char* kPublisherButton = "btn_green_3.png";
 /// How far below the panel's top edge the general buttons begin on the menu and on the map.
 constexpr float kMenuButtonsTop = 182;
 constexpr float kMapButtonsTop = 260;

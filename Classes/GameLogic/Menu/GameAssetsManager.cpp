@@ -65,7 +65,7 @@ void GameAssetsManager::update_doDownloading()
     }
     long error = 0;
     if (!fetchVersion(error)) {
-        engine::log("can not get version file content, error code is %ld", error);
+        engine::log("can not get version file content, error code is %d", static_cast<int>(error));
         tellError(Code::Network);
         m_running = false;
         return;

@@ -208,6 +208,13 @@ TEST_F(MenuDialogsTest, OnThePublishersChannelTheSettingsOfferItsLogin)
     auto* settings = open<GameSettingLayer>("0");
     model->m_nNetChannelID = channel;
     EXPECT_TRUE(shows(settings, "PublisherButton"));
+    // Its own green picture, hanging under the middle of the separator.
+    const engine::Node* button = engine::ui::Widget::find(settings, "PublisherButton");
+    const engine::Node* separator = engine::ui::Widget::find(settings, "SeparatorLine_1");
+    EXPECT_EQ(button->getParent(), separator);
+    EXPECT_EQ(button->getContentSize(), engine::Size(440, 128)) << "btn_green_3.png";
+    EXPECT_EQ(button->getPosition(),
+              engine::Vec2(separator->getContentSize().width / 2, -button->getContentSize().height / 2));
     EXPECT_FALSE(shows(settings, "PrivacyButton"));
     EXPECT_FALSE(shows(settings, "TermsButton"));
 }
