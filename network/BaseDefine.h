@@ -2,6 +2,8 @@
 
 #include "network/NetConfig.h"
 
+struct PayProduct;
+
 #include <string>
 
 /// The table of back-end channels.
@@ -19,5 +21,9 @@ void setBaseUrlOverride(const std::string& baseUrl);
 
 /// The channel of the game model that the application holds; 0 while it holds none.
 int getNetChannelID();
+
+/// Fills `product` with the store's ids of the five diamond packs of the edition that `channel` names; every channel
+/// names one, the game's own edition standing for all that no publisher has.
+void getPayProductId(int channel, PayProduct& product);
 
 } // namespace BaseDefine

@@ -1,9 +1,10 @@
 #include "GameLogic/Player/GameData.h"
 
 #include "GameLogic/Player/ConfigData.h"
-#include "GameLogic/Player/PayProduct.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/core/Log.h"
+#include "network/BaseDefine.h"
+#include "network/PayProduct.h"
 
 #include <rapidjson/document.h>
 
@@ -73,7 +74,9 @@ std::string GameData::getBuyCoinType(int packType) const
 {
     if (packType < 1 || packType > kPacks)
         return {};
-    return PayProduct::forChannel(netChannel()).ids[static_cast<std::size_t>(packType - 1)];
+    PayProduct product;
+    BaseDefine::getPayProductId(netChannel(), product);
+    return product.ids[static_cast<std::size_t>(packType - 1)];
 }
 
 int GameData::getBuyCoinNum(int packType) const

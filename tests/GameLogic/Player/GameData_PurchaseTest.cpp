@@ -1,7 +1,8 @@
-#include "GameLogic/Player/PayProduct.h"
 #include "MGF/Storage/MGF_Ext_DataStream.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "network/BaseDefine.h"
+#include "network/PayProduct.h"
 #include "tests/GameLogic/Player/PlayerFixture.h"
 
 #include <rapidjson/document.h>
@@ -57,9 +58,22 @@ protected:
 
 TEST_F(PurchaseTest, TheProductIdFollowsTheEdition)
 {
-    EXPECT_EQ(PayProduct::forChannel(10).ids[2], "com.corvalis.merrowquill.bagofcoins");
-    EXPECT_EQ(PayProduct::forChannel(11).ids[1], "com.quorbisk.tillerhaven.pileofcoins");
-    EXPECT_EQ(PayProduct::forChannel(200).ids[4], "com.drevask.quillbrookquest.boxofcoins");
+    const struct
+    {
+        int channel;
+        std::size_t pack;
+        const char* id;
+    } cases[] = {
+        {10, 3, "com.corvalis.merrowquill.bagofcoins"},  {11, 2, "com.quorbisk.tillerhaven.pileofcoins"},
+        {0, 2, "com.quorbisk.tillerhaven.pileofcoins"},  {200, 5, "com.drevask.quillbrookquest.boxofcoins"},
+        {500, 4, "com.pelvox.pomerelle.sackofcoins"},    {100, 1, "com.velmora.quillbrookquest.handofcoins"},
+        {610, 5, "com.quorbisk.tillerhaven.boxofcoins"},
+    };
+    for (const auto& c : cases) {
+        PayProduct product;
+        BaseDefine::getPayProductId(c.channel, product);
+        EXPECT_EQ(product.ids[c.pack - 1], c.id) << c.channel;
+    }
     EXPECT_EQ(data().getBuyCoinType(0), "");
     EXPECT_EQ(data().getBuyCoinType(6), "");
 }

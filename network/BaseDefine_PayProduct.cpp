@@ -1,10 +1,13 @@
-#include "GameLogic/Player/PayProduct.h"
+#include "network/BaseDefine.h"
+
+#include "network/PayProduct.h"
 
 namespace {
 
 constexpr std::array<const char*, 5> kPackWords{"handofcoins", "pileofcoins", "bagofcoins", "sackofcoins",
                                                 "boxofcoins"};
 
+/// The words of an edition's product ids.
 struct Edition
 {
     int channel;
@@ -18,18 +21,17 @@ constexpr Edition kEditions[] = {
     {500, "pelvox", "pomerelle"},
     {10, "corvalis", "merrowquill"},
 };
+// Every other channel sells under the game's own name.
 constexpr Edition kDefaultEdition{0, "quorbisk", "tillerhaven"};
 
 } // namespace
 
-PayProduct PayProduct::forChannel(int channel)
+void BaseDefine::getPayProductId(int channel, PayProduct& product)
 {
     Edition edition = kDefaultEdition;
     for (const Edition& e : kEditions)
         if (e.channel == channel)
             edition = e;
-    PayProduct product;
     for (std::size_t i = 0; i < kPackWords.size(); ++i)
         product.ids[i] = std::string("com.") + edition.publisher + "." + edition.product + "." + kPackWords[i];
-    return product;
 }
