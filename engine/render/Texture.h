@@ -58,9 +58,11 @@ public:
     ~Texture() override;
 
 private:
+    template <typename T, typename... Arguments>
+    friend Ptr<T> make(Arguments&&... arguments);
     Texture() = default;
-    /// A new texture with one reference, the caller's.
-    static Texture* make(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps);
+    /// A new texture held by the pointer alone; null when the pixels do not match the size.
+    static Ptr<Texture> withPixels(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps);
     /// The pixels read again from the source file, for an upload after they were let go. False when it fails.
     bool readSourceFile() const;
     /// Hands the pixels, and the mipmaps when asked for, to the bound GL texture.
