@@ -173,6 +173,8 @@ public:
     void addParticleByChangeItem(int x, int y, int kind);
 
 protected:
+    template <typename T, typename... Arguments>
+    friend engine::Ptr<T> engine::make(Arguments&&... arguments);
     GameWidget_Chessboard();
 
     void chessboard_init() override;
