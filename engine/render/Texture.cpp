@@ -112,6 +112,14 @@ void Texture::requestMipmaps()
     m_reupload = m_glName != 0 && !m_sourceFile.empty();
 }
 
+void Texture::setAliased(bool aliased)
+{
+    if (m_aliased == aliased)
+        return;
+    m_aliased = aliased;
+    m_filtersStale = m_glName != 0;
+}
+
 void Texture::setSourceFile(std::string path)
 {
     m_sourceFile = std::move(path);
