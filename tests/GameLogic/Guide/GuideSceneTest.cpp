@@ -65,7 +65,7 @@ constexpr const char* kTable = R"(<?xml version="1.0"?>
   <New id="3" type="0" map="4">
     <s n="1" m="guide_mask"><k><a>hole</a></k><img><i kind="1"><n>guide_hand</n><x>600</x><y>600, 400</y></i></img>
       <text><t><x>0</x><y>1</y><a>0</a><b>0</b><k>lost</k><b>0</b></t></text></s>
-    <s n="2" m="guide_mask"><k><a>hole</a></k><text><t><x>0</x><y>300</y><a>0</a><b>0</b><k>w</k><b>Go</b></t></text></s>
+    <s n="2" m="guide_mask"><k><a>hole</a></k><text><t><x> 7</x><y>300</y><a>0</a><b>0</b><k>w</k><b>Go</b></t></text></s>
   </New>
   <New id="4" type="00"><s n="1" m="guide_mask"><b><a>1</a><b>0</b><c>0</c><d>0</d><e>0</e><f>0</f><g>0</g></b></s></New>
   <New id="5"><s n="1" m="guide_mask"/></New>
@@ -164,6 +164,7 @@ TEST_F(GuideSceneTest, TheTableIsReadByPositionAndLeavesOutWhatIsIncomplete)
     EXPECT_EQ(three->images[0]->y, 600);
     EXPECT_EQ(three->images[0]->landscapeY, 0) << "a blank turns the second number into 0";
     EXPECT_EQ(overlay->getGuideNode(3, 2)->texts[0]->buttonTitle, "Go");
+    EXPECT_EQ(overlay->getGuideNode(3, 2)->texts[0]->x, 0) << "a number with a blank reads as 0";
 
     const Guide* board = overlay->getGuideById(4);
     ASSERT_NE(board, nullptr);
@@ -487,6 +488,8 @@ TEST_F(ShippedGuidesTest, TheScreensGuidesKeepTheirPromises)
     for (int id : {27, 28, 29, 30})
         EXPECT_FALSE(guide(id).nodes.empty()) << id;
     // The speed-up is pressed, not only told of: the farm's reply to it moves the guide on.
+    // The farm steps the harvest's guide aside while its list shows, and the list's closing ends it.
+    EXPECT_EQ(guide(29).nodes.size(), 1u);
     const Guide& speedUp = guide(28);
     EXPECT_THAT(speedUp.nodes.back()->targetKeys, ElementsAre("farm_speed_up"));
     EXPECT_FALSE(hasButton(*speedUp.nodes.back()));
