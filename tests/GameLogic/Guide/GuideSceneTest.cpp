@@ -35,7 +35,12 @@ using testing::IsEmpty;
 class GuideTarget : public Abs_MGF_UI_View
 {
 public:
-    GuideTarget() { init(); }
+    /// A map unless a test names another kind of screen.
+    GuideTarget()
+    {
+        init();
+        m_strViewType = "MapScene";
+    }
     engine::Rect getGuideRect(const std::string& key) override
     {
         asked.push_back(key);
@@ -237,6 +242,7 @@ TEST_F(GuideSceneTest, BattleGuidesRunOnlyOnTheFurthestLevelAndGiveTheirBooster)
     EXPECT_FALSE(GuideScene::showGuideSceneOnBattle(target.get(), 3));
     EXPECT_FALSE(overlay->addGuideTools(nullptr, 3));
     reach(3);
+    target->m_strViewType = "GameView_Play";
     EXPECT_TRUE(overlay->addGuideTools(nullptr, 3));
     EXPECT_TRUE(overlay->addGuideTools(nullptr, 3)) << "each time the level starts while unfinished";
     ASSERT_TRUE(GuideScene::showGuideSceneOnBattle(target.get(), 3));
@@ -249,6 +255,7 @@ TEST_F(GuideSceneTest, BattleGuidesRunOnlyOnTheFurthestLevelAndGiveTheirBooster)
 TEST_F(GuideSceneTest, TheNextGuideFollowsOnAtOnceAndIsRecordedAsItBegins)
 {
     useTable(kTable);
+    target->m_strViewType = "FarmScene";
     ASSERT_TRUE(GuideScene::showGuideScene(target.get(), 27, GUIDE_OBJ_FARM));
     step();
     EXPECT_TRUE(data().inGuide);
@@ -306,6 +313,24 @@ TEST_F(GuideSceneTest, AStepThatCannotBeBuiltIsSkippedAndTheGuideStillFinishes)
         EXPECT_FALSE(GuideScene::showGuideScene(target.get(), 9, GUIDE_OBJ_MAP)) << "recorded as finished";
         data().clearGuideData();
     }
+}
+
+// A guide of one kind of screen given another screen, or the play screen's guide given a map, builds no step: nothing
+// is asked of the screen, and the overlay stays hidden with the guide running.
+TEST_F(GuideSceneTest, AStepForAnotherKindOfScreenIsNotBuilt)
+{
+    useTable(kTable);
+    target->m_strViewType = "FarmScene";
+    ASSERT_TRUE(GuideScene::showGuideScene(target.get(), 2, GUIDE_OBJ_MAP));
+    EXPECT_TRUE(data().inGuide);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_THAT(target->asked, IsEmpty());
+    GuideScene::hideGuideScene();
+    reach(3);
+    target->m_strViewType = "MapScene";
+    ASSERT_TRUE(GuideScene::showGuideSceneOnBattle(target.get(), 3));
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_THAT(target->asked, IsEmpty());
 }
 
 TEST_F(GuideSceneTest, TouchesReachTheScreenThroughHolesOnlyAndAButtonStepTakesThemAll)
@@ -390,6 +415,7 @@ TEST_F(GuideSceneTest, TheTextPanelPlacesItsRibbonWordsAndButton)
 TEST_F(GuideSceneTest, AStepThatUncoversNothingLetsEveryTouchThrough)
 {
     useTable(R"(<g><New id="9" type="0"><s n="1" m="guide_mask"><k><a>nothing</a></k></s></New></g>)");
+    target->m_strViewType = "FarmScene";
     ASSERT_TRUE(GuideScene::showGuideScene(target.get(), 9, GUIDE_OBJ_FARM));
     EXPECT_EQ(overlay->getStencilLayer()->getChildrenCount(), 1u) << "a zero hole is still cut";
     engine::Touch finger;
