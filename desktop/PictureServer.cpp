@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace host {
@@ -40,23 +41,52 @@ std::string encodePng(std::string& rgbRows)
 
 std::string PictureServer::pictureOf(const std::string& id)
 {
+    using Colour = std::array<unsigned char, 4>;
     const auto hash = static_cast<std::uint32_t>(std::hash<std::string>{}(id));
-    const std::array<unsigned char, 4> ground{static_cast<unsigned char>(80 + (hash & 0x7F)),
-                                              static_cast<unsigned char>(80 + ((hash >> 8) & 0x7F)),
-                                              static_cast<unsigned char>(80 + ((hash >> 16) & 0x7F)), 0xFF};
-    const std::array<unsigned char, 4> face{0xF6, 0xD5, 0xB0, 0xFF};
+    const Colour ground{static_cast<unsigned char>(80 + (hash & 0x7F)),
+                        static_cast<unsigned char>(80 + ((hash >> 8) & 0x7F)),
+                        static_cast<unsigned char>(80 + ((hash >> 16) & 0x7F)), 0xFF};
+    // Each friend has a skin and a hair of their own, so that two pictures side by side are two people.
+    static constexpr std::array<Colour, 4> kSkins{
+        {{0xF6, 0xD5, 0xB0, 0xFF}, {0xE8, 0xB9, 0x8A, 0xFF}, {0xC6, 0x8C, 0x5E, 0xFF}, {0x8D, 0x5A, 0x3B, 0xFF}}};
+    static constexpr std::array<Colour, 5> kHairs{{{0x3B, 0x24, 0x10, 0xFF},
+                                                   {0x7A, 0x44, 0x20, 0xFF},
+                                                   {0xE3, 0xA5, 0x5A, 0xFF},
+                                                   {0x2E, 0x23, 0x20, 0xFF},
+                                                   {0xC4, 0x14, 0x2F, 0xFF}}};
+    const Colour& skin = kSkins[(hash >> 24) % kSkins.size()];
+    const Colour& hair = kHairs[(hash >> 26) % kHairs.size()];
+    static constexpr Colour kEye{0x43, 0x20, 0x2A, 0xFF};
+    static constexpr Colour kCheek{0xFF, 0x8A, 0x8A, 0xFF};
     // A profile picture is a round portrait: what lies outside the round is clear, so that no square corner
     // shows beside the ring the game draws around it.
-    static constexpr std::array<unsigned char, 4> clear{0, 0, 0, 0};
+    static constexpr Colour kClear{0, 0, 0, 0};
     constexpr float kCentre = kSide / 2.f;
+    constexpr float kFaceY = kCentre * 0.9f;
     constexpr float kRadius = kSide * 0.32f;
-    const auto colourAt = [&](int x, int y) -> const std::array<unsigned char, 4>& {
+    const auto within = [](float dx, float dy, float rx, float ry) {
+        return dx * dx / (rx * rx) + dy * dy / (ry * ry) < 1;
+    };
+    const auto colourAt = [&](int x, int y) -> const Colour& {
         const float dx = x + 0.5f - kCentre;
-        const float dy = y + 0.5f - kCentre;
-        if (dx * dx + dy * dy >= kCentre * kCentre)
-            return clear;
-        const float faceDy = y - kCentre * 0.9f;
-        return (x - kCentre) * (x - kCentre) + faceDy * faceDy < kRadius * kRadius ? face : ground;
+        if (!within(dx, y + 0.5f - kCentre, kCentre, kCentre))
+            return kClear;
+        const float fy = y + 0.5f - kFaceY;
+        // Rows run from the top: the hair caps the head, the face lies below its fringe.
+        const bool inHead = within(dx, fy, kRadius, kRadius);
+        if (within(dx, fy + 4, kRadius + 3, kRadius + 1) && fy < -kRadius * 0.35f)
+            return hair;
+        if (!inHead)
+            return ground;
+        if (within(std::abs(dx) - 10, fy + 2, 3.2f, 4.2f))
+            return kEye;
+        if (within(std::abs(dx) - 17, fy - 8, 5, 3.2f))
+            return kCheek;
+        // The smile: a band of a circle below the eyes.
+        const float smile = dx * dx + (fy - 2) * (fy - 2);
+        if (fy > 8 && smile > 11 * 11 && smile < 14 * 14)
+            return kEye;
+        return skin;
     };
     std::string rows;
     rows.reserve(std::size_t{kSide} * kSide * kChannels);

@@ -204,6 +204,14 @@ TEST_F(StandInHostTest, PicturesAreServedOnLoopbackAsRealImages)
     EXPECT_EQ(alphaAt(95, 95), 0);
     EXPECT_EQ(alphaAt(48, 48), 255);
     EXPECT_EQ(alphaAt(48, 2), 255) << "the round reaches the edge";
+    // A face, not a blank disc: dark eyes on either side of the middle, the skin between them.
+    const auto brightnessAt = [rgba](int x, int y) {
+        const Uint8* pixel = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return pixel[0] + pixel[1] + pixel[2];
+    };
+    EXPECT_LT(brightnessAt(38, 41), 200);
+    EXPECT_LT(brightnessAt(58, 41), 200);
+    EXPECT_GT(brightnessAt(48, 41), brightnessAt(38, 41) + 150);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(picture);
 

@@ -170,6 +170,15 @@ const shots::Registration fewMoves{"PlayFewMoves", [](test::GameHarness& game) {
                                        view->getBar()->setPlayerWeak(true);
                                        game.wait(1);
                                    }};
+const shots::Registration harvestTip{"PlayHarvestTip", [](test::GameHarness& game) {
+                                         startLevel(game);
+                                         // The goals met with moves to spare: the banner says what comes next.
+                                         collect(1);
+                                         MGF_App* app = MGF_App::getInstance();
+                                         app->postNotify(
+                                             "notify_chessboard_finish_goal",
+                                             app->m_pModel->getStringRes("info_play", "info_finish_goal", ""), true);
+                                     }};
 const shots::Registration won{"PlayResultWon", [](test::GameHarness& game) {
                                   startLevel(game);
                                   collect(1);

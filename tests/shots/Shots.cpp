@@ -58,14 +58,14 @@ std::string shotLocale()
     return locale && *locale ? locale : "en_US";
 }
 
-/// Prints every text that leaves its box; false when there is one.
+/// Prints every text that leaves its box and every widget that leaves its parent; false when there is one.
 bool textsFit(const shots::Shot& shot, const Orientation& orientation)
 {
     const engine::Director& director = engine::Director::instance();
     const engine::Rect screen{director.getVisibleOrigin(), director.getVisibleSize()};
     bool fit = true;
     for (engine::Node* root : {static_cast<engine::Node*>(director.getRunningScene()), director.getOverlay()})
-        for (const std::string& fault : shots::textsOutOfTheirBoxes(root, screen)) {
+        for (const std::string& fault : shots::misfits(root, screen)) {
             std::fprintf(stderr, "%s %s (%s): %s\n", shot.name.c_str(), orientation.name, shotLocale().c_str(),
                          fault.c_str());
             fit = false;

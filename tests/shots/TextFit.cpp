@@ -1,6 +1,8 @@
 #include "tests/shots/TextFit.h"
 
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
@@ -8,11 +10,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace shots {
 namespace {
@@ -32,6 +38,8 @@ struct Framed
     engine::Insets paper;
 };
 constexpr Framed kFramed[] = {{"panel_wood.png", {66, 60, 82, 120}}};
+/// Points a widget may stand past its parent: the soft rim of a picture, a shadow, a glint.
+constexpr float kWidgetTolerance = 8;
 /// Characters of a text quoted in a report.
 constexpr std::size_t kQuoted = 32;
 
@@ -119,6 +127,8 @@ public:
                   dynamic_cast<engine::ui::Button*>(node) && hasSize(node) ? node : holderAbove(node));
         else if (auto* label = dynamic_cast<engine::Label*>(node))
             check(*label, node, node->nodeToWorldTransform(), holderAbove(node));
+        if (auto* widget = dynamic_cast<engine::ui::Widget*>(node))
+            checkPlace(*widget);
         for (const auto& child : node->getChildren())
             visit(child.get());
     }
@@ -173,14 +183,76 @@ private:
     /// How far a text runs from a framed picture's paper onto its frame, sideways.
     static float overFrame(const engine::Rect& shown, const engine::Node& holder)
     {
-        const auto* image = dynamic_cast<const engine::ui::ImageView*>(&holder);
+        const std::optional<engine::Rect> paper = paperOf(holder);
+        return paper ? std::max(paper->minX() - shown.minX(), shown.maxX() - paper->maxX()) : 0;
+    }
+
+    /// A sheet loaded again makes new frames of the same pictures: a frame is known by where it lies in its sheet.
+    static bool samePicture(const engine::SpriteFrame& frame, const engine::SpriteFrame* named)
+    {
+        return named && frame.getRect() == named->getRect() && frame.getTexture() && named->getTexture() &&
+               frame.getTexture()->getContentSize() == named->getTexture()->getContentSize();
+    }
+
+    /// Where the paper of a framed picture lies, in its own space; nothing for a picture without a frame.
+    static std::optional<engine::Rect> paperOf(const engine::Node& node)
+    {
+        const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node);
         if (!image || !image->getSpriteFrame())
-            return 0;
+            return std::nullopt;
+        const engine::Size size = node.getContentSize();
         for (const Framed& framed : kFramed)
-            if (image->getSpriteFrame() == engine::SpriteFrameCache::instance().getSpriteFrameByName(framed.picture))
-                return std::max(framed.paper.left - shown.minX(),
-                                shown.maxX() - (holder.getContentSize().width - framed.paper.right));
-        return 0;
+            if (samePicture(*image->getSpriteFrame(),
+                            engine::SpriteFrameCache::instance().getSpriteFrameByName(framed.picture)))
+                return engine::Rect{{framed.paper.left, framed.paper.bottom},
+                                    {size.width - framed.paper.left - framed.paper.right,
+                                     size.height - framed.paper.top - framed.paper.bottom}};
+        return std::nullopt;
+    }
+
+    /// A widget drawn as a box of its own: a picture, a filled panel, a button. Panels that only group other widgets
+    /// are not seen, so a widget is held to the box the player sees around it.
+    static bool isDrawn(const engine::Node& node)
+    {
+        if (const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node))
+            return image->getSpriteFrame() != nullptr;
+        if (const auto* panel = dynamic_cast<const engine::ui::Panel*>(&node))
+            return panel->getBackgroundColor().has_value() || panel->getBackgroundNode() != nullptr;
+        return dynamic_cast<const engine::ui::Button*>(&node) != nullptr;
+    }
+
+    /// A widget keeps within the drawn box it stands in, and one that stands on a framed picture's paper keeps to the
+    /// paper. Placed across the edge on purpose, a widget has its middle outside (a ribbon over the top, a button on
+    /// the frame) or stands out past a corner (a close button, a badge), and is not held to it. The rows of a scrolled
+    /// list come and go past its edges.
+    void checkPlace(const engine::ui::Widget& widget)
+    {
+        if (!hasSize(&widget) || !isDrawn(widget))
+            return;
+        const engine::Node* holder = widget.getParent();
+        for (; holder && !(hasSize(holder) && isDrawn(*holder)); holder = holder->getParent())
+            if (dynamic_cast<const engine::ui::ScrollView*>(holder))
+                return;
+        if (!holder || dynamic_cast<const engine::ui::ScrollView*>(holder))
+            return;
+        const engine::Transform onHolder = holder->worldToNodeTransform() * widget.nodeToWorldTransform();
+        if (std::abs(onHolder.b) > kStraight || std::abs(onHolder.c) > kStraight)
+            return;
+        const engine::Rect shown = onHolder.applyToRect({{0, 0}, widget.getContentSize()});
+        // On a framed picture only what stands on the paper is held to it: a ribbon, a nail or a button set on the
+        // frame is part of the frame's dress.
+        const std::optional<engine::Rect> paper = paperOf(*holder);
+        const engine::Rect held = paper ? *paper : engine::Rect{{0, 0}, holder->getContentSize()};
+        if (!held.contains(shown.center()))
+            return;
+        const float sideways = std::max(held.minX() - shown.minX(), shown.maxX() - held.maxX());
+        const float upright = std::max(held.minY() - shown.minY(), shown.maxY() - held.maxY());
+        if (std::max(sideways, upright) <= kWidgetTolerance || std::min(sideways, upright) > kWidgetTolerance)
+            return;
+        m_faults.push_back(pathTo(&widget) +
+                           describe(paper ? " runs %.0f points off the paper of " : " runs %.0f points past ",
+                                    std::max(sideways, upright)) +
+                           pathTo(holder));
     }
 
     struct Shown
@@ -228,7 +300,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> textsOutOfTheirBoxes(engine::Node* root, const engine::Rect& screen)
+std::vector<std::string> misfits(engine::Node* root, const engine::Rect& screen)
 {
     Checker checker(root, screen);
     if (root)

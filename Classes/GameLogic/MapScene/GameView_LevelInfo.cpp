@@ -135,9 +135,9 @@ void GameView_LevelInfo::enter()
                                      const auto dialog = weak.lock();
                                      if (!dialog || dialog->isClosing())
                                          return;
+                                     GuideRoad::showGuideScene(dialog.get(), kBoosterGuide, GUIDE_OBJ_LEVELINFO);
                                      if (engine::ui::Widget* button = dialog->find("btnPlay"))
                                          GameHelper::doZoomAnimation(button, kPulse);
-                                     GuideRoad::showGuideScene(dialog.get(), kBoosterGuide, GUIDE_OBJ_LEVELINFO);
                                  }));
 }
 

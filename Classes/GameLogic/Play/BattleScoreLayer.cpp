@@ -34,6 +34,9 @@ constexpr const char* kStarFrame = "star_light.png";
 /// The beans a win pays are drawn as the top bar draws them.
 constexpr const char* kBeanFrame = "bean.png";
 constexpr const char* kBeanSheet = "map.plist";
+/// The panel's dress (the ribbon, the pig over it, the cards of what the level paid) comes from the dialogs' sheet.
+constexpr const char* kDressFrame = "result_pig.png";
+constexpr const char* kDressSheet = "ui.plist";
 constexpr const char* kStarSparks = "play_ani.bundle/star.plist";
 constexpr const char* kStarFlashFile = "play_ani.bundle/jiesuan.ExportJson";
 constexpr const char* kStarFlash = "jiesuan";
@@ -103,6 +106,7 @@ void BattleScoreLayer::readResult()
 bool BattleScoreLayer::init()
 {
     GameArt::ensureFrame(kBeanFrame, kBeanSheet);
+    GameArt::ensureFrame(kDressFrame, kDressSheet);
     if (!initDialog(kLayout))
         return false;
     configurePanel();

@@ -21,6 +21,8 @@ constexpr const char* kBarFrame = "panelbar_9.png";
 constexpr float kBarWidthShare = 3;
 constexpr float kBarHeightScale = 0.65f;
 constexpr float kLeaveSeconds = 0.5f;
+/// The most of the screen's width a tip's line takes; a longer line is drawn smaller rather than cut at the edges.
+constexpr float kTextShare = 0.94f;
 
 } // namespace
 
@@ -91,6 +93,8 @@ void GameWidget_PlayTips::setTips(const std::string& text)
     if (engine::Label* label = GameUtils::createGameLabel(text, 0, 1, engine::TextAlign::Left, 0)) {
         label->setName("TipText");
         label->setPosition(room.width / 2, room.height / 2);
+        if (const float width = label->getContentSize().width; width > room.width * kTextShare)
+            label->setScale(room.width * kTextShare / width);
         panel->addChild(label);
     }
     panel->setContentSize(room);

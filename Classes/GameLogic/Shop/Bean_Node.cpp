@@ -37,7 +37,7 @@ constexpr float kRosetteRoom = 150;
 // The picture of an offer, and how large each kind is drawn.
 constexpr engine::Vec2 kIconAt{100, 40};
 constexpr float kLifeIconScale = 0.6f;
-constexpr float kToolIconScale = 0.9f;
+constexpr float kToolIconScale = 0.7f;
 // Results of buying an offer.
 constexpr int kShort = 0;
 constexpr int kLivesFull = -1;
@@ -81,11 +81,10 @@ void Bean_Node::initNode(engine::ui::Widget* widget, int index)
         ShopUi::shrink(m_pPanel, "curprice", kPackPriceShare);
         ShopUi::shrink(button, "price", kButtonPriceShare, true);
     }
-    // A pack sold at its list price shows one price: the list price above it would read as a discount of nothing.
+    // A pack without a discount loses its strike and its sale tag.
     if (pack->discountFlag == 0) {
         ShopUi::show(m_pPanel, "discount", false);
         ShopUi::show(widget, "perDicount", false);
-        ShopUi::show(button, "price", false);
     }
     if (index != kLastPack)
         ShopUi::show(widget, "txtDicount", false);

@@ -30,7 +30,7 @@ constexpr float kPulse = 0.02f;
 // In portrait the panel stands above the middle, clear of the bar's dialogs beneath.
 constexpr float kPortraitLift = 94;
 // How much of its parent a translated caption may fill.
-constexpr float kAskCaptionShare = 0.7f;
+constexpr float kAskCaptionShare = 0.8f;
 constexpr float kNotifyCaptionShare = 0.75f;
 
 void fitCaption(engine::ui::Widget* caption, float share, bool withScales)

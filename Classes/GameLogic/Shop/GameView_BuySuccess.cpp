@@ -8,6 +8,7 @@
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr float kTitleScale = 0.9f;
 constexpr float kBadgeLabelScale = 0.8f;
 constexpr float kBadgeLabelDrop = 2;
 constexpr float kTextShift = 15;
+constexpr float kTextWidth = 500, kTextHeight = 200;
 constexpr float kBoosterScale = 1.8f;
 
 struct Bought
@@ -52,10 +54,14 @@ bool GameView_BuySuccess::init()
 
 void GameView_BuySuccess::configurePanel()
 {
-    ShopUi::setText(find("des"), "txt", ShopUi::text("dlg_purchase", "tip_suceess"));
-    // The text sits a little right of its box, clear of the panel's left stitching.
-    if (engine::ui::Widget* text = ShopUi::child(find("des"), "txt"))
+    // The text fills an area 500 wide on the panel, centred on its height, a little right of where the layout has it.
+    if (auto* text = dynamic_cast<engine::ui::Text*>(ShopUi::child(find("des"), "txt"))) {
+        const float scale = text->getScaleX() > 0 ? text->getScaleX() : 1.0f;
+        text->setContentSize({kTextWidth / scale, kTextHeight});
+        text->setTextVerticalAlignment(engine::TextVerticalAlign::Middle);
+        GameUtils::setLabelString(text, ShopUi::text("dlg_purchase", "tip_suceess"));
         text->setPositionX(text->getPositionX() + kTextShift);
+    }
     m_pIcon = find("icon");
     ShopUi::show(getPanel(), "countBg", false);
     if (engine::ui::Widget* button = find("btnContinue"))

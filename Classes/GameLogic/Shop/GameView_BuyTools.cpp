@@ -36,17 +36,14 @@ constexpr float kTick = 1.0f;
 constexpr float kTitleScale = 0.9f;
 constexpr float kPriceScale = 0.8f;
 constexpr float kDescScale = 0.7f;
-constexpr float kTimeScale = 0.7f;
 constexpr float kLineWidth = 550;
 constexpr float kBadgeLabelDrop = 2;
 constexpr float kShakeDelay = 0.2f;
 constexpr float kPulse = 0.02f;
 constexpr float kFlightSeconds = 0.6f;
 constexpr float kFlightPeriod = 1.5f;
-// The button's caption as every green button writes it; the description in the paper's ink.
-constexpr engine::Color4B kCaptionColour{255, 253, 244, 255};
-constexpr engine::Color4B kCaptionOutline{36, 88, 31, 255};
-constexpr float kCaptionOutlineWidth = 5;
+// The button's caption in the dark of its green; the description in the paper's ink.
+constexpr engine::Color4B kCaptionColour{41, 94, 63, 255};
 constexpr engine::Color4B kInk{107, 58, 26, 255};
 /// The wait stands out from the description in the secondary colour's dark shade; white was lost on the paper.
 constexpr engine::Color4B kTimeInk{15, 82, 87, 255};
@@ -126,12 +123,11 @@ bool GameView_BuyTools::init()
 void GameView_BuyTools::makeLabels()
 {
     m_pTime = find("time");
-    // Drawn at the large size and shown smaller, so that it stays sharp.
-    m_pTimeLabel = GameUtils::createGameLabel("", GameLabelStyle::Plain, 1, engine::TextAlign::Left, 0);
+    m_pTimeLabel =
+        GameUtils::createGameLabel("", GameLabelStyle::Plain, GameLabelSize::Normal, engine::TextAlign::Left, 0);
     m_pTimeLabel->setTextColor(kTimeInk);
     m_pTimeLabel->setAnchorPoint({0, 0});
-    m_pTimeLabel->setMaxLineWidth(kLineWidth / kTimeScale);
-    m_pTimeLabel->setScale(kTimeScale);
+    m_pTimeLabel->setMaxLineWidth(kLineWidth);
     if (m_pTime) {
         m_pTime->addChild(m_pTimeLabel);
         m_pTime->setVisible(false);
@@ -150,10 +146,8 @@ void GameView_BuyTools::configureButtons()
     engine::ui::Widget* buyButton = find("btnBuy");
     engine::ui::Widget* caption = ShopUi::child(ShopUi::child(buyButton, "btnInfo"), "txt");
     GameUtils::setLabelString(caption, ShopUi::text(kLifeTexts, "btn_buy"));
-    if (auto* text = dynamic_cast<engine::ui::Text*>(caption)) {
+    if (auto* text = dynamic_cast<engine::ui::Text*>(caption))
         text->setTextColor(kCaptionColour);
-        text->enableOutline(kCaptionOutline, kCaptionOutlineWidth);
-    }
     if (engine::ui::Widget* price = ShopUi::child(buyButton, "price"))
         price->setScale(kPriceScale);
     m_pDiamond = ShopUi::child(buyButton, "diamond");
@@ -216,7 +210,7 @@ void GameView_BuyTools::showTime()
 {
     m_pTimeLabel->setString(ShopUi::text(kLifeTexts, "tips_wait2") + getTimeStr(m_nSeconds));
     if (m_pTime)
-        centreIn(m_pTimeLabel, m_pTime, kTimeScale);
+        centreIn(m_pTimeLabel, m_pTime, 1.0f);
 }
 
 void GameView_BuyTools::doCommand(const std::string& command, const std::vector<std::string>& arguments)

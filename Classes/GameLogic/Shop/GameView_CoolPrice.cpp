@@ -25,6 +25,7 @@ constexpr const char* kLivesAlert = "game_notice_life_alert";
 constexpr float kOpenDelay = 0.1f;
 constexpr float kEmptyLabelScale = 0.6f;
 constexpr engine::Color4B kTipColour{45, 80, 182, 255};
+constexpr float kTipWidth = 500, kTipHeight = 200;
 
 /// What the success dialog is told of a bought offer; empty for a kind it does not know.
 std::string successParameter(const ShopGoodsConfig& goods)
@@ -57,7 +58,11 @@ bool GameView_CoolPrice::init()
     // The title is the player's language too; a text table without it keeps the layout's words.
     if (const std::string title = ShopUi::text(kTexts, "coolPrice_title"); !title.empty())
         ShopUi::setText(getPanel(), "TitleText", title);
+    // The tip fills an area 500 wide on the panel, centred on its height.
     if (auto* tip = dynamic_cast<engine::ui::Text*>(find("txt"))) {
+        const float scale = tip->getScaleX() > 0 ? tip->getScaleX() : 1.0f;
+        tip->setContentSize({kTipWidth / scale, kTipHeight});
+        tip->setTextVerticalAlignment(engine::TextVerticalAlign::Middle);
         tip->setString(ShopUi::text(kTexts, "coolPrice_tip"));
         tip->setTextColor(kTipColour);
     }

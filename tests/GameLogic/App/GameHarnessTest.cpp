@@ -58,12 +58,12 @@ TEST(GameHarnessTest, TapsAndDragsNamedNodesWhereTheyAre)
     listen(bar, journal);
 
     ASSERT_TRUE(game.tap("LoadingBarContainer"));
-    // The trough is 760 by 90 points, on a screen drawn at one and a half times the design.
-    EXPECT_EQ(journal, "began 380,45 ended 380,45 ");
+    // The trough is 520 by 90 points, on a screen drawn at one and a half times the design.
+    EXPECT_EQ(journal, "began 260,45 ended 260,45 ");
 
     journal.clear();
     ASSERT_TRUE(game.drag("LoadingBarContainer", {100, -50}, 2));
-    EXPECT_EQ(journal, "began 380,45 moved 413,28 moved 446,11 ended 446,11 ");
+    EXPECT_EQ(journal, "began 260,45 moved 293,28 moved 326,11 ended 326,11 ");
 
     EXPECT_NONFATAL_FAILURE(game.tap("Nowhere"), "no node named \"Nowhere\"");
 }

@@ -162,7 +162,7 @@ TEST_F(FriendRankLayerTest, LaysTheConnectPanelOutForTheOrientation)
     EXPECT_FLOAT_EQ(strip->getTipsLabel()->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(strip->getConnectButton()->getScaleX(), 1.0f);
     EXPECT_EQ(strip->getConnectButton()->getPosition(), engine::Vec2(360 + 240, 135 - 70));
-    EXPECT_EQ(strip->getList()->getPosition(), engine::Vec2(360, 67.5f));
+    EXPECT_EQ(strip->getList()->getPosition(), engine::Vec2(360, 67.5f + 30)) << "lifted, to keep the scores on screen";
 
     engine::Director::instance().setFrameSize({1280, 720});
     app().onChangeScreenSize(1280, 720, true, engine::Director::instance().getRunningScene());

@@ -13,14 +13,14 @@ class GameWidget_PlayTipsTest : public test::PlayFixture
 {
 protected:
     /// A tip as the play view shows one, with a tap waiting at `tapAt` seconds (none when negative).
-    void show(float tapAt)
+    void show(float tapAt, const std::string& text = "Three more!")
     {
         m_tip = GameWidget_PlayTips::create();
         m_tip->setRefObj(&m_slot);
         m_slot = m_tip;
         m_tip->setContentSize(engine::Director::instance().getWinSize());
         m_tip->setTimeInfo(0.8f, 1.8f);
-        m_tip->setTips("Three more!");
+        m_tip->setTips(text);
         m_tip->setFunc([this] { m_endedAt = m_clock; });
         app().m_pRootLayer->m_pContentLayer->addChild(m_tip, 132);
         m_tapAt = tapAt;
@@ -62,6 +62,23 @@ TEST_F(GameWidget_PlayTipsTest, ATapCountsOnlyAfterTheShowTimeAndTheTipEndsHalfA
         run(3);
         EXPECT_NEAR(m_endedAt, c.endsAt, 0.05f) << c.tapAt;
         EXPECT_EQ(m_slot, nullptr) << "the owner's pointer is cleared";
+    }
+}
+
+TEST_F(GameWidget_PlayTipsTest, ALineLongerThanTheScreenIsDrawnSmallerToFitIt)
+{
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    for (const std::string& text : {std::string("Three more!"), std::string(200, 'W')}) {
+        show(-1, text);
+        run(1);
+        auto* label = m_tip->findDescendant("TipText");
+        ASSERT_NE(label, nullptr);
+        const engine::Rect shown = (m_tip->worldToNodeTransform() * label->nodeToWorldTransform())
+                                       .applyToRect({{0, 0}, label->getContentSize()});
+        EXPECT_GE(shown.minX(), 0) << text.size();
+        EXPECT_LE(shown.maxX(), screen.width) << text.size();
+        EXPECT_GT(shown.size.width, screen.width / 20) << "still readable";
+        m_tip->removeFromParent();
     }
 }
 

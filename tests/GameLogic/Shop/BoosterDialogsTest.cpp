@@ -2,7 +2,9 @@
 #include "GameLogic/Shop/GameView_BuySuccess.h"
 #include "GameLogic/Shop/GameView_BuyTools.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "tests/GameLogic/Shop/ShopFixture.h"
 
 namespace test {
@@ -154,6 +156,25 @@ TEST_F(BoosterDialogTest, TheWaitRunsDownOnceASecondAndEndsTheDialog)
     EXPECT_EQ(m_tools->getParent(), nullptr);
 }
 
+TEST_F(BoosterDialogTest, TheWaitIsWrittenSmallBesideTheDarkGreenCaption)
+{
+    GameView_BuyTools* tools = openTools("5,2,90");
+    const engine::Node* time = engine::ui::Widget::find(tools, "time");
+    ASSERT_EQ(time->getChildrenCount(), 1u);
+    const auto* wait = dynamic_cast<const engine::Label*>(time->getChildren().front().get());
+    ASSERT_NE(wait, nullptr);
+    EXPECT_FLOAT_EQ(wait->getFontSize(), 24);
+    EXPECT_FLOAT_EQ(wait->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(wait->getMaxLineWidth(), 550);
+    advance(1.0f);
+    EXPECT_FLOAT_EQ(wait->getPositionX(), (time->getContentSize().width - wait->getContentSize().width) / 2);
+    const auto* caption = dynamic_cast<const engine::ui::Text*>(
+        engine::ui::Widget::find(engine::ui::Widget::find(tools, "btnBuy"), "txt"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getLabel()->getTextColor(), (engine::Color4B{41, 94, 63, 255}));
+    tools->closeAtOnce({}, false);
+}
+
 TEST_F(BoosterDialogTest, TimesReadAsHoursMinutesAndSeconds)
 {
     for (const auto& [seconds, text] : {std::pair{3725, "01:02:05"}, std::pair{0, "00:00:00"},
@@ -181,6 +202,10 @@ TEST_F(BoosterDialogTest, TheSuccessDialogShowsWhatWasBought)
         EXPECT_EQ(icon->getSpriteFrame(), engine::SpriteFrameCache::instance().getSpriteFrameByName(c.picture));
         EXPECT_EQ(engine::ui::Widget::find(success.get(), "titleBg")->getChildrenCount() > 0, c.titled);
         EXPECT_EQ(shown(success.get(), "countBg"), c.badge);
+        // The success text fills an area 500 wide and 200 high on the panel.
+        const engine::Node* text = engine::ui::Widget::find(engine::ui::Widget::find(success.get(), "des"), "txt");
+        EXPECT_FLOAT_EQ(text->getContentSize().width * text->getScaleX(), 500);
+        EXPECT_FLOAT_EQ(text->getContentSize().height, 200);
         ASSERT_TRUE(tap(success.get(), c.titled ? "btnContinue" : "btnClose"));
         advance(0.5f);
         EXPECT_EQ(success->getParent(), nullptr);

@@ -156,8 +156,8 @@ TEST_F(PackTest, BeanPacksShowTheirTableAndItsMarks)
     // The first pack is not discounted; only the fifth is the best value.
     EXPECT_FALSE(shown(pack(beans, "bean_1"), "perDicount"));
     EXPECT_FALSE(shown(pack(beans, "bean_1"), "discount"));
-    EXPECT_FALSE(shown(engine::ui::Widget::findIfPresent(pack(beans, "bean_1"), "btnBuy"), "price"))
-        << "no list price above the same price";
+    EXPECT_EQ(textOf(engine::ui::Widget::findIfPresent(pack(beans, "bean_1"), "btnBuy"), "price"), "5")
+        << "the third column, whatever the discount mark";
     EXPECT_TRUE(shown(second, "perDicount"));
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(shown(pack(beans, "bean_" + std::to_string(i)), "txtDicount"), i == 5) << i;
@@ -310,14 +310,16 @@ TEST_F(MarketLanguageTest, TagsCaptionsAndAmountsSpeakThePlayersLanguageAndKeepT
         engine::Node* tab = engine::ui::Widget::findIfPresent(market, "btnBean_light");
         const engine::ui::Widget* caption = engine::ui::Widget::findIfPresent(tab, "ButTxt1");
         const float natural = caption->getContentSize().width;
-        const bool small = natural > tab->getContentSize().width / 2;
+        // The layout draws the captions large and shows them at this scale, so that a small one still reads.
+        constexpr float kCaptionScale = 0.52f;
+        const bool small = natural * kCaptionScale > tab->getContentSize().width / 2;
         for (const auto& [button, name] :
              {std::pair{"btnBean_light", "ButTxt1"}, std::pair{"btnBean_dark", "ButTxt2"},
               std::pair{"btnDiamond_dark", "ButTxt"}, std::pair{"btnDiamond_light", "ButTxt"}}) {
             const engine::Node* text =
                 engine::ui::Widget::findIfPresent(engine::ui::Widget::findIfPresent(market, button), name);
-            EXPECT_FLOAT_EQ(text->getScaleX(), small ? 0.4f : 1.0f) << button;
-            EXPECT_FLOAT_EQ(text->getScaleY(), small ? 0.4f : 1.0f) << button;
+            EXPECT_FLOAT_EQ(text->getScaleX(), small ? 0.4f : kCaptionScale) << button;
+            EXPECT_FLOAT_EQ(text->getScaleY(), small ? 0.4f : kCaptionScale) << button;
             EXPECT_FLOAT_EQ(text->getPositionY(), small ? 60.0f : 50.0f) << button;
         }
         captionsShrunk.insert({language, small});

@@ -196,6 +196,12 @@ TEST_F(ShopDialogTest, TheDiscountShopListsTodaysOffersFromTheTop)
             EXPECT_EQ(textOf(button, "price"), "600");
             EXPECT_TRUE(shown(button, "bean"));
             EXPECT_FALSE(shown(button, "diamond"));
+            // The booster's small picture, at (100, 40) in its holder and at 0.7.
+            const engine::Node* holder = engine::ui::Widget::findIfPresent(row, "bean");
+            ASSERT_EQ(holder->getChildrenCount(), 1u);
+            const engine::Node* icon = holder->getChildren().front().get();
+            EXPECT_EQ(icon->getPosition(), engine::Vec2(100, 40));
+            EXPECT_FLOAT_EQ(icon->getScaleX(), 0.7f);
         }
         if (goods[i]->type == "jewel") {
             EXPECT_EQ(textOf(row, "curprice"), "$9.99");
@@ -204,6 +210,9 @@ TEST_F(ShopDialogTest, TheDiscountShopListsTodaysOffersFromTheTop)
         }
     }
     EXPECT_FALSE(shop->getEmptyLabel()->isVisible());
+    const engine::Node* tip = engine::ui::Widget::find(shop, "txt");
+    EXPECT_FLOAT_EQ(tip->getContentSize().width * tip->getScaleX(), 500);
+    EXPECT_FLOAT_EQ(tip->getContentSize().height, 200);
 }
 
 TEST_F(ShopDialogTest, AnOfferBoughtLeavesTheListAndIsConfirmed)
@@ -352,6 +361,19 @@ TEST_F(ShopDialogTest, TheReminderSwitchAndAskingFriends)
     Abs_MGF_UI_View* ask = onScreen("GameView_AskLives");
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(ask->getParent(), parent);
+}
+
+// Outside English the captions are translated, and a long ask caption is set to 0.8 of its button.
+TEST_F(ShopDialogTest, ALongTranslatedAskCaptionKeepsToItsButton)
+{
+    user().lives = 1;
+    app().m_pModel->setLocalLang("de");
+    app().m_pModel->m_mapStringRes["dlg_buy_lifebtn_ask"] = {"Freunde um ein ganz neues Leben bitten"};
+    engine::Ptr<Abs_MGF_UI_View> lives = open("GameView_BuyLifes", "");
+    const engine::Node* caption = engine::ui::Widget::find(lives.get(), "AskFriendsTitleLabel");
+    EXPECT_FLOAT_EQ(caption->getScaleX(),
+                    0.8f * caption->getParent()->getContentSize().width / caption->getContentSize().width);
+    app().m_pModel->setLocalLang("en");
 }
 
 TEST_F(ShopDialogTest, OverALevelTheLivesDialogBringsItsOwnTopBar)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -30,8 +31,10 @@ TEST_F(ShippedFontsTest, EveryFontNameTheGameUsesOpensWithoutAMiss)
     for (const char* name : {"", "game.ttf", "fonts/DroidSansFallback.ttf", "DroidSansFallback.ttf", "Hobo.ttf",
                              "tahoma.ttf", "ja.ttf", "ko.ttf", "huakanghaibao_jian.ttf", "huakanghaibao_fan.ttf"}) {
         const engine::FaceChain chain = engine::FontTable::instance().resolve(name);
-        EXPECT_EQ(chain.size(), 3u) << name;
-        EXPECT_TRUE(engine::Label::createWithTTF("Farm 农场 ฟาร์ม Nông trại", name, 24)) << name;
+        // Japanese and Korean have a heavy face of their own before the one that covers every script.
+        const std::string_view own(name);
+        EXPECT_EQ(chain.size(), own == "ja.ttf" || own == "ko.ttf" ? 4u : 3u) << name;
+        EXPECT_TRUE(engine::Label::createWithTTF("Farm 农场 ฟาร์ม Nông trại のうじょう 농장", name, 24)) << name;
     }
     EXPECT_TRUE(misses.empty()) << misses.front();
     EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
