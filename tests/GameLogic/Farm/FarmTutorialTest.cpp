@@ -191,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Quit{"WithTheHarvestListOpen", {2, 26, 27, 28}, Plot::Harvested, 30}),
     [](const testing::TestParamInfo<Quit>& info) { return std::string(info.param.name); });
 
-// A tap on the first plot moves each of the farm's guides on in its own way: the sowing's waits for the bottom
-// panel behind the waiting spinner and steps on 0.3 s later; the harvest's only steps aside, keeping the guide
+// A tap on the first plot moves each of the farm's guides on in its own way: the sowing's steps on 0.3 s later,
+// once the bottom panel has risen; the harvest's only steps aside, keeping the guide
 // running, until the harvest list has been closed.
 struct PlotTap
 {
@@ -219,11 +219,7 @@ TEST_P(FarmTutorialTapTest, ATapOnThePlotMovesTheGuideOn)
     FarmScene* farm = openFarm(1);
     ASSERT_NE(farm, nullptr);
     ASSERT_TRUE(guideShown(plotTap.guide));
-    engine::LayerColor* spinners = app().m_pRootLayer->m_pSystemDialogLayer;
-    const std::size_t before = spinners->getChildrenCount();
     tap(farm->getFarmPlantByPlantId(kFirstPlot)->getTouchArea(), 0);
-    // The sowing's own spinner, or the harvest's request's.
-    EXPECT_GT(spinners->getChildrenCount(), before);
     EXPECT_TRUE(data().inGuide);
     EXPECT_EQ(overlay->isVisible(), !plotTap.stepsAside);
     advance(0.35f);
