@@ -229,7 +229,8 @@ void GameData::bookPurchase(const std::string& order, const std::string& item, d
 void GameData::creditPurchase(int amount)
 {
     engine::log("开始增加钻石=%d", amount);
-    if (amount > 0)
+    // Nothing paid still tells the wallet's listeners and the back-end; a negative amount adds nothing.
+    if (amount >= 0)
         AddMoney(static_cast<unsigned>(amount), true);
     getFirstChargeReward(amount);
     saveUserDataLocal();

@@ -180,6 +180,11 @@ TEST_F(PurchaseTest, BluePayAndFortumoResults)
     data().APP_buyCoin(true, R"({"channel":"Fortumo","custom_coin":70})");
     EXPECT_EQ(user().money, 100);
     EXPECT_EQ(data().getPaymentRecords().size(), 1u);
+    // A result that paid nothing still goes through the wallet, which uploads it.
+    sent.clear();
+    data().APP_buyCoin(true, R"({"channel":"Fortumo"})");
+    EXPECT_EQ(user().money, 100);
+    EXPECT_EQ(actions(), std::vector<std::string>{"updateMoney"});
     data().APP_buyCoin(true, R"({"channel":"vanta_game_IOS","orderID":"v-1"})");
     EXPECT_EQ(user().money, 100);
     const std::vector<std::string> names = actions();
