@@ -105,7 +105,7 @@ void GameData::credit(const std::string& kind, int amount, HarvestDrop& drop, co
     } else if (parts.size() == 2 && parts[0] == "item") {
         drop.item = MGF_Helper::string_atoi(parts[1], 0);
         AddTool(drop.item, count);
-        created(parts[1] + "号道具", source, amount);
+        created(std::to_string(drop.item) + "号道具", source, amount);
     }
 }
 
