@@ -102,6 +102,16 @@ TEST_F(PurchaseTest, AFirstPurchaseCreditsAHundredAndAGift)
     EXPECT_EQ(user().money, 620);
 }
 
+TEST_F(PurchaseTest, APurchaseByANameHoldingAQuoteStaysARequest)
+{
+    data().userLogin();
+    answerAll(true, R"({"userData":{"userName":"o\"neil\\"}})");
+    data().firstPurchaseDone = true;
+    ASSERT_TRUE(data().buyCoin(2, 0));
+    EXPECT_EQ(requests.back(), R"({"channel":0, "money":55, "id":"com.quorbisk.tillerhaven.pileofcoins", "ex":"2",)"
+                               R"("rate":100, "playerID":"o\"neil\\", "playerAreaID":"0"})");
+}
+
 TEST_F(PurchaseTest, EachCompletedPurchaseIsReportedOnce)
 {
     const struct
