@@ -255,8 +255,8 @@ bool GameData::reduceBeanByBoss(int bossId, int price)
 {
     if (price < 0 || !ReduceBean(static_cast<unsigned>(price)))
         return false;
+    // The fight itself writes nothing: the wallet's upload saves the balance once the back-end has it.
     used("豆子", "攻打" + std::to_string(bossId) + "号BOSS", price);
-    saveUserDataLocal();
     return true;
 }
 

@@ -250,6 +250,10 @@ TEST_F(FarmTest, TutorialsAndBosses)
     user().bean = 39;
     EXPECT_FALSE(data().reduceBeanByBoss(2, 40));
     EXPECT_TRUE(data().reduceBeanByBoss(2, 39));
+    const std::string before = folder.read(GameData::kSaveFile);
+    EXPECT_EQ(actions().back(), "updateMoney");
+    answerAll(true, "{}");
+    EXPECT_NE(folder.read(GameData::kSaveFile), before) << "the upload's reply saves the balance";
     restart();
     data().loadLocalUserData();
     EXPECT_EQ(user().bean, 0);
