@@ -96,7 +96,6 @@ ScreenFixture::ScreenFixture()
         addFrame(name, {100, 80});
     addFrame("ui_back.png", {640, 150});
     addFrame("button_green.png", {196, 144});
-    addFrame("greenbtn.png", {230, 169});
     for (const char* name :
          {"zanting.png", "ui_sendlife.png", "ui_addfriend.png", "ui_message.png", "ui_farm.png", "ui_farm_dark.png",
           "btn_lottery.png", "fristBuy_Icon.png", "discount-store.png", "farm_movie_icon.png", "message_num.png"})

@@ -27,6 +27,7 @@ protected:
         points[2].boxCount = 500;
         ScenePointList::instance().assign(points);
         data().startGameNum = 1;
+        addFrame("greenbtn.png", {230, 169});
     }
 
     GameData& data() { return *GameData::getInstance(); }
