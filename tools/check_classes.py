@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Fails when two definitions in the game's library give one class the same full name.
 
+    check_classes.py [root]   checks the tree at root (by default, the checkout this file lies in)
+
 Every folder goes into one shared library, so two classes of one name are one class to the linker: each file would
 quietly use the other's members, and a value set through one would never be read through the other. A class at
 namespace scope counts; one nested in another class, defined in a function or kept in an unnamed namespace has a
@@ -129,27 +131,27 @@ def definitions(text):
     return found
 
 
-def library_sources():
+def library_sources(root):
     return [
         path
         for top in LIBRARY
-        for path in sorted((ROOT / top).rglob("*"))
+        for path in sorted((root / top).rglob("*"))
         if path.suffix in (".h", ".cpp") and path.is_file()
     ]
 
 
-def duplicates(sources):
+def duplicates(root, sources):
     """Each full name defined more than once, with the places of its definitions."""
     places = defaultdict(list)
     for source in sources:
         for name, line in definitions(source.read_text(errors="replace")):
-            places[name].append(f"{source.relative_to(ROOT) if source.is_relative_to(ROOT) else source}:{line}")
+            places[name].append(f"{source.relative_to(root)}:{line}")
     return {name: where for name, where in sorted(places.items()) if len(where) > 1}
 
 
-def main(argv):
-    sources = [Path(arg).resolve() for arg in argv] or library_sources()
-    found = duplicates(sources)
+def main(arguments):
+    root = Path(arguments[0]).resolve() if arguments else ROOT
+    found = duplicates(root, library_sources(root))
     for name, where in found.items():
         print(f"class {name} is defined more than once: {', '.join(where)}", file=sys.stderr)
     return 1 if found else 0

@@ -21,11 +21,11 @@ PlayerSandbox::PlayerSandbox() : m_data(engine::make<GameData>())
     hooks.deviceId = [] { return std::string("fuzz-device"); };
     hooks.socialAuthorized = [] { return true; };
     hooks.socialLogin = [](const GameDataHooks::LoginResult& done) {
-        static const SocialUser me{"fuzz-me", "Fuzz", "fuzz.png"};
+        static const SocialUserData me{"fuzz-me", "Fuzz", "fuzz.png"};
         done(&me, true);
     };
     hooks.socialLogout = [] {};
-    hooks.socialUser = [] { return std::optional<SocialUser>(SocialUser{"fuzz-me", "Fuzz", "fuzz.png"}); };
+    hooks.socialUser = [] { return std::optional<SocialUserData>(SocialUserData{"fuzz-me", "Fuzz", "fuzz.png"}); };
     hooks.socialFriends = [](const GameDataHooks::FriendsResult& done) { done({}, true); };
     hooks.socialInviteFriends = [](const GameDataHooks::FriendsResult& done) { done({}, true); };
     hooks.socialInvite = [](const std::vector<std::string>& ids, const std::string&,

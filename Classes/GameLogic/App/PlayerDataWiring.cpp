@@ -34,17 +34,13 @@ public:
     bool isLifeNotifyOn() override { return GameData::getInstance()->lifeNotifyOn; }
 };
 
-SocialUser socialUserOf(const SocialUserData& user)
+/// The friends of an answer, copied: the host bridge's records last only as long as its call.
+std::vector<SocialUserData> socialUsersOf(const std::vector<SocialUserData*>& users)
 {
-    return {user.id, user.name, user.picture};
-}
-
-std::vector<SocialUser> socialUsersOf(const std::vector<SocialUserData*>& users)
-{
-    std::vector<SocialUser> list;
+    std::vector<SocialUserData> list;
     for (const SocialUserData* user : users)
         if (user)
-            list.push_back(socialUserOf(*user));
+            list.push_back(*user);
     return list;
 }
 
@@ -101,14 +97,15 @@ void wireSocial(GameDataHooks& hooks)
         SDKManager::getInstance()->loginToSocialService([done = std::move(done)](SocialUserData* user, bool ok) {
             if (!done)
                 return;
-            const SocialUser found = user ? socialUserOf(*user) : SocialUser{};
+            // A copy, so that the player data keeps what the bridge may change later.
+            const SocialUserData found = user ? *user : SocialUserData{};
             done(user ? &found : nullptr, ok);
         });
     };
     hooks.socialLogout = [] { SDKManager::getInstance()->logoutSocialService(); };
-    hooks.socialUser = []() -> std::optional<SocialUser> {
+    hooks.socialUser = []() -> std::optional<SocialUserData> {
         const SocialUserData* user = SDKManager::getInstance()->getSocialUserData();
-        return user ? std::optional(socialUserOf(*user)) : std::nullopt;
+        return user ? std::optional(*user) : std::nullopt;
     };
     hooks.socialFriends = [](GameDataHooks::FriendsResult done) {
         SDKManager::getInstance()->getSocialFriendList(friendsAnswer(std::move(done)));

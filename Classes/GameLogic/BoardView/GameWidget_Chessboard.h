@@ -98,6 +98,8 @@ public:
     // Touch and selection.
     void selectItem(int x, int y);
     void disSelectItem();
+    /// A touch that comes while the round holds the board: the cell shows that it is busy.
+    void showBusy(engine::Touch* touch);
     int getSelectedX() const { return m_nSelectedX; }
     int getSelectedY() const { return m_nSelectedY; }
     bool isTapSelected() const { return m_bTapSelected; }
@@ -171,6 +173,8 @@ public:
     void addParticleByChangeItem(int x, int y, int kind);
 
 protected:
+    template <typename T, typename... Arguments>
+    friend engine::Ptr<T> engine::make(Arguments&&... arguments);
     GameWidget_Chessboard();
 
     void chessboard_init() override;
@@ -245,6 +249,7 @@ private:
     void func_removeAni(float& longest, int x, int y, float delay);
     void func_removeAniEx(float& longest, int x, int y, float delay);
     void hidePropArrow();
+    engine::FiniteTimeAction* vehicleEnd();
 
     // Set-up.
     void addItemSpideSilk();

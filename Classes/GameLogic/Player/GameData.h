@@ -181,15 +181,15 @@ public:
 
     bool isFBLogined() const;
     void FBLogin();
-    void CB_FBLogin(const SocialUser* user, bool ok);
+    void CB_FBLogin(const SocialUserData* user, bool ok);
     void getFBServerData();
-    void FBLoginToServer(const SocialUser* user);
+    void FBLoginToServer(const SocialUserData* user);
     void NET_FBLogin(bool ok, const std::string& text);
     /// The one-time reward for connecting the social account; true when paid now.
     bool getFBReward();
     void FBLogout();
-    void CB_FB_getFriendList(const std::vector<SocialUser>& list, bool ok);
-    void CB_FB_getInviteFriendList(const std::vector<SocialUser>& list, bool ok);
+    void CB_FB_getFriendList(const std::vector<SocialUserData>& list, bool ok);
+    void CB_FB_getInviteFriendList(const std::vector<SocialUserData>& list, bool ok);
     void NET_getFriendData(bool ok, const std::string& text);
     Friend* getFriendByUUID(const std::string& id) const;
     std::shared_ptr<CheckPoint> createFriendCheckpoint(const std::string& text) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameLogic/Player/SocialUser.h"
+#include "platform/SocialUserData.h"
 
 #include <functional>
 #include <optional>
@@ -23,13 +23,13 @@ struct GameDataHooks
     std::function<std::string()> deviceId;
 
     // The social network, through the host. Each answer comes later, on the main thread.
-    using LoginResult = std::function<void(const SocialUser* user, bool ok)>;
-    using FriendsResult = std::function<void(const std::vector<SocialUser>& friends, bool ok)>;
+    using LoginResult = std::function<void(const SocialUserData* user, bool ok)>;
+    using FriendsResult = std::function<void(const std::vector<SocialUserData>& friends, bool ok)>;
     using InviteResult = std::function<void(bool ok, const std::vector<std::string>& ids)>;
     std::function<bool()> socialAuthorized;
     std::function<void(LoginResult)> socialLogin;
     std::function<void()> socialLogout;
-    std::function<std::optional<SocialUser>()> socialUser;
+    std::function<std::optional<SocialUserData>()> socialUser;
     /// Friends who play the game.
     std::function<void(FriendsResult)> socialFriends;
     /// Friends who could be invited.

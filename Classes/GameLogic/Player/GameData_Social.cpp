@@ -32,10 +32,10 @@ void GameData::FBLogin()
     if (!m_hooks.socialLogin)
         return;
     const engine::Ptr<GameData> self = this;
-    m_hooks.socialLogin([self](const SocialUser* user, bool ok) { self->CB_FBLogin(user, ok); });
+    m_hooks.socialLogin([self](const SocialUserData* user, bool ok) { self->CB_FBLogin(user, ok); });
 }
 
-void GameData::CB_FBLogin(const SocialUser* user, bool ok)
+void GameData::CB_FBLogin(const SocialUserData* user, bool ok)
 {
     if (m_ended)
         return;
@@ -54,11 +54,11 @@ void GameData::getFBServerData()
     if (!isFBLogined())
         return;
     engine::log("FB默认登陆成功，使用FB数据连接后台Server");
-    const std::optional<SocialUser> user = m_hooks.socialUser ? m_hooks.socialUser() : std::nullopt;
+    const std::optional<SocialUserData> user = m_hooks.socialUser ? m_hooks.socialUser() : std::nullopt;
     FBLoginToServer(user ? &*user : nullptr);
 }
 
-void GameData::FBLoginToServer(const SocialUser* user)
+void GameData::FBLoginToServer(const SocialUserData* user)
 {
     getFBReward();
     if (!user)
@@ -137,7 +137,7 @@ void GameData::FBLogout()
         m_hooks.socialLogout();
 }
 
-void GameData::CB_FB_getFriendList(const std::vector<SocialUser>& list, bool ok)
+void GameData::CB_FB_getFriendList(const std::vector<SocialUserData>& list, bool ok)
 {
     if (m_ended)
         return;
@@ -171,7 +171,7 @@ void GameData::CB_FB_getFriendList(const std::vector<SocialUser>& list, bool ok)
     }
 }
 
-void GameData::CB_FB_getInviteFriendList(const std::vector<SocialUser>& list, bool ok)
+void GameData::CB_FB_getInviteFriendList(const std::vector<SocialUserData>& list, bool ok)
 {
     if (m_ended)
         return;

@@ -1,5 +1,8 @@
 #include "GameLogic/Model/GameConfig_Play.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "tests/GameLogic/BoardView/BoardViewFixture.h"
+#include "tests/support/Paths.h"
 
 namespace {
 
@@ -75,6 +78,43 @@ TEST_F(GameWidget_ChessboardTest, DragsSwapOnlyPastTheThreshold)
     EXPECT_FALSE(m_board->isPlayerOperatingMode());
     ASSERT_TRUE(settle());
     EXPECT_EQ(m_model.getUsedSteps(), 1);
+}
+
+// Measured as a player's finger would: once the last piece has come to rest the board is held only for the settling
+// wait of the round, a touch in that time is answered with a busy mark and selects nothing, and the first touch after
+// it is taken.
+TEST_F(GameWidget_ChessboardTest, OnceThePiecesRestTheBoardIsBusyOnlyWhileItSettlesAndSaysSo)
+{
+    // The mark is the selection's ring, from the pieces' sheet.
+    const auto paths = engine::files::searchPaths();
+    engine::files::setSearchPaths({(test::buildFolder() / "res").string()});
+    const bool sheet = engine::SpriteFrameCache::instance().addSpriteFramesWithFile("pieces.plist");
+    engine::files::setSearchPaths(paths);
+    ASSERT_TRUE(sheet);
+    load(kOneMove);
+    m_player->swap(2, 2, 1);
+    float restAt = -1;
+    float takenAt = -1;
+    bool marked = false;
+    for (float t = 0; t < 5 && takenAt < 0; t += kFrame) {
+        step(kFrame);
+        if (restAt < 0 && m_board->getGameStatus() == GameWidget_Chessboard::kPhaseSettled)
+            restAt = t;
+        if (m_board->isPlayerOperatingMode()) {
+            takenAt = t;
+        } else if (restAt >= 0 && !marked) {
+            m_player->tap(0, 0);
+            marked = m_board->getChildByName("BusyMark") != nullptr;
+            EXPECT_EQ(m_board->getSelectedX(), -1) << "nothing is taken while the round holds the board";
+        }
+    }
+    ASSERT_GE(restAt, 0);
+    EXPECT_TRUE(marked);
+    EXPECT_NEAR(takenAt - restAt, 0.6f, 2 * kFrame);
+    m_player->tap(0, 0);
+    EXPECT_EQ(m_board->getSelectedX(), 0) << "the first touch once the board is back is taken";
+    step(1);
+    EXPECT_EQ(m_board->getChildByName("BusyMark"), nullptr) << "the mark fades and goes";
 }
 
 TEST_F(GameWidget_ChessboardTest, TouchesOnTheFarEdgesAreNotTheBoards)

@@ -26,12 +26,12 @@ FarmFixture::FarmFixture()
     auto authorized = std::make_shared<bool>(false);
     hooks.socialAuthorized = [authorized] { return *authorized; };
     hooks.socialLogin = [authorized](const GameDataHooks::LoginResult& done) {
-        static const SocialUser me{"fb-me", "Me", ""};
+        static const SocialUserData me{"fb-me", "Me", ""};
         *authorized = true;
         done(&me, true);
     };
     hooks.socialLogout = [authorized] { *authorized = false; };
-    hooks.socialUser = [] { return std::optional<SocialUser>(SocialUser{"fb-me", "Me", ""}); };
+    hooks.socialUser = [] { return std::optional<SocialUserData>(SocialUserData{"fb-me", "Me", ""}); };
     hooks.socialFriends = [](const GameDataHooks::FriendsResult& done) {
         done({{"friend-1", "Hazel", ""}, {"friend-2", "Rowan", ""}, {"friend-3", "Juniper", ""}}, true);
     };

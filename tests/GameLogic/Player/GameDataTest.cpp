@@ -63,7 +63,7 @@ TEST(GameDataTest, AGameEndedDropsTheSocialServicesLateAnswers)
     ASSERT_TRUE(login);
     GameData::releaseInstance();
 
-    const SocialUser user{"fb-1", "Late", ""};
+    const SocialUserData user{"fb-1", "Late", ""};
     login(&user, true);
     EXPECT_EQ(sent, 0);
     EXPECT_EQ(ended->getFBId(), "");

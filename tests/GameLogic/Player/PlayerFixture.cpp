@@ -71,7 +71,7 @@ void PlayerFixture::restart()
         done(socialWorks ? &me : nullptr, socialWorks);
     };
     hooks.socialLogout = [this] { socialAuthorized = false; };
-    hooks.socialUser = [this] { return std::optional<SocialUser>(me); };
+    hooks.socialUser = [this] { return std::optional<SocialUserData>(me); };
     hooks.socialFriends = [this](const GameDataHooks::FriendsResult& done) { done(socialFriends, socialWorks); };
     hooks.socialInviteFriends = [this](const GameDataHooks::FriendsResult& done) { done(inviteFriends, socialWorks); };
     hooks.socialInvite = [this](const std::vector<std::string>& ids, const std::string&,

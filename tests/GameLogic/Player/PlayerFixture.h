@@ -59,9 +59,9 @@ protected:
     // The social network as the host would report it.
     bool socialWorks = true;
     bool socialAuthorized = false;
-    SocialUser me{"fb-me", "Me", "me.png"};
-    std::vector<SocialUser> socialFriends;
-    std::vector<SocialUser> inviteFriends;
+    SocialUserData me{"fb-me", "Me", "me.png"};
+    std::vector<SocialUserData> socialFriends;
+    std::vector<SocialUserData> inviteFriends;
     std::vector<std::vector<std::string>> invited;
     /// What the analytics heard, one line an event.
     std::vector<std::string> reported;
