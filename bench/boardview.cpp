@@ -1,6 +1,6 @@
 // The board of a level in play: a nine by nine board of fruit through swaps and their cascades at 540x960,
 // drawn offscreen with the game's own pictures and armatures. Beside it, the floor: the same number of quads
-// from the same sheet, handed to the renderer in two draws, the least that the picture needs.
+// from the board's own sheets, handed to the renderer in two draws, the least that the picture needs.
 //
 //   board_frame_ratio      median frame of the board over the floor's
 //   board_draw_calls       draw calls of a frame in play (the most seen)
@@ -11,6 +11,7 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "bench/support/BoardMoves.h"
 #include "engine/animation/ArmatureCache.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/input/EventDispatcher.h"
@@ -83,6 +84,7 @@ void loadContent()
     engine::files::setSearchPaths({res.string()});
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("board.plist");
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("pieces.plist");
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("play_ui0.plist");
     for (int k = 1; k <= 25; ++k)
         engine::ArmatureCache::instance().addFile("play_ani.bundle/play_ani_" + std::to_string(k) + ".ExportJson");
     for (int n = 1; n <= 14; ++n)
@@ -93,14 +95,11 @@ void loadContent()
 void playWhenIdle(GameWidget_Chessboard& board, GameModel_Chessboard& model)
 {
     static int touch = 1;
-    if (!board.isPlayerOperatingMode() || board.getGameStatus() != 0)
+    const std::optional<bench::BoardMove> move = bench::pickMove(board, model);
+    if (!move)
         return;
-    if (model.m_vTips.empty() && !model.findCanRemove())
-        return;
-    const auto& tip = model.m_vTips[std::size_t(MGF_Helper::rndInt(0, int(model.m_vTips.size()) - 1))];
-    static constexpr float kSteps[5][2] = {{0, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-    const engine::Vec2 from = board.convertToWorldSpace(board.getItemPos(tip[1], tip[2]));
-    const engine::Vec2 to = from + engine::Vec2{kSteps[tip[0]][0] * kCell * kScale, kSteps[tip[0]][1] * kCell * kScale};
+    const engine::Vec2 from = board.convertToWorldSpace(board.getItemPos(move->x, move->y));
+    const engine::Vec2 to = from + engine::Vec2{float(move->dx) * kCell * kScale, float(move->dy) * kCell * kScale};
     auto& events = engine::Director::instance().getEventDispatcher();
     events.touchBegan(touch, from);
     events.touchMoved(touch, to);
@@ -108,14 +107,17 @@ void playWhenIdle(GameWidget_Chessboard& board, GameModel_Chessboard& model)
     ++touch;
 }
 
-/// The floor: the board's quads (a tile and a piece on every cell) from the pieces' sheet, in two draws.
+/// The floor: the board's quads (a tile and a piece on every cell) from their sheets, in two draws. Negative when a
+/// picture is not in the sheets.
 double floorFrameMs(engine::GlRenderer& renderer)
 {
     auto& frames = engine::SpriteFrameCache::instance();
     std::vector<engine::Vertex> tiles, pieces;
     const engine::Color4B white{255, 255, 255, 255};
     auto quads = [&](std::vector<engine::Vertex>& out, const char* name) {
-        const engine::SpriteFrame* frame = frames.getSpriteFrameByName(name);
+        const engine::SpriteFrame* frame = frames.hasSpriteFrame(name) ? frames.getSpriteFrameByName(name) : nullptr;
+        if (!frame)
+            return static_cast<const engine::Texture*>(nullptr);
         const engine::Texture* sheet = frame->getTexture();
         const engine::Size size = sheet->getContentSize();
         const engine::Rect r = frame->getRect();
@@ -132,14 +134,18 @@ double floorFrameMs(engine::GlRenderer& renderer)
         }
         return sheet;
     };
-    const engine::Texture* sheet = quads(tiles, "chessboard_0.png");
-    quads(pieces, "cherry.png");
+    const engine::Texture* tileSheet = quads(tiles, "chessboard_0.png");
+    const engine::Texture* pieceSheet = quads(pieces, "cherry.png");
+    if (!tileSheet || !pieceSheet) {
+        std::fprintf(stderr, "bench: the board's tile or cherry is in no sheet\n");
+        return -1;
+    }
     std::vector<double> times;
     for (int i = 0; i < kWarmUpFrames + kFrames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         renderer.beginFrame();
-        renderer.drawQuads(sheet, tiles, engine::BlendMode::Normal);
-        renderer.drawQuads(sheet, pieces, engine::BlendMode::Normal);
+        renderer.drawQuads(tileSheet, tiles, engine::BlendMode::Normal);
+        renderer.drawQuads(pieceSheet, pieces, engine::BlendMode::Normal);
         renderer.endFrame();
         glFinish();
         if (i >= kWarmUpFrames)
@@ -204,6 +210,8 @@ int main()
         }
     }
     const double floorMs = floorFrameMs(renderer);
+    if (floorMs < 0)
+        return 1;
     std::printf("board_floor_frame_ms %.3f\n", floorMs);
     std::printf("board_frame_ms %.3f\n", percentile(frames, 0.5));
     std::printf("board_frame_ratio %.2f\n", percentile(frames, 0.5) / floorMs);

@@ -6,16 +6,6 @@
 namespace customNetwork {
 namespace {
 
-constexpr long kFirstSuccess = 200;
-constexpr long kPastSuccess = 300;
-constexpr long kVerifyHostAgainstCertificate = 2;
-
-/// Ends the transfer early once the client is going away.
-int abortWhenQuitting(void* quit, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    return static_cast<const std::atomic<bool>*>(quit)->load() ? 1 : 0;
-}
-
 bool setBody(CURLRaii& curl, const CustomHttpRequest& request)
 {
     // An empty body is still a body: without data libcurl would read one from the standard input.
@@ -25,69 +15,44 @@ bool setBody(CURLRaii& curl, const CustomHttpRequest& request)
            curl.setOption(CURLOPT_POSTFIELDSIZE, request.getRequestDataSize());
 }
 
-} // namespace
-
-CURLRaii::CURLRaii() : m_curl(curl_easy_init()) {}
-
-CURLRaii::~CURLRaii()
+engine::CurlTransfer::Sink sinkOf(WriteCallback writer, std::vector<char>* target)
 {
-    if (m_curl)
-        curl_easy_cleanup(m_curl);
-    if (m_headers)
-        curl_slist_free_all(m_headers);
+    return [writer, target](const char* data, std::size_t size) {
+        return writer(const_cast<char*>(data), 1, size, target);
+    };
 }
+
+} // namespace
 
 bool CURLRaii::init(const CustomHttpClient& client, const CustomHttpRequest& request, WriteCallback bodyWriter,
                     std::vector<char>* bodyTarget, WriteCallback headerWriter, std::vector<char>* headerTarget,
                     char* errorBuffer)
 {
-    if (!m_curl || !setTimeoutsAndTrust(client, errorBuffer) || !setHeaders(request))
+    const engine::CurlTransfer::Settings settings{
+        .url = request.getUrl(),
+        // The game's own client leaves the protocols to libcurl, as its back-end addresses may name any.
+        .protocols = "",
+        .connectSeconds = client.getTimeoutForConnect(),
+        .totalSeconds = client.getTimeoutForRead(),
+        .caFile = client.getCertificateAuthorities(),
+        .errorText = errorBuffer,
+    };
+    // The transfer ends early once the client is going away.
+    const auto quitting = [&quit = client.quitRequested()](curl_off_t, curl_off_t) { return quit.load(); };
+    if (!m_transfer.setUp(settings, sinkOf(bodyWriter, bodyTarget), sinkOf(headerWriter, headerTarget), quitting) ||
+        !m_transfer.setHeaders(request.getHeaders()))
         return false;
     if (const std::string cookies = client.getCookieFilename(); !cookies.empty())
-        if (!setOption(CURLOPT_COOKIEFILE, cookies.c_str()) || !setOption(CURLOPT_COOKIEJAR, cookies.c_str()))
-            return false;
-    return setOption(CURLOPT_URL, request.getUrl()) && setOption(CURLOPT_WRITEFUNCTION, bodyWriter) &&
-           setOption(CURLOPT_WRITEDATA, static_cast<void*>(bodyTarget)) &&
-           setOption(CURLOPT_HEADERFUNCTION, headerWriter) &&
-           setOption(CURLOPT_HEADERDATA, static_cast<void*>(headerTarget));
-}
-
-bool CURLRaii::setTimeoutsAndTrust(const CustomHttpClient& client, char* errorBuffer)
-{
-    if (!setOption(CURLOPT_ERRORBUFFER, errorBuffer) || !setOption(CURLOPT_TIMEOUT, client.getTimeoutForRead()) ||
-        !setOption(CURLOPT_CONNECTTIMEOUT, client.getTimeoutForConnect()))
-        return false;
-    // A server that cannot prove who it is gets nothing: a handle that will not verify is no handle.
-    if (!setOption(CURLOPT_SSL_VERIFYPEER, true) || !setOption(CURLOPT_SSL_VERIFYHOST, kVerifyHostAgainstCertificate))
-        return false;
-    if (const std::string authorities = client.getCertificateAuthorities(); !authorities.empty())
-        if (!setOption(CURLOPT_CAINFO, authorities.c_str()))
-            return false;
-    setOption(CURLOPT_NOSIGNAL, true);
-    return setOption(CURLOPT_NOPROGRESS, false) && setOption(CURLOPT_XFERINFOFUNCTION, abortWhenQuitting) &&
-           setOption(CURLOPT_XFERINFODATA, const_cast<void*>(static_cast<const void*>(&client.quitRequested())));
-}
-
-bool CURLRaii::setHeaders(const CustomHttpRequest& request)
-{
-    const auto lines = request.getHeaders();
-    if (lines.empty())
-        return true;
-    for (const auto& line : lines) {
-        curl_slist* longer = curl_slist_append(m_headers, line.c_str());
-        if (!longer)
-            return false;
-        m_headers = longer;
-    }
-    return setOption(CURLOPT_HTTPHEADER, m_headers);
+        return setOption(CURLOPT_COOKIEFILE, cookies.c_str()) && setOption(CURLOPT_COOKIEJAR, cookies.c_str());
+    return true;
 }
 
 bool CURLRaii::perform(long* responseCode)
 {
-    if (curl_easy_perform(m_curl) != CURLE_OK)
+    if (m_transfer.perform() != CURLE_OK)
         return false;
-    const CURLcode query = curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, responseCode);
-    if (query != CURLE_OK || *responseCode < kFirstSuccess || *responseCode >= kPastSuccess) {
+    const CURLcode query = m_transfer.readStatus(*responseCode);
+    if (query != CURLE_OK || !engine::CurlTransfer::isSuccessStatus(*responseCode)) {
         engine::log("Curl curl_easy_getinfo failed: %s", curl_easy_strerror(query));
         return false;
     }

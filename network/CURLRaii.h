@@ -1,8 +1,7 @@
 #pragma once
 
-#include <curl/curl.h>
+#include "engine/net/CurlTransfer.h"
 
-#include <type_traits>
 #include <vector>
 
 namespace customNetwork {
@@ -14,15 +13,10 @@ class CustomHttpResponse;
 /// A libcurl write callback: (data, size, count, target), returning the bytes taken.
 using WriteCallback = std::size_t (*)(void* data, std::size_t size, std::size_t count, void* target);
 
-/// One libcurl easy handle and its header list, for the length of one transfer.
+/// One libcurl transfer of the game's own client, set up as the engine sets up all of them.
 class CURLRaii
 {
 public:
-    CURLRaii();
-    ~CURLRaii();
-    CURLRaii(const CURLRaii&) = delete;
-    CURLRaii& operator=(const CURLRaii&) = delete;
-
     /// Sets the handle up for `request` under the client's time-outs, cookies and trust; false at the first option
     /// libcurl refuses.
     bool init(const CustomHttpClient& client, const CustomHttpRequest& request, WriteCallback bodyWriter,
@@ -33,10 +27,7 @@ public:
     template <typename T>
     bool setOption(CURLoption option, T value)
     {
-        if constexpr (std::is_integral_v<T>)
-            return curl_easy_setopt(m_curl, option, static_cast<long>(value)) == CURLE_OK;
-        else
-            return curl_easy_setopt(m_curl, option, value) == CURLE_OK;
+        return m_transfer.setOption(option, value);
     }
 
     /// Runs the transfer. True only when it completed with a status from 200 to 299; the status is written either
@@ -44,11 +35,7 @@ public:
     bool perform(long* responseCode);
 
 private:
-    bool setTimeoutsAndTrust(const CustomHttpClient& client, char* errorBuffer);
-    bool setHeaders(const CustomHttpRequest& request);
-
-    CURL* m_curl = nullptr;
-    curl_slist* m_headers = nullptr;
+    engine::CurlTransfer m_transfer;
 };
 
 /// The transfer steps by method; each fills the targets and the status and reports success.

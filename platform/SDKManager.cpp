@@ -9,7 +9,7 @@
 SDKManager* SDKManager::getInstance()
 {
     // Lives as long as the process, like the host it speaks to.
-    static SDKManager* instance = new SDKManager();
+    static SDKManager* instance = engine::makeLasting<SDKManager>();
     return instance;
 }
 

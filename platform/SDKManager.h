@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Ptr.h"
 #include "platform/SocialUserData.h"
 
 #include <functional>
@@ -80,6 +81,8 @@ private:
         std::string text;
     };
 
+    template <typename T, typename... Arguments>
+    friend engine::Ptr<T> engine::make(Arguments&&... arguments);
     SDKManager();
     void inviteNextTurn();
 

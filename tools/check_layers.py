@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes from a layer above its own and when one screen folder includes from another.
+"""Fails when a source file includes from a layer above its own, when one screen folder includes from another, and
+when the rules or the player's data include drawing.
 
     check_layers.py [root]    checks the tree at root (by default, the checkout this file lies in)
 """
@@ -34,6 +35,9 @@ BACKEND = ROW_OF_FOLDER["backend"]
 # Screens reach one another by registered name; what two of them share lives in Common/. The slot machine is a
 # screen of its own, although its folder lies in the map's.
 SCREENS = under("Classes/GameLogic", "Menu Play MapScene MapScene/Slots Shop Friends Farm Guide")
+# The rules and the player's data know nothing of drawing: what they must show, they ask for through an interface.
+UNDRAWN = under("Classes/GameLogic", "Board Player Model")
+DRAWING = [*under("engine", "render actions ui scene animation text"), "Classes/MGF/View"]
 
 
 def row_of(path):
@@ -62,6 +66,8 @@ def include_fault(name, row, included):
         return "a layer above"
     if screen_of(name) is not None and screen_of(target) not in (None, screen_of(name)):
         return "another screen's"
+    if any(name.is_relative_to(folder) for folder in UNDRAWN) and any(target.is_relative_to(d) for d in DRAWING):
+        return "drawing, in rules or data"
     return None
 
 

@@ -14,13 +14,10 @@ Armature* Armature::create(const std::string& name)
 
 Armature* Armature::create(const std::string& name, Bone* parentBone)
 {
-    auto* armature = new Armature;
-    if (!armature->initWithName(name, parentBone)) {
-        delete armature;
+    engine::Ptr<Armature> armature = engine::make<Armature>();
+    if (!armature->initWithName(name, parentBone))
         return nullptr;
-    }
-    armature->autorelease();
-    return armature;
+    return engine::autoreleased(std::move(armature));
 }
 
 bool Armature::initWithName(const std::string& name)

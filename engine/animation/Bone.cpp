@@ -10,13 +10,10 @@ namespace engine {
 
 Bone* Bone::create(const BoneData& data, const std::string& folder)
 {
-    auto* bone = new Bone;
-    if (!bone->initWithData(data, folder)) {
-        delete bone;
+    engine::Ptr<Bone> bone = engine::make<Bone>();
+    if (!bone->initWithData(data, folder))
         return nullptr;
-    }
-    bone->autorelease();
-    return bone;
+    return engine::autoreleased(std::move(bone));
 }
 
 bool Bone::initWithData(const BoneData& data, const std::string& folder)

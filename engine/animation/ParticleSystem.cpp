@@ -76,13 +76,10 @@ ParticleSystem* ParticleSystem::create(const std::string& file)
 
 ParticleSystem* ParticleSystem::createWithData(const ParticleData& data)
 {
-    auto* system = new ParticleSystem;
-    if (!system->initWithData(data)) {
-        delete system;
+    engine::Ptr<ParticleSystem> system = engine::make<ParticleSystem>();
+    if (!system->initWithData(data))
         return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return engine::autoreleased(std::move(system));
 }
 
 bool ParticleSystem::initWithData(const ParticleData& data)

@@ -52,10 +52,10 @@ bool Application::openWindow()
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
     if (m_options.windowSize.width <= 0 || m_options.windowSize.height <= 0)
         m_options.windowSize = fittingPortraitSize();
-    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    constexpr Uint32 kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 static_cast<int>(m_options.windowSize.width),
-                                static_cast<int>(m_options.windowSize.height), flags);
+                                static_cast<int>(m_options.windowSize.height), kFlags);
     if (!m_window) {
         logError("No window: %s", SDL_GetError());
         return false;

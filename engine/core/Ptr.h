@@ -58,11 +58,34 @@ private:
     T* m_object = nullptr;
 };
 
-/// Makes a new object held only by the returned pointer.
+/// Makes a new object held only by the returned pointer. Every counted object is made here.
 template <typename T, typename... Arguments>
 Ptr<T> make(Arguments&&... arguments)
 {
     return Ptr<T>::adopt(new T(std::forward<Arguments>(arguments)...));
+}
+
+/// A new object that is never let go of, for one that lives as long as the process: what reaches it as the process
+/// ends still finds it.
+template <typename T, typename... Arguments>
+T* makeLasting(Arguments&&... arguments)
+{
+    Ptr<T> object = make<T>(std::forward<Arguments>(arguments)...);
+    object->retain();
+    return object.get();
+}
+
+/// Hands the object over to the release pool, which lets go of it at the end of the frame unless someone has kept
+/// it by then: what a `create` returns.
+template <typename T>
+T* autoreleased(Ptr<T> object)
+{
+    T* handed = object.get();
+    if (handed) {
+        handed->retain();
+        handed->autorelease();
+    }
+    return handed;
 }
 
 /// The create-and-autorelease idiom: a new object whose one reference belongs to the release pool, or null when
@@ -70,13 +93,8 @@ Ptr<T> make(Arguments&&... arguments)
 template <typename T, typename... Arguments>
 T* createAutoreleased(Arguments&&... arguments)
 {
-    T* object = new T();
-    if (!object->init(std::forward<Arguments>(arguments)...)) {
-        delete object;
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
+    Ptr<T> object = make<T>();
+    return object->init(std::forward<Arguments>(arguments)...) ? autoreleased(std::move(object)) : nullptr;
 }
 
 } // namespace engine

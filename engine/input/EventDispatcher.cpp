@@ -10,16 +10,12 @@ namespace engine {
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
 {
-    auto* listener = new EventListenerTouchOneByOne;
-    listener->autorelease();
-    return listener;
+    return autoreleased(make<EventListenerTouchOneByOne>());
 }
 
 EventListenerKeyboard* EventListenerKeyboard::create()
 {
-    auto* listener = new EventListenerKeyboard;
-    listener->autorelease();
-    return listener;
+    return autoreleased(make<EventListenerKeyboard>());
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node)

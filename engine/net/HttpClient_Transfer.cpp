@@ -1,97 +1,35 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
-#include <array>
-#include <memory>
+#include "engine/net/CurlTransfer.h"
 
 namespace engine {
 namespace {
 
-struct CurlCleanup
+CurlTransfer::Sink appendTo(std::string& target)
 {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using CurlHandle = std::unique_ptr<CURL, CurlCleanup>;
-using HeaderList = std::unique_ptr<curl_slist, CurlCleanup>;
-
-/// libcurl's setting for checking the host name against the certificate.
-constexpr long kVerifyHostAgainstCertificate = 2;
-
-std::size_t appendBytes(char* data, std::size_t size, std::size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    return [&target](const char* data, std::size_t size) {
+        target.append(data, size);
+        return size;
+    };
 }
 
-/// Ends a transfer early once the client is going away.
-int abortWhenQuitting(void* quit, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    return static_cast<const std::atomic<bool>*>(quit)->load() ? 1 : 0;
-}
-
-bool isSuccessStatus(long status)
-{
-    constexpr long kFirstSuccess = 200;
-    constexpr long kPastSuccess = 300;
-    return status >= kFirstSuccess && status < kPastSuccess;
-}
-
-HeaderList makeHeaderList(const std::vector<std::string>& lines)
-{
-    HeaderList list;
-    for (const auto& line : lines) {
-        curl_slist* longer = curl_slist_append(list.get(), line.c_str());
-        if (!longer)
-            break;
-        (void)list.release();
-        list.reset(longer);
-    }
-    return list;
-}
-
-void setMethod(CURL* handle, const HttpRequest& request)
+void setMethod(CurlTransfer& transfer, const HttpRequest& request)
 {
     const auto& body = request.getBody();
     switch (request.getMethod()) {
     case HttpRequest::Method::Get:
-        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        transfer.setOption(CURLOPT_HTTPGET, true);
+        transfer.setOption(CURLOPT_FOLLOWLOCATION, true);
         return;
     case HttpRequest::Method::Delete:
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "DELETE");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        transfer.setOption(CURLOPT_CUSTOMREQUEST, "DELETE");
+        transfer.setOption(CURLOPT_FOLLOWLOCATION, true);
         return;
-    case HttpRequest::Method::Put: curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "PUT"); break;
-    case HttpRequest::Method::Post: curl_easy_setopt(handle, CURLOPT_POST, 1L); break;
+    case HttpRequest::Method::Put: transfer.setOption(CURLOPT_CUSTOMREQUEST, "PUT"); break;
+    case HttpRequest::Method::Post: transfer.setOption(CURLOPT_POST, true); break;
     }
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.data());
-}
-
-/// Everything but the transfer itself; false when libcurl will not verify the server.
-bool configure(CURL* curl, const HttpRequest& request, HttpResponse& response, const std::string& caFile)
-{
-    curl_easy_setopt(curl, CURLOPT_URL, request.getUrl().c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    // A server that cannot prove who it is gets nothing.
-    bool verified = curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-                    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, kVerifyHostAgainstCertificate) == CURLE_OK;
-    if (!caFile.empty())
-        verified = verified && curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK;
-    if (!verified) {
-        response.setError("libcurl refused to verify certificates");
-        return false;
-    }
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBytes);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body());
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers());
-    setMethod(curl, request);
-    return true;
+    transfer.setOption(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    transfer.setOption(CURLOPT_POSTFIELDS, body.data());
 }
 
 } // namespace
@@ -99,34 +37,29 @@ bool configure(CURL* curl, const HttpRequest& request, HttpResponse& response, c
 void HttpClient::perform(HttpResponse& response)
 {
     const HttpRequest& request = *response.request();
-    const CurlHandle handle(curl_easy_init());
-    if (!handle) {
-        response.setError("libcurl made no handle");
+    CurlTransfer transfer;
+    const CurlTransfer::Settings settings{
+        .url = request.getUrl(),
+        .connectSeconds = m_connectTimeout.load(),
+        .totalSeconds = m_readTimeout.load(),
+        .caFile = certificateAuthorities(),
+    };
+    // The transfer ends early once the client is going away.
+    const auto quitting = [this](curl_off_t, curl_off_t) { return m_quit.load(); };
+    if (!transfer.setUp(settings, appendTo(response.body()), appendTo(response.headers()), quitting)) {
+        response.setError(transfer.error());
         return;
     }
-    CURL* curl = handle.get();
-    std::array<char, CURL_ERROR_SIZE> error{};
-    const HeaderList headers = makeHeaderList(request.getHeaders());
-    if (!configure(curl, request, response, certificateAuthorities()))
-        return;
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error.data());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_connectTimeout.load()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m_readTimeout.load()));
-    if (headers)
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenQuitting);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_quit);
-
-    const CURLcode result = curl_easy_perform(curl);
-    if (result != CURLE_OK) {
-        response.setError(error[0] ? error.data() : curl_easy_strerror(result));
+    // What libcurl refuses here shows in the transfer's own failure.
+    transfer.setHeaders(request.getHeaders());
+    setMethod(transfer, request);
+    if (transfer.perform() != CURLE_OK) {
+        response.setError(transfer.error());
         return;
     }
-    long status = HttpResponse::kNoStatus;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    const long status = transfer.status();
     response.setStatus(status);
-    response.setSucceeded(isSuccessStatus(status));
+    response.setSucceeded(CurlTransfer::isSuccessStatus(status));
 }
 
 } // namespace engine

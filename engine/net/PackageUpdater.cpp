@@ -3,10 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
-#include "engine/net/Curl.h"
+#include "engine/net/CurlTransfer.h"
 #include "engine/scene/Director.h"
-
-#include <curl/curl.h>
 
 #include <cstdio>
 #include <cstring>
@@ -15,65 +13,40 @@
 namespace engine {
 namespace {
 
-struct CurlCleanup
-{
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-using CurlHandle = std::unique_ptr<CURL, CurlCleanup>;
-
 struct FileCloser
 {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::size_t appendText(char* data, std::size_t size, std::size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
-std::size_t writeFile(char* data, std::size_t size, std::size_t count, void* target)
-{
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(target)) * size;
-}
-
-int logProgress(void* last, curl_off_t total, curl_off_t done, curl_off_t, curl_off_t)
+/// Logs the share of the package that has come, each time it grows by a whole percent.
+bool logProgress(int& shown, curl_off_t total, curl_off_t done)
 {
     constexpr curl_off_t kPercent = 100;
     if (total <= 0)
-        return 0;
+        return false;
     const int percent = static_cast<int>(done * kPercent / total);
-    int& shown = *static_cast<int*>(last);
     if (percent != shown) {
         shown = percent;
         log("downloading... %d%%", percent);
     }
-    return 0;
+    return false;
 }
 
-bool isSuccessStatus(CURL* curl)
+bool isSuccessStatus(const CurlTransfer& transfer)
 {
-    constexpr long kOk = 200;
-    constexpr long kPastSuccess = 300;
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    const long status = transfer.status();
     // A file address has no status; a transfer that went through is enough there.
-    return status == 0 || (status >= kOk && status < kPastSuccess);
+    return status == 0 || CurlTransfer::isSuccessStatus(status);
 }
 
-CurlHandle makeTransfer(const std::string& url, int connectTimeout)
+/// The updater's addresses come from the game's own configuration and may name a file on the device.
+bool setUpTransfer(CurlTransfer& transfer, const std::string& url, int connectTimeout, long totalSeconds,
+                   CurlTransfer::Sink body, CurlTransfer::Progress progress = {})
 {
-    ensureCurlReady();
-    CurlHandle handle(curl_easy_init());
-    if (!handle)
-        return handle;
-    CURL* curl = handle.get();
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    return handle;
+    const CurlTransfer::Settings settings{
+        .url = url, .protocols = "", .connectSeconds = connectTimeout, .totalSeconds = totalSeconds};
+    return transfer.setUp(settings, std::move(body), {}, std::move(progress)) &&
+           transfer.setOption(CURLOPT_FOLLOWLOCATION, true) && transfer.setOption(CURLOPT_FAILONERROR, true);
 }
 
 } // namespace
@@ -158,19 +131,20 @@ bool PackageUpdater::adoptAppliedPackage(const std::string& storagePath)
 
 bool PackageUpdater::fetchVersion(long& error)
 {
-    const CurlHandle handle = makeTransfer(m_versionFileUrl, m_connectTimeout);
-    if (!handle) {
+    CurlTransfer transfer;
+    std::string text;
+    const auto append = [&text](const char* data, std::size_t size) {
+        text.append(data, size);
+        return size;
+    };
+    // The check holds up the start, so a server that answers slowly must not hold it for long.
+    if (!setUpTransfer(transfer, m_versionFileUrl, m_connectTimeout, static_cast<long>(kVersionTimeout), append)) {
         error = CURLE_FAILED_INIT;
         return false;
     }
-    std::string text;
-    curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, appendText);
-    curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &text);
-    // The check holds up the start, so a server that answers slowly must not hold it for long.
-    curl_easy_setopt(handle.get(), CURLOPT_TIMEOUT, static_cast<long>(kVersionTimeout));
-    const CURLcode code = curl_easy_perform(handle.get());
+    const CURLcode code = transfer.perform();
     error = code;
-    if (code != CURLE_OK || !isSuccessStatus(handle.get()))
+    if (code != CURLE_OK || !isSuccessStatus(transfer))
         return false;
     m_version = text;
     return true;
@@ -179,20 +153,18 @@ bool PackageUpdater::fetchVersion(long& error)
 bool PackageUpdater::downloadPackage()
 {
     const std::string partial = temporaryPath() + ".part";
-    const CurlHandle handle = makeTransfer(m_packageUrl, m_connectTimeout);
-    std::unique_ptr<std::FILE, FileCloser> file(handle ? std::fopen(partial.c_str(), "wb") : nullptr);
-    if (!file) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
+    CurlTransfer transfer;
+    int shown = -1;
+    const auto toFile = [&file](const char* data, std::size_t size) { return std::fwrite(data, 1, size, file.get()); };
+    const auto progress = [&shown](curl_off_t total, curl_off_t done) { return logProgress(shown, total, done); };
+    if (!file || !setUpTransfer(transfer, m_packageUrl, m_connectTimeout, 0, toFile, progress)) {
+        file.reset();
+        files::removeAll(partial);
         logError("error when download package");
         return false;
     }
-    int shown = -1;
-    CURL* curl = handle.get();
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file.get());
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, logProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &shown);
-    const bool ok = curl_easy_perform(curl) == CURLE_OK && isSuccessStatus(curl);
+    const bool ok = transfer.perform() == CURLE_OK && isSuccessStatus(transfer);
     const bool written = std::fflush(file.get()) == 0;
     file.reset();
     if (!ok || !written || std::rename(partial.c_str(), temporaryPath().c_str()) != 0) {

@@ -114,15 +114,15 @@ void GlProgram::setAlphaThreshold(float threshold)
 void GlProgram::draw(const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices)
 {
     const auto* base = reinterpret_cast<const std::uint8_t*>(vertices.data());
-    constexpr GLsizei stride = sizeof(Vertex);
+    constexpr GLsizei kStride = sizeof(Vertex);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kUv);
     glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, position));
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, uv));
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, color));
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, base + offsetof(Vertex, position));
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, kStride, base + offsetof(Vertex, uv));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, base + offsetof(Vertex, color));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
 }
 

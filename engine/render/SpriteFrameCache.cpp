@@ -35,6 +35,17 @@ std::string textureBeside(const std::string& sheet, const std::string& texture)
     return files::exists(beside) ? beside : texture;
 }
 
+/// The sheet's text; a sheet that is not there is logged and reported as missing.
+std::optional<std::string> readSheetFile(const std::string& sheet)
+{
+    std::optional<std::string> json = files::readBytes(sheet);
+    if (!json) {
+        logError("sheet: no file %s", sheet.c_str());
+        reportMissing(MissingKind::File, sheet);
+    }
+    return json;
+}
+
 } // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance()
@@ -57,12 +68,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
 {
     if (isSheetLoaded(sheet))
         return true;
-    const std::optional<std::string> json = files::readBytes(sheet);
-    if (!json) {
-        logError("sheet: no file %s", sheet.c_str());
-        reportMissing(MissingKind::File, sheet);
+    const std::optional<std::string> json = readSheetFile(sheet);
+    if (!json)
         return false;
-    }
     const std::optional<Sheet> read = readSheet(*json, sheet);
     if (!read)
         return false;
@@ -81,12 +89,9 @@ void SpriteFrameCache::addSpriteFramesAsync(const std::string& sheet, Completion
     };
     if (isSheetLoaded(sheet))
         return answer(true);
-    std::optional<std::string> json = files::readBytes(sheet);
-    if (!json) {
-        logError("sheet: no file %s", sheet.c_str());
-        reportMissing(MissingKind::File, sheet);
+    std::optional<std::string> json = readSheetFile(sheet);
+    if (!json)
         return answer(false);
-    }
     const std::optional<Sheet> read = readSheet(*json, sheet);
     if (!read)
         return answer(false);
@@ -114,12 +119,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, Texture
 {
     if (isSheetLoaded(sheet))
         return true;
-    const std::optional<std::string> json = files::readBytes(sheet);
-    if (!json) {
-        logError("sheet: no file %s", sheet.c_str());
-        reportMissing(MissingKind::File, sheet);
+    const std::optional<std::string> json = readSheetFile(sheet);
+    if (!json)
         return false;
-    }
     return addSpriteFramesWithData(sheet, *json, texture);
 }
 

@@ -13,10 +13,7 @@ namespace engine {
 
 Texture* Texture::createWithPixels(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps)
 {
-    Texture* texture = make(std::move(rgba), width, height, mipmaps);
-    if (texture)
-        texture->autorelease();
-    return texture;
+    return autoreleased(withPixels(std::move(rgba), width, height, mipmaps));
 }
 
 namespace {
@@ -32,14 +29,14 @@ void premultiply(std::vector<std::uint8_t>& rgba)
 
 } // namespace
 
-Texture* Texture::make(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps)
+Ptr<Texture> Texture::withPixels(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps)
 {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         logError("texture: %dx%d does not match %zu bytes of pixels", width, height, rgba.size());
         return nullptr;
     }
     premultiply(rgba);
-    auto* texture = new Texture;
+    Ptr<Texture> texture = make<Texture>();
     texture->m_width = width;
     texture->m_height = height;
     texture->m_mipmaps = mipmaps;
@@ -101,8 +98,7 @@ Ptr<Texture> Texture::decode(std::span<const std::uint8_t> encoded, bool mipmaps
     std::optional<Decoded> decoded = decodePixels(encoded, nameForLog);
     if (!decoded)
         return nullptr;
-    Ptr<Texture> texture =
-        Ptr<Texture>::adopt(make(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps));
+    Ptr<Texture> texture = withPixels(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps);
     if (texture && mipmaps)
         texture->m_levels = mipChain(texture->m_pixels, texture->m_width, texture->m_height);
     return texture;
@@ -114,6 +110,14 @@ void Texture::requestMipmaps()
         return;
     m_mipmaps = true;
     m_reupload = m_glName != 0 && !m_sourceFile.empty();
+}
+
+void Texture::setAliased(bool aliased)
+{
+    if (m_aliased == aliased)
+        return;
+    m_aliased = aliased;
+    m_filtersStale = m_glName != 0;
 }
 
 void Texture::setSourceFile(std::string path)

@@ -36,6 +36,9 @@ public:
     /// Mipmaps for the texture when it uploads (built then, unless a decode built them already). One that has
     /// uploaded without them uploads again, from its source file, when next drawn; one without a file keeps as it is.
     void requestMipmaps();
+    /// Drawn without smoothing: every texel a hard square, also when scaled. Takes effect at the next draw.
+    void setAliased(bool aliased);
+    bool isAliased() const { return m_aliased; }
     /// Premultiplied RGBA, top row first; empty once uploaded unless kept.
     const std::vector<std::uint8_t>& getPixels() const { return m_pixels; }
     /// The alpha at a texel, 0 outside; for hit tests and stencils. Needs the pixels kept.
@@ -55,13 +58,17 @@ public:
     ~Texture() override;
 
 private:
+    template <typename T, typename... Arguments>
+    friend Ptr<T> make(Arguments&&... arguments);
     Texture() = default;
-    /// A new texture with one reference, the caller's.
-    static Texture* make(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps);
+    /// A new texture held by the pointer alone; null when the pixels do not match the size.
+    static Ptr<Texture> withPixels(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps);
     /// The pixels read again from the source file, for an upload after they were let go. False when it fails.
     bool readSourceFile() const;
     /// Hands the pixels, and the mipmaps when asked for, to the bound GL texture.
     void uploadLevels() const;
+    /// Sets the bound GL texture's sampling to the texture's own.
+    void applyFilters() const;
     /// Hands rows of a region to GL, when the texture has uploaded in the current context.
     void uploadRegion(int x, int y, int width, int height, const std::uint8_t* rows) const;
 
@@ -78,6 +85,9 @@ private:
     mutable unsigned m_glContext = 0;
     /// Mipmaps were asked for after the upload: the GL texture is made again.
     mutable bool m_reupload = false;
+    bool m_aliased = false;
+    /// The sampling changed after the upload: the GL texture is told at its next draw.
+    mutable bool m_filtersStale = false;
 };
 
 } // namespace engine

@@ -5,14 +5,11 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace engine {
 
 namespace {
-
-constexpr unsigned kWorkers = 3;
 
 std::span<const std::uint8_t> asBytes(const std::string& bytes)
 {
@@ -41,8 +38,8 @@ TextureCache::~TextureCache()
         m_stopping = true;
     }
     m_wake.notify_all();
-    for (std::thread& worker : m_workers)
-        worker.join();
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
 Texture* TextureCache::findByPath(const std::string& file)
@@ -121,19 +118,14 @@ void TextureCache::addImageAsync(const std::string& file, Completion done, bool 
         const std::lock_guard lock(m_mutex);
         m_requests.push_back({file, mipmaps});
     }
-    startWorkers();
+    startWorker();
     m_wake.notify_one();
 }
 
-void TextureCache::startWorkers()
+void TextureCache::startWorker()
 {
-    // Start-up asks for many large pictures at once; a few decoding side by side bring them in several times sooner,
-    // and more would only add to the memory held by pictures half decoded.
-    if (!m_workers.empty())
-        return;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < std::min(cores, kWorkers); ++i)
-        m_workers.emplace_back([this] { work(); });
+    if (!m_worker.joinable())
+        m_worker = std::thread([this] { work(); });
 }
 
 void TextureCache::work()
@@ -145,31 +137,24 @@ void TextureCache::work()
             return;
         const Request request = std::move(m_requests.front());
         m_requests.pop_front();
-        const std::uint64_t number = m_decodesStarted++;
-        ++m_busy;
+        m_busy = true;
         lock.unlock();
 
-        Decoded decoded{request, nullptr, false};
+        Ptr<Texture> texture;
         const std::optional<std::string> bytes = files::readBytes(request.file);
         if (bytes)
-            decoded.texture = Texture::decode(asBytes(*bytes), request.mipmaps, request.file);
-        decoded.missing = !bytes;
+            texture = Texture::decode(asBytes(*bytes), request.mipmaps, request.file);
+        const bool missing = !bytes;
+        Director::instance().runOnMain([this, request, texture = std::move(texture), missing] {
+            if (missing) {
+                logError("texture: no file %s", request.file.c_str());
+                reportMissing(MissingKind::Texture, request.file);
+            }
+            finishAsync(request.file, texture.get());
+        });
 
         lock.lock();
-        m_decoded.emplace(number, std::move(decoded));
-        // Handed to the main thread in the order they were asked for, whichever worker finished first.
-        for (auto next = m_decoded.find(m_decodesAnswered); next != m_decoded.end();
-             next = m_decoded.find(++m_decodesAnswered)) {
-            Director::instance().runOnMain([this, done = std::move(next->second)] {
-                if (done.missing) {
-                    logError("texture: no file %s", done.request.file.c_str());
-                    reportMissing(MissingKind::Texture, done.request.file);
-                }
-                finishAsync(done.request.file, done.texture.get());
-            });
-            m_decoded.erase(next);
-        }
-        --m_busy;
+        m_busy = false;
         m_idle.notify_all();
     }
 }
@@ -215,7 +200,7 @@ void TextureCache::keepArrived(const std::string& file, Texture* texture, bool m
 void TextureCache::waitForLoads()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_requests.empty() && m_busy == 0; });
+    m_idle.wait(lock, [this] { return m_requests.empty() && !m_busy; });
 }
 
 Texture* TextureCache::addImageFromData(const std::string& key, std::span<const std::uint8_t> encoded, bool mipmaps)

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <span>
 #include <string>
@@ -22,8 +21,7 @@ namespace engine {
 /// Names go through the search paths; the cache keys a texture by the name it was asked for, and a file asked for
 /// under another name ("sheet.bundle/../sheet.png", or its full path) is the texture already loaded from it, not a
 /// second copy. Asynchronous loads decode on a worker thread and complete on the main thread at a later frame, never
-/// inside the request, whether they succeed or fail, in the order they were asked for. A few files decode at once, each
-/// on a worker of its own.
+/// inside the request, whether they succeed or fail.
 class TextureCache
 {
 public:
@@ -68,7 +66,7 @@ private:
         bool mipmaps = false;
     };
     void work();
-    void startWorkers();
+    void startWorker();
     void finishAsync(const std::string& file, Texture* texture);
     /// Caches a texture that arrived from the worker, with the mipmaps its asks wanted, and uploads it.
     void keepArrived(const std::string& file, Texture* texture, bool mipmaps);
@@ -96,20 +94,9 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<Request> m_requests;
-    /// A decode done, waiting for those asked for before it.
-    struct Decoded
-    {
-        Request request;
-        Ptr<Texture> texture;
-        bool missing = false;
-    };
-    std::map<std::uint64_t, Decoded> m_decoded;
-    std::uint64_t m_decodesStarted = 0;
-    std::uint64_t m_decodesAnswered = 0;
-    /// Workers decoding a file now.
-    int m_busy = 0;
+    bool m_busy = false;
     bool m_stopping = false;
-    std::vector<std::thread> m_workers;
+    std::thread m_worker;
 };
 
 } // namespace engine

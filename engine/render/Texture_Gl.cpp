@@ -14,8 +14,13 @@ unsigned Texture::glName() const
     if (!context)
         return 0;
     if (m_glName && m_glContext == context->serial()) {
-        if (!std::exchange(m_reupload, false))
+        if (!std::exchange(m_reupload, false)) {
+            if (std::exchange(m_filtersStale, false)) {
+                glBindTexture(GL_TEXTURE_2D, m_glName);
+                applyFilters();
+            }
             return m_glName;
+        }
         // A file that cannot be read again leaves the picture as it was, without its mipmaps, rather than gone.
         if (m_pixels.empty() && !readSourceFile())
             return m_glName;
@@ -23,6 +28,7 @@ unsigned Texture::glName() const
         m_glName = 0;
     }
     m_reupload = false;
+    m_filtersStale = false;
     if (m_pixels.empty() && (m_sourceFile.empty() || !readSourceFile()))
         return 0;
 
@@ -32,8 +38,7 @@ unsigned Texture::glName() const
     uploadLevels();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    applyFilters();
     m_glName = name;
     m_glContext = context->serial();
     // The levels are made again from the pixels should another context want them.
@@ -41,6 +46,17 @@ unsigned Texture::glName() const
     if (!m_keepPixels)
         std::vector<std::uint8_t>().swap(m_pixels);
     return m_glName;
+}
+
+void Texture::applyFilters() const
+{
+    if (m_aliased) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
+        return;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 void Texture::uploadLevels() const

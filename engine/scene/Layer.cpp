@@ -15,9 +15,7 @@ bool Layer::init()
 {
     if (!Node::init())
         return false;
-    setAnchorPoint({0.5f, 0.5f});
-    setIgnoreAnchorPointForPosition(true);
-    setContentSize(Director::instance().getWinSize());
+    coverWindow();
     return true;
 }
 
@@ -95,13 +93,10 @@ LayerColor* LayerColor::create(Color4B color)
 
 LayerColor* LayerColor::create(Color4B color, float width, float height)
 {
-    auto* layer = new LayerColor;
-    if (!layer->initWithColor(color, width, height)) {
-        delete layer;
+    engine::Ptr<LayerColor> layer = engine::make<LayerColor>();
+    if (!layer->initWithColor(color, width, height))
         return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleased(std::move(layer));
 }
 
 bool LayerColor::init()

@@ -1,6 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Ptr.h"
 
 #include <algorithm>
 
@@ -163,17 +164,7 @@ void Scheduler::sweep()
     m_pendingUpdates.clear();
 }
 
-namespace {
-
-/// Keeps the target alive through a call that may remove it.
-struct Holding
-{
-    explicit Holding(Object* target) : target(target) { target->retain(); }
-    ~Holding() { target->release(); }
-    Object* target;
-};
-
-} // namespace
+namespace {} // namespace
 
 void Scheduler::update(float dt)
 {
@@ -188,7 +179,8 @@ void Scheduler::update(float dt)
         Entry* entry = m_updates[i].get();
         if (entry->removed || entry->paused || entry->fresh)
             continue;
-        const Holding holding(entry->target);
+        // Kept alive through a call that may remove it.
+        const Ptr<Object> holding = entry->target;
         // A copy, since the call may replace or cancel its own entry. An empty one is passed and does nothing.
         if (const Callback callback = entry->callback)
             callback(dt);
@@ -210,7 +202,8 @@ void Scheduler::update(float dt)
         ++entry->calls;
         if (entry->repeat != kRepeatForever && entry->calls > entry->repeat)
             entry->removed = true;
-        const Holding holding(entry->target);
+        // Kept alive through a call that may remove it.
+        const Ptr<Object> holding = entry->target;
         if (const Callback callback = entry->callback)
             callback(elapsed);
     }

@@ -65,19 +65,16 @@ void BitmapFont::dropAll()
 
 BitmapFont* BitmapFont::createWithData(const std::string& bytes, const std::string& file)
 {
-    auto* font = new BitmapFont;
+    Ptr<BitmapFont> font = make<BitmapFont>();
     try {
         font->read(bytes, file);
     } catch (const FormatError& error) {
         logError("bitmap font: %s: %s", file.c_str(), error.what());
-        delete font;
         return nullptr;
     } catch (const PictureError&) {
-        delete font;
         return nullptr;
     }
-    font->autorelease();
-    return font;
+    return autoreleased(std::move(font));
 }
 
 void BitmapFont::read(const std::string& bytes, const std::string& file)

@@ -47,6 +47,8 @@ public:
     float kerning(char32_t previous, char32_t character) override;
 
 private:
+    template <typename T, typename... Arguments>
+    friend Ptr<T> make(Arguments&&... arguments);
     BitmapFont() = default;
     void read(const std::string& bytes, const std::string& file);
 

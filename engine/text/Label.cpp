@@ -31,25 +31,19 @@ Label::~Label() = default;
 Label* Label::createWithTTF(const std::string& text, const std::string& font, float size, Size dimensions,
                             TextAlign align, TextVerticalAlign verticalAlign)
 {
-    auto* label = new Label;
-    if (!label->initWithTTF(text, font, size, dimensions, align, verticalAlign)) {
-        delete label;
+    engine::Ptr<Label> label = engine::make<Label>();
+    if (!label->initWithTTF(text, font, size, dimensions, align, verticalAlign))
         return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return engine::autoreleased(std::move(label));
 }
 
 Label* Label::createWithBitmapFont(const std::string& fontFile, const std::string& text, TextAlign align,
                                    float maxLineWidth)
 {
-    auto* label = new Label;
-    if (!label->initWithBitmapFont(fontFile, text, align, maxLineWidth)) {
-        delete label;
+    engine::Ptr<Label> label = engine::make<Label>();
+    if (!label->initWithBitmapFont(fontFile, text, align, maxLineWidth))
         return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return engine::autoreleased(std::move(label));
 }
 
 bool Label::initWithTTF(const std::string& text, const std::string& font, float size, Size dimensions, TextAlign align,

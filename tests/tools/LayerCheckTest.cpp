@@ -25,11 +25,22 @@ constexpr Include kIncludes[] = {
     {"Classes/GameLogic/Common/Dialog.cpp", "GameLogic/Menu/AlertPanel.h", "a layer above"},
     {"Classes/GameLogic/Player/Data.cpp", "GameLogic/Common/Dialog.h", "a layer above"},
     {"engine/core/Ref.cpp", "../Classes/GameLogic/Player/Data.h", "lies in no layer"},
+    {"Classes/GameLogic/Player/Wait.cpp", "engine/render/Sprite.h", "drawing, in rules or data"},
+    {"Classes/GameLogic/Player/Lives.cpp", "engine/scene/Scheduler.h", "drawing, in rules or data"},
+    {"Classes/GameLogic/Board/Fill.cpp", "engine/actions/MoveTo.h", "drawing, in rules or data"},
+    {"Classes/GameLogic/Board/Goal.cpp", "engine/text/Label.h", "drawing, in rules or data"},
+    {"Classes/GameLogic/Model/Slots.cpp", "engine/ui/Widget.h", "drawing, in rules or data"},
+    {"Classes/GameLogic/Model/Sheets.h", "engine/animation/Armature.h", "drawing, in rules or data"},
+    {"Classes/GameLogic/Player/Popup.cpp", "MGF/View/GamePopupLayer.h", "drawing, in rules or data"},
     {"Classes/GameLogic/MapScene/Info.cpp", "GameLogic/MapScene/MapScene.h", ""},
     {"Classes/GameLogic/MapScene/Slots/Reels.cpp", "GameLogic/MapScene/Slots/Lottery.h", ""},
     {"Classes/GameLogic/Shop/Shop.cpp", "GameLogic/Common/AlertPanel.h", ""},
     {"Classes/GameLogic/App/Wiring.cpp", "GameLogic/Menu/RatePanel.h", ""},
     {"Classes/GameLogic/Board/Rules.cpp", "engine/core/Ref.h", ""},
+    {"Classes/GameLogic/Player/Save.cpp", "engine/io/Settings.h", ""},
+    {"Classes/GameLogic/Model/Model.cpp", "MGF/App/MGF_GameModel.h", ""},
+    {"Classes/GameLogic/BoardView/Piece.cpp", "engine/render/Sprite.h", ""},
+    {"Classes/MGF/App/Timer.cpp", "engine/scene/Scheduler.h", ""},
 };
 
 TEST(LayerCheckTest, FailsOnEveryIncludeAgainstTheLayersAndOnNoOther)

@@ -3,6 +3,7 @@
 #include "GameLogic/App/GameAds.h"
 #include "GameLogic/App/GameBoardHost.h"
 #include "GameLogic/App/GameLogic.h"
+#include "GameLogic/App/GameWaitingDialog.h"
 #include "GameLogic/App/PlayerDataWiring.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Menu/RatePanel.h"
@@ -44,6 +45,8 @@ void installHooks(GameModel& model)
     SDKManager::getInstance()->setRatePanel(&ratePrompt);
     static GameBoardHost boardHost;
     BoardHost::install(&boardHost);
+    static GameWaitingDialog waitingDialog;
+    WaitingDialog::install(&waitingDialog);
     GameUtils::setAdServices(std::make_unique<GameAds>());
 }
 

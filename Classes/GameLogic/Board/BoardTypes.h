@@ -45,6 +45,7 @@ constexpr uint8_t SpiderWeb = 4;
 
 /// A step to a neighbouring cell; row 0 is the bottom row.
 namespace MoveDirection {
+constexpr int None = 0;  ///< no step yet
 constexpr int Up = 1;    ///< row + 1
 constexpr int Right = 2; ///< column + 1
 constexpr int Down = 3;  ///< row - 1

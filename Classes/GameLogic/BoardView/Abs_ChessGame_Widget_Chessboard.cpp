@@ -18,13 +18,7 @@ Abs_ChessGame_Widget_Chessboard::~Abs_ChessGame_Widget_Chessboard()
 
 Abs_ChessGame_Widget_Chessboard* Abs_ChessGame_Widget_Chessboard::create()
 {
-    auto* board = new Abs_ChessGame_Widget_Chessboard;
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
+    return engine::createAutoreleased<Abs_ChessGame_Widget_Chessboard>();
 }
 
 bool Abs_ChessGame_Widget_Chessboard::init()

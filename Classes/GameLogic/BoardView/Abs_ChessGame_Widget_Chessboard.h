@@ -65,6 +65,8 @@ public:
     void runGrid3DAction(engine::FiniteTimeAction* action);
 
 protected:
+    template <typename T, typename... Arguments>
+    friend engine::Ptr<T> engine::make(Arguments&&... arguments);
     Abs_ChessGame_Widget_Chessboard() = default;
 
     /// Routes this widget's touches to the four touch operations. Registering again replaces the listener, so

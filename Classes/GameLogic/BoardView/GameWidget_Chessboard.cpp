@@ -20,13 +20,7 @@ GameWidget_Chessboard::~GameWidget_Chessboard()
 
 GameWidget_Chessboard* GameWidget_Chessboard::create()
 {
-    auto* board = new GameWidget_Chessboard;
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
+    return engine::createAutoreleased<GameWidget_Chessboard>();
 }
 
 bool GameWidget_Chessboard::init()

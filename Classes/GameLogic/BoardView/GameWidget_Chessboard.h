@@ -173,6 +173,8 @@ public:
     void addParticleByChangeItem(int x, int y, int kind);
 
 protected:
+    template <typename T, typename... Arguments>
+    friend engine::Ptr<T> engine::make(Arguments&&... arguments);
     GameWidget_Chessboard();
 
     void chessboard_init() override;
@@ -247,6 +249,7 @@ private:
     void func_removeAni(float& longest, int x, int y, float delay);
     void func_removeAniEx(float& longest, int x, int y, float delay);
     void hidePropArrow();
+    engine::FiniteTimeAction* vehicleEnd();
 
     // Set-up.
     void addItemSpideSilk();

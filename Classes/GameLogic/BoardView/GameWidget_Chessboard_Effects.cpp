@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
 
 namespace {
 constexpr float kRetireWait = 0.1f;
@@ -212,6 +213,9 @@ void GameWidget_Chessboard::showBgParticle(bool show)
         if (!light)
             continue;
         const auto o = uint8_t(MGF_Helper::rndInt() & 0xFF);
+        // The lights are small and drawn sharp, without smoothing.
+        if (engine::Texture* texture = light->getTexture())
+            texture->setAliased(true);
         light->setOpacity(o);
         // Each time round, the light moves to a new place with a new colour and size, and twinkles there.
         auto reposition = engine::CallFunc::createWithNode([size](engine::Node* node) {

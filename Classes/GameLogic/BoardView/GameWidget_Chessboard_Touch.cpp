@@ -30,25 +30,6 @@
 #include <cstdint>
 
 namespace {
-enum MoveDirection
-{
-    kDirNone = 0,
-    kDirUp = 1,
-    kDirRight = 2,
-    kDirDown = 3,
-    kDirLeft = 4
-};
-
-enum SwapResult
-{
-    kSwapNothing = 0,
-    kSwapMatch = 1,
-    kSwapFusion = 2,
-    kSwapBoom = 3,
-    kSwapSuperTractor = 4,
-    kSwapAirDrop = 5
-};
-
 constexpr int kMarkerZ = 2;
 constexpr const char* kBusyMark = "BusyMark";
 constexpr float kBusyFrom = 0.7f;
@@ -68,12 +49,12 @@ int dragDirection(engine::Vec2 d)
 {
     // Ties go to the later tests, so an exact diagonal counts as a drag to the left.
     if (d.y > std::abs(d.x))
-        return kDirUp;
+        return MoveDirection::Up;
     if (d.y < -std::abs(d.x))
-        return kDirDown;
+        return MoveDirection::Down;
     if (d.x > std::abs(d.y))
-        return kDirRight;
-    return kDirLeft;
+        return MoveDirection::Right;
+    return MoveDirection::Left;
 }
 
 void playEffect(const char* name)
@@ -123,20 +104,20 @@ bool GameWidget_Chessboard::doTouchDown(engine::Touch* touch, engine::Event*)
         return false;
     if (m_bTapSelected) {
         m_bTouchSelected = false;
-        m_nSwapDir = kDirNone;
+        m_nSwapDir = MoveDirection::None;
         if (x == m_nTouchX && y == m_nTouchY) {
             m_bTapSelected = false;
             disSelectItem();
         } else if (x == m_nTouchX && y == m_nTouchY + 1) {
-            m_nSwapDir = kDirUp;
+            m_nSwapDir = MoveDirection::Up;
         } else if (x == m_nTouchX && y == m_nTouchY - 1) {
-            m_nSwapDir = kDirDown;
+            m_nSwapDir = MoveDirection::Down;
         } else if (y == m_nTouchY && x == m_nTouchX + 1) {
-            m_nSwapDir = kDirRight;
+            m_nSwapDir = MoveDirection::Right;
         } else if (y == m_nTouchY && x == m_nTouchX - 1) {
-            m_nSwapDir = kDirLeft;
+            m_nSwapDir = MoveDirection::Left;
         }
-        if (m_nSwapDir != kDirNone) {
+        if (m_nSwapDir != MoveDirection::None) {
             m_bTapSelected = false;
             disSelectItem();
             func_touchSwap_begin(nullptr);
@@ -246,7 +227,7 @@ void GameWidget_Chessboard::func_touchSwap_begin(engine::Node*)
     const int sy = m_nTouchY;
     const int dir = m_nSwapDir;
     setGameStatus(kPhaseNone, 0);
-    if (dir == kDirNone)
+    if (dir == MoveDirection::None)
         return;
     playEffect("fx_42");
     GameModel_Chessboard* model = getModel();
@@ -271,16 +252,16 @@ void GameWidget_Chessboard::func_touchSwap_begin(engine::Node*)
         source->setLocalZOrder(kMovingZ);
         engine::Ptr<engine::FiniteTimeAction> then;
         switch (result) {
-        case kSwapNothing:
+        case SwapResult::Nothing:
             engine::log("------ none chess remove -------");
             failedSwap(source, target, sx, sy, tx, ty);
             break;
-        case kSwapMatch:
+        case SwapResult::Match:
             engine::log("------ chess srm -------");
             tellGuide("notify_guide_hide");
             then = end;
             break;
-        case kSwapFusion: {
+        case SwapResult::Fusion: {
             engine::log("------ chess fusion -------");
             playEffect("fx_31");
             const auto& fertilized = model->m_vFertilized;
@@ -289,15 +270,15 @@ void GameWidget_Chessboard::func_touchSwap_begin(engine::Node*)
             then = end;
             break;
         }
-        case kSwapBoom:
+        case SwapResult::Boom:
             engine::log("------ chess boom -------");
             then = boomEnd();
             break;
-        case kSwapSuperTractor:
+        case SwapResult::SuperTractor:
             engine::log("------ chess supertractor -------");
             then = superTractorEnd();
             break;
-        case kSwapAirDrop:
+        case SwapResult::AirDrop:
             engine::log("------ chess airdrop -------");
             then = airDropEnd();
             break;
@@ -365,13 +346,13 @@ engine::FiniteTimeAction* GameWidget_Chessboard::superTractorEnd()
         GameModel_Chessboard* model = getModel();
         const int cols = model->getCols();
         const int rows = model->getRows();
-        const bool vertical = m_nSwapDir == kDirUp || m_nSwapDir == kDirDown;
+        const bool vertical = m_nSwapDir == MoveDirection::Up || m_nSwapDir == MoveDirection::Down;
         int startX = m_nTouchX;
         int startY = m_nTouchY;
         switch (m_nSwapDir) {
-        case kDirUp: startY = -1; break;
-        case kDirRight: startX = -1; break;
-        case kDirDown: startY = rows + 1; break;
+        case MoveDirection::Up: startY = -1; break;
+        case MoveDirection::Right: startX = -1; break;
+        case MoveDirection::Down: startY = rows + 1; break;
         default: startX = cols + 1; break;
         }
         // The tractor clears its cells whether or not it can be drawn; without its picture the round goes on
@@ -380,7 +361,7 @@ engine::FiniteTimeAction* GameWidget_Chessboard::superTractorEnd()
             addAndPlay_armatureAni(startX, startY, kVehicleZ, "play_fx_11", "fx_11_1", nullptr, false);
         const float span = vertical ? float(getCellHeight() * (rows + 2)) : float(getCellWidth() * (cols + 2));
         const int cells = (vertical ? rows : cols) + 2;
-        const bool backwards = m_nSwapDir == kDirDown || m_nSwapDir == kDirLeft;
+        const bool backwards = m_nSwapDir == MoveDirection::Down || m_nSwapDir == MoveDirection::Left;
         float longest = 0;
         const GameModel_Chessboard::Bytes silent = model->m_vSilentRemove;
         for (size_t i = 0; i + 1 < silent.size(); i += 2) {

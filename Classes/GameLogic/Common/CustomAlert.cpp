@@ -17,7 +17,6 @@ constexpr float kMessageHeight = 310;
 /// Room between the two buttons, beside the width of the second's label.
 constexpr float kButtonGap = 154;
 constexpr float kLabelShare = 0.8f;
-constexpr engine::Color4B kInk{107, 58, 26, 255};
 
 std::string text(const char* key)
 {
@@ -72,11 +71,9 @@ void CustomAlert::configurePanel()
         GameUtils::setLabelString(find("ActionLabel_2"), text("btn_cancel"));
     }
     const int lineWidth = static_cast<int>(getPanel()->getContentSize().width) - 2 * kMessageInset;
-    m_pMessage = GameUtils::createGameLabel(text("title"), GameLabelStyle::Plain, GameLabelSize::Large,
+    m_pMessage = GameUtils::createGameLabel(text("title"), GameLabelStyle::BlackOutline, GameLabelSize::Large,
                                             engine::TextAlign::Left, lineWidth);
     if (m_pMessage) {
-        // Ink on the paper, as every dialog writes: white on the cream panel could hardly be read.
-        m_pMessage->setTextColor(kInk);
         m_pMessage->setAnchorPoint({0.5f, 0.5f});
         getPanel()->addChild(m_pMessage);
     }

@@ -4,10 +4,9 @@
 
 GameAction_NodeSwitchZorder* GameAction_NodeSwitchZorder::create(int zOrder)
 {
-    auto* action = new GameAction_NodeSwitchZorder();
+    engine::Ptr<GameAction_NodeSwitchZorder> action = engine::make<GameAction_NodeSwitchZorder>();
     action->initWithTag(zOrder);
-    action->autorelease();
-    return action;
+    return engine::autoreleased(std::move(action));
 }
 
 bool GameAction_NodeSwitchZorder::initWithTag(int zOrder)

@@ -23,13 +23,10 @@ GameAction_Shake2D* GameAction_Shake2D::create(float duration, float strength)
 
 GameAction_Shake2D* GameAction_Shake2D::createWithStrength(float duration, float strengthX, float strengthY)
 {
-    auto* action = new GameAction_Shake2D();
-    if (!action->initWithDuration(duration, strengthX, strengthY)) {
-        delete action;
+    engine::Ptr<GameAction_Shake2D> action = engine::make<GameAction_Shake2D>();
+    if (!action->initWithDuration(duration, strengthX, strengthY))
         return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return engine::autoreleased(std::move(action));
 }
 
 bool GameAction_Shake2D::initWithDuration(float duration, float strengthX, float strengthY)

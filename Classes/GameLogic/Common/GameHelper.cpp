@@ -107,7 +107,7 @@ engine::Vec2 edgeOutside(EDGE_TYEP edge, const EdgeGeometry& g)
 GameHelper* GameHelper::getInstance()
 {
     // Kept for the life of the process.
-    static GameHelper* const instance = new GameHelper();
+    static GameHelper* const instance = engine::makeLasting<GameHelper>();
     return instance;
 }
 

@@ -9,13 +9,10 @@
 
 GameWidget_Avatar* GameWidget_Avatar::create(float width)
 {
-    auto* avatar = new GameWidget_Avatar();
-    if (!avatar->initWithWidth(width)) {
-        delete avatar;
+    engine::Ptr<GameWidget_Avatar> avatar = engine::make<GameWidget_Avatar>();
+    if (!avatar->initWithWidth(width))
         return nullptr;
-    }
-    avatar->autorelease();
-    return avatar;
+    return engine::autoreleased(std::move(avatar));
 }
 
 bool GameWidget_Avatar::initWithWidth(float width)

@@ -31,14 +31,11 @@ GameWidget_BossAni* GameWidget_BossAni::createWithBossID(int id)
     if (id < 0)
         return nullptr;
     engine::ArmatureCache::instance().addFile(getConfigFile(id));
-    auto* boss = new GameWidget_BossAni();
+    engine::Ptr<GameWidget_BossAni> boss = engine::make<GameWidget_BossAni>();
     boss->setType(id);
-    if (!boss->initWithName(getArmatureName(id))) {
-        delete boss;
+    if (!boss->initWithName(getArmatureName(id)))
         return nullptr;
-    }
-    boss->autorelease();
-    return boss;
+    return engine::autoreleased(std::move(boss));
 }
 
 GameWidget_BossAni::~GameWidget_BossAni()

@@ -36,13 +36,10 @@ GameWidget_RoleAni* GameWidget_RoleAni::createWithID(int id)
     if (id < 0)
         return nullptr;
     engine::ArmatureCache::instance().addFile(kConfigFile);
-    auto* role = new GameWidget_RoleAni();
-    if (!role->initWithName(kArmatureName)) {
-        delete role;
+    engine::Ptr<GameWidget_RoleAni> role = engine::make<GameWidget_RoleAni>();
+    if (!role->initWithName(kArmatureName))
         return nullptr;
-    }
-    role->autorelease();
-    return role;
+    return engine::autoreleased(std::move(role));
 }
 
 GameWidget_RoleAni::~GameWidget_RoleAni()

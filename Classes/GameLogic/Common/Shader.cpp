@@ -7,13 +7,10 @@
 
 Shader* Shader::create(engine::Color4B colour)
 {
-    auto* shader = new Shader();
-    if (!shader->initWithColor(colour)) {
-        delete shader;
+    engine::Ptr<Shader> shader = engine::make<Shader>();
+    if (!shader->initWithColor(colour))
         return nullptr;
-    }
-    shader->autorelease();
-    return shader;
+    return engine::autoreleased(std::move(shader));
 }
 
 bool Shader::initWithColor(engine::Color4B colour)

@@ -25,14 +25,11 @@ constexpr const char* kTouchAgainKey = "touchAgain";
 template <typename Init>
 buttonAni* make(Init init, bool breathe)
 {
-    auto* button = new buttonAni();
-    if (!init(*button)) {
-        delete button;
+    engine::Ptr<buttonAni> button = engine::make<buttonAni>();
+    if (!init(*button))
         return nullptr;
-    }
-    button->autorelease();
     button->initButton({}, {}, breathe);
-    return button;
+    return engine::autoreleased(std::move(button));
 }
 
 } // namespace

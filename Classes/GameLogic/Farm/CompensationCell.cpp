@@ -12,13 +12,7 @@ constexpr engine::Color4B kCountColour{240, 114, 12, 255};
 
 CompensationCell* CompensationCell::create()
 {
-    auto* cell = new CompensationCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return engine::createAutoreleased<CompensationCell>();
 }
 
 engine::Label* CompensationCell::makeCountLabel() const

@@ -73,13 +73,7 @@ std::string twoDigits(long n)
 
 FarmPlant* FarmPlant::create()
 {
-    auto* plant = new FarmPlant();
-    if (!plant->init()) {
-        delete plant;
-        return nullptr;
-    }
-    plant->autorelease();
-    return plant;
+    return engine::createAutoreleased<FarmPlant>();
 }
 
 FarmPlant* FarmPlant::createPlant(int plantId, engine::Size size)

@@ -32,13 +32,7 @@ constexpr engine::Color4B kInk{107, 58, 26, 255};
 
 FarmView_FriendsCell* FarmView_FriendsCell::create()
 {
-    auto* cell = new FarmView_FriendsCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return engine::createAutoreleased<FarmView_FriendsCell>();
 }
 
 bool FarmView_FriendsCell::init()

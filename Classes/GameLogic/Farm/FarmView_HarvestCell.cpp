@@ -28,13 +28,7 @@ engine::Sprite* separator()
 
 FarmView_HarvestCell* FarmView_HarvestCell::create()
 {
-    auto* cell = new FarmView_HarvestCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return engine::createAutoreleased<FarmView_HarvestCell>();
 }
 
 bool FarmView_HarvestCell::init()

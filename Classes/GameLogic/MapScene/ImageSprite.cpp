@@ -27,13 +27,10 @@ ImageSprite::ImageSprite(int pointId) : m_nPointId(pointId) {}
 
 ImageSprite* ImageSprite::create(int pointId)
 {
-    auto* sprite = new ImageSprite(pointId);
-    if (!sprite->init()) {
-        delete sprite;
+    engine::Ptr<ImageSprite> sprite = engine::make<ImageSprite>(pointId);
+    if (!sprite->init())
         return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::autoreleased(std::move(sprite));
 }
 
 bool ImageSprite::init()

@@ -55,13 +55,10 @@ buttonSprite* buttonSprite::create(const ScenePoint* point, bool unlocked, int s
 {
     if (!point)
         return nullptr;
-    auto* button = new buttonSprite(point, unlocked, stars, opened);
-    if (!button->init()) {
-        delete button;
+    engine::Ptr<buttonSprite> button = engine::make<buttonSprite>(point, unlocked, stars, opened);
+    if (!button->init())
         return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return engine::autoreleased(std::move(button));
 }
 
 bool buttonSprite::init()

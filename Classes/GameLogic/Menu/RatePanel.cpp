@@ -18,7 +18,6 @@ constexpr int kTitleWidth = 300;
 constexpr engine::Vec2 kTitlePlace{0.45f, 0.57f};
 /// The review state that asks again later.
 constexpr int kAskLater = 2;
-constexpr engine::Color4B kInk{107, 58, 26, 255};
 
 } // namespace
 
@@ -67,10 +66,9 @@ bool RatePanel::init()
         GameHelper::doShakeAnimation(rate, 0.2f, nullptr);
         GameHelper::doZoomAnimation(rate, 0.02f);
     }
-    if (engine::Label* title = GameUtils::createGameLabel(MenuText::get("dlg_rate", "title"), GameLabelStyle::Plain,
-                                                          GameLabelSize::Large, engine::TextAlign::Left, kTitleWidth)) {
-        // Ink on the paper, as every dialog writes.
-        title->setTextColor(kInk);
+    if (engine::Label* title =
+            GameUtils::createGameLabel(MenuText::get("dlg_rate", "title"), GameLabelStyle::BlackOutline,
+                                       GameLabelSize::Normal, engine::TextAlign::Left, kTitleWidth)) {
         title->setAnchorPoint({0, 0.5f});
         const engine::Size panel = getPanel()->getContentSize();
         title->setPosition(panel.width * kTitlePlace.x, panel.height * kTitlePlace.y);

@@ -17,8 +17,6 @@ constexpr int kTerms = 2;
 constexpr float kTitleShare = 0.9f;
 constexpr float kTextInset = 20;
 constexpr float kRoomAbove = 10;
-// Long text on paper reads in the panel's ink, without an outline.
-constexpr engine::Color4B kInk{107, 58, 26, 255};
 
 } // namespace
 
@@ -55,11 +53,10 @@ void TextPanel::configurePanel()
     const float width = scroll->getContentSize().width;
     if (titleLabel && titleLabel->getContentSize().width > kTitleShare * width)
         titleLabel->setScale(kTitleShare * width / titleLabel->getContentSize().width);
-    engine::Label* body = GameUtils::createGameLabel(text, GameLabelStyle::Plain, GameLabelSize::Normal,
+    engine::Label* body = GameUtils::createGameLabel(text, GameLabelStyle::BlackOutline, GameLabelSize::Normal,
                                                      engine::TextAlign::Left, static_cast<int>(width - kTextInset));
     if (!body)
         return;
-    body->setTextColor(kInk);
     body->setAnchorPoint({0.5f, 0});
     body->setPosition(width / 2, 0);
     scroll->addChild(body);

@@ -6,7 +6,6 @@
 #include "MGF/Storage/MGF_IO.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteFrameCache.h"
 
 #include <rapidjson/document.h>
 
@@ -119,9 +118,8 @@ void GameModel::onSwitchLangeuage(const std::string& code)
     if (m_hooks.fontChosen)
         m_hooks.fontChosen(m_strDefaultTTF);
     const std::string sheet = getLanguageResPath("img", code, true);
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
-    frames.addSpriteFramesWithFile(sheet + ".plist", sheet + ".png");
-    frames.addSpriteFramesWithFile(sheet + "_ex.plist", sheet + "_ex.png");
+    addSpriteSheet(sheet);
+    addSpriteSheet(sheet + "_ex");
 }
 
 int GameModel::getPlayBgId_By_MapID(int mapId) const

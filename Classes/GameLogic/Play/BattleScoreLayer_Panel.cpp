@@ -13,21 +13,37 @@
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "MGF/View/MGF_UI_Helper.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureCache.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr const char* kTexts = "dlg_finish";
 constexpr const char* kGoalList = "FarmItemScore_2.json";
 constexpr int kListSlots = 4;
-// Our pieces fill two thirds of their 150-point frames, so the icons are drawn larger than the original art needed.
-constexpr float kGoalIconScale = 0.9f;
+constexpr float kGoalIconScale = 0.5f;
 constexpr float kGoalMarkScale = 0.67f;
+constexpr float kGoalLabelScale = 0.67f;
+constexpr float kCompactGoalLabelScale = 0.5f;
+/// The languages whose words run long enough to set some figures smaller.
+constexpr std::array<const char*, 9> kCompactLanguages{"zh-Hant", "zh-Hans", "ja", "vi", "ko", "pt", "es", "de", "en"};
+constexpr float kCompactBeanShare = 0.7f;
+constexpr float kDropLabelShare = 0.7f;
+constexpr float kBeanFlashScale = 0.7f;
+constexpr const char* kBeanFlashFile = "play_ani.bundle/jiesuan.ExportJson";
+constexpr const char* kBeanFlash = "jiesuan";
+constexpr float kScoreCaptionShare = 0.8f;
+constexpr float kScoreCaptionShift = 30;
+constexpr float kBossTextShare = 0.95f;
+constexpr engine::Size kQuitTextArea{720, 200};
 constexpr const char* kGoalMissed = "cha.png";
 // The seeds, the sun and the water a level drops.
 constexpr const char* kRewardSheet = "ui.plist";
@@ -37,16 +53,22 @@ constexpr float kAttentionDelay = 0.2f;
 constexpr float kAttentionPulse = 0.02f;
 constexpr float kCaptionShare = 0.8f;
 constexpr int kBossFullHealth = 100;
-constexpr float kBossWonScale = 2.0f / 3.0f;
-/// Smaller where it shares its row with the health figure.
-constexpr float kBossLostScale = 0.5f;
-constexpr engine::Vec2 kBossWonInset{40, -70};
-constexpr engine::Vec2 kBossLostInset{110, 8};
+constexpr float kBossScale = 2.0f / 3.0f;
+/// The beaten boss stands left of the middle of its panel, the unbeaten one near its right end.
+constexpr engine::Vec2 kBossWonInset{40, 50};
+constexpr engine::Vec2 kBossLostInset{150, 30};
 
 std::string text(const std::string& key)
 {
     const auto& model = MGF_App::getInstance()->m_pModel;
     return model ? model->getStringRes(kTexts, key, "") : std::string();
+}
+
+bool isCompactLanguage()
+{
+    const auto& model = MGF_App::getInstance()->m_pModel;
+    const std::string language = model ? model->getLocalLang() : "en";
+    return std::find(kCompactLanguages.begin(), kCompactLanguages.end(), language) != kCompactLanguages.end();
 }
 
 bool isEnglish()
@@ -103,16 +125,18 @@ void BattleScoreLayer::showBoss()
     if (m_nBossType <= 0)
         return;
     engine::ui::Widget* place = find(m_bWon ? "BossSuccess" : "BossFailed");
+    // Both places are measured along the won boss's panel.
+    const engine::ui::Widget* measure = find("BossSuccess");
     const int bossId = GameModel::csp_instance ? GameModel::csp_instance->getBossId_By_BossType(m_nBossType) : 1;
     GameWidget_BossAni* boss = place ? GameWidget_BossAni::createWithBossID(bossId) : nullptr;
     if (!boss)
         return;
     boss->setMaxHp(kBossFullHealth);
     boss->playAni_standby(m_bWon ? 0 : kBossFullHealth, true);
-    const float width = place->getContentSize().width;
+    const float width = measure ? measure->getContentSize().width : 0;
     boss->setPosition(m_bWon ? engine::Vec2{width / 2 - kBossWonInset.x, kBossWonInset.y}
                              : engine::Vec2{width - kBossLostInset.x, kBossLostInset.y});
-    boss->setScale(m_bWon ? kBossWonScale : kBossLostScale);
+    boss->setScale(kBossScale);
     boss->setName("BossArmature");
     place->addChild(boss);
 }
@@ -127,6 +151,8 @@ void BattleScoreLayer::recordWin()
 
 void BattleScoreLayer::showNumbers()
 {
+    if (engine::ui::Widget* beans = find("BeanLabel"); beans && isCompactLanguage())
+        beans->setScale(kCompactBeanShare * beans->getScaleX());
     if (m_bWon) {
         setText("PercentLabel", "0%");
         setText("BeanLabel", m_reward.bean);
@@ -139,6 +165,9 @@ void BattleScoreLayer::showNumbers()
 // One reward besides the beans: a seed before sun, sun before water.
 void BattleScoreLayer::showReward()
 {
+    if (engine::ui::Widget* label = find("DropLabel"))
+        label->setScale(kDropLabelShare * label->getScaleX());
+    showBeanFlash();
     auto* icon = dynamic_cast<engine::ui::ImageView*>(engine::ui::Widget::findIfPresent(getLayout(), "DropIcon"));
     std::string picture;
     int count = 0;
@@ -160,6 +189,21 @@ void BattleScoreLayer::showReward()
     if (icon)
         icon->loadTexture(picture);
     setText("DropLabel", count);
+}
+
+// The beans won sparkle as the stars do.
+void BattleScoreLayer::showBeanFlash()
+{
+    engine::ui::Widget* icon = find("BeanIcon");
+    if (!icon)
+        return;
+    engine::ArmatureCache::instance().addFile(kBeanFlashFile);
+    if (engine::Armature* flash = engine::Armature::create(kBeanFlash)) {
+        flash->setScale(kBeanFlashScale);
+        flash->setPosition(icon->getContentSize().width / 2, icon->getContentSize().height / 2);
+        icon->addChild(flash);
+        flash->getPlayer().playIndex(0);
+    }
 }
 
 void BattleScoreLayer::showGoalList()
@@ -190,7 +234,7 @@ void BattleScoreLayer::showGoalList()
         }
         if (engine::ui::Widget* label = engine::ui::Widget::findIfPresent(list, "ItemLabel_" + n)) {
             GameUtils::setLabelString(label, engine::format("%d/%d", goal.done, goal.required));
-            label->setScale(kGoalMarkScale);
+            label->setScale(isCompactLanguage() ? kCompactGoalLabelScale : kGoalLabelScale);
         }
         auto* mark = dynamic_cast<engine::ui::ImageView*>(engine::ui::Widget::findIfPresent(list, "ItemCorrect_" + n));
         if (mark) {
@@ -215,8 +259,7 @@ void BattleScoreLayer::showVisibility()
     for (const char* name : {"StarLayer", "ScoreLayer", "ReplayButton", "NextButton"})
         show(root, name, m_bWon);
     show(root, "PercentLabel", m_bWon && m_nBossType == 0);
-    // Giving up leaves moves on the board: the out-of-moves caption belongs to a level that ran out of them.
-    show(root, "FailedImage", !m_bWon && m_nBossType >= 0);
+    show(root, "FailedImage", !m_bWon);
     show(root, "RetryButton", !m_bWon);
     show(root, "FailedContent", lostNormal);
     show(root, "BossSuccess", m_bWon && m_nBossType > 0);
@@ -233,22 +276,30 @@ void BattleScoreLayer::showCaptions()
     engine::Node* root = getLayout();
     if (m_bWon) {
         setText("Score", text("title_score"));
+        if (engine::ui::Widget* score = find("Score")) {
+            score->setScale(score->getScaleX() * kScoreCaptionShare);
+            score->setPositionX(score->getPositionX() - kScoreCaptionShift);
+        }
         setText("title_next", text("btn_next"));
         fitCaption(engine::ui::Widget::findIfPresent(root, "title_next"), find("NextButton"));
-        // English keeps the layout's "Replay"; other languages play the level again under their word for retrying.
-        if (!isEnglish()) {
-            setText("title_replay", text("btn_retry"));
-            fitCaption(engine::ui::Widget::findIfPresent(root, "title_replay"), find("ReplayButton"));
-        }
     } else {
         setText("title_retry", text("btn_retry"));
         fitCaption(engine::ui::Widget::findIfPresent(root, "title_retry"), find("RetryButton"));
     }
     if (!m_bWon && m_nBossType > 0) {
         setText("BossFailedLabel_1", text("info_boss_failed"));
+        engine::ui::Widget* first = find("BossFailedLabel_1");
+        const engine::Node* parent = first ? first->getParent() : nullptr;
+        if (parent && first->getContentSize().width > kBossTextShare * parent->getContentSize().width)
+            first->setScale(parent->getContentSize().width * kBossTextShare / first->getContentSize().width);
         setText("BossFailedLabel_2", text("info_boss_failed_retry"));
         setText("Health", text("info_Health"));
     }
-    if (m_nBossType < 0 && !isEnglish())
+    if (m_nBossType < 0 && !isEnglish()) {
         setText("QuitInfoLabel", text("info_quitInfo"));
+        if (auto* quit = dynamic_cast<engine::ui::Text*>(find("QuitInfoLabel"))) {
+            quit->setContentSize(kQuitTextArea);
+            quit->setTextVerticalAlignment(engine::TextVerticalAlign::Middle);
+        }
+    }
 }

@@ -236,7 +236,7 @@ void GameView_Play::layoutBoosterBox(float width, float height)
     m_pPropBoxs->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
     m_pPropBoxs->setVisible(!m_bSlidingOut && !m_bSelectorShown);
     const engine::Size box = m_pPropBoxs->getContentSize();
-    if (width < height && box.width > 0) {
+    if (width < height && m_pPauseButton && box.width > 0) {
         m_pPropBoxs->setMaxWidth(width - pause.width);
         m_pPropBoxs->setScale((width - pause.width) / box.width);
         m_pPropBoxs->setPosition(pause.width, 0);
@@ -245,9 +245,11 @@ void GameView_Play::layoutBoosterBox(float width, float height)
         const float scale = (share * height - pause.height) / box.height;
         m_pPropBoxs->setScale(scale);
         m_pPropBoxs->setPosition(width - box.width * scale, pause.height / 4);
-    } else {
+    } else if (width >= height) {
         m_pPropBoxs->setScale(1);
         m_pPropBoxs->setPosition(width - box.width, 0);
+    } else {
+        m_pPropBoxs->setPosition(0, 0);
     }
 }
 

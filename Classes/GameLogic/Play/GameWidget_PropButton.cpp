@@ -53,14 +53,11 @@ constexpr float kHintEdgeSeconds = 0.1f;
 
 GameWidget_PropButton* GameWidget_PropButton::create(Callback callback)
 {
-    auto* button = new GameWidget_PropButton();
-    if (!button->init()) {
-        delete button;
+    engine::Ptr<GameWidget_PropButton> button = engine::make<GameWidget_PropButton>();
+    if (!button->init())
         return nullptr;
-    }
     button->setCallback(std::move(callback));
-    button->autorelease();
-    return button;
+    return engine::autoreleased(std::move(button));
 }
 
 void GameWidget_PropButton::onEnter()

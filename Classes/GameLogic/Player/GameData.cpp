@@ -1,14 +1,10 @@
 #include "GameLogic/Player/GameData.h"
 
+#include "GameLogic/Player/WaitingDialog.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
-#include "MGF/View/GamePopupLayer.h"
-#include "MGF/View/MGF_GameLayer.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/RotateBy.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
 
 #include <rapidjson/writer.h>
 
@@ -22,35 +18,33 @@ namespace {
 constexpr int kBusyAdChannels[] = {10, 11};
 constexpr unsigned kFirstAdFreeChannel = 200;
 
-constexpr float kShortestWait = 10;
-constexpr float kSpinnerScale = 0.5f;
-constexpr float kSpinnerTurn = 360;
-constexpr engine::Color4B kWaitShade{0, 0, 0, 130};
-
-// The reference it is born with is the game's own, so the application's sweep of listeners nobody holds never takes
-// it; the game lets go of it as it ends, while the scheduler it runs on is still there.
-GameData* s_instance = nullptr;
+// The game's own reference, so the application's sweep of listeners nobody holds never takes it; the game lets go of
+// it as it ends, while the scheduler it runs on is still there. Never destroyed, so no exit ever lets go of it late.
+engine::Ptr<GameData>& held()
+{
+    static auto* instance = new engine::Ptr<GameData>;
+    return *instance;
+}
 
 } // namespace
 
 GameData* GameData::getInstance()
 {
-    if (!s_instance)
-        s_instance = new GameData();
-    return s_instance;
+    if (!held())
+        held() = engine::make<GameData>();
+    return held().get();
 }
 
 void GameData::releaseInstance()
 {
-    GameData* data = std::exchange(s_instance, nullptr);
+    // A request still out holds the instance until its answer, which is then dropped.
+    const engine::Ptr<GameData> data = std::exchange(held(), nullptr);
     if (!data)
         return;
     data->m_ended = true;
     data->stopSchedule();
     if (MGF_App* app = MGF_App::peekInstance())
-        app->removeNotifyListener(data);
-    // A request still out holds the instance until its answer, which is then dropped.
-    data->release();
+        app->removeNotifyListener(data.get());
 }
 
 GameData::GameData() : userData(engine::make<UserData>())
@@ -87,22 +81,12 @@ const char* GameData::JsonGetString(rapidjson::Document& document)
 
 void GameData::showWaitDlg(float seconds)
 {
-    MGF_App* app = MGF_App::getInstance();
-    if (!app || !app->m_pRootLayer)
-        return;
-    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName("net_loading.png");
-    if (!spinner)
-        return;
-    spinner->setScale(kSpinnerScale);
-    spinner->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, kSpinnerTurn)));
-    GamePopupLayer* popup = GamePopupLayer::createWaitingWithColor(spinner, kWaitShade);
-    app->m_pRootLayer->addSystemDialog(popup, std::max(seconds, kShortestWait), true);
+    WaitingDialog::get().show(seconds);
 }
 
 void GameData::removeWaitDlg()
 {
-    if (MGF_App* app = MGF_App::getInstance(); app && app->m_pRootLayer)
-        app->m_pRootLayer->removeSystemDialog();
+    WaitingDialog::get().remove();
 }
 
 void GameData::seedRandom(long seed)

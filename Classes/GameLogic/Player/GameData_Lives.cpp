@@ -1,8 +1,7 @@
 #include "GameLogic/Player/GameData.h"
 
+#include "MGF/App/MGF_App.h"
 #include "MGF/Util/MGF_Helper.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scheduler.h"
 
 #include <algorithm>
 
@@ -100,9 +99,7 @@ void GameData::startSchedule()
     if (m_lifeTimer)
         return;
     m_lifeTimer = true;
-    engine::Director::instance().getScheduler().schedule(
-        this, kLifeTimerKey, [this](float dt) { scheduleUpdate(dt); }, kLifeTimerInterval,
-        engine::Scheduler::kRepeatForever, 0, false);
+    MGF_App::startTimer(this, kLifeTimerKey, kLifeTimerInterval, [this](float dt) { scheduleUpdate(dt); });
 }
 
 void GameData::stopSchedule()
@@ -110,7 +107,7 @@ void GameData::stopSchedule()
     if (!m_lifeTimer)
         return;
     m_lifeTimer = false;
-    engine::Director::instance().getScheduler().unschedule(this, kLifeTimerKey);
+    MGF_App::stopTimer(this, kLifeTimerKey);
 }
 
 bool GameData::isLifeTimerRunning() const

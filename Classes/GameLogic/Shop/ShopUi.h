@@ -47,12 +47,6 @@ public:
     template <typename T>
     static T* make()
     {
-        auto* made = new T;
-        if (!made->init()) {
-            delete made;
-            return nullptr;
-        }
-        made->autorelease();
-        return made;
+        return engine::createAutoreleased<T>();
     }
 };

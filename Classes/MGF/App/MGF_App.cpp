@@ -104,6 +104,18 @@ bool MGF_App::startWithLogic(I_MGF_GameLogic* logic)
     return true;
 }
 
+void MGF_App::startTimer(engine::Object* target, const std::string& key, float interval,
+                         std::function<void(float dt)> tick)
+{
+    engine::Director::instance().getScheduler().schedule(target, key, std::move(tick), interval,
+                                                         engine::Scheduler::kRepeatForever, 0, false);
+}
+
+void MGF_App::stopTimer(engine::Object* target, const std::string& key)
+{
+    engine::Director::instance().getScheduler().unschedule(target, key);
+}
+
 void MGF_App::run(float dt)
 {
     std::vector<engine::Ptr<MGF_Message>> messages;

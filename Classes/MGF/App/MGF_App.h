@@ -7,6 +7,7 @@
 #include "MGF/App/MGF_Singleton.h"
 #include "engine/core/Ptr.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,6 +45,11 @@ public:
     /// The tick, every 0.2 seconds.
     void run(float dt);
     void postMsg(MGF_Message* message);
+    /// Calls `tick` every `interval` seconds of the engine's clock, from the next frame on, until `stopTimer` with
+    /// the same target and key; starting a timer that runs already changes it.
+    static void startTimer(engine::Object* target, const std::string& key, float interval,
+                           std::function<void(float dt)> tick);
+    static void stopTimer(engine::Object* target, const std::string& key);
     void jumpView(const std::string& name, const std::string& parameter, float delay);
 
     // Notifications

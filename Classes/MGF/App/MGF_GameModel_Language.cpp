@@ -3,8 +3,14 @@
 #include "MGF/Storage/MGF_IO.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteFrameCache.h"
 
 #include <rapidjson/document.h>
+
+void Abs_MGF_GameModel::addSpriteSheet(const std::string& path)
+{
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(path + ".plist", path + ".png");
+}
 
 std::string Abs_MGF_GameModel::getLocalLang() const
 {

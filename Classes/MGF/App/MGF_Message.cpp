@@ -1,10 +1,10 @@
 #include "MGF/App/MGF_Message.h"
 
+#include "engine/core/Ptr.h"
+
 MGF_Message* MGF_Message::create()
 {
-    auto* message = new MGF_Message;
-    message->autorelease();
-    return message;
+    return engine::autoreleased(engine::make<MGF_Message>());
 }
 
 void MGF_Message::setID(int type, int subType)

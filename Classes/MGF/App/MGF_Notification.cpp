@@ -4,18 +4,15 @@
 MGF_NotificationMessage_Request* MGF_NotificationMessage_Request::create(const std::string& name,
                                                                          const std::string& parameter)
 {
-    auto* request = new MGF_NotificationMessage_Request;
+    engine::Ptr<MGF_NotificationMessage_Request> request = engine::make<MGF_NotificationMessage_Request>();
     request->m_strName = name;
     request->m_strParam = parameter;
-    request->autorelease();
-    return request;
+    return engine::autoreleased(std::move(request));
 }
 
 MGF_NotificationMessage_Response* MGF_NotificationMessage_Response::create()
 {
-    auto* response = new MGF_NotificationMessage_Response;
-    response->autorelease();
-    return response;
+    return engine::autoreleased(engine::make<MGF_NotificationMessage_Response>());
 }
 
 void MGF_NotificationMessage_Response::set(const std::string& name, engine::Object* target, MGF_NotifyHandler handler)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Ptr.h"
+
+#include <utility>
 
 /// One instance of T, made on first use. When `onInit` refuses, the instance is dropped and the next call tries
 /// again.
@@ -10,29 +13,29 @@ class MGF_Singleton : public engine::Object
 public:
     static T* getInstance()
     {
-        if (!s_pInstance) {
-            s_pInstance = new T();
-            if (!s_pInstance->onInit()) {
+        if (!held()) {
+            held() = engine::make<T>();
+            if (!held()->onInit()) {
                 releaseInstance();
                 return nullptr;
             }
         }
-        return s_pInstance;
+        return held().get();
     }
 
     /// The instance if there is one; never makes it. For code that may run while the process shuts down.
-    static T* peekInstance() { return s_pInstance; }
+    static T* peekInstance() { return held().get(); }
 
-    static void releaseInstance()
-    {
-        if (T* instance = s_pInstance) {
-            s_pInstance = nullptr;
-            instance->release();
-        }
-    }
+    /// Lets go of the instance; what runs as it goes finds none.
+    static void releaseInstance() { const engine::Ptr<T> going = std::exchange(held(), nullptr); }
 
     virtual bool onInit() { return true; }
 
 private:
-    static inline T* s_pInstance = nullptr;
+    // Never destroyed: an instance nobody released stays until the process ends, as the objects it reaches do.
+    static engine::Ptr<T>& held()
+    {
+        static auto* instance = new engine::Ptr<T>;
+        return *instance;
+    }
 };

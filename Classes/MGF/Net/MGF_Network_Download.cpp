@@ -4,9 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ptr.h"
 #include "engine/net/Curl.h"
+#include "engine/net/CurlTransfer.h"
 #include "engine/scene/Director.h"
-
-#include <curl/curl.h>
 
 #include <list>
 #include <memory>
@@ -20,8 +19,6 @@ using Record = engine::Ptr<MGF_Network::Downloading_Info>;
 /// Gives up on a transfer slower than a byte a second for this long.
 constexpr long kLowSpeedBytes = 1;
 constexpr long kLowSpeedSeconds = 5;
-constexpr long kFirstSuccess = 200;
-constexpr long kPastSuccess = 300;
 
 /// The download threads. At exit they are told to stop and are waited for, so that none is cut off inside libcurl.
 class DownloadThreads
@@ -79,25 +76,20 @@ DownloadThreads& downloadThreads()
     return threads;
 }
 
-std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* record)
+/// True when the transfer is to end: the game is going away.
+bool reportProgress(MGF_Network::Downloading_Info* record, curl_off_t total, curl_off_t downloaded)
 {
-    return std::fwrite(data, size, count, static_cast<MGF_Network::Downloading_Info*>(record)->m_pFile);
-}
-
-int reportProgress(void* pointer, curl_off_t total, curl_off_t downloaded, curl_off_t, curl_off_t)
-{
-    auto* record = static_cast<MGF_Network::Downloading_Info*>(pointer);
     if (downloadThreads().quitting)
-        return 1;
+        return true;
     if (!record->m_onProgress)
-        return 0;
+        return false;
     record->m_totalSize = static_cast<double>(total);
     const double previous = record->m_downloadedSize.exchange(static_cast<double>(downloaded));
     if (previous != static_cast<double>(downloaded))
         // The call reads the sizes when it runs, so it reports the latest.
         engine::Director::instance().runOnMain(
             [held = Record(record)] { held->m_onProgress(held->m_id, held->m_downloadedSize, held->m_totalSize); });
-    return 0;
+    return false;
 }
 
 /// Closes the file first, so that the completion finds it whole.
@@ -114,24 +106,27 @@ void finish(const Record& record, int code)
     });
 }
 
-int transfer(CURL* curl, const Record& record)
+int transfer(const Record& record)
 {
-    curl_easy_setopt(curl, CURLOPT_URL, record->m_info.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, record.get());
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, reportProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, record.get());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytes);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
-    const CURLcode result = curl_easy_perform(curl);
-    if (result != CURLE_OK)
+    engine::CurlTransfer transfer;
+    const engine::CurlTransfer::Settings settings{
+        .url = record->m_info.url,
+        .lowSpeedBytes = kLowSpeedBytes,
+        .lowSpeedSeconds = kLowSpeedSeconds,
+    };
+    MGF_Network::Downloading_Info* info = record.get();
+    const auto toFile = [info](const char* data, std::size_t size) {
+        return std::fwrite(data, 1, size, info->m_pFile);
+    };
+    const auto progress = [info](curl_off_t total, curl_off_t done) { return reportProgress(info, total, done); };
+    if (!transfer.setUp(settings, toFile, {}, progress)) {
+        engine::logError("can not init curl");
+        return CURLE_FAILED_INIT;
+    }
+    if (const CURLcode result = transfer.perform(); result != CURLE_OK)
         return result;
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    return status >= kFirstSuccess && status < kPastSuccess ? MGF_Network::kDownloadOk : static_cast<int>(status);
+    const long status = transfer.status();
+    return engine::CurlTransfer::isSuccessStatus(status) ? MGF_Network::kDownloadOk : static_cast<int>(status);
 }
 
 void download(const Record& record)
@@ -142,15 +137,7 @@ void download(const Record& record)
         finish(record, MGF_Network::kDownloadFileError);
         return;
     }
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        engine::logError("can not init curl");
-        finish(record, CURLE_FAILED_INIT);
-        return;
-    }
-    const int code = transfer(curl, record);
-    curl_easy_cleanup(curl);
-    finish(record, code);
+    finish(record, transfer(record));
 }
 
 } // namespace

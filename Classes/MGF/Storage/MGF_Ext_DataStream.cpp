@@ -203,8 +203,8 @@ bool MGF_Ext_DataStream::save(const std::string& path, bool masked)
         return true;
     if (!masked)
         return MGF_IO::file_put_contents(path, m_vBytes.data(), getLength(), "wb");
-    const std::unique_ptr<unsigned char[]> copy(MGF_Helper::encryption(m_vBytes.data(), getLength()));
-    return copy && MGF_IO::file_put_contents(path, copy.get(), getLength(), "wb");
+    const std::vector<unsigned char> copy = MGF_Helper::encryption(m_vBytes.data(), getLength());
+    return !copy.empty() && MGF_IO::file_put_contents(path, copy.data(), getLength(), "wb");
 }
 
 bool MGF_Ext_DataStream::parse(const std::string& text, bool masked)

@@ -148,12 +148,12 @@ public:
 
     // Local-data mask -----------------------------------------------------------------------------------------------
 
-    /// A new buffer of `size` masked bytes, which the caller frees with delete[]; null for no input.
-    static unsigned char* encryption(const unsigned char* bytes, int size);
+    /// The `size` bytes masked; empty for no input.
+    static std::vector<unsigned char> encryption(const unsigned char* bytes, int size);
     static bool encryption(const unsigned char* bytes, int size, unsigned char* out);
     /// Masks the first `length` bytes in place (-1: all of them).
     static bool encryption(std::string& text, int length);
-    static unsigned char* decryption(const unsigned char* bytes, int size);
+    static std::vector<unsigned char> decryption(const unsigned char* bytes, int size);
     static bool decryption(const unsigned char* bytes, int size, unsigned char* out);
     static bool decryption(std::string& text, int length);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -17,11 +18,11 @@ constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefgh
 constexpr unsigned kFillerValue = 64;
 constexpr std::size_t kGroup = 4;
 
-unsigned char* masked(const unsigned char* bytes, int size)
+std::vector<unsigned char> masked(const unsigned char* bytes, int size)
 {
     if (!bytes || size <= 0)
-        return nullptr;
-    auto* out = new unsigned char[static_cast<std::size_t>(size)];
+        return {};
+    std::vector<unsigned char> out(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i)
         out[i] = bytes[i] ^ kMask;
     return out;
@@ -55,7 +56,7 @@ unsigned base64Value(char c)
 
 } // namespace
 
-unsigned char* MGF_Helper::encryption(const unsigned char* bytes, int size)
+std::vector<unsigned char> MGF_Helper::encryption(const unsigned char* bytes, int size)
 {
     return masked(bytes, size);
 }
@@ -70,7 +71,7 @@ bool MGF_Helper::encryption(std::string& text, int length)
     return maskInPlace(text, length);
 }
 
-unsigned char* MGF_Helper::decryption(const unsigned char* bytes, int size)
+std::vector<unsigned char> MGF_Helper::decryption(const unsigned char* bytes, int size)
 {
     return masked(bytes, size);
 }

@@ -1,5 +1,6 @@
 #include "MGF/Util/MGF_Helper.h"
 
+#include "engine/core/HexColour.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -181,13 +182,7 @@ void MGF_Helper::string_trim_right(char* buffer, char c)
 
 int MGF_Helper::string_htoi(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return engine::hexDigit(c);
 }
 
 bool MGF_Helper::string_atob(const std::string& text)

@@ -34,13 +34,10 @@ engine::Label* dialogLabel(const std::string& text, float size, float width)
 
 GameDialog* GameDialog::createWithColor(engine::Color4B colour)
 {
-    auto* dialog = new GameDialog;
-    if (!dialog->initWithColor(colour)) {
-        delete dialog;
+    engine::Ptr<GameDialog> dialog = engine::make<GameDialog>();
+    if (!dialog->initWithColor(colour))
         return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::autoreleased(std::move(dialog));
 }
 
 GameDialog::GameDialog()

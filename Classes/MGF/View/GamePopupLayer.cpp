@@ -10,13 +10,10 @@ GamePopupLayer* GamePopupLayer::create()
 
 GamePopupLayer* GamePopupLayer::createWithColor(engine::Color4B colour)
 {
-    auto* popup = new GamePopupLayer;
-    if (!popup->initWithColor(colour)) {
-        delete popup;
+    engine::Ptr<GamePopupLayer> popup = engine::make<GamePopupLayer>();
+    if (!popup->initWithColor(colour))
         return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::autoreleased(std::move(popup));
 }
 
 GamePopupLayer* GamePopupLayer::createWaiting(engine::Node* node)

@@ -2,13 +2,10 @@
 
 Game_UI_Armature* Game_UI_Armature::create(const std::string& name)
 {
-    auto* armature = new Game_UI_Armature();
-    if (!armature->initWithName(name)) {
-        delete armature;
+    engine::Ptr<Game_UI_Armature> armature = engine::make<Game_UI_Armature>();
+    if (!armature->initWithName(name))
         return nullptr;
-    }
-    armature->autorelease();
-    return armature;
+    return engine::autoreleased(std::move(armature));
 }
 
 bool Game_UI_Armature::initWithName(const std::string& name)

@@ -19,7 +19,7 @@ engine::Ptr<MGF_Mgr_DynamicView> MGF_Mgr_DynamicView::create(const std::string& 
 {
     factories()[name] = std::move(createMe);
     // A registration carries nothing, so every class shares one, which lives as long as the process.
-    static auto* registration = new MGF_Mgr_DynamicView;
+    static auto* registration = engine::makeLasting<MGF_Mgr_DynamicView>();
     return registration;
 }
 

@@ -48,15 +48,12 @@ public:
     template <typename T>
     static T* make(const std::string& parameter, const char* className)
     {
-        auto* view = new T(parameter);
-        if (!view->init()) {
-            delete view;
+        engine::Ptr<T> view = engine::make<T>(parameter);
+        if (!view->init())
             return nullptr;
-        }
-        view->autorelease();
         view->m_strViewType = className;
         view->m_strViewParam = parameter;
-        return view;
+        return engine::autoreleased(std::move(view));
     }
 
 private:

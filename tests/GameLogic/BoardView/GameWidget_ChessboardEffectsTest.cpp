@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "tests/GameLogic/BoardView/BoardViewFixture.h"
 #include "tests/support/Paths.h"
@@ -168,6 +169,13 @@ TEST_F(GameWidget_ChessboardEffectsTest, TheHarvestSweepArmsTheNextPhaseForItsCr
     for (const auto& child : m_board->getChildren())
         lights += child->getTag() == -32;
     EXPECT_EQ(lights, 1) << "the twinkling lights are there once";
+    const auto* twinkle = dynamic_cast<const engine::SpriteBatch*>(m_board->getChildByTag(-32));
+    ASSERT_NE(twinkle, nullptr);
+    EXPECT_EQ(twinkle->getLocalZOrder(), -2);
+    EXPECT_EQ(twinkle->getChildrenCount(), 300u);
+    const auto* light = dynamic_cast<const engine::Sprite*>(twinkle->getChildren().front().get());
+    ASSERT_TRUE(light && light->getTexture());
+    EXPECT_TRUE(light->getTexture()->isAliased()) << "the lights are drawn sharp";
 
     m_board->showHarvest(false);
     EXPECT_EQ(m_board->getChildByTag(-32), nullptr);

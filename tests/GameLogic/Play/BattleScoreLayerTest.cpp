@@ -2,6 +2,7 @@
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Common/FriendRankLayer.h"
+#include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Player/CheckPoint.h"
@@ -81,6 +82,25 @@ TEST_F(BattleScoreLayerTest, AWinIsRecordedCountedUpAndStarredAndNextLeavesForTh
     EXPECT_EQ(bean->getSpriteFrame(), engine::SpriteFrameCache::instance().getSpriteFrameByName("bean.png"))
         << "the beans won are drawn as a bean, not as a board piece";
 
+    // As the layout draws them, English among the languages whose figures are set smaller: the beans at 0.7, the
+    // drop's count at 0.7, the score's caption at 0.8 and 30 to the left; the beans sparkle at 0.7.
+    const engine::Ptr<engine::ui::Widget> drawn = GameUtils::getWidgetFromJsonFile("GameFinish.json", false, false);
+    for (const auto& [name, share] :
+         {std::pair{"BeanLabel", 0.7f}, std::pair{"DropLabel", 0.7f}, std::pair{"Score", 0.8f}})
+        EXPECT_FLOAT_EQ(engine::ui::Widget::find(layout(), name)->getScaleX(),
+                        share * engine::ui::Widget::find(drawn.get(), name)->getScaleX())
+            << name;
+    EXPECT_FLOAT_EQ(engine::ui::Widget::find(layout(), "Score")->getPositionX(),
+                    engine::ui::Widget::find(drawn.get(), "Score")->getPositionX() - 30);
+    const engine::Armature* flash = nullptr;
+    for (const auto& child : bean->getChildren())
+        if (auto* armature = dynamic_cast<const engine::Armature*>(child.get()))
+            flash = armature;
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FLOAT_EQ(flash->getScale(), 0.7f);
+    EXPECT_EQ(flash->getPosition(),
+              (engine::Vec2{bean->getContentSize().width / 2, bean->getContentSize().height / 2}));
+
     EXPECT_EQ(textOf("PercentLabel"), "0%");
     advance(0.35f + 91.f / 60);
     EXPECT_EQ(textOf("PercentLabel"), std::to_string(m_dialog->getPercent()) + "%") << "ends on the exact percent";
@@ -152,6 +172,12 @@ TEST_F(BattleScoreLayerTest, ALossCostsALifeListsTheGoalsAndRetryOffersTheLevelA
     EXPECT_FALSE(shown(layout(), "Item3"));
     const GameModel_ItemGoal& first = m_model->m_vGoals[0];
     EXPECT_EQ(textOf("ItemLabel_1"), std::to_string(first.done) + "/" + std::to_string(first.required));
+    // The goal at half size in its slot; English sets the counts at 0.5, the marks stay at 0.67.
+    const engine::Node* iconLayer = engine::ui::Widget::find(layout(), "ItemIconLayer_1");
+    ASSERT_EQ(iconLayer->getChildren().size(), 1u);
+    EXPECT_FLOAT_EQ(iconLayer->getChildren().front()->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(engine::ui::Widget::find(layout(), "ItemLabel_1")->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(engine::ui::Widget::find(layout(), "ItemCorrect_1")->getScale(), 0.67f);
 
     ASSERT_TRUE(tap(layout(), "RetryButton"));
     ASSERT_TRUE(tap(layout(), "RetryButton")) << "a second press while closing";
@@ -169,7 +195,7 @@ TEST_F(BattleScoreLayerTest, GivingUpIsALossEvenWithEveryGoalMet)
     EXPECT_TRUE(shown(layout(), "FailedQuitContent"));
     EXPECT_FALSE(shown(layout(), "Content"));
     EXPECT_TRUE(shown(layout(), "FailedIcon"));
-    EXPECT_FALSE(shown(layout(), "FailedImage")) << "moves were left: not \"Out of moves!\"";
+    EXPECT_TRUE(shown(layout(), "FailedImage")) << "a level failed, whether it ran out of moves or was left";
     EXPECT_TRUE(shown(layout(), "CloseButton"));
     EXPECT_TRUE(shown(layout(), "RetryButton"));
 }
@@ -277,6 +303,28 @@ TEST_F(BossResultTest, ABeatenBossIsShownAndAsksForItsTutorialOnceTheStarsCome)
     EXPECT_EQ(sparks + flashes, 2);
     ASSERT_TRUE(tap(dialog->getLayout(), "CloseButton"));
     EXPECT_EQ(hidden, 1) << "Close takes the tutorial away with it";
+}
+
+// The boss stands at two thirds of its size: beaten, left of the middle of its panel; unbeaten, near the right end,
+// both measured along the beaten boss's panel.
+TEST_F(BossResultTest, TheBossStandsWhereTheResultPlacesIt)
+{
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        for (GameModel_ItemGoal& goal : m_model.m_vGoals)
+            goal.done = won ? goal.required * 2 : 0;
+        auto* dialog =
+            static_cast<BattleScoreLayer*>(app().m_pRootLayer->addDialogWithViewClass("BattleScoreLayer", "1", 0));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->isWon(), won);
+        const engine::Node* place = engine::ui::Widget::find(dialog->getLayout(), won ? "BossSuccess" : "BossFailed");
+        const float width = engine::ui::Widget::find(dialog->getLayout(), "BossSuccess")->getContentSize().width;
+        const engine::Node* boss = place->getChildByName("BossArmature");
+        ASSERT_NE(boss, nullptr);
+        EXPECT_FLOAT_EQ(boss->getScale(), 2.0f / 3.0f);
+        EXPECT_EQ(boss->getPosition(), (won ? engine::Vec2{width / 2 - 40, 50} : engine::Vec2{width - 150, 30}));
+        dialog->removeFromParent();
+    }
 }
 
 } // namespace

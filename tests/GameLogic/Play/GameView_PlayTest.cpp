@@ -263,7 +263,7 @@ TEST_F(GameView_PlayTest, GivingUpFromThePauseMenuCostsALifeAndCancellingPlaysOn
     EXPECT_EQ(result->m_strViewParam, "-1");
     EXPECT_EQ(lives(), kLives - 1);
     EXPECT_TRUE(shown(result->getLayout(), "FailedQuitContent"));
-    EXPECT_FALSE(shown(result->getLayout(), "FailedImage")) << "the level was left with moves to spare";
+    EXPECT_TRUE(shown(result->getLayout(), "FailedImage")) << "a level left is a level failed";
 }
 
 TEST_F(GameView_PlayTest, TheTutorialCanPointAtBlocksOfCellsClippedToTheBoard)

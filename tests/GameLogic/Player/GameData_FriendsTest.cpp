@@ -1,3 +1,4 @@
+#include "GameLogic/Player/WaitingDialog.h"
 #include "tests/GameLogic/Player/PlayerFixture.h"
 
 #include <rapidjson/document.h>
@@ -100,6 +101,33 @@ TEST_F(FriendsTest, AFailedInviteOrListPaysAndReportsNothing)
     EXPECT_EQ(user().bean, beans);
     EXPECT_TRUE(actions().empty());
     EXPECT_EQ(queued("notify_get_invite_result"), std::vector<std::string>{"0"});
+}
+
+// The player waits for the list behind the dialog the application installs, until the answer, good or bad, comes.
+TEST_F(FriendsTest, TheInviteListIsAwaitedBehindTheInstalledWaitingDialog)
+{
+    struct Recording final : WaitingDialog
+    {
+        void show(float seconds) override { calls.push_back("show " + std::to_string(int(seconds))); }
+        void remove() override { calls.emplace_back("remove"); }
+        std::vector<std::string> calls;
+    } dialog;
+    WaitingDialog::install(&dialog);
+    addFriend("a", false);
+    std::vector<Friend*> out;
+
+    data().getCanInviteList(out);
+    EXPECT_THAT(dialog.calls, ElementsAre("show 10"));
+    answerAll(false, "");
+    data().getCanInviteList(out);
+    answerAll(true, R"({"inviteList":[]})");
+    WaitingDialog::install(nullptr);
+
+    EXPECT_THAT(dialog.calls, ElementsAre("show 10", "remove", "show 10", "remove"));
+    EXPECT_EQ(out.size(), 0u) << "the list was asked for, not read";
+    data().getCanInviteList(out);
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_THAT(dialog.calls, ElementsAre("show 10", "remove", "show 10", "remove")) << "a known list needs no wait";
 }
 
 TEST_F(FriendsTest, LifeFiltersNeedABackEndNameAndSkipWhoWasMessaged)

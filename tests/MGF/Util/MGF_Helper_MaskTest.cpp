@@ -29,9 +29,9 @@ TEST(MGF_Helper_Mask, UndoesItselfOnEveryByte)
     EXPECT_EQ(text, input);
 
     const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
-    const std::unique_ptr<unsigned char[]> masked(MGF_Helper::encryption(bytes, 256));
-    const std::unique_ptr<unsigned char[]> back(MGF_Helper::decryption(masked.get(), 256));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(back.get()), 256), input);
+    const std::vector<unsigned char> masked = MGF_Helper::encryption(bytes, 256);
+    const std::vector<unsigned char> back = MGF_Helper::decryption(masked.data(), 256);
+    EXPECT_EQ(std::string(back.begin(), back.end()), input);
     unsigned char out[3] = {};
     EXPECT_TRUE(MGF_Helper::encryption(bytes, 3, out));
     EXPECT_EQ(out[1] ^ out[0], 1);
@@ -56,8 +56,8 @@ TEST(MGF_Helper_Mask, RefusesEmptyInputAndStopsAtTheGivenLength)
 
     const unsigned char byte = 1;
     unsigned char out = 0;
-    EXPECT_EQ(MGF_Helper::encryption(&byte, 0), nullptr);
-    EXPECT_EQ(MGF_Helper::encryption(nullptr, 4), nullptr);
+    EXPECT_TRUE(MGF_Helper::encryption(&byte, 0).empty());
+    EXPECT_TRUE(MGF_Helper::encryption(nullptr, 4).empty());
     EXPECT_FALSE(MGF_Helper::encryption(&byte, 1, nullptr));
     EXPECT_FALSE(MGF_Helper::decryption(&byte, 0, &out));
 }

@@ -75,6 +75,32 @@ TEST_F(SpritePixelsTest, MipmappedSheetsAverageWhatTheyShrink)
     }
 }
 
+TEST_F(SpritePixelsTest, AnAliasedTextureDrawsHardEdgesAlsoWhenSwitchedAfterItsFirstDraw)
+{
+    // Two texels, black and white, drawn 20 times as large: smoothed, the pixels near the middle are greys; aliased,
+    // each is black or white.
+    const engine::Ptr<engine::Texture> texture =
+        test::makeTexture(2, 1, [](int x, int) { return x ? kWhite : kBlack; });
+    auto* sprite = engine::Sprite::createWithTexture(texture);
+    sprite->setScale(20);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(40, 40);
+    scene().addChild(sprite);
+    const auto greys = [&](const engine::Image& frame) {
+        int n = 0;
+        for (int x = 41; x < 79; ++x) {
+            const int r = at(frame, x, 50).r;
+            n += r > 10 && r < 245;
+        }
+        return n;
+    };
+    EXPECT_GT(greys(drawFrame()), 4) << "smoothed";
+    texture->setAliased(true);
+    EXPECT_EQ(greys(drawFrame()), 0) << "aliased";
+    EXPECT_EQ(at(drawFrame(), 45, 50).r, 0);
+    EXPECT_EQ(at(drawFrame(), 75, 50).r, 255);
+}
+
 TEST_F(SpritePixelsTest, ABackgroundLoadUploadsAsItArrivesAndStillTakesMipmapsAskedForLate)
 {
     // The same checkerboard, from a file: once GL has it the pixels go, and mipmaps asked for afterwards (as a sheet

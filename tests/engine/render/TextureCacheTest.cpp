@@ -208,26 +208,3 @@ TEST_F(TextureCacheTest, ImageSavesAPngThatReadsBack)
 }
 
 } // namespace
-
-TEST_F(TextureCacheTest, ManyFilesDecodeSideBySideAndArriveInTheOrderAsked)
-{
-    // Of sizes that take their decoders unlike times, so that later ones can finish first.
-    constexpr int kFiles = 9;
-    std::vector<std::string> files;
-    for (int i = 0; i < kFiles; ++i) {
-        const int side = i % 3 == 0 ? 300 : 2 + i;
-        engine::Image picture{side, i + 1, std::vector<std::uint8_t>(std::size_t(side) * (i + 1) * 4, 90)};
-        files.push_back((m_folder.path() / ("picture" + std::to_string(i) + ".png")).string());
-        picture.savePng(files.back());
-    }
-    std::vector<std::pair<int, int>> arrived;
-    for (int i = 0; i < kFiles; ++i)
-        cache().addImageAsync(files[std::size_t(i)], [&arrived, i](Texture* texture) {
-            arrived.emplace_back(i, texture ? texture->getPixelsHigh() : 0);
-        });
-    cache().waitForLoads();
-    step();
-    ASSERT_EQ(arrived.size(), std::size_t(kFiles));
-    for (int i = 0; i < kFiles; ++i)
-        EXPECT_EQ(arrived[std::size_t(i)], std::make_pair(i, i + 1));
-}
