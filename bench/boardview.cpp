@@ -11,6 +11,7 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "bench/support/BoardMoves.h"
 #include "engine/animation/ArmatureCache.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/input/EventDispatcher.h"
@@ -94,14 +95,11 @@ void loadContent()
 void playWhenIdle(GameWidget_Chessboard& board, GameModel_Chessboard& model)
 {
     static int touch = 1;
-    if (!board.isPlayerOperatingMode() || board.getGameStatus() != 0)
+    const std::optional<bench::BoardMove> move = bench::pickMove(board, model);
+    if (!move)
         return;
-    if (model.m_vTips.empty() && !model.findCanRemove())
-        return;
-    const auto& tip = model.m_vTips[std::size_t(MGF_Helper::rndInt(0, int(model.m_vTips.size()) - 1))];
-    static constexpr float kSteps[5][2] = {{0, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-    const engine::Vec2 from = board.convertToWorldSpace(board.getItemPos(tip[1], tip[2]));
-    const engine::Vec2 to = from + engine::Vec2{kSteps[tip[0]][0] * kCell * kScale, kSteps[tip[0]][1] * kCell * kScale};
+    const engine::Vec2 from = board.convertToWorldSpace(board.getItemPos(move->x, move->y));
+    const engine::Vec2 to = from + engine::Vec2{float(move->dx) * kCell * kScale, float(move->dy) * kCell * kScale};
     auto& events = engine::Director::instance().getEventDispatcher();
     events.touchBegan(touch, from);
     events.touchMoved(touch, to);

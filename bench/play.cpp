@@ -20,9 +20,9 @@
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Play/GameView_Play.h"
 #include "MGF/App/MGF_App.h"
-#include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "bench/support/BenchGame.h"
+#include "bench/support/BoardMoves.h"
 #include "bench/support/FloorLoop.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/GlRenderer.h"
@@ -141,15 +141,11 @@ double mean(const std::vector<double>& values)
 void playWhenIdle(GameWidget_Chessboard& board, GameModel_Chessboard& model)
 {
     static int touch = 1;
-    if (!board.isPlayerOperatingMode() || board.getGameStatus() != 0)
+    const std::optional<bench::BoardMove> move = bench::pickMove(board, model);
+    if (!move)
         return;
-    if (model.m_vTips.empty() && !model.findCanRemove())
-        return;
-    const auto& tip = model.m_vTips[std::size_t(MGF_Helper::rndInt(0, int(model.m_vTips.size()) - 1))];
-    static constexpr int kSteps[5][2] = {{0, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-    const int x = tip[1], y = tip[2];
-    const engine::Vec2 from = board.convertToWorldSpace(board.getItemPos(x, y));
-    const engine::Vec2 to = board.convertToWorldSpace(board.getItemPos(x + kSteps[tip[0]][0], y + kSteps[tip[0]][1]));
+    const engine::Vec2 from = board.convertToWorldSpace(board.getItemPos(move->x, move->y));
+    const engine::Vec2 to = board.convertToWorldSpace(board.getItemPos(move->x + move->dx, move->y + move->dy));
     auto& events = engine::Director::instance().getEventDispatcher();
     events.touchBegan(touch, from);
     for (int i = 1; i <= kDragSteps; ++i)

@@ -99,6 +99,13 @@ void Node::setContentSize(Size size)
 
 void Node::placeInParent(Size) {}
 
+void Node::coverWindow()
+{
+    setAnchorPoint({0.5f, 0.5f});
+    setIgnoreAnchorPointForPosition(true);
+    setContentSize(Director::instance().getWinSize());
+}
+
 void Node::setScale(float scale)
 {
     m_scaleX = m_scaleY = scale;

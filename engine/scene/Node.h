@@ -203,6 +203,9 @@ public:
 
 protected:
     void markTransformDirty() { m_transformDirty = true; }
+    /// Sizes the node to the window, its anchor in the middle and its position at its corner: a scene, or a layer
+    /// that covers the screen.
+    void coverWindow();
     /// Told when the node joins a parent, and again whenever that parent's size changes, so that a node that places
     /// itself by its parent's size (a widget with percentages or margins) can do so under any parent.
     virtual void placeInParent(Size parentSize);

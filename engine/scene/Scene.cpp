@@ -1,7 +1,5 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/scene/Director.h"
-
 namespace engine {
 
 Scene* Scene::create()
@@ -21,9 +19,7 @@ bool Scene::init()
 {
     if (!Node::init())
         return false;
-    setAnchorPoint({0.5f, 0.5f});
-    setIgnoreAnchorPointForPosition(true);
-    setContentSize(Director::instance().getWinSize());
+    coverWindow();
     return true;
 }
 

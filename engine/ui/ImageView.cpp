@@ -1,7 +1,5 @@
 #include "engine/ui/ImageView.h"
 
-#include "engine/ui/Picture.h"
-
 namespace engine::ui {
 
 ImageView* ImageView::create()
@@ -16,47 +14,11 @@ ImageView* ImageView::create(const std::string& picture)
     return image;
 }
 
-bool ImageView::init()
+void ImageView::onPictureChanged(Node* old)
 {
-    if (!Widget::init())
-        return false;
-    setAnchorPoint({0.5f, 0.5f});
-    return true;
-}
-
-bool ImageView::loadTexture(const std::string& picture)
-{
-    SpriteFrame* frame = findPicture(picture);
-    setSpriteFrame(frame);
-    return frame != nullptr;
-}
-
-void ImageView::setSpriteFrame(SpriteFrame* frame)
-{
-    m_frame = frame;
-    rebuild();
-}
-
-void ImageView::setCapInsets(std::optional<Insets> slice)
-{
-    m_slice = slice;
-    rebuild();
-}
-
-void ImageView::rebuild()
-{
-    if (m_picture)
-        removeDecoration(m_picture);
-    m_picture = makePictureNode(m_frame, m_slice);
-    addDecoration(m_picture);
-    if (m_frame)
-        adoptNaturalSize(pictureSize(m_frame));
-    fitPicture(m_picture, getContentSize());
-}
-
-void ImageView::onSizeChanged()
-{
-    fitPicture(m_picture, getContentSize());
+    if (old)
+        removeDecoration(old);
+    addDecoration(picture());
 }
 
 } // namespace engine::ui

@@ -1,7 +1,6 @@
 #include "engine/ui/LoadingBar.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/ui/Picture.h"
 
 #include <algorithm>
 
@@ -20,48 +19,13 @@ LoadingBar* LoadingBar::create(const std::string& picture, float percent)
     return bar;
 }
 
-bool LoadingBar::init()
+void LoadingBar::onPictureChanged(Node*)
 {
-    if (!Widget::init())
-        return false;
-    setAnchorPoint({0.5f, 0.5f});
-    return true;
-}
-
-bool LoadingBar::loadTexture(const std::string& picture)
-{
-    SpriteFrame* frame = findPicture(picture);
-    setSpriteFrame(frame);
-    return frame != nullptr;
-}
-
-void LoadingBar::setSpriteFrame(SpriteFrame* frame)
-{
-    m_frame = frame;
-    rebuild();
-}
-
-void LoadingBar::setCapInsets(std::optional<Insets> slice)
-{
-    m_slice = slice;
-    rebuild();
-}
-
-void LoadingBar::rebuild()
-{
-    m_picture = makePictureNode(m_frame, m_slice);
-    if (m_picture) {
-        m_picture->updateDisplayedColor(getDisplayedColor());
-        m_picture->updateDisplayedOpacity(getDisplayedOpacity());
+    // The bar draws its picture itself, cut to the percentage, so the picture is not a child.
+    if (Node* shown = picture()) {
+        shown->updateDisplayedColor(getDisplayedColor());
+        shown->updateDisplayedOpacity(getDisplayedOpacity());
     }
-    if (m_frame)
-        adoptNaturalSize(pictureSize(m_frame));
-    fitPicture(m_picture, getContentSize());
-}
-
-void LoadingBar::onSizeChanged()
-{
-    fitPicture(m_picture, getContentSize());
 }
 
 void LoadingBar::setPercent(float percent)
@@ -80,12 +44,13 @@ Rect LoadingBar::shownRect() const
 void LoadingBar::draw(Renderer& renderer, const Transform& transform)
 {
     // The picture keeps its full size and is cut, so that a nine-sliced bar keeps its rounded ends.
-    if (!m_picture || m_percent <= 0)
+    Node* shown = picture();
+    if (!shown || m_percent <= 0)
         return;
-    m_picture->updateDisplayedColor(getDisplayedColor());
-    m_picture->updateDisplayedOpacity(getDisplayedOpacity());
+    shown->updateDisplayedColor(getDisplayedColor());
+    shown->updateDisplayedOpacity(getDisplayedOpacity());
     renderer.pushScissor(transform.applyToRect(shownRect()));
-    m_picture->visit(renderer, transform);
+    shown->visit(renderer, transform);
     renderer.popScissor();
     Widget::draw(renderer, transform);
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "engine/render/NineSliceSprite.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/PictureWidget.h"
 
-#include <optional>
 #include <string>
 
 namespace engine::ui {
 
 /// A bar that shows a percentage of its picture, growing from its left or its right edge.
-class LoadingBar : public Widget
+class LoadingBar : public PictureWidget
 {
 public:
     enum class Direction
@@ -20,11 +18,7 @@ public:
 
     static LoadingBar* create();
     static LoadingBar* create(const std::string& picture, float percent = 100);
-    bool init() override;
 
-    bool loadTexture(const std::string& picture);
-    void setSpriteFrame(SpriteFrame* frame);
-    void setCapInsets(std::optional<Insets> slice);
     /// 0 to 100, clamped.
     void setPercent(float percent);
     float getPercent() const { return m_percent; }
@@ -36,14 +30,9 @@ public:
     void draw(Renderer& renderer, const Transform& transform) override;
 
 protected:
-    void onSizeChanged() override;
+    void onPictureChanged(Node* old) override;
 
 private:
-    void rebuild();
-
-    Ptr<SpriteFrame> m_frame;
-    std::optional<Insets> m_slice;
-    Ptr<Node> m_picture;
     float m_percent = 100;
     Direction m_direction = Direction::LeftToRight;
 };

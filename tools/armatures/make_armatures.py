@@ -7,9 +7,10 @@ Every piece armature "play_ani_<k>" has a body bone showing the piece's picture 
 "item_<k>_<stage>_<status>" made from the same templates: rest breathes, landing squashes, selection wobbles, the
 hints bounce, a change pops. Fruit show mud on their polluted stage; bombs wear a fuse ring and a "timeNum"
 bone whose picture the game replaces with the countdown digit."""
-import json
 import os
 import sys
+
+from armature_file import key, write
 
 FRUITS = ["cherry", "orange", "banana", "pear", "blueberry", "grapes", "melon"]
 BOMB_OFFSET = 17
@@ -33,11 +34,6 @@ def piece_kinds():
     # Spiders keep the stage their level gives them; these are the stages levels use.
     kinds[25] = {"stages": {s: "spider" for s in (0, 1, 2, 10, 11, 20, 21)}}
     return kinds
-
-def key(frame, **pose):
-    k = {"frame": frame}
-    k.update(pose)
-    return k
 
 # The shared movement templates, by animation status: (frames, loops, keyframes of the body bone).
 TEMPLATES = {
@@ -250,12 +246,6 @@ def hen_armature():
     }
     return {"name": "shouye", "bones": bones,
             "movements": [{"name": "shouye_0", "duration": 80, "loop": True, "bones": moves}]}
-
-def write(folder, name, armature, sheets):
-    data = {"format": "armature", "frameRate": 30, "sheets": sheets, "armatures": [armature]}
-    with open(os.path.join(folder, name + ".ExportJson"), "w") as out:
-        json.dump(data, out, indent=1)
-        out.write("\n")
 
 def main():
     folder = sys.argv[1]

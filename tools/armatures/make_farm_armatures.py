@@ -6,18 +6,13 @@ A plant armature has a "plant" bone showing the plant's picture for each growth 
 packet on its stake, shown while the plot is empty. Its movements are named "farm_<n>_<from>_<kind>": the resting
 movements of each stage loop; the moves from one stage to the next, the harvest and the press on an empty plot play
 once, so that whatever waits for their end is not kept waiting."""
-import json
 import os
 import sys
 
+from armature_file import key, write
+
 PLANTS = 8
-FRAME_RATE = 30
-
-
-def key(frame, **pose):
-    k = {"frame": frame}
-    k.update(pose)
-    return k
+SHEETS = ["ani_farm.plist"]
 
 
 def sway(picture, frames=60, lean=3):
@@ -77,21 +72,14 @@ def grass_armature(name, picture, frames, lean):
             "movements": [{"name": "wind", "duration": frames, "loop": True, "bones": {"tuft": moves}}]}
 
 
-def write(folder, name, armature):
-    data = {"format": "armature", "frameRate": FRAME_RATE, "sheets": ["ani_farm.plist"], "armatures": [armature]}
-    with open(os.path.join(folder, name + ".ExportJson"), "w") as out:
-        json.dump(data, out, indent=1)
-        out.write("\n")
-
-
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     for n in range(1, PLANTS + 1):
-        write(folder, f"play_farm_{n}", plant_armature(n))
-    write(folder, "grass01", grass_armature("grass01", "grass_tuft.png", 90, 4))
-    write(folder, "grass02", grass_armature("grass02", "grass_flowers.png", 110, -3))
-    write(folder, "grass03", grass_armature("grass03", "grass_tuft.png", 70, 5))
+        write(folder, f"play_farm_{n}", plant_armature(n), SHEETS)
+    write(folder, "grass01", grass_armature("grass01", "grass_tuft.png", 90, 4), SHEETS)
+    write(folder, "grass02", grass_armature("grass02", "grass_flowers.png", 110, -3), SHEETS)
+    write(folder, "grass03", grass_armature("grass03", "grass_tuft.png", 70, 5), SHEETS)
 
 
 if __name__ == "__main__":

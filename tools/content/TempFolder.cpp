@@ -1,17 +1,17 @@
 #include "tools/content/TempFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
 namespace content {
 
-TempFolder::TempFolder()
+TempFolder::TempFolder(std::string_view prefix)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tillerhaven-content-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
+        throw std::system_error(errno, std::generic_category(), "cannot make a temporary folder " + pattern);
     m_path = pattern;
 }
 

@@ -274,6 +274,8 @@ private:
     void crossSides(const GameModel_PieceRemove& group, int n);
     void superTractorBand(int tx, int ty, int direction);
     bool reshuffleAttempt(Bytes& cells, int& failures);
+    /// Opens a cell to a new layout; a cell that takes no piece is locked and emptied instead, and gives false.
+    bool openForLayout(int index);
     /// Puts a hidden piece in place of a free host piece; false when there is none.
     bool intermittentAppear(GameModel_IntermittentInfo& info, const GameModel_StealthInfo& rule);
     bool readStoredBoard(std::string_view text);

@@ -48,11 +48,9 @@ bool GameModel_Chessboard::fillOnce(const std::vector<GameModel_ChessItemInfo>& 
     for (int i = 0; i < cellCount(); ++i) {
         GameModel_ChessRuleInfo& cell = *ruleAt(i);
         GameModel_ChessItemInfo& piece = *itemAt(i);
-        cell.m_bCombLocked = 0;
-        if (!cell.canPlace()) {
-            cell.m_bCombLocked = 1;
-            piece.m_nType = PieceType::Empty;
-        } else if (piece.m_nType == PieceType::Random && next + 1 < fill.size()) {
+        if (!openForLayout(i))
+            continue;
+        if (piece.m_nType == PieceType::Random && next + 1 < fill.size()) {
             piece.m_nType = fill[next];
             piece.m_nStage = fill[next + 1];
             next += 2;

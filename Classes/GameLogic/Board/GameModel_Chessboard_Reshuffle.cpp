@@ -28,6 +28,17 @@ bool GameModel_Chessboard::chessboard_reset_comb(Bytes& cells)
     return failures == 0;
 }
 
+bool GameModel_Chessboard::openForLayout(int index)
+{
+    GameModel_ChessRuleInfo& cell = *ruleAt(index);
+    cell.m_bCombLocked = 0;
+    if (cell.canPlace())
+        return true;
+    cell.m_bCombLocked = 1;
+    itemAt(index)->m_nType = PieceType::Empty;
+    return false;
+}
+
 bool GameModel_Chessboard::reshuffleAttempt(Bytes& cells, int& failures)
 {
     cells.clear();
@@ -35,12 +46,8 @@ bool GameModel_Chessboard::reshuffleAttempt(Bytes& cells, int& failures)
     for (int i = 0; i < cellCount(); ++i) {
         GameModel_ChessRuleInfo& cell = *ruleAt(i);
         GameModel_ChessItemInfo& piece = *itemAt(i);
-        cell.m_bCombLocked = 0;
-        if (!cell.canPlace()) {
-            cell.m_bCombLocked = 1;
-            piece.m_nType = PieceType::Empty;
+        if (!openForLayout(i))
             continue;
-        }
         if (cell.isFree() && piece.canMove()) {
             cells.push_back(uint8_t(i));
             order.push_back(uint8_t(i));

@@ -249,6 +249,7 @@ private:
     void func_removeAni(float& longest, int x, int y, float delay);
     void func_removeAniEx(float& longest, int x, int y, float delay);
     void hidePropArrow();
+    engine::FiniteTimeAction* vehicleEnd();
 
     // Set-up.
     void addItemSpideSilk();

@@ -291,18 +291,25 @@ void GameWidget_Chessboard::propTractor(int y)
                        span / kTractorSpeed * float(silent[i] + 1) / float(cols + 2));
     play("fx_34");
     const float travel = span / kTractorSpeed * kVehicleSlowdown;
-    auto finish = engine::CallFunc::createWithNode([this](engine::Node* node) {
-        func_propAni_begin(nullptr);
-        if (node != this)
-            node->runAction(
-                engine::Sequence::create(engine::DelayTime::create(kRetireWait), engine::RemoveSelf::create()));
-    });
+    engine::FiniteTimeAction* finish = vehicleEnd();
     if (!vehicle) {
         runAction(engine::Sequence::create(engine::DelayTime::create(std::max(travel, longest)), finish));
         return;
     }
     vehicle->runAction(
         engine::Sequence::create(engine::MoveBy::create(travel, {span, 0}), engine::FadeIn::create(kFadeIn), finish));
+}
+
+// The last step of a vehicle's run, or of the board's wait when the vehicle could not be shown: the board goes on
+// from the booster, and the vehicle leaves a moment later.
+engine::FiniteTimeAction* GameWidget_Chessboard::vehicleEnd()
+{
+    return engine::CallFunc::createWithNode([this](engine::Node* node) {
+        func_propAni_begin(nullptr);
+        if (node != this)
+            node->runAction(
+                engine::Sequence::create(engine::DelayTime::create(kRetireWait), engine::RemoveSelf::create()));
+    });
 }
 
 void GameWidget_Chessboard::propHunter(int x, int y)
@@ -333,12 +340,7 @@ void GameWidget_Chessboard::propHunter(int x, int y)
         func_removeAniEx(longest, cx, silent[i + 1], delay);
     }
     play("fx_37");
-    auto finish = engine::CallFunc::createWithNode([this](engine::Node* node) {
-        func_propAni_begin(nullptr);
-        if (node != this)
-            node->runAction(
-                engine::Sequence::create(engine::DelayTime::create(kRetireWait), engine::RemoveSelf::create()));
-    });
+    engine::FiniteTimeAction* finish = vehicleEnd();
     if (!vehicle) {
         runAction(engine::Sequence::create(engine::DelayTime::create(std::max(3 * pass, longest)), finish));
         return;

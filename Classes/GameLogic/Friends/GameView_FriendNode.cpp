@@ -1,7 +1,7 @@
 #include "GameLogic/Friends/GameView_FriendNode.h"
 
-#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
+#include "GameLogic/Friends/FriendRow.h"
 #include "GameLogic/Player/Friend.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/View/MGF_UI_Anchor.h"
@@ -43,32 +43,14 @@ engine::Sprite* GameView_FriendNode::addFrame(const char* frame, float x, float 
 
 bool GameView_FriendNode::init()
 {
-    if (!Widget::init() || !GameArt::loadFriendsSheet())
+    if (!FriendRow::init(*this, kSize, kLineDrop))
         return false;
-    setContentSize(kSize);
-    setAnchorPoint(MGF_UI_Anchor::LEFT_TOP);
-    setTouchEnabled(true);
-    // A drag that starts on a row still scrolls the list.
-    setSwallowTouches(false);
-    if (engine::Sprite* line = addFrame("xuxian.png", kSize.width / 2, 1, true))
-        line->setPositionY(kSize.height - kLineDrop);
     m_pCheckBox = addFrame("checkbox_bg.png", kBoxX, 1, true);
     m_pSelSprite = addFrame("gou.png", kBoxX, kTickScale, false);
     m_pSendSprite = addFrame("gou_lv.png", kBoxX, kTickScale, false);
-    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
-    const float frameWidth = frame ? frame->getContentSize().width * kFrameScale : kSize.height;
-    m_pPicture = GameWidget_Avatar::create(frameWidth * kPictureShare);
+    m_pPicture = FriendRow::addFramedAvatar(*this, {kPictureX, kMiddle}, kFrameScale, kPictureShare, 1);
     if (!m_pPicture)
         return false;
-    m_pPicture->setName("friend_default.png");
-    m_pPicture->setPosition(kPictureX, kMiddle);
-    addChild(m_pPicture, 0);
-    if (frame) {
-        frame->setName("blue_box.png");
-        frame->setPosition(kPictureX, kMiddle);
-        frame->setScale(kFrameScale);
-        addChild(frame, 1);
-    }
     // The plain face of the interface: names come in every script.
     m_pName = engine::Label::createWithTTF(kNoName, "", kNameSize);
     m_pName->setAlignment(engine::TextAlign::Left, engine::TextVerticalAlign::Top);

@@ -1,10 +1,10 @@
 #include "GameLogic/Friends/MailNode.h"
 
-#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Common/MenuText.h"
+#include "GameLogic/Friends/FriendRow.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_UI_Anchor.h"
@@ -51,31 +51,11 @@ MailNode::~MailNode() = default;
 
 bool MailNode::init()
 {
-    if (!Widget::init() || !GameArt::loadFriendsSheet())
+    if (!FriendRow::init(*this, kSize, kLineDrop))
         return false;
-    setContentSize(kSize);
-    setAnchorPoint(MGF_UI_Anchor::LEFT_TOP);
-    setTouchEnabled(true);
-    setSwallowTouches(false);
-    if (engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("xuxian.png")) {
-        line->setName("xuxian.png");
-        line->setPosition(kSize.width / 2, kSize.height - kLineDrop);
-        addChild(line);
-    }
-    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
-    const float frameWidth = frame ? frame->getContentSize().width * kFrameScale : kSize.height;
-    m_pAvatar = GameWidget_Avatar::create(frameWidth * kPictureShare);
+    m_pAvatar = FriendRow::addFramedAvatar(*this, {kPictureX, kMiddle}, kFrameScale, kPictureShare, 0);
     if (!m_pAvatar)
         return false;
-    m_pAvatar->setName("friend_default.png");
-    m_pAvatar->setPosition(kPictureX, kMiddle);
-    addChild(m_pAvatar);
-    if (frame) {
-        frame->setName("blue_box.png");
-        frame->setPosition(kPictureX, kMiddle);
-        frame->setScale(kFrameScale);
-        addChild(frame);
-    }
     m_pTitle = GameUtils::createGameLabel("", 2, 0, engine::TextAlign::Left, 0);
     m_pTitle->setName("title");
     m_pTitle->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);

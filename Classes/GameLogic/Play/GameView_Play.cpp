@@ -15,7 +15,6 @@
 #include "MGF/Util/MGF_Helper.h"
 #include "MGF/View/MGF_UI_Anchor.h"
 #include "MGF/View/MGF_UI_Helper.h"
-#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -30,7 +29,6 @@ namespace {
 constexpr const char* kPauseFrame = "pause_cog.png";
 /// Here the cog keeps this side, so the boosters keep their row.
 constexpr float kPauseSide = 110;
-constexpr const char* kMapView = "MapScene";
 constexpr int kBackgroundZ = 0;
 constexpr int kBackgroundTag = 0;
 constexpr int kBarZ = 1;
@@ -87,16 +85,8 @@ bool GameView_Play::init()
     addChild(m_pContentLayer);
 
     m_pModel = std::make_unique<GameModel_Chessboard>();
-    // What the player chose before the level is spent now, every owned one, and the board places it.
-    if (GameModel::csp_instance)
-        GameModel::csp_instance->func_freshPropInfo();
-    m_pModel->setPKDifficulty(m_nBossDifficulty);
-    if (!m_pModel->loadMapData(m_nMapId)) {
-        // A level that cannot be read is no level to play: back to the map rather than an empty board.
-        engine::logError("level %d could not be loaded", m_nMapId);
-        MGF_App::getInstance()->jumpView(kMapView, "", 0);
+    if (!loadLevel())
         return false;
-    }
     widget_background_init();
     m_pChessboard = GameWidget_Chessboard::create();
     if (!m_pChessboard)

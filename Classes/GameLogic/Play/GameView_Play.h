@@ -112,6 +112,9 @@ private:
     void fun_game_end_failure(const std::string& payload);
     void fun_game_end_retry(const std::string& payload);
     void fun_game_end_continue(const std::string& payload);
+    /// Spends what the player chose before the level and loads the level into the model; a level that cannot be
+    /// read sends the player back to the map, and gives false.
+    bool loadLevel();
     void fun_game_end_quit(const std::string& payload);
     void fun_game_end_nochess(const std::string& payload);
     void fun_game_play_ani_exit(const std::string& payload);

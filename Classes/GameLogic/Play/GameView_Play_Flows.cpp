@@ -168,6 +168,20 @@ void GameView_Play::fun_game_end_retry(const std::string&)
     GameUtils::showAd();
 }
 
+bool GameView_Play::loadLevel()
+{
+    // What the player chose before the level is spent now, every owned one, and the board places it.
+    if (GameModel::csp_instance)
+        GameModel::csp_instance->func_freshPropInfo();
+    m_pModel->setPKDifficulty(m_nBossDifficulty);
+    if (m_pModel->loadMapData(m_nMapId))
+        return true;
+    // A level that cannot be read is no level to play: back to the map rather than an empty board.
+    engine::logError("level %d could not be loaded", m_nMapId);
+    MGF_App::getInstance()->jumpView(kMapView, "", 0);
+    return false;
+}
+
 void GameView_Play::fun_game_end_continue(const std::string& payload)
 {
     post(kEnablePlay, "false");
@@ -177,14 +191,8 @@ void GameView_Play::fun_game_end_continue(const std::string& payload)
     parseInfo(payload);
     m_pModel->clearInfo();
     m_pModel->resetPerGoalSteps();
-    if (GameModel::csp_instance)
-        GameModel::csp_instance->func_freshPropInfo();
-    m_pModel->setPKDifficulty(m_nBossDifficulty);
-    if (!m_pModel->loadMapData(m_nMapId)) {
-        engine::logError("level %d could not be loaded", m_nMapId);
-        MGF_App::getInstance()->jumpView(kMapView, "", 0);
+    if (!loadLevel())
         return;
-    }
     post(kGoalChange, "");
     post(kStepChange, "");
     root().removeAllDialog();

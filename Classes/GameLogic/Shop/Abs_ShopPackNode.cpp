@@ -1,5 +1,7 @@
 #include "GameLogic/Shop/Abs_ShopPackNode.h"
 
+#include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Player/ShopGoodsConfig.h"
 #include "GameLogic/Shop/ShopUi.h"
 #include "engine/core/WeakPtr.h"
 
@@ -18,4 +20,16 @@ void Abs_ShopPackNode::bindBuy(engine::ui::Widget* button)
         if (const auto node = self.lock())
             node->buy();
     });
+}
+
+engine::ui::Widget* Abs_ShopPackNode::takeOfferLayout(const char* layout, const ShopGoodsConfig& goods, int discount)
+{
+    m_nDiscount = discount;
+    m_nId = goods.id;
+    engine::ui::Widget* root = GameUtils::getWidgetFromJsonFile(layout, false, false);
+    if (!root)
+        return nullptr;
+    m_pWidget = root;
+    addChild(root);
+    return root;
 }

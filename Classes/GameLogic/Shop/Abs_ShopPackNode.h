@@ -25,6 +25,9 @@ public:
 
 protected:
     void bindBuy(engine::ui::Widget* button);
+    /// Makes the node offer `goods` at `discount` in the layout of that name, which becomes its widget. Null, with
+    /// nothing shown, when the layout cannot be read.
+    engine::ui::Widget* takeOfferLayout(const char* layout, const ShopGoodsConfig& goods, int discount);
 
     engine::ui::Widget* m_pWidget = nullptr;
     engine::ui::Widget* m_pPanel = nullptr;

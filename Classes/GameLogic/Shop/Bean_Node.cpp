@@ -1,6 +1,5 @@
 #include "GameLogic/Shop/Bean_Node.h"
 
-#include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/ShopRoad.h"
 #include "GameLogic/Player/BuyBeanConfig.h"
 #include "GameLogic/Player/ConfigData.h"
@@ -93,13 +92,9 @@ void Bean_Node::initNode(engine::ui::Widget* widget, int index)
 
 void Bean_Node::initCoolPriceData(const ShopGoodsConfig& goods, int discount)
 {
-    m_nDiscount = discount;
-    m_nId = goods.id;
-    engine::ui::Widget* root = GameUtils::getWidgetFromJsonFile(kOfferLayout, false, false);
+    engine::ui::Widget* root = takeOfferLayout(kOfferLayout, goods, discount);
     if (!root)
         return;
-    m_pWidget = root;
-    addChild(root);
     showGoodsIcon(goods);
     ShopUi::setText(root, "price", MGF_Helper::string_itoa(goods.amount));
     engine::ui::Widget* button = ShopUi::child(root, "btnBuy");

@@ -83,13 +83,9 @@ void Diamond_Node::showMarks(int index)
 
 void Diamond_Node::initCoolPriceData(const ShopGoodsConfig& goods, int discount)
 {
-    m_nDiscount = discount;
-    m_nId = goods.id;
-    engine::ui::Widget* root = GameUtils::getWidgetFromJsonFile(kOfferLayout, false, false);
+    engine::ui::Widget* root = takeOfferLayout(kOfferLayout, goods, discount);
     if (!root)
         return;
-    m_pWidget = root;
-    addChild(root);
     ShopUi::setText(root, "curprice", "$" + GameData::getInstance()->getCoinNeedMoneyStr(goods.price));
     bindBuy(ShopUi::child(root, "btnBuy"));
     m_pPanel = ShopUi::child(root, "rechargePanel");
