@@ -91,20 +91,14 @@ void loadContent()
         engine::ArmatureCache::instance().addFile("play_ani.bundle/play_fx_" + std::to_string(n) + ".ExportJson");
 }
 
-/// Plays the first possible move whenever the board is the player's, by touch as a player would.
+/// Plays one of the possible moves whenever the board is the player's, by touch as a player would: down on the
+/// piece, one step onto its neighbour, up.
 void playWhenIdle(GameWidget_Chessboard& board, GameModel_Chessboard& model)
 {
-    static int touch = 1;
-    const std::optional<bench::BoardMove> move = bench::pickMove(board, model);
-    if (!move)
-        return;
-    const engine::Vec2 from = board.convertToWorldSpace(board.getItemPos(move->x, move->y));
-    const engine::Vec2 to = from + engine::Vec2{float(move->dx) * kCell * kScale, float(move->dy) * kCell * kScale};
-    auto& events = engine::Director::instance().getEventDispatcher();
-    events.touchBegan(touch, from);
-    events.touchMoved(touch, to);
-    events.touchEnded(touch, to);
-    ++touch;
+    if (const std::optional<bench::BoardMove> move = bench::pickMove(board, model)) {
+        const engine::Vec2 step{float(move->dx) * kCell * kScale, float(move->dy) * kCell * kScale};
+        bench::swipe(move->from, move->from + step, 1, 1.0f);
+    }
 }
 
 /// The floor: the board's quads (a tile and a piece on every cell) from their sheets, in two draws. Negative when a

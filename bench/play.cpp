@@ -140,18 +140,11 @@ double mean(const std::vector<double>& values)
 /// neighbour, as a player would.
 void playWhenIdle(GameWidget_Chessboard& board, GameModel_Chessboard& model)
 {
-    static int touch = 1;
     const std::optional<bench::BoardMove> move = bench::pickMove(board, model);
     if (!move)
         return;
-    const engine::Vec2 from = board.convertToWorldSpace(board.getItemPos(move->x, move->y));
     const engine::Vec2 to = board.convertToWorldSpace(board.getItemPos(move->x + move->dx, move->y + move->dy));
-    auto& events = engine::Director::instance().getEventDispatcher();
-    events.touchBegan(touch, from);
-    for (int i = 1; i <= kDragSteps; ++i)
-        events.touchMoved(touch, from + (to - from) * (kDragReach * float(i) / kDragSteps));
-    events.touchEnded(touch, from + (to - from) * kDragReach);
-    ++touch;
+    bench::swipe(move->from, to, kDragSteps, kDragReach);
 }
 
 /// The level opened as the level-start dialog opens it, made endless.

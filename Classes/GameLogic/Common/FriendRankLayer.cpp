@@ -33,8 +33,6 @@ constexpr float kBandHeightScale = 0.5f;
 /// In portrait the rows stand this much above the ribbon's middle: centred on it, the scores under the pictures fell
 /// off the bottom of the screen.
 constexpr float kPortraitRowLift = 30;
-constexpr engine::Color4B kRibbonInk{124, 18, 38, 255};
-constexpr float kRibbonInkWidth = 2.5f;
 constexpr float kRewardTilt = -23;
 constexpr float kRewardX = 15;
 
@@ -111,9 +109,6 @@ void FriendRankLayer::addConnectPanel()
     if (m_pTitleLabel)
         m_pTitleLabel->setScale(0.7f);
     m_pTipsLabel = addHeldLabel(m_pConnectPanel, m_pTipsHolder, "tips_3", GameLabelSize::Normal);
-    for (engine::Label* label : {m_pTitleLabel, m_pTipsLabel})
-        if (label)
-            label->enableOutline(kRibbonInk, kRibbonInkWidth);
     m_pConnectButton = engine::ui::Button::create("icon_facebook.png", "", "");
     m_pConnectButton->addTouchEventListener([](engine::Object* sender, engine::ui::TouchEventType type) {
         GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, 1.0f, nullptr);

@@ -46,3 +46,8 @@ std::optional<int> GuideRoad::guideMapPoint(int guideId)
 {
     return handlers().mapPointOf ? handlers().mapPointOf(guideId) : std::nullopt;
 }
+
+int GuideRoad::currentGuideId()
+{
+    return handlers().currentGuide ? handlers().currentGuide() : 0;
+}

@@ -32,6 +32,8 @@ public:
         std::function<bool(int guideId)> seen;
         /// The map point guide `guideId` keeps to (0 for any), or nothing when the table has no such guide.
         std::function<std::optional<int>(int guideId)> mapPointOf;
+        /// The id of the guide the overlay shows or last showed.
+        std::function<int()> currentGuide;
     };
 
     static void install(Handlers handlers);
@@ -43,6 +45,8 @@ public:
     static bool addGuideTools(Abs_MGF_UI_View* view, int mapId);
     static bool isGuideSeen(int guideId);
     static std::optional<int> guideMapPoint(int guideId);
+    /// The overlay's current guide id; 0 without an overlay.
+    static int currentGuideId();
 
 private:
     static Handlers& handlers();

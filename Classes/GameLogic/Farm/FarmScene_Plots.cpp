@@ -155,7 +155,15 @@ void FarmScene::onPlantTapped(FarmPlant* plant)
     GameData* data = GameData::getInstance();
     if (!data->inGuide)
         return;
-    data->showWaitDlg(kGuideWait);
+    const int guide = GuideRoad::currentGuideId();
+    // The sowing guide waits for the bottom panel to rise before it points at Sow.
+    if (guide == kSowGuide)
+        data->showWaitDlg(kGuideWait);
+    // The harvest guide steps aside while the harvest list shows; the list's closing moves it on.
+    if (guide == kHarvestGuide) {
+        MGF_App::getInstance()->postNotify("notify_guide_hide", "", true);
+        return;
+    }
     later(kGuideStepDelay, postGuideStep);
 }
 

@@ -124,6 +124,11 @@ bool GuideScene::init()
             const Guide* guide = overlay ? overlay->getGuideById(id) : nullptr;
             return guide ? std::optional(guide->mapId) : std::nullopt;
         },
+        .currentGuide =
+            [] {
+                const GuideScene* overlay = getInstance();
+                return overlay ? overlay->getGuideId() : 0;
+            },
     });
     return true;
 }

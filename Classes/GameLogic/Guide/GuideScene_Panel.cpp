@@ -57,6 +57,26 @@ std::string cellKey(int x, int y, int w, int h)
            MGF_Helper::string_itoa(w) + "@" + MGF_Helper::string_itoa(h);
 }
 
+/// The class of view that a guide of each kind points into; a target of another class gets no step.
+const char* targetClass(GuideObjEnum kind)
+{
+    switch (kind) {
+    case GUIDE_OBJ_PLAY: return "GameView_Play";
+    case GUIDE_OBJ_MAP: return "MapScene";
+    case GUIDE_OBJ_LEVELINFO: return "GameView_LevelInfo";
+    case GUIDE_OBJ_BOSSLEVEL: return "GameView_BossLevel";
+    case GUIDE_OBJ_SCORE: return "BattleScoreLayer";
+    case GUIDE_OBJ_FARM: return "FarmScene";
+    default: return nullptr;
+    }
+}
+
+bool isOfKind(const Abs_MGF_UI_View& target, GuideObjEnum kind)
+{
+    const char* wanted = targetClass(kind);
+    return wanted && target.m_strViewType == wanted;
+}
+
 bool isEmpty(const engine::Rect& rect)
 {
     return rect.size.width == 0 && rect.size.height == 0;
@@ -115,12 +135,12 @@ bool GuideScene::initPanel()
     if (!node || !target)
         return false;
     if (guide->type == Guide::kScreenGuide) {
-        if (m_eKind < GUIDE_OBJ_MAP || m_eKind > GUIDE_OBJ_FARM)
+        if (m_eKind < GUIDE_OBJ_MAP || m_eKind > GUIDE_OBJ_FARM || !isOfKind(*target, m_eKind))
             return false;
         for (const std::string& key : node->targetKeys)
             askHole(key, node->maskImage);
     } else if (node->board) {
-        if (m_eKind != GUIDE_OBJ_PLAY)
+        if (m_eKind != GUIDE_OBJ_PLAY || !isOfKind(*target, m_eKind))
             return false;
         addBoardHoles(*node);
     }
@@ -339,7 +359,8 @@ engine::Rect GuideScene::getImageRect(const Guide_Image* image)
         return {};
     if (guide->type == Guide::kScreenGuide) {
         // The result dialog is pointed at through its holes only.
-        if (m_eKind < GUIDE_OBJ_MAP || m_eKind > GUIDE_OBJ_FARM || m_eKind == GUIDE_OBJ_SCORE)
+        if (m_eKind < GUIDE_OBJ_MAP || m_eKind > GUIDE_OBJ_FARM || m_eKind == GUIDE_OBJ_SCORE ||
+            !isOfKind(*target, m_eKind))
             return {};
         return target->getGuideRect(image->targetKey);
     }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <regex>
 
 namespace {
 
@@ -38,13 +39,13 @@ int intOf(const XMLElement* element)
     return MGF_Helper::string_atoi(textOf(element), 0);
 }
 
-// A decimal number that fills the whole text; anything else reads as 0.
+// A decimal number that fills the whole text (a sign, digits, a point and digits); anything else, a blank or an
+// exponent included, reads as 0.
 float floatOf(const XMLElement* element)
 {
     const std::string text = textOf(element);
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    return text.empty() || *end != '\0' ? 0.f : value;
+    static const std::regex kDecimal(R"([+-]?(\d+\.?\d*|\.\d+))");
+    return std::regex_match(text, kDecimal) ? std::strtof(text.c_str(), nullptr) : 0.f;
 }
 
 // "a,b": b is optional and stays 0 when absent.

@@ -40,7 +40,8 @@ constexpr const char* kQuitLevel = "notify_chessboard_end_play_quit";
 constexpr const char* kBarShow = "notify_map_bar_show";
 constexpr const char* kGuideStep = "notify_guide_step_change";
 constexpr const char* kGuideKey = "boss_hp";
-constexpr int kTopMenuZ = 2;
+/// Under the layout, over the dialog's touch mask.
+constexpr int kTopMenuZ = -1;
 
 /// The three columns, left to right.
 struct Column

@@ -40,8 +40,7 @@ constexpr const char* kToolsKey = "levelinfo_tools";
 // The lives dialog's command that names the view its Ask friends opens.
 constexpr const char* kAskFriendsCommand = "ask_friends";
 constexpr const char* kAskFriendsView = "GameView_AskLives";
-// The shade of every dialog of the game.
-const engine::Color4B kDimmer{46, 22, 8, 168};
+constexpr engine::Color4B kDimmer{0, 0, 0, 130};
 // The dimmer lies under the ranking, and both under the layout.
 constexpr int kUnderLayoutZ = -1;
 constexpr int kBoosterShopZ = 1;
@@ -56,7 +55,6 @@ constexpr float kGoalScale = 0.5f;
 constexpr float kBossBandHeight = 250, kBossBandY = 340;
 constexpr float kBossScale = 0.5f, kTipScale = 0.45f;
 constexpr float kPulse = 0.02f;
-const engine::Color4B kInk{107, 58, 26, 255};
 
 } // namespace
 
@@ -210,12 +208,10 @@ void GameView_LevelInfo::initBoss()
     }
     const std::array<std::pair<const char*, float>, 2> tips{{{"boss_tip1", 60}, {"boss_tip2", 20}}};
     for (const auto& [key, lift] : tips) {
-        // On the panel's paper the tips are written in ink.
-        engine::Label* tip = GameUtils::createGameLabel(GameUtils::localText(kTexts, key), GameLabelStyle::Plain,
+        engine::Label* tip = GameUtils::createGameLabel(GameUtils::localText(kTexts, key), GameLabelStyle::BlackOutline,
                                                         GameLabelSize::Large, engine::TextAlign::Left, 0);
         if (!tip)
             continue;
-        tip->setTextColor(kInk);
         tip->setPosition(w / 2 - 100, h / 2 + lift);
         band->addChild(tip);
         tip->setScale(kTipScale);

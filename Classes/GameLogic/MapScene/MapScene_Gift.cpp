@@ -1,5 +1,6 @@
 #include "GameLogic/MapScene/MapScene.h"
 
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/Shader.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr engine::Color4B kDim{0, 0, 0, 130};
+constexpr const char* kGiftButtonFrame = "greenbtn.png";
 constexpr float kHolderScale = 2.f / 3;
 constexpr float kBoxSpeed = 0.4f;
 constexpr const char* kOpening = "bigwin_01";
@@ -114,7 +116,9 @@ void MapScene::addGiftBox(const std::string& reward, const int& count, const std
     m_pGiftNum->setVisible(false);
     m_pGiftHolder->addChild(m_pGiftNum);
 
-    m_pGiftButton = engine::ui::Button::create("button_green.png");
+    // The map's sheet carries the slot machine's green button under the same name.
+    GameArt::ensureFrame(kGiftButtonFrame, "map.plist");
+    m_pGiftButton = engine::ui::Button::create(kGiftButtonFrame);
     if (m_pGiftButton) {
         m_pGiftButton->setName("GiftContinue");
         const MGF_App* app = MGF_App::getInstance();

@@ -50,7 +50,7 @@ void GameData::buyBlock(int levelId, const std::function<void(bool)>& done)
     // A block that opens already, or one paid for, costs nothing more.
     const bool bought = isRoadBlock(level) && !level->pass && !isCanUnlockBlock(levelId) && ReduceMoney(kBlockPrice);
     if (bought) {
-        used("钻石", "路障", static_cast<int>(kBlockPrice));
+        used("钻石", "通过路障", static_cast<int>(kBlockPrice));
         purchased("路障", 1, static_cast<int>(kBlockPrice));
         level->pass = true;
         saveUserDataLocal();

@@ -105,7 +105,7 @@ void GameData::credit(const std::string& kind, int amount, HarvestDrop& drop, co
     } else if (parts.size() == 2 && parts[0] == "item") {
         drop.item = MGF_Helper::string_atoi(parts[1], 0);
         AddTool(drop.item, count);
-        created(parts[1] + "号道具", source, amount);
+        created(std::to_string(drop.item) + "号道具", source, amount);
     }
 }
 
@@ -255,8 +255,8 @@ bool GameData::reduceBeanByBoss(int bossId, int price)
 {
     if (price < 0 || !ReduceBean(static_cast<unsigned>(price)))
         return false;
+    // The fight itself writes nothing: the wallet's upload saves the balance once the back-end has it.
     used("豆子", "攻打" + std::to_string(bossId) + "号BOSS", price);
-    saveUserDataLocal();
     return true;
 }
 

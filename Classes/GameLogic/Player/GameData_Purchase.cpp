@@ -7,6 +7,8 @@
 #include "network/PayProduct.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <cmath>
 #include <cstdint>
@@ -59,13 +61,23 @@ ResultKind kindOf(const rapidjson::Value& result)
     return ResultKind::Store;
 }
 
-/// The purchase request the host expects, word for word.
+/// A text as a JSON string, quotes and escapes included.
+std::string quoted(const std::string& text)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+    return buffer.GetString();
+}
+
+/// The purchase request the host expects, word for word. The texts are escaped, so that a name holding a quote
+/// still makes a request the bridge can read.
 std::string purchaseRequest(int channel, int money, const std::string& id, int ex, int rate,
                             const std::string& playerId, const std::string& areaId)
 {
-    return "{\"channel\":" + std::to_string(channel) + ", \"money\":" + std::to_string(money) + ", \"id\":\"" + id +
-           "\", \"ex\":\"" + std::to_string(ex) + "\",\"rate\":" + std::to_string(rate) + ", \"playerID\":\"" +
-           playerId + "\", \"playerAreaID\":\"" + areaId + "\"}";
+    return "{\"channel\":" + std::to_string(channel) + ", \"money\":" + std::to_string(money) +
+           ", \"id\":" + quoted(id) + ", \"ex\":" + quoted(std::to_string(ex)) + ",\"rate\":" + std::to_string(rate) +
+           ", \"playerID\":" + quoted(playerId) + ", \"playerAreaID\":" + quoted(areaId) + "}";
 }
 
 } // namespace
@@ -229,7 +241,8 @@ void GameData::bookPurchase(const std::string& order, const std::string& item, d
 void GameData::creditPurchase(int amount)
 {
     engine::log("开始增加钻石=%d", amount);
-    if (amount > 0)
+    // Nothing paid still tells the wallet's listeners and the back-end; a negative amount adds nothing.
+    if (amount >= 0)
         AddMoney(static_cast<unsigned>(amount), true);
     getFirstChargeReward(amount);
     saveUserDataLocal();

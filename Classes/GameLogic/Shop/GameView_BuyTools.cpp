@@ -42,11 +42,8 @@ constexpr float kShakeDelay = 0.2f;
 constexpr float kPulse = 0.02f;
 constexpr float kFlightSeconds = 0.6f;
 constexpr float kFlightPeriod = 1.5f;
-// The button's caption in the dark of its green; the description in the paper's ink.
+// The button's caption in the dark of its green.
 constexpr engine::Color4B kCaptionColour{41, 94, 63, 255};
-constexpr engine::Color4B kInk{107, 58, 26, 255};
-/// The wait stands out from the description in the secondary colour's dark shade; white was lost on the paper.
-constexpr engine::Color4B kTimeInk{15, 82, 87, 255};
 
 int priceFor(const ToolConfigData& tool, int context)
 {
@@ -124,16 +121,14 @@ void GameView_BuyTools::makeLabels()
 {
     m_pTime = find("time");
     m_pTimeLabel =
-        GameUtils::createGameLabel("", GameLabelStyle::Plain, GameLabelSize::Normal, engine::TextAlign::Left, 0);
-    m_pTimeLabel->setTextColor(kTimeInk);
+        GameUtils::createGameLabel("", GameLabelStyle::BlackOutline, GameLabelSize::Normal, engine::TextAlign::Left, 0);
     m_pTimeLabel->setAnchorPoint({0, 0});
     m_pTimeLabel->setMaxLineWidth(kLineWidth);
     if (m_pTime) {
         m_pTime->addChild(m_pTimeLabel);
         m_pTime->setVisible(false);
     }
-    m_pDescLabel = GameUtils::createGameLabel("", GameLabelStyle::Plain, 2, engine::TextAlign::Left, 0);
-    m_pDescLabel->setTextColor(kInk);
+    m_pDescLabel = GameUtils::createGameLabel("", GameLabelStyle::BlackOutline, 2, engine::TextAlign::Left, 0);
     m_pDescLabel->setAnchorPoint({0, 0});
     m_pDescLabel->setMaxLineWidth(kLineWidth);
     m_pDescLabel->setScale(kDescScale);

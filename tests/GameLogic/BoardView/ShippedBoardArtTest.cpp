@@ -124,8 +124,7 @@ TEST_F(ShippedBoardArtTest, TheBoardsPicturesAreInItsSheets)
             ASSERT_NE(frame, nullptr) << name;
             EXPECT_EQ(frame->getTexture(), ground) << name;
         }
-    for (const char* name :
-         {"booster_arrow.png", "play_comb_1.png", "play_comb_5.png", "booster_locked.png", "booster_no.png"})
+    for (const char* name : {"booster_arrow.png", "play_comb_1.png", "play_comb_5.png", "booster_no.png"})
         EXPECT_NE(frames.getSpriteFrameByName(name), nullptr) << name;
     EXPECT_TRUE(misses.empty()) << misses.front();
 }
@@ -151,6 +150,10 @@ TEST_F(ShippedBoardArtTest, EachBoosterIsOnePictureUnderEveryNameTheScreensUse)
             EXPECT_EQ(frame->getRect().origin.y, own->getRect().origin.y) << name;
         }
     }
+    // A locked slot's padlock lies over its disc; on the discs' texture the booster row stays one batch.
+    const engine::SpriteFrame* locked = frames.getSpriteFrameByName("booster_locked.png");
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->getTexture(), frames.getSpriteFrameByName("booster_disc.png")->getTexture());
     EXPECT_TRUE(misses.empty()) << misses.front();
 }
 

@@ -158,6 +158,9 @@ TEST_F(FriendRankLayerTest, LaysTheConnectPanelOutForTheOrientation)
     EXPECT_EQ(strip->getTipsLabel()->getParent()->getPosition(), engine::Vec2(360 - 77, 135 - 100));
     EXPECT_FLOAT_EQ(strip->getTitleLabel()->getMaxLineWidth(), 700);
     EXPECT_FLOAT_EQ(strip->getTitleLabel()->getScaleX(), 0.6f);
+    // Both lines are the game's black-outlined labels.
+    for (const engine::Label* label : {strip->getTitleLabel(), strip->getTipsLabel()})
+        EXPECT_EQ(label->getOutlineColor(), (engine::Color4B{0, 0, 0, 180}));
     EXPECT_FLOAT_EQ(strip->getTipsLabel()->getMaxLineWidth(), 700);
     EXPECT_FLOAT_EQ(strip->getTipsLabel()->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(strip->getConnectButton()->getScaleX(), 1.0f);

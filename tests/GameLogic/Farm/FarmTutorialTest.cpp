@@ -191,6 +191,58 @@ INSTANTIATE_TEST_SUITE_P(
                     Quit{"WithTheHarvestListOpen", {2, 26, 27, 28}, Plot::Harvested, 30}),
     [](const testing::TestParamInfo<Quit>& info) { return std::string(info.param.name); });
 
+// A tap on the first plot moves each of the farm's guides on in its own way: the sowing's steps on 0.3 s later,
+// once the bottom panel has risen; the harvest's only steps aside, keeping the guide
+// running, until the harvest list has been closed.
+struct PlotTap
+{
+    const char* name;
+    Plot plot;
+    std::vector<int> seen;
+    int guide;
+    bool stepsAside;
+};
+
+void PrintTo(const PlotTap& tap, std::ostream* out)
+{
+    *out << tap.name;
+}
+
+class FarmTutorialTapTest : public FarmTutorialTest, public testing::WithParamInterface<PlotTap>
+{};
+
+TEST_P(FarmTutorialTapTest, ATapOnThePlotMovesTheGuideOn)
+{
+    const PlotTap& plotTap = GetParam();
+    leavePlot(plotTap.plot);
+    startAgain(plotTap.seen);
+    FarmScene* farm = openFarm(1);
+    ASSERT_NE(farm, nullptr);
+    ASSERT_TRUE(guideShown(plotTap.guide));
+    tap(farm->getFarmPlantByPlantId(kFirstPlot)->getTouchArea(), 0);
+    EXPECT_TRUE(data().inGuide);
+    EXPECT_EQ(overlay->isVisible(), !plotTap.stepsAside);
+    advance(0.35f);
+    if (!plotTap.stepsAside) {
+        EXPECT_EQ(overlay->getGuideId(), plotTap.guide);
+        EXPECT_EQ(overlay->getStep(), 2);
+        return;
+    }
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(overlay->getStep(), 1);
+    answer();
+    advance(1.0f);
+    ASSERT_NE(find("ContinueButton"), nullptr);
+    EXPECT_FALSE(overlay->isVisible()) << "the harvest list is the player's to close";
+    tap(find("ContinueButton"), 1.0f);
+    EXPECT_TRUE(guideShown(30)) << "the harvest's guide ends with the list, and the friends' follows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, FarmTutorialTapTest,
+                         testing::Values(PlotTap{"Sowing", Plot::Empty, {2, 26}, 27, false},
+                                         PlotTap{"Harvesting", Plot::Ripe, {2, 26, 27, 28}, 29, true}),
+                         [](const testing::TestParamInfo<PlotTap>& info) { return std::string(info.param.name); });
+
 // Without a connection the farm cannot open: the way there is shown once in the run, and the next map leaves the
 // player to the farm's level.
 TEST_F(FarmTutorialTest, AFarmOutOfReachIsShownTheWayToOnceARun)

@@ -35,7 +35,12 @@ using testing::IsEmpty;
 class GuideTarget : public Abs_MGF_UI_View
 {
 public:
-    GuideTarget() { init(); }
+    /// A map unless a test names another kind of screen.
+    GuideTarget()
+    {
+        init();
+        m_strViewType = "MapScene";
+    }
     engine::Rect getGuideRect(const std::string& key) override
     {
         asked.push_back(key);
@@ -65,7 +70,7 @@ constexpr const char* kTable = R"(<?xml version="1.0"?>
   <New id="3" type="0" map="4">
     <s n="1" m="guide_mask"><k><a>hole</a></k><img><i kind="1"><n>guide_hand</n><x>600</x><y>600, 400</y></i></img>
       <text><t><x>0</x><y>1</y><a>0</a><b>0</b><k>lost</k><b>0</b></t></text></s>
-    <s n="2" m="guide_mask"><k><a>hole</a></k><text><t><x>0</x><y>300</y><a>0</a><b>0</b><k>w</k><b>Go</b></t></text></s>
+    <s n="2" m="guide_mask"><k><a>hole</a></k><text><t><x> 7</x><y>300</y><a>0</a><b>0</b><k>w</k><b>Go</b></t></text></s>
   </New>
   <New id="4" type="00"><s n="1" m="guide_mask"><b><a>1</a><b>0</b><c>0</c><d>0</d><e>0</e><f>0</f><g>0</g></b></s></New>
   <New id="5"><s n="1" m="guide_mask"/></New>
@@ -164,6 +169,7 @@ TEST_F(GuideSceneTest, TheTableIsReadByPositionAndLeavesOutWhatIsIncomplete)
     EXPECT_EQ(three->images[0]->y, 600);
     EXPECT_EQ(three->images[0]->landscapeY, 0) << "a blank turns the second number into 0";
     EXPECT_EQ(overlay->getGuideNode(3, 2)->texts[0]->buttonTitle, "Go");
+    EXPECT_EQ(overlay->getGuideNode(3, 2)->texts[0]->x, 0) << "a number with a blank reads as 0";
 
     const Guide* board = overlay->getGuideById(4);
     ASSERT_NE(board, nullptr);
@@ -236,6 +242,7 @@ TEST_F(GuideSceneTest, BattleGuidesRunOnlyOnTheFurthestLevelAndGiveTheirBooster)
     EXPECT_FALSE(GuideScene::showGuideSceneOnBattle(target.get(), 3));
     EXPECT_FALSE(overlay->addGuideTools(nullptr, 3));
     reach(3);
+    target->m_strViewType = "GameView_Play";
     EXPECT_TRUE(overlay->addGuideTools(nullptr, 3));
     EXPECT_TRUE(overlay->addGuideTools(nullptr, 3)) << "each time the level starts while unfinished";
     ASSERT_TRUE(GuideScene::showGuideSceneOnBattle(target.get(), 3));
@@ -248,6 +255,7 @@ TEST_F(GuideSceneTest, BattleGuidesRunOnlyOnTheFurthestLevelAndGiveTheirBooster)
 TEST_F(GuideSceneTest, TheNextGuideFollowsOnAtOnceAndIsRecordedAsItBegins)
 {
     useTable(kTable);
+    target->m_strViewType = "FarmScene";
     ASSERT_TRUE(GuideScene::showGuideScene(target.get(), 27, GUIDE_OBJ_FARM));
     step();
     EXPECT_TRUE(data().inGuide);
@@ -305,6 +313,24 @@ TEST_F(GuideSceneTest, AStepThatCannotBeBuiltIsSkippedAndTheGuideStillFinishes)
         EXPECT_FALSE(GuideScene::showGuideScene(target.get(), 9, GUIDE_OBJ_MAP)) << "recorded as finished";
         data().clearGuideData();
     }
+}
+
+// A guide of one kind of screen given another screen, or the play screen's guide given a map, builds no step: nothing
+// is asked of the screen, and the overlay stays hidden with the guide running.
+TEST_F(GuideSceneTest, AStepForAnotherKindOfScreenIsNotBuilt)
+{
+    useTable(kTable);
+    target->m_strViewType = "FarmScene";
+    ASSERT_TRUE(GuideScene::showGuideScene(target.get(), 2, GUIDE_OBJ_MAP));
+    EXPECT_TRUE(data().inGuide);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_THAT(target->asked, IsEmpty());
+    GuideScene::hideGuideScene();
+    reach(3);
+    target->m_strViewType = "MapScene";
+    ASSERT_TRUE(GuideScene::showGuideSceneOnBattle(target.get(), 3));
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_THAT(target->asked, IsEmpty());
 }
 
 TEST_F(GuideSceneTest, TouchesReachTheScreenThroughHolesOnlyAndAButtonStepTakesThemAll)
@@ -389,6 +415,7 @@ TEST_F(GuideSceneTest, TheTextPanelPlacesItsRibbonWordsAndButton)
 TEST_F(GuideSceneTest, AStepThatUncoversNothingLetsEveryTouchThrough)
 {
     useTable(R"(<g><New id="9" type="0"><s n="1" m="guide_mask"><k><a>nothing</a></k></s></New></g>)");
+    target->m_strViewType = "FarmScene";
     ASSERT_TRUE(GuideScene::showGuideScene(target.get(), 9, GUIDE_OBJ_FARM));
     EXPECT_EQ(overlay->getStencilLayer()->getChildrenCount(), 1u) << "a zero hole is still cut";
     engine::Touch finger;
@@ -487,6 +514,8 @@ TEST_F(ShippedGuidesTest, TheScreensGuidesKeepTheirPromises)
     for (int id : {27, 28, 29, 30})
         EXPECT_FALSE(guide(id).nodes.empty()) << id;
     // The speed-up is pressed, not only told of: the farm's reply to it moves the guide on.
+    // The farm steps the harvest's guide aside while its list shows, and the list's closing ends it.
+    EXPECT_EQ(guide(29).nodes.size(), 1u);
     const Guide& speedUp = guide(28);
     EXPECT_THAT(speedUp.nodes.back()->targetKeys, ElementsAre("farm_speed_up"));
     EXPECT_FALSE(hasButton(*speedUp.nodes.back()));

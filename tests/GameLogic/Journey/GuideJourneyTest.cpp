@@ -550,7 +550,12 @@ const Cut kCuts[] = {
     {"WithAPlotChosen", [] { return guideAt(27, 2); }},
     {"WhileTheFirstPlantGrows", [] { return guideAt(28, 1); }},
     // The plant was harvested as the list opened; the friends' guide closes the farm's tutorial on the next visit.
-    {"WithTheHarvestListOpen", [] { return guideAt(29, 2); }, {29}},
+    {"WithTheHarvestListOpen",
+     [] {
+         const GuideScene* guide = GuideScene::getInstance();
+         return guide && guide->getGuideId() == 29 && data().inGuide && shown("GameView_Harvest");
+     },
+     {29}},
     {"DuringTheFriendsGuide", [] { return guideAt(30, 1); }},
     {"MidTheSixthLevel", [] { return midLevel(kLastLevel); }},
 };

@@ -147,6 +147,18 @@ TEST_F(GameView_BossLevelTest, GivesTheGuideTheBeanCounterAndTheButtons)
         EXPECT_EQ(dialog->getGuideRect(key), engine::Rect{}) << key;
 }
 
+TEST_F(GameView_BossLevelTest, TheTopBarComesFirstAndTheLayoutIsDrawnOverIt)
+{
+    GameView_BossLevel* dialog = show();
+    const engine::Node* bar = dialog->getTopMenu();
+    const engine::Node* layout = dialog->getLayout();
+    ASSERT_EQ(bar->getParent(), dialog);
+    ASSERT_EQ(layout->getParent(), dialog);
+    EXPECT_LT(bar->getLocalZOrder(), layout->getLocalZOrder());
+    // No shade of the layout's own lies over the bar.
+    EXPECT_EQ(engine::ui::Widget::findIfPresent(dialog, "Dimmer"), nullptr);
+}
+
 // In landscape the panel is fitted by its own height, yet stands below the dialog's top bar with its title and close
 // button; opened there, or turned there from portrait, where it stands in the middle at its full size.
 TEST_F(GameView_BossLevelTest, InLandscapeThePanelStandsBelowTheTopBarWithItsTitle)

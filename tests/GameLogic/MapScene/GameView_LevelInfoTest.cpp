@@ -2,9 +2,11 @@
 
 #include "GameLogic/Common/FriendRankLayer.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
+#include "GameLogic/Common/Shader.h"
 #include "GameLogic/MapScene/Tool_Node.h"
 #include "MGF/Storage/MGF_IO.h"
 #include "MGF/View/MGF_UI_Helper.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
 #include "tests/GameLogic/MapScene/MapDialogFixture.h"
 
@@ -114,6 +116,35 @@ TEST_F(GameView_LevelInfoTest, ABossLevelShowsItsTipsInsteadOfGoals)
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->getMaxHp(), 100);
     EXPECT_EQ(boss->getShownHp(), 100);
+    // The two tips stand left of the boss in the black-outlined large letters, at 0.45.
+    const engine::Node* band = boss->getParent();
+    const float w = band->getContentSize().width, h = band->getContentSize().height;
+    EXPECT_EQ(h, 250);
+    EXPECT_EQ(band->getPosition(), (engine::Vec2{0, 340}));
+    EXPECT_EQ(boss->getPosition(), (engine::Vec2{w / 2 + 170, 80}));
+    std::vector<engine::Vec2> tips;
+    for (const auto& child : band->getChildren())
+        if (const auto* tip = dynamic_cast<const engine::Label*>(child.get())) {
+            EXPECT_FLOAT_EQ(tip->getScale(), 0.45f);
+            EXPECT_TRUE(tip->hasOutline());
+            EXPECT_EQ(tip->getOutlineColor(), (engine::Color4B{0, 0, 0, 180}));
+            EXPECT_EQ(tip->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
+            tips.push_back(tip->getPosition());
+        }
+    EXPECT_THAT(tips, ElementsAre(engine::Vec2{w / 2 - 100, h / 2 + 60}, engine::Vec2{w / 2 - 100, h / 2 + 20}));
+}
+
+TEST_F(GameView_LevelInfoTest, TheDimmerShadesTheWholeViewUnderTheRankingAndThePanel)
+{
+    GameView_LevelInfo* dialog = show("3,0");
+    const Shader* dimmer = nullptr;
+    for (const auto& child : dialog->getChildren())
+        if (const auto* found = dynamic_cast<const Shader*>(child.get()); found && found->getOpacity() > 0)
+            dimmer = found;
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_EQ(dimmer->getColor(), (engine::Color3B{0, 0, 0}));
+    EXPECT_EQ(dimmer->getOpacity(), 130);
+    EXPECT_EQ(dimmer->getContentSize(), dialog->getContentSize());
 }
 
 TEST_F(GameView_LevelInfoTest, OverThePlayScreenPlayRestartsInPlaceAndCloseLeavesForTheMap)

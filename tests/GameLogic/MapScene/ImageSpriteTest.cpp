@@ -1,5 +1,6 @@
 #include "GameLogic/MapScene/ImageSprite.h"
 
+#include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Player/GameData.h"
@@ -90,6 +91,14 @@ TEST_F(FriendsPicturesTest, FriendsStandOnTheirPointAndATapSpreadsThemForAWhile)
     EXPECT_THAT(heights(pile), ElementsAre(0, 20, 40));
     EXPECT_EQ(pile->getLayers()[0]->getLocalZOrder(), 0);
     EXPECT_EQ(pile->getLayers()[2]->getLocalZOrder(), -2);
+    // In each layer the face lies under the frame, at 1.35 of the default face, 10 above the frame's middle.
+    const auto& parts = pile->getLayers()[0]->getChildren();
+    ASSERT_EQ(parts.size(), 2u);
+    const auto* face = dynamic_cast<const GameWidget_Avatar*>(parts[0].get());
+    ASSERT_NE(face, nullptr);
+    EXPECT_FLOAT_EQ(face->getPicture()->getScale(), 1.35f);
+    EXPECT_EQ(face->getPosition(), (engine::Vec2{80.f / 2, 96.f / 2 + 10}));
+    EXPECT_EQ(parts[1]->getPosition(), (engine::Vec2{90.f / 2, 110.f / 2}));
     for (int point : {1, 2, 3, 5, 6, 7, 8})
         EXPECT_TRUE(pictureOf(map, point)->getLayers().empty()) << point;
 

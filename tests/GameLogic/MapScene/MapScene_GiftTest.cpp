@@ -27,6 +27,7 @@ protected:
         points[2].boxCount = 500;
         ScenePointList::instance().assign(points);
         data().startGameNum = 1;
+        addFrame("greenbtn.png", {230, 169});
     }
 
     GameData& data() { return *GameData::getInstance(); }
@@ -76,6 +77,11 @@ TEST_F(MapGiftTest, ANewPointsRewardIsShownBeforeItsLevelIsOffered)
     advance(3);
     EXPECT_EQ(shownAmount(map), "x500");
     EXPECT_THAT(opened(), IsEmpty());
+    // The green button of the slot machine's prize, half as large again.
+    const engine::Node* button = map->getGiftLayer()->findDescendant("GiftContinue");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getContentSize(), (engine::Size{230, 169}));
+    EXPECT_FLOAT_EQ(button->getScale(), 1.5f);
     pressContinue(map);
     EXPECT_EQ(shownAmount(map), "");
     advance(1);

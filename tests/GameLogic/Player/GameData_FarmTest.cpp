@@ -192,6 +192,19 @@ TEST_F(FarmTest, AHarvestThatClaimsBillionsOfFruitsIsCutDown)
     EXPECT_EQ(data().getPlantById(1)->phase, Plant::kEmpty);
 }
 
+TEST_F(FarmTest, ABoosterDrawNamesItsToolIdInDecimal)
+{
+    folder.write("seed_drop.xml", R"(<drops><plant id="1"><item_012 min="2" max="2" weight="1"/></plant></drops>)");
+    data().loadSeedDropXml("seed_drop.xml");
+    loadFarm({0, -2, -2, -2, -2, -2, -2, -2});
+    HarvestDrop drop;
+    ASSERT_TRUE(data().harvestPlant(1, drop));
+    reported.clear();
+    answerAll(true, R"({"ret":1,"plantId":1,"gains":1})");
+    EXPECT_EQ(recorder->heard.back(), "notify_harvest_plant 1_0_0_12");
+    EXPECT_EQ(reported, std::vector<std::string>{"create 12号道具 1号种子获得 2"});
+}
+
 TEST_F(FarmTest, SeedDropsOfAnyWeightAndAmountSettleAHarvest)
 {
     // Weights past an int when added, amounts over the whole range of an int.
@@ -237,6 +250,10 @@ TEST_F(FarmTest, TutorialsAndBosses)
     user().bean = 39;
     EXPECT_FALSE(data().reduceBeanByBoss(2, 40));
     EXPECT_TRUE(data().reduceBeanByBoss(2, 39));
+    const std::string before = folder.read(GameData::kSaveFile);
+    EXPECT_EQ(actions().back(), "updateMoney");
+    answerAll(true, "{}");
+    EXPECT_NE(folder.read(GameData::kSaveFile), before) << "the upload's reply saves the balance";
     restart();
     data().loadLocalUserData();
     EXPECT_EQ(user().bean, 0);

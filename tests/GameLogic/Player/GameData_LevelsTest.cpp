@@ -190,10 +190,12 @@ TEST_F(BlocksTest, ABlockIsBoughtOnceAndOnlyWhileItIsShut)
     user().money = 8;
     data().buyBlock(4, done);
     user().money = 18;
+    reported.clear();
     data().buyBlock(4, done);
     data().buyBlock(4, done);
     EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(user().money, 9);
+    EXPECT_EQ(reported, (std::vector<std::string>{"use 钻石 通过路障 9", "purchase 路障 1 9"}));
     ASSERT_TRUE(data().unlockBlock(4));
 }
 

@@ -102,6 +102,16 @@ TEST_F(PurchaseTest, AFirstPurchaseCreditsAHundredAndAGift)
     EXPECT_EQ(user().money, 620);
 }
 
+TEST_F(PurchaseTest, APurchaseByANameHoldingAQuoteStaysARequest)
+{
+    data().userLogin();
+    answerAll(true, R"({"userData":{"userName":"o\"neil\\"}})");
+    data().firstPurchaseDone = true;
+    ASSERT_TRUE(data().buyCoin(2, 0));
+    EXPECT_EQ(requests.back(), R"({"channel":0, "money":55, "id":"com.quorbisk.tillerhaven.pileofcoins", "ex":"2",)"
+                               R"("rate":100, "playerID":"o\"neil\\", "playerAreaID":"0"})");
+}
+
 TEST_F(PurchaseTest, EachCompletedPurchaseIsReportedOnce)
 {
     const struct
@@ -180,6 +190,11 @@ TEST_F(PurchaseTest, BluePayAndFortumoResults)
     data().APP_buyCoin(true, R"({"channel":"Fortumo","custom_coin":70})");
     EXPECT_EQ(user().money, 100);
     EXPECT_EQ(data().getPaymentRecords().size(), 1u);
+    // A result that paid nothing still goes through the wallet, which uploads it.
+    sent.clear();
+    data().APP_buyCoin(true, R"({"channel":"Fortumo"})");
+    EXPECT_EQ(user().money, 100);
+    EXPECT_EQ(actions(), std::vector<std::string>{"updateMoney"});
     data().APP_buyCoin(true, R"({"channel":"vanta_game_IOS","orderID":"v-1"})");
     EXPECT_EQ(user().money, 100);
     const std::vector<std::string> names = actions();

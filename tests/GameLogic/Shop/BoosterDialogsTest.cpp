@@ -156,7 +156,7 @@ TEST_F(BoosterDialogTest, TheWaitRunsDownOnceASecondAndEndsTheDialog)
     EXPECT_EQ(m_tools->getParent(), nullptr);
 }
 
-TEST_F(BoosterDialogTest, TheWaitIsWrittenSmallBesideTheDarkGreenCaption)
+TEST_F(BoosterDialogTest, TheWaitAndTheDescriptionAreOutlinedBesideTheDarkGreenCaption)
 {
     GameView_BuyTools* tools = openTools("5,2,90");
     const engine::Node* time = engine::ui::Widget::find(tools, "time");
@@ -166,6 +166,19 @@ TEST_F(BoosterDialogTest, TheWaitIsWrittenSmallBesideTheDarkGreenCaption)
     EXPECT_FLOAT_EQ(wait->getFontSize(), 24);
     EXPECT_FLOAT_EQ(wait->getScaleX(), 1);
     EXPECT_FLOAT_EQ(wait->getMaxLineWidth(), 550);
+    const engine::Node* des = engine::ui::Widget::find(tools, "des");
+    ASSERT_EQ(des->getChildrenCount(), 1u);
+    const auto* description = dynamic_cast<const engine::Label*>(des->getChildren().front().get());
+    ASSERT_NE(description, nullptr);
+    EXPECT_FLOAT_EQ(description->getFontSize(), 53);
+    EXPECT_FLOAT_EQ(description->getScaleX(), 0.7f);
+    EXPECT_FLOAT_EQ(description->getMaxLineWidth(), 550);
+    // Both in white letters with the black outline of the game's outlined labels.
+    for (const engine::Label* label : {wait, description}) {
+        EXPECT_EQ(label->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
+        EXPECT_EQ(label->getOutlineColor(), (engine::Color4B{0, 0, 0, 180}));
+        EXPECT_GT(label->getOutlineWidth(), 0);
+    }
     advance(1.0f);
     EXPECT_FLOAT_EQ(wait->getPositionX(), (time->getContentSize().width - wait->getContentSize().width) / 2);
     const auto* caption = dynamic_cast<const engine::ui::Text*>(

@@ -1,4 +1,5 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
+#include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/Player/ShopGoodsConfig.h"
 #include "GameLogic/Player/Tool.h"
@@ -14,6 +15,7 @@
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
 #include "tests/GameLogic/Shop/ShopFixture.h"
 
 #include <memory>
@@ -60,6 +62,23 @@ protected:
 
     engine::Ptr<CloseWatcher> m_watcher = engine::make<CloseWatcher>();
 };
+
+// Every dialog of the map and the shop shades the screen beneath it in black at 130 of 255.
+TEST_F(ShopDialogTest, TheDialogsShadeTheScreenInBlackAt130)
+{
+    for (const char* file :
+         {"RoadBlock.json", "RoadBlockPop.json", "Market.json", "PayChoose.json", "FirstBuy_velmora.json",
+          "CoolPrice.json", "BuyLifes.json", "BuyTool.json", "BuyTool_Success.json"}) {
+        SCOPED_TRACE(file);
+        const engine::Ptr<engine::ui::Widget> layout = GameUtils::getWidgetFromJsonFile(file, false, false);
+        ASSERT_NE(layout, nullptr);
+        const auto* dimmer =
+            dynamic_cast<const engine::ui::Panel*>(engine::ui::Widget::findIfPresent(layout.get(), "Dimmer"));
+        ASSERT_NE(dimmer, nullptr);
+        EXPECT_EQ(dimmer->getBackgroundColor(), (engine::Color4B{0, 0, 0, 130}));
+        EXPECT_TRUE(dimmer->isTouchEnabled());
+    }
+}
 
 // Payment channel choice ----------------------------------------------------------------------------------------
 
