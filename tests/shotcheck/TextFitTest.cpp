@@ -1,6 +1,8 @@
 // The pictures' text-fit check, on small screens built for each fault it must catch and on the same screens laid
 // out well, which it must pass.
 
+#include "tests/shots/TextFit.h"
+
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
@@ -9,7 +11,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/text/LabelFixture.h"
-#include "tests/shots/TextFit.h"
 
 #include <gmock/gmock.h>
 
@@ -86,7 +87,9 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
 {
     const Case cases[] = {
         {"a text past the screen's edge",
-         [](engine::Node* view, bool fault) { label(view, "Harvest time", {fault ? 500.f : 270.f, 480}); },
+         [](engine::Node* view, bool fault) {
+             label(view, "Harvest time", {fault ? 500.f : 270.f, 480});
+         },
          "points past the screen's edge"},
         {"a text on a wooden panel's frame",
          [](engine::Node* view, bool fault) {

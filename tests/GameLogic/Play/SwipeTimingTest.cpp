@@ -2,8 +2,8 @@
 // the frame in which the last piece came to rest to the first frame in which a touch on a piece is taken.
 
 #include "GameLogic/App/GameBoardHost.h"
-#include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Board/GameModel_ChessRuleInfo.h"
+#include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Model/GameConfig_Play.h"
 #include "GameLogic/Model/GameModel.h"
@@ -171,10 +171,10 @@ TEST_F(SwipeTimingTest, OnceThePiecesRestEveryLevelTakesTheNextTouchWithinTheRou
             if (!model.findCanRemove())
                 break;
             const Wait wait = playOneMove(*view, player);
-            std::printf("level %d move %d: taken %.2f s after the last piece rested (combo %d, tip %d, boss's turn %.2f s; "
-                        "%d touches turned away, %d of them answered)\n",
-                        level, move + 1, wait.afterRest, wait.combo, wait.tip, wait.bossTurn, wait.refused,
-                        wait.answered);
+            std::printf(
+                "level %d move %d: taken %.2f s after the last piece rested (combo %d, tip %d, boss's turn %.2f s; "
+                "%d touches turned away, %d of them answered)\n",
+                level, move + 1, wait.afterRest, wait.combo, wait.tip, wait.bossTurn, wait.refused, wait.answered);
             if (wait.afterRest < 0)
                 break; // the level ended
             EXPECT_EQ(wait.answered, wait.refused) << "every touch turned away says so, move " << move + 1;
