@@ -268,6 +268,12 @@ TEST_F(FarmDialogsTest, TheShortfallDialogIgnoresTheBackKeyDuringAGuideAndCloses
     auto dialog = open<FarmNeedPlantFood>("FarmNeedPlantFood");
     ASSERT_NE(dialog, nullptr);
     dialog->updateNeedInfo(0, 25, 2);
+    // Unlike the lists, the shortfall dialog is not fitted to a landscape screen's height.
+    for (const engine::Size view : {engine::Size{2048, 1152}, engine::Size{1152, 2048}}) {
+        dialog->changeSize(view.width, view.height, view.width > view.height, 1);
+        EXPECT_FLOAT_EQ(dialog->getPanel()->getScale(), 1);
+        EXPECT_EQ(dialog->getPanel()->getPosition(), (engine::Vec2{view.width / 2, view.height / 2}));
+    }
     GameData::getInstance()->inGuide = true;
     dialog->onKeyBack();
     advance(1.0f);
