@@ -39,6 +39,8 @@ std::string numbered(const char* pattern, int n)
 /// where a frame name is in more than one sheet, the interface's picture is the one that every screen shows.
 const std::vector<std::string> kStartSheets = {"map", "board", "pieces", "shop",    "tools",
                                                "ui",  "ui1",   "ui2",    "play_ui0"};
+/// The picture of the sheet that the piece armatures share.
+constexpr const char* kPieceSheetPicture = "pieces.png";
 
 constexpr const char* kSheetExtension = ".png";
 
@@ -128,6 +130,9 @@ void GameLogic::armature_loaded(float progress)
     // A file that failed still counts: start-up must end, with whatever did load.
     m_nArmaturesLoaded = static_cast<int>(m_vArmatures.size());
     trace("armature_loaded");
+    // The pieces are drawn scaled on every board: the sheet their armatures share is sampled smoothly.
+    if (engine::Sprite* sheet = engine::Sprite::create(kPieceSheetPicture); sheet && sheet->getTexture())
+        sheet->getTexture()->setAliased(false);
 }
 
 void GameLogic::loadRes_mapBGImg(const std::vector<std::string>& files)

@@ -53,6 +53,15 @@ TEST_F(ArmatureTest, BuildsBonesInTheSetupPoseWithTheBoxAroundTheirPictures)
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->getPosition(), Vec2(30, 50));
     EXPECT_EQ(head->convertToWorldSpace({}), Vec2(130, 250)) << "the node's position is the bones' origin";
+    // Re-anchored, the node keeps its bones where they were in its own space.
+    const Vec2 origin = hen->getBonesOrigin();
+    EXPECT_FLOAT_EQ(origin.x, hen->getAnchorPoint().x * 45);
+    EXPECT_FLOAT_EQ(origin.y, hen->getAnchorPoint().y * 60);
+    hen->setAnchorPoint({0.5f, 0});
+    EXPECT_EQ(hen->getBonesOrigin(), origin);
+    const Vec2 moved = head->convertToWorldSpace({});
+    EXPECT_FLOAT_EQ(moved.x, 100 - 22.5f + origin.x + 30);
+    EXPECT_FLOAT_EQ(moved.y, 200 + origin.y + 50);
     EXPECT_EQ(head->getDisplay()->getSpriteFrame(), SpriteFrameCache::instance().getSpriteFrameByName("head.png"));
     EXPECT_EQ(hen->getBone("tail"), nullptr);
     EXPECT_EQ(hen->getPlayer().getMovementCount(), 2);
