@@ -4,8 +4,6 @@
 #include "engine/scene/Director.h"
 #include "platform/PlatBridge.h"
 
-#include <algorithm>
-
 SDKManager* SDKManager::getInstance()
 {
     // Lives as long as the process, like the host it speaks to.
@@ -50,34 +48,10 @@ void SDKManager::getSocialInviteFriendList(FriendsCallback callback)
 
 void SDKManager::inviteFriends(std::vector<std::string> ids, InviteCallback callback, const std::string& inviteText)
 {
+    if (ids.size() > kMaxInvites)
+        ids.clear();
     m_inviteCallback = std::move(callback);
-    m_invitation = {std::move(ids), {}, inviteText};
-    inviteNextTurn();
-}
-
-void SDKManager::inviteNextTurn()
-{
-    std::vector<std::string>& waiting = m_invitation.waiting;
-    const auto end = waiting.begin() + static_cast<std::ptrdiff_t>(std::min(waiting.size(), kMaxInvites));
-    const std::vector<std::string> turn(waiting.begin(), end);
-    waiting.erase(waiting.begin(), end);
-    plat_InviteFriends(m_service, turn, m_invitation.text);
-}
-
-void SDKManager::inviteAnswered(bool ok, const std::vector<std::string>& ids)
-{
-    std::vector<std::string>& invited = m_invitation.invited;
-    if (ok)
-        invited.insert(invited.end(), ids.begin(), ids.end());
-    if (ok && !m_invitation.waiting.empty()) {
-        inviteNextTurn();
-        return;
-    }
-    m_invitation.waiting.clear();
-    const std::vector<std::string> everybody = std::move(invited);
-    invited.clear();
-    if (const auto callback = m_inviteCallback)
-        callback(!everybody.empty(), everybody);
+    plat_InviteFriends(m_service, ids, inviteText);
 }
 
 SocialUserData* SDKManager::getSocialUserData() const
@@ -100,6 +74,8 @@ void game_GetFriendListCallBack(bool ok, bool invitable, std::vector<SocialUserD
 
 void game_InviteFriendCallBack(bool ok, std::vector<std::string> ids)
 {
-    engine::Director::instance().runOnMain(
-        [ok, ids = std::move(ids)] { SDKManager::getInstance()->inviteAnswered(ok, ids); });
+    engine::Director::instance().runOnMain([ok, ids = std::move(ids)] {
+        if (const auto callback = SDKManager::getInstance()->inviteCallBack())
+            callback(ok, ids);
+    });
 }

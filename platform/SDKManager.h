@@ -17,9 +17,8 @@ enum class SocialService : int
 };
 
 /// The player data's way to the host's social network, store, rating prompt, support mail and local
-/// notifications. Each request stores its callback, replacing the last of its kind, and sends one message (an
-/// invitation one for every ten friends); the host's answer calls whatever callback of its kind is stored then.
-/// Main thread.
+/// notifications. Each request stores its callback, replacing the last of its kind, and sends one message; the
+/// host's answer calls whatever callback of its kind is stored then. Main thread.
 class SDKManager : public engine::Object
 {
 public:
@@ -27,8 +26,7 @@ public:
     using FriendsCallback = std::function<void(std::vector<SocialUserData*> friends, bool ok)>;
     using InviteCallback = std::function<void(bool ok, std::vector<std::string> ids)>;
 
-    /// The host invites at most this many friends in one message and none at all from a longer list, so a longer
-    /// invitation goes out in turns of this size.
+    /// The most friends one invitation may name; a longer list goes to the host with nobody in it, not cut short.
     static constexpr std::size_t kMaxInvites = 10;
 
     static SDKManager* getInstance();
@@ -44,12 +42,8 @@ public:
     void logoutSocialService();
     void getSocialFriendList(FriendsCallback callback);
     void getSocialInviteFriendList(FriendsCallback callback);
-    /// Invites every friend listed, ten at a time, each turn once the host has answered the one before; the callback
-    /// runs once, after the last turn or the first that failed, with everybody invited in the turns before. It is
-    /// `ok` when anybody was invited.
+    /// Asks the host to invite the friends listed, or nobody when they are more than `kMaxInvites`.
     void inviteFriends(std::vector<std::string> ids, InviteCallback callback, const std::string& inviteText);
-    /// The host's answer to the turn under way.
-    void inviteAnswered(bool ok, const std::vector<std::string>& ids);
     /// The logged-in user while the host has a session open, else null.
     SocialUserData* getSocialUserData() const;
     LoginCallback loginCallBack() const { return m_loginCallback; }
@@ -73,18 +67,9 @@ public:
     bool isDevicePortrait() const;
 
 private:
-    /// An invitation under way.
-    struct Invitation
-    {
-        std::vector<std::string> waiting;
-        std::vector<std::string> invited;
-        std::string text;
-    };
-
     template <typename T, typename... Arguments>
     friend engine::Ptr<T> engine::make(Arguments&&... arguments);
     SDKManager();
-    void inviteNextTurn();
 
     int m_service = static_cast<int>(SocialService::Facebook);
     bool m_ratingAlert = false;
@@ -93,7 +78,6 @@ private:
     FriendsCallback m_friendsCallback;
     FriendsCallback m_inviteFriendsCallback;
     InviteCallback m_inviteCallback;
-    Invitation m_invitation;
     SDKPlayerData* m_playerData = nullptr;
     SDKRatePanel* m_ratePanel = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/SDKManager.h"
 
 #include "MGF/App/MGF_GameModel.h"
+#include "MGF/Util/MGF_Helper.h"
 #include "engine/io/FileUtils.h"
 #include "platform/SDKRatePanel.h"
 #include "tests/platform/FakePlayerData.h"
@@ -39,47 +40,33 @@ protected:
     FakePlayerData playerData;
 };
 
-// The host takes at most ten friends a message and none from a longer list: "Select All" on a long list used to
-// invite nobody and say nothing. A long invitation goes out ten at a time and is answered once.
-TEST_F(SDKManagerTest, InvitesALongListTenAtATimeAndAnswersOnceForEverybody)
+// Ten friends go out as they are; from eleven on the list is emptied rather than cut to ten.
+TEST_F(SDKManagerTest, InvitesAtMostTenFriendsAndNobodyFromALongerList)
 {
-    std::vector<std::string> friends;
-    friends.reserve(23);
-    for (int i = 0; i < 23; ++i)
-        friends.push_back("f" + std::to_string(i));
     std::vector<std::string> answers;
     const auto record = [&answers](bool ok, const std::vector<std::string>& ids) {
-        answers.push_back((ok ? "ok " : "failed ") + std::to_string(ids.size()) +
-                          (ids.empty() ? "" : " " + ids.back()));
+        answers.push_back((ok ? "ok " : "failed ") + MGF_Helper::string_join(ids, ","));
     };
-    const auto answerTurn = [this](const std::string& payload) {
-        fromHost(37, payload);
-        frame();
+    const auto friends = [](int count) {
+        std::vector<std::string> ids;
+        for (int i = 0; i < count; ++i)
+            ids.push_back("f" + std::to_string(i));
+        return ids;
     };
 
-    sdk().inviteFriends(friends, record, "Come");
-    EXPECT_EQ(lastSent().payload, R"({"inviteInfo":"Come","friends":"f0,f1,f2,f3,f4,f5,f6,f7,f8,f9"})");
-    answerTurn("request,f0,f1,f2,f3,f4,f5,f6,f7,f8,f9");
-    EXPECT_EQ(lastSent().payload, R"({"inviteInfo":"Come","friends":"f10,f11,f12,f13,f14,f15,f16,f17,f18,f19"})");
-    answerTurn("request,f10,f11,f12,f13,f14,f15,f16,f17,f18,f19");
-    EXPECT_EQ(lastSent().payload, R"({"inviteInfo":"Come","friends":"f20,f21,f22"})");
+    sdk().inviteFriends(friends(10), record, "Come");
+    EXPECT_EQ(lastSent(), (SentMessage{37, R"({"inviteInfo":"Come","friends":"f0,f1,f2,f3,f4,f5,f6,f7,f8,f9"})"}));
+    sdk().inviteFriends(friends(11), record, "Come");
+    EXPECT_EQ(lastSent(), (SentMessage{37, R"({"inviteInfo":"Come","friends":""})"}));
+    EXPECT_EQ(host->messages.size(), 2u);
+
+    // Answers are not paired with requests: each reaches the latest callback, in a later frame.
+    fromHost(37, "request,f0,f1");
     EXPECT_THAT(answers, IsEmpty());
-    answerTurn("request,f20,f21,f22");
-    EXPECT_THAT(answers, ElementsAre("ok 23 f22"));
-    EXPECT_EQ(host->messages.size(), 3u);
-
-    // A turn the player turns down ends the invitation with those invited before it; no turn follows.
-    sdk().inviteFriends(friends, record, "Come");
-    answerTurn("request,f0,f1,f2,f3,f4,f5,f6,f7,f8,f9");
-    answerTurn("0");
-    EXPECT_EQ(host->messages.size(), 5u);
-    EXPECT_THAT(answers, ElementsAre("ok 23 f22", "ok 10 f9"));
-
-    // Nobody invited in the first turn: a failure, as the host reported it.
-    sdk().inviteFriends({"a", "b"}, record, "Come");
-    EXPECT_EQ(lastSent().payload, R"({"inviteInfo":"Come","friends":"a,b"})");
-    answerTurn("0");
-    EXPECT_THAT(answers, ElementsAre("ok 23 f22", "ok 10 f9", "failed 0"));
+    frame();
+    fromHost(37, "0");
+    frame();
+    EXPECT_THAT(answers, ElementsAre("ok f0,f1", "failed "));
 }
 
 TEST_F(SDKManagerTest, UserIsKnownOnlyWhileTheSessionIsOpen)

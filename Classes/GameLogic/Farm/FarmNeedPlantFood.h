@@ -29,6 +29,10 @@ public:
     /// Buys what is missing; true when the purchase went through. Set by the opener.
     std::function<bool()> m_fnBuyCallback;
 
+protected:
+    /// The panel keeps its own size in either orientation.
+    float panelScale(float, float) const override { return 1.0f; }
+
 private:
     void buy();
 };

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr const char* kButtonText = "ButTxt";
+constexpr const char* kPanel = "FriendPanel";
 /// The connect text takes at most this share of its button.
 constexpr float kConnectShare = 0.6f;
 /// The select-all text is drawn larger, unless that makes it take more than this share of its button; then it drops
@@ -44,7 +45,7 @@ bool Abs_FriendPicker::initPicker(const std::string& layoutFile, const std::stri
 {
     // The layout draws from the friends' sheet, so it has to be there first.
     GameArt::loadFriendsSheet();
-    if (!initDialog(layoutFile))
+    if (!initDialog(layoutFile, kPanel))
         return false;
     m_bRebuild = true;
     m_pInfoPanel = find("infoPanel");

@@ -25,7 +25,7 @@ bool init(engine::ui::Widget& row, engine::Size size, float lineDrop)
 }
 
 GameWidget_Avatar* addFramedAvatar(engine::ui::Widget& row, engine::Vec2 at, float frameScale, float pictureShare,
-                                   int frameZ)
+                                   Frame place)
 {
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("blue_box.png");
     const float frameWidth = frame ? frame->getContentSize().width * frameScale : row.getContentSize().height;
@@ -34,12 +34,20 @@ GameWidget_Avatar* addFramedAvatar(engine::ui::Widget& row, engine::Vec2 at, flo
         return nullptr;
     avatar->setName("friend_default.png");
     avatar->setPosition(at);
-    row.addChild(avatar, 0);
     if (frame) {
         frame->setName("blue_box.png");
         frame->setPosition(at);
         frame->setScale(frameScale);
-        row.addChild(frame, frameZ);
+    }
+    // Children of one z-order are drawn in the order they were added.
+    if (place == Frame::Over) {
+        row.addChild(avatar, 0);
+        if (frame)
+            row.addChild(frame, 1);
+    } else {
+        if (frame)
+            row.addChild(frame, 0);
+        row.addChild(avatar, 0);
     }
     return avatar;
 }

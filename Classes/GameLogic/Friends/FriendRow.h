@@ -15,9 +15,16 @@ namespace FriendRow {
 /// row above runs `lineDrop` below its top. False when the widget or the sheet could not be set up.
 bool init(engine::ui::Widget& row, engine::Size size, float lineDrop);
 
-/// A friend's face in the blue frame, centred at `at`: the face covers `pictureShare` of the frame's shown width,
-/// and the frame's rim, at z `frameZ`, is drawn over its edge. Null when the face could not be made.
+/// Whether the blue frame is drawn over the face's edge (one z-order up) or beneath the face.
+enum class Frame
+{
+    Over,
+    Under,
+};
+
+/// A friend's face in the blue frame, centred at `at`: the face covers `pictureShare` of the frame's shown width.
+/// Null when the face could not be made.
 GameWidget_Avatar* addFramedAvatar(engine::ui::Widget& row, engine::Vec2 at, float frameScale, float pictureShare,
-                                   int frameZ);
+                                   Frame frame);
 
 } // namespace FriendRow

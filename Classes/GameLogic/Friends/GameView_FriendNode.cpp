@@ -48,7 +48,8 @@ bool GameView_FriendNode::init()
     m_pCheckBox = addFrame("checkbox_bg.png", kBoxX, 1, true);
     m_pSelSprite = addFrame("gou.png", kBoxX, kTickScale, false);
     m_pSendSprite = addFrame("gou_lv.png", kBoxX, kTickScale, false);
-    m_pPicture = FriendRow::addFramedAvatar(*this, {kPictureX, kMiddle}, kFrameScale, kPictureShare, 1);
+    m_pPicture =
+        FriendRow::addFramedAvatar(*this, {kPictureX, kMiddle}, kFrameScale, kPictureShare, FriendRow::Frame::Over);
     if (!m_pPicture)
         return false;
     // The plain face of the interface: names come in every script.

@@ -17,6 +17,7 @@ MGF_REGISTER_VIEW(GameView_Mail)
 
 namespace {
 
+constexpr const char* kPanel = "mailPanel";
 constexpr float kTitleScale = 0.8f;
 constexpr float kFullSlider = 100;
 
@@ -30,7 +31,7 @@ Abs_MGF_UI_View* GameView_Mail::createMe(const std::string& param)
 bool GameView_Mail::init()
 {
     GameArt::loadFriendsSheet();
-    if (!initDialog("Mail.json"))
+    if (!initDialog("Mail.json", kPanel))
         return false;
     GameUtils::addTitleFormConf(getPanel(), "titleBg", "dlg_yourMessage", "title", kTitleScale);
     m_pList = dynamic_cast<engine::ui::ListView*>(find("mailList"));

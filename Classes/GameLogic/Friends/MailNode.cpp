@@ -53,7 +53,8 @@ bool MailNode::init()
 {
     if (!FriendRow::init(*this, kSize, kLineDrop))
         return false;
-    m_pAvatar = FriendRow::addFramedAvatar(*this, {kPictureX, kMiddle}, kFrameScale, kPictureShare, 0);
+    m_pAvatar =
+        FriendRow::addFramedAvatar(*this, {kPictureX, kMiddle}, kFrameScale, kPictureShare, FriendRow::Frame::Under);
     if (!m_pAvatar)
         return false;
     m_pTitle = GameUtils::createGameLabel("", 2, 0, engine::TextAlign::Left, 0);

@@ -74,43 +74,73 @@ void ConfigData::initConfig()
 
 void ConfigData::ReadToolConfig()
 {
-    readTable<ToolConfigData>("tool.txt", m_tools, [](const Fields& f, ToolConfigData& r) {
+    ReadToolConfigFile(m_tools, "tool.txt");
+}
+
+void ConfigData::ReadInviteRewardConfig()
+{
+    ReadRewardConfigFile(m_inviteRewards, "inviteReward.txt");
+}
+
+void ConfigData::ReadPlantConfig()
+{
+    ReadPlantConfigFile(m_plants, "plant.txt");
+}
+
+void ConfigData::ReadBossConfig()
+{
+    ReadBossConfigFile(m_bosses, "boss.txt");
+}
+
+void ConfigData::ReadBuyBeanConfig()
+{
+    ReadBuyBeanConfigFile(m_buyBeans, "buyBean.txt");
+}
+
+void ConfigData::ReadPaymentConfig()
+{
+    ReadPaymentConfigFile(m_payments, "payment.txt");
+}
+
+void ConfigData::ReadToolConfigFile(Table<ToolConfigData>& table, const std::string& file)
+{
+    readTable<ToolConfigData>(file, table, [](const Fields& f, ToolConfigData& r) {
         r = {number(f, 0), f[1],         number(f, 2), number(f, 3), number(f, 4), number(f, 5),
              number(f, 6), number(f, 7), number(f, 8), f[9],         f[10],        f[11]};
     });
 }
 
-void ConfigData::ReadInviteRewardConfig()
+void ConfigData::ReadRewardConfigFile(Table<InviteRewardData>& table, const std::string& file)
 {
-    readTable<InviteRewardData>("inviteReward.txt", m_inviteRewards, [](const Fields& f, InviteRewardData& r) {
+    readTable<InviteRewardData>(file, table, [](const Fields& f, InviteRewardData& r) {
         r = {number(f, 0), number(f, 1), number(f, 2)};
     });
 }
 
-void ConfigData::ReadPlantConfig()
+void ConfigData::ReadPlantConfigFile(Table<PlantConfigData>& table, const std::string& file)
 {
-    readTable<PlantConfigData>("plant.txt", m_plants, [](const Fields& f, PlantConfigData& r) {
+    readTable<PlantConfigData>(file, table, [](const Fields& f, PlantConfigData& r) {
         r = {number(f, 0), f[1], number(f, 2), number(f, 6), number(f, 5)};
     });
 }
 
-void ConfigData::ReadBossConfig()
+void ConfigData::ReadBossConfigFile(Table<BossConfigData>& table, const std::string& file)
 {
-    readTable<BossConfigData>("boss.txt", m_bosses, [](const Fields& f, BossConfigData& r) {
+    readTable<BossConfigData>(file, table, [](const Fields& f, BossConfigData& r) {
         r = {number(f, 0), f[1], number(f, 6), number(f, 7)};
     });
 }
 
-void ConfigData::ReadBuyBeanConfig()
+void ConfigData::ReadBuyBeanConfigFile(Table<BuyBeanConfig>& table, const std::string& file)
 {
-    readTable<BuyBeanConfig>("buyBean.txt", m_buyBeans, [](const Fields& f, BuyBeanConfig& r) {
+    readTable<BuyBeanConfig>(file, table, [](const Fields& f, BuyBeanConfig& r) {
         r = {number(f, 0), number(f, 1), number(f, 2), number(f, 3), number(f, 4)};
     });
 }
 
-void ConfigData::ReadPaymentConfig()
+void ConfigData::ReadPaymentConfigFile(Table<PaymentConfig>& table, const std::string& file)
 {
-    readTable<PaymentConfig>("payment.txt", m_payments, [](const Fields& f, PaymentConfig& r) {
+    readTable<PaymentConfig>(file, table, [](const Fields& f, PaymentConfig& r) {
         r = {number(f, 0), f[1], number(f, 2), number(f, 3)};
     });
 }

@@ -62,6 +62,14 @@ private:
         return row == table.end() ? nullptr : row->second.get();
     }
 
+    // Each table's own reading: its record's fields from a row's columns, over the steps every table shares.
+    static void ReadToolConfigFile(Table<ToolConfigData>& table, const std::string& file);
+    static void ReadRewardConfigFile(Table<InviteRewardData>& table, const std::string& file);
+    static void ReadPlantConfigFile(Table<PlantConfigData>& table, const std::string& file);
+    static void ReadBossConfigFile(Table<BossConfigData>& table, const std::string& file);
+    static void ReadBuyBeanConfigFile(Table<BuyBeanConfig>& table, const std::string& file);
+    static void ReadPaymentConfigFile(Table<PaymentConfig>& table, const std::string& file);
+
     /// The steps every table shares: a header that fixes the width, then one row a line. Rows of another width are
     /// skipped, a repeated key keeps its first row, and a table with fewer than two rows stays empty.
     template <typename Record>

@@ -114,8 +114,13 @@ void GameData::post(const std::string& name, const std::string& payload, bool im
 
 void GameData::created(const std::string& item, const std::string& source, int count) const
 {
+    created(item, source, std::to_string(count));
+}
+
+void GameData::created(const std::string& item, const std::string& source, const std::string& count) const
+{
     if (m_hooks.analytics.createItem)
-        m_hooks.analytics.createItem(item, source, std::to_string(count));
+        m_hooks.analytics.createItem(item, source, count);
 }
 
 void GameData::used(const std::string& item, const std::string& source, int count) const

@@ -409,6 +409,7 @@ private:
     void post(const std::string& name, const std::string& payload, bool immediate) const;
     // Analytics, each a no-op until the application installs its reporter.
     void created(const std::string& item, const std::string& source, int count) const;
+    void created(const std::string& item, const std::string& source, const std::string& count) const;
     void used(const std::string& item, const std::string& source, int count) const;
     void purchased(const std::string& item, int count, int price) const;
     void event(const std::string& name) const;
@@ -438,6 +439,9 @@ private:
     void appendLevels(const rapidjson::Value& list);
 
     void applyLoginLevels(const rapidjson::Value& reply, int status);
+    static bool isPlatLoginReply(const std::string& text, rapidjson::Document& reply);
+    /// The balances and levels of a platform login's "userData", by the reply's status.
+    void takePlatformUser(const rapidjson::Value& user);
     bool wasMessaged(const Friend& f, int type) const;
     bool readInviteList(bool ok, const std::string& text);
     void sendFriendMessage(const std::vector<std::string>& recipients, int type,

@@ -201,8 +201,10 @@ void GameData::getCheckpointBox(const std::string& kind, int count)
         AddBean(amount, true);
         created("豆子", "关卡宝箱", count);
     } else if (parts.size() == 2 && parts[0] == "item") {
-        AddTool(MGF_Helper::string_atoi(parts[1], 0), amount);
-        created(parts[1] + "号道具", "slots获得", count);
+        // Reported by the tool's number, so "item_03" counts as tool 3.
+        const int tool = MGF_Helper::string_atoi(parts[1], 0);
+        AddTool(tool, amount);
+        created(MGF_Helper::string_itoa(tool) + "号道具", "slots获得", count);
     }
 }
 

@@ -18,6 +18,12 @@ constexpr const char* kTransferBonusKey = "trsferMoney";
 constexpr unsigned kTransferBonus = 20;
 // Before the first purchase, diamonds the back-end credits count three times.
 constexpr int kFirstServerMoneyFactor = 3;
+// What the platform login's reply says of the back-end's copy of the levels.
+constexpr int kMergePlatformLevels = 1;
+constexpr int kUploadPlatformLevels = 2;
+constexpr int kMergeOtherPlatformLevels = 3;
+constexpr int kReplacePlatformLevels = 4;
+// As 4, and the balances start again from the new player's.
 constexpr int kResetPlatformStatus = 5;
 constexpr int kResetBeans = 500;
 constexpr int kResetDiamonds = 20;
@@ -81,29 +87,65 @@ void GameData::NET_PlatLoginToServer(bool ok, const std::string& text)
     removeWaitDlg();
     engine::log("NET_PlatLoginToServer--%s", text.c_str());
     rapidjson::Document reply;
-    if (!ok || !MGF_Helper::json_readFromString(text, reply) || !reply.IsObject()) {
+    if (!ok || !isPlatLoginReply(text, reply)) {
         engine::log("-----使用平台ID登陆服务器失败");
         return;
     }
     engine::log("-----FB登陆服务器成功:%s", text.c_str());
-    platLoginStatus = MGF_Helper::json_readInt(reply, "FBStatus", 0);
-    NeedUpdate = MGF_Helper::json_readInt(reply, "NeedUpdate", 0);
+    platLoginStatus = reply["FBStatus"].GetInt();
+    NeedUpdate = reply["NeedUpdate"].GetInt();
     messageNum = MGF_Helper::json_readInt(reply, "messageNum", 0);
-    if (reply.HasMember("userData") && reply["userData"].IsObject()) {
-        const rapidjson::Value& user = reply["userData"];
-        if (const int money = MGF_Helper::json_readInt(user, "money", -1); money >= 0)
-            userData->money = money;
-        if (const int bean = MGF_Helper::json_readInt(user, "bean", -1); bean >= 0)
-            userData->bean = bean;
-        if (platLoginStatus == kResetPlatformStatus) {
-            userData->bean = kResetBeans;
-            userData->money = kResetDiamonds;
-        }
-    }
-    applyLoginLevels(reply, platLoginStatus);
-    if (platLoginStatus == kResetPlatformStatus && reply.HasMember("userData"))
-        updateMoneyToServer();
+    if (platLoginStatus == kUploadPlatformLevels)
+        updateCheckpointToServer();
+    if (reply.HasMember("userData"))
+        takePlatformUser(reply["userData"]);
     saveUserDataLocal();
+}
+
+bool GameData::isPlatLoginReply(const std::string& text, rapidjson::Document& reply)
+{
+    // A reply that cannot be taken in whole changes nothing: no object, no status, or a user without a name.
+    if (!MGF_Helper::json_readFromString(text, reply) || !reply.IsObject())
+        return false;
+    if (!reply.HasMember("FBStatus") || !reply["FBStatus"].IsInt() || !reply.HasMember("NeedUpdate") ||
+        !reply["NeedUpdate"].IsInt())
+        return false;
+    if (!reply.HasMember("userData"))
+        return true;
+    const rapidjson::Value& user = reply["userData"];
+    return user.IsObject() && user.HasMember("userName") && user["userName"].IsString();
+}
+
+void GameData::takePlatformUser(const rapidjson::Value& user)
+{
+    if (const std::string name = user["userName"].GetString(); !name.empty())
+        userName = name;
+    if (const int money = MGF_Helper::json_readInt(user, "money", -1); money >= 0)
+        userData->money = money;
+    if (const int bean = MGF_Helper::json_readInt(user, "bean", -1); bean >= 0)
+        userData->bean = bean;
+    // Without a "checkpoint" list the merge and the overwrite leave the levels alone; the upload follows all the same.
+    static const rapidjson::Value kNoLevels;
+    const rapidjson::Value& levels = user.HasMember("checkpoint") ? user["checkpoint"] : kNoLevels;
+    switch (platLoginStatus) {
+    case kMergePlatformLevels:
+    case kMergeOtherPlatformLevels:
+        mergeCheckpointData(levels);
+        updateCheckpointToServer();
+        break;
+    case kReplacePlatformLevels:
+        overwriteCheckpointData(levels);
+        updateCheckpointToServer();
+        break;
+    case kResetPlatformStatus:
+        userData->bean = kResetBeans;
+        userData->money = kResetDiamonds;
+        overwriteCheckpointData(levels);
+        updateCheckpointToServer();
+        updateMoneyToServer();
+        break;
+    default: break;
+    }
 }
 
 void GameData::NET_getServerMoney(bool ok, const std::string& text)
@@ -116,12 +158,16 @@ void GameData::NET_getServerMoney(bool ok, const std::string& text)
         return;
     const rapidjson::Value& orders = reply["serverMoney"];
     for (const auto& order : orders.GetObject()) {
-        const std::string value = order.value.IsString() ? order.value.GetString() : std::string();
         engine::log("%s", order.name.GetString());
+        // An order whose amount is no text is not one the back-end completed: it grants nothing and marks nothing.
+        if (!order.value.IsString())
+            continue;
+        const std::string value = order.value.GetString();
         engine::log("%s", value.c_str());
         const int diamonds = serverDiamonds(value, firstPurchaseDone ? 1 : kFirstServerMoneyFactor);
         engine::log("开始增加钻石=%d", diamonds);
-        if (diamonds > 0)
+        // Nothing granted still tells the wallet's listeners and the back-end; a negative amount adds nothing.
+        if (diamonds >= 0)
             AddMoney(static_cast<unsigned>(diamonds), true);
         getFirstChargeReward(diamonds);
     }

@@ -254,7 +254,8 @@ void GameData::APP_buyShopCoin(bool ok, int diamonds, int packType)
         return;
     bookPurchase(std::to_string(getRandomInt(0, kOrderSpread)), std::to_string(packType) + "号产品",
                  getCoinNeedMoney(packType), "USD", diamonds, "商店正常支付");
-    if (diamonds > 0)
+    // As for the store's own packs: nothing paid still tells the wallet's listeners, a negative amount adds nothing.
+    if (diamonds >= 0)
         AddMoney(static_cast<unsigned>(diamonds), true);
     created("钻石", "打折商店充值", diamonds);
     getFirstChargeReward(diamonds);

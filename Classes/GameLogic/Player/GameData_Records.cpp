@@ -107,15 +107,15 @@ void GameData::handleUserRecord(const std::string& recordId, const std::string& 
             created("豆子", reward.source, reward.bean);
         }
     }
-    // The wallet takes no negative amount, so a system reward below 1 pays nothing.
-    const int amount = MGF_Helper::string_atoi(recordData, 0);
-    if (amount > 0 && recordId == kSystemMoney) {
-        AddMoney(static_cast<unsigned>(amount), true);
-        created("钻石", "系统奖励", amount);
-    }
-    if (amount > 0 && recordId == kSystemBean) {
-        AddBean(static_cast<unsigned>(amount), true);
-        created("豆子", "系统奖励", amount);
+    // A system reward is the record's number, 0 when it holds none; a negative one adds nothing.
+    if (recordId == kSystemMoney || recordId == kSystemBean) {
+        const int amount = MGF_Helper::string_atoi(recordData, 0);
+        const bool diamonds = recordId == kSystemMoney;
+        if (amount >= 0 && diamonds)
+            AddMoney(static_cast<unsigned>(amount), true);
+        else if (amount >= 0)
+            AddBean(static_cast<unsigned>(amount), true);
+        created(diamonds ? "钻石" : "豆子", "系统奖励", recordData);
     }
     saveUserDataLocal();
 }

@@ -84,12 +84,14 @@ void GameData::FBLoginToServer(const SocialUserData* user)
 void GameData::NET_FBLogin(bool ok, const std::string& text)
 {
     removeWaitDlg();
-    rapidjson::Document reply;
-    if (!ok || !MGF_Helper::json_readFromString(text, reply) || !reply.IsObject()) {
+    if (!ok) {
         engine::log("-----使用FB登陆服务器失败");
         return;
     }
     engine::log("-----FB登陆服务器成功:%s", text.c_str());
+    // A body that is no JSON object reads as one without members: status 0, no mail, nothing to take over.
+    rapidjson::Document reply;
+    MGF_Helper::json_readFromString(text, reply);
     fbLoginStatus = MGF_Helper::json_readInt(reply, "FBStatus", 0);
     NeedUpdate = MGF_Helper::json_readInt(reply, "NeedUpdate", 0);
     messageNum = MGF_Helper::json_readInt(reply, "messageNum", 0);
@@ -101,7 +103,7 @@ void GameData::applyLoginLevels(const rapidjson::Value& reply, int status)
 {
     if (status == kUploadNewAccount)
         updateCheckpointToServer();
-    if (!reply.HasMember("userData") || !reply["userData"].IsObject())
+    if (!reply.IsObject() || !reply.HasMember("userData") || !reply["userData"].IsObject())
         return;
     const rapidjson::Value& user = reply["userData"];
     if (const std::string name = MGF_Helper::json_readString(user, "userName", ""); !name.empty())

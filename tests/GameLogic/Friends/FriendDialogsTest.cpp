@@ -22,6 +22,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
@@ -475,6 +477,16 @@ TEST_F(MailTest, ARowLaysOutItsPictureWordsAndButtons)
         EXPECT_EQ(node->isVisible(), piece.shown);
     }
     EXPECT_EQ(row->getChildByName("friend_default.png")->getPosition(), (engine::Vec2{310, 67.5f}));
+    // The face is drawn on its frame, not under it.
+    const auto& children = row->getChildren();
+    const auto at = [&children, &row](const char* name) {
+        const engine::Node* wanted = row->getChildByName(name);
+        return std::ranges::find_if(children, [wanted](const auto& child) { return child.get() == wanted; }) -
+               children.begin();
+    };
+    EXPECT_LT(at("blue_box.png"), at("friend_default.png"));
+    EXPECT_EQ(row->getChildByName("blue_box.png")->getLocalZOrder(),
+              row->getChildByName("friend_default.png")->getLocalZOrder());
     EXPECT_FLOAT_EQ(dynamic_cast<const engine::Label*>(row->getChildByName("body"))->getMaxLineWidth(), 280);
 }
 
@@ -539,15 +551,31 @@ TEST_F(MailTest, TheScrollIndicatorFollowsTheListAndStaysPutWhenAllRowsFit)
     }
     mail->listViewCallBack(list, engine::ui::ScrollView::Event::BounceTop);
     EXPECT_EQ(mail->getSlider()->getPercent(), 100);
+
+    // Fresh mail shows the list from its top again, and the indicator with it.
+    list->getInnerContainer()->setPositionY(-travel / 2);
+    mail->listViewCallBack(list, engine::ui::ScrollView::Event::Scrolling);
+    ASSERT_EQ(mail->getSlider()->getPercent(), 50);
+    data().NET_getReceiveMessage(true, many + "}}");
+    EXPECT_FLOAT_EQ(list->getInnerContainer()->getPositionY(), -travel);
+    EXPECT_EQ(mail->getSlider()->getPercent(), 0);
 }
 
 TEST_F(MailTest, EveryDialogFitsBothOrientations)
 {
     data().NET_getInviteList(true, R"({"inviteList":[]})");
-    const std::pair<const char*, const char*> dialogs[] = {
-        {"GameView_Friends", ""}, {"GameView_AskLives", "1"}, {"GameView_SendLives", ""}, {"GameView_Mail", ""}};
-    for (const auto& [name, param] : dialogs) {
+    struct Case
+    {
+        const char* name;
+        const char* param;
+        const char* panel;
+    };
+    for (const auto& [name, param, panel] :
+         {Case{"GameView_Friends", "", "FriendPanel"}, Case{"GameView_AskLives", "1", "FriendPanel"},
+          Case{"GameView_SendLives", "", "FriendPanel"}, Case{"GameView_Mail", "", "mailPanel"}}) {
         auto* dialog = open<Abs_GameDialog>(name, param);
+        ASSERT_NE(dialog, nullptr) << name;
+        EXPECT_EQ(dialog->getPanel()->getName(), panel) << name;
         dialog->changeSize(1366, 768, true, 1);
         EXPECT_FLOAT_EQ(dialog->getPanel()->getScale(), 768.0f / 954) << name;
         EXPECT_FLOAT_EQ(dialog->getPanel()->getPositionX(), 683) << name;

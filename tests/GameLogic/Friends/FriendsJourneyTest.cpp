@@ -275,8 +275,9 @@ TEST_F(FriendsJourneyTest, InvitingTenFriendsReachesTheFirstTierAndShowsItsRewar
     EXPECT_THAT(world.ask("getInviteList", userBody()), HasSubstr("invitee-10"));
 }
 
-// The host invites at most ten at once; everybody selected is invited all the same, and every tier crossed pays.
-TEST_F(FriendsJourneyTest, SelectAllOnTheWholeListInvitesEverybody)
+// No invitation names more than ten friends: "Select All" on the whole list asks the host for nobody, and nothing is
+// paid or recorded.
+TEST_F(FriendsJourneyTest, SelectAllOnTheWholeListInvitesNobody)
 {
     connect();
     auto* invite = open<GameView_Friends>("GameView_Friends", "");
@@ -285,10 +286,11 @@ TEST_F(FriendsJourneyTest, SelectAllOnTheWholeListInvitesEverybody)
     EXPECT_EQ(invite->getSelSize(), 50);
     const int beans = data().GetUserData()->bean;
     tap(invite, "btnSend");
-    until([] { return data().getInviteListSize() == 50; }, "the back-end to keep all fifty invitations");
-    EXPECT_TRUE(invite->getRows().back()->getSend());
-    EXPECT_EQ(data().GetUserData()->bean, beans + 1000 + 3000 + 6000);
-    EXPECT_THAT(world.ask("getInviteList", userBody()), HasSubstr("invitee-49"));
+    settle();
+    EXPECT_EQ(data().getInviteListSize(), 0);
+    EXPECT_FALSE(invite->getRows().back()->getSend());
+    EXPECT_EQ(data().GetUserData()->bean, beans);
+    EXPECT_THAT(world.ask("getInviteList", userBody()), Not(HasSubstr("invitee-")));
 }
 
 } // namespace

@@ -83,6 +83,46 @@ TEST(ConfigDataTest, ReadsNumbersStrictlyAndKeepsTheFirstOfARepeatedKey)
     EXPECT_EQ(config().getBossById(1), nullptr);
 }
 
+// Each field from its own column: every column holds its own number, so a field read from a neighbour shows.
+TEST(ConfigDataTest, EveryFieldComesFromItsOwnColumn)
+{
+    WritableFolder folder;
+    folder.write("tool.txt", "id,name,type,b,d,a,n,h,u,note,icon,pic\n1,Rake,2,3,4,5,6,7,8,note,icon,pic\n"
+                             "9,Hoe,1,1,1,1,1,1,1,,i,p\n");
+    folder.write("inviteReward.txt", "invites,beans,diamonds\n11,12,13\n20,1,1\n");
+    folder.write("plant.txt", "id,name,grow,a,b,sun,water\n1,Carrot,600,4,5,6,7\n9,Leek,1,1,1,1,1\n");
+    folder.write("boss.txt",
+                 "id,name,a,b,c,d,normal,easy,e,f,g\n1,Crow,2,3,4,5,6,7,8,9,10\n9,Mole,1,1,1,1,1,1,1,1,1\n");
+    folder.write("buyBean.txt", std::string(kBeanHeader) + "1,2,3,4,5,6\n9,1,1,1,1,1\n");
+    folder.write("payment.txt", "type,price,diamonds,first,extra\n1,0.99,3,4,5\n9,1,1,1,1\n");
+    config().initConfig();
+
+    const ToolConfigData* tool = config().getToolById(1);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ((std::vector<int>{tool->toolType, tool->priceBefore, tool->priceDuring, tool->priceAfter, tool->amount,
+                                tool->recoverHours, tool->unlockLevel}),
+              (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ((std::vector<std::string>{tool->name, tool->note, tool->icon, tool->picture}),
+              (std::vector<std::string>{"Rake", "note", "icon", "pic"}));
+    std::vector<int> reward{0, 0};
+    config().getInviteReward(10, 11, reward);
+    EXPECT_EQ(reward, (std::vector<int>{12, 13}));
+    const PlantConfigData* plant = config().getPlantById(1);
+    ASSERT_NE(plant, nullptr);
+    EXPECT_EQ((std::vector<int>{plant->growTime, plant->sunNeed, plant->waterNeed}), (std::vector<int>{600, 6, 7}));
+    const BossConfigData* boss = config().getBossById(1);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ((std::vector<int>{boss->normalBeans, boss->easyBeans}), (std::vector<int>{6, 7}));
+    const BuyBeanConfig* beans = config().getBuyBeanByType(1);
+    ASSERT_NE(beans, nullptr);
+    EXPECT_EQ((std::vector<int>{beans->beans, beans->listPrice, beans->salePrice, beans->discountFlag}),
+              (std::vector<int>{2, 3, 4, 5}));
+    const PaymentConfig* pack = config().getPaymentByType(1);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->priceText, "0.99");
+    EXPECT_EQ((std::vector<int>{pack->diamonds, pack->firstDiamonds}), (std::vector<int>{3, 4}));
+}
+
 TEST(ConfigDataTest, SumsTheInvitationRewardsPassedOver)
 {
     WritableFolder folder;

@@ -1,5 +1,6 @@
 #include "GameLogic/Player/ScenePointList.h"
 #include "tests/GameLogic/Player/PlayerFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <rapidjson/document.h>
 
@@ -143,18 +144,148 @@ TEST_F(LevelsTest, OverwritingStartsTheGuidesAgain)
     EXPECT_TRUE(data().getGuideIndex().empty());
 }
 
+// Both login replies take over the back-end's copy of the levels by their status. The platform's also takes the
+// balances and uploads after its merge or overwrite even without a list; a platform reply that cannot be taken in
+// whole changes nothing.
+TEST_F(LevelsTest, LoginRepliesTakeOverTheBackEndsCopyByTheirStatus)
+{
+    const struct
+    {
+        bool platform;
+        bool ok;
+        const char* reply;
+        const char* log;
+        const char* name;
+        int money;
+        int bean;
+        std::vector<std::string> sent;
+        std::size_t levels;
+        int messages;
+    } cases[] = {
+        {false, false, "", "-----使用FB登陆服务器失败", "", 40, 700, {}, 3, 9},
+        // A body that is no object reads as one without members.
+        {false, true, "not json", "-----FB登陆服务器成功:not json", "", 40, 700, {}, 3, 0},
+        {false,
+         true,
+         R"({"FBStatus":2,"NeedUpdate":0,"messageNum":4})",
+         "-----FB登陆服务器成功",
+         "",
+         40,
+         700,
+         {"updateCheckpointData"},
+         3,
+         4},
+        {false,
+         true,
+         R"({"FBStatus":3,"NeedUpdate":0,"userData":{"userName":"fb3","checkpoint":["1|1|1","2|1|1","3|1|1"]}})",
+         "-----FB登陆服务器成功",
+         "fb3",
+         40,
+         700,
+         {"updateCheckpointData"},
+         4,
+         0},
+        {false,
+         true,
+         R"({"FBStatus":4,"NeedUpdate":0,"userData":{"userName":"fb4"}})",
+         "-----FB登陆服务器成功",
+         "fb4",
+         40,
+         700,
+         {},
+         3,
+         0},
+        {true, false, "", "-----使用平台ID登陆服务器失败", "fb4", 40, 700, {}, 3, 9},
+        {true,
+         true,
+         R"({"FBStatus":2,"NeedUpdate":0})",
+         "-----FB登陆服务器成功",
+         "fb4",
+         40,
+         700,
+         {"updateCheckpointData"},
+         3,
+         0},
+        // The reset of status 5 comes after the balances are taken.
+        {true,
+         true,
+         R"({"FBStatus":5,"NeedUpdate":0,"userData":{"userName":"p5","money":300,"checkpoint":[]}})",
+         "-----FB登陆服务器成功",
+         "p5",
+         20,
+         500,
+         {"updateCheckpointData", "updateMoney"},
+         1,
+         0},
+        {true,
+         true,
+         R"({"FBStatus":1,"NeedUpdate":0,"messageNum":2,"userData":{"userName":"p1","money":7,"bean":-3}})",
+         "-----FB登陆服务器成功",
+         "p1",
+         7,
+         700,
+         {"updateCheckpointData"},
+         3,
+         2},
+        {true,
+         true,
+         R"({"FBStatus":4,"NeedUpdate":0,"userData":{"money":9,"checkpoint":[]}})",
+         "-----使用平台ID登陆服务器失败",
+         "p1",
+         40,
+         700,
+         {},
+         3,
+         9},
+        {true,
+         true,
+         R"({"NeedUpdate":0,"userData":{"userName":"x","money":9}})",
+         "-----使用平台ID登陆服务器失败",
+         "p1",
+         40,
+         700,
+         {},
+         3,
+         9},
+        {true, true, "[1]", "-----使用平台ID登陆服务器失败", "p1", 40, 700, {}, 3, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        data().overwriteCheckpointData(list(R"(["1|900|3","2|800|2"])"));
+        user().money = 40;
+        user().bean = 700;
+        data().messageNum = 9;
+        sent.clear();
+        const LogCapture log;
+        if (c.platform)
+            data().NET_PlatLoginToServer(c.ok, c.reply);
+        else
+            data().NET_FBLogin(c.ok, c.reply);
+        EXPECT_TRUE(log.contains(c.log)) << log.text();
+        EXPECT_EQ(data().getUserName(), c.name);
+        EXPECT_EQ(user().money, c.money);
+        EXPECT_EQ(user().bean, c.bean);
+        EXPECT_EQ(actions(), c.sent);
+        EXPECT_EQ(user().checkPoints.size(), c.levels);
+        EXPECT_EQ(data().messageNum, c.messages);
+    }
+}
+
 TEST_F(LevelsTest, BoxesGrantWhatTheyName)
 {
     reported.clear();
     data().getCheckpointBox("pea", 30);
+    data().getCheckpointBox("jewel", 4);
     data().getCheckpointBox("item_3", 2);
+    data().getCheckpointBox("item_03", 1);
     data().getCheckpointBox("item", 2);
     data().getCheckpointBox("gold", 9);
     EXPECT_EQ(user().bean, 530);
-    EXPECT_EQ(data().getToolFromUserData(3)->num, 2);
-    EXPECT_EQ(user().money, 20);
-    // A booster box is reported under the slot machine's source text.
-    EXPECT_EQ(reported, (std::vector<std::string>{"create 豆子 关卡宝箱 30", "create 3号道具 slots获得 2"}));
+    EXPECT_EQ(data().getToolFromUserData(3)->num, 3);
+    EXPECT_EQ(user().money, 24);
+    // A booster box is reported by the tool's number, under the slot machine's source text.
+    EXPECT_EQ(reported, (std::vector<std::string>{"create 豆子 关卡宝箱 30", "create 钻石 关卡宝箱 4",
+                                                  "create 3号道具 slots获得 2", "create 3号道具 slots获得 1"}));
 }
 
 class BlocksTest : public LevelsTest

@@ -207,21 +207,29 @@ TEST_F(PurchaseTest, DiamondsTheBackEndCreditsCountThriceOnlyBeforeTheFirstPurch
     {
         const char* orders;
         int credited;
+        // Every order of text but a negative one asks the wallet, for nothing too, and so sends the balances.
+        std::size_t uploads;
+        bool purchased;
     } cases[] = {
-        {R"({"a":"10","b":"20"})", 30 + 20},
-        {R"({"a":"12abc"})", 36},
-        {R"({"a":"abc","b":"5"})", 5},
+        {R"({"a":"10","b":"20"})", 30 + 20, 2, true},
+        {R"({"a":"12abc"})", 36, 1, true},
+        {R"({"a":"abc","b":"5"})", 5, 2, true},
         // Amounts too large for the wallet are credited as nothing, never wrapped.
-        {R"({"a":"900000000"})", 0},
-        {R"({"a":"99999999999999999999999","b":"-7"})", 0},
+        {R"({"a":"900000000"})", 0, 1, true},
+        {R"({"a":"99999999999999999999999","b":"-7"})", 0, 1, true},
+        // An amount that is no text is passed over and does not count as the first purchase.
+        {R"({"a":5,"b":"4"})", 12, 1, true},
+        {R"({"a":7})", 0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orders);
         data().firstPurchaseDone = false;
         user().money = 0;
+        sent.clear();
         data().NET_getServerMoney(true, std::string(R"({"serverMoney":)") + c.orders + "}");
         EXPECT_EQ(user().money, c.credited);
-        EXPECT_TRUE(data().firstPurchaseDone);
+        EXPECT_EQ(actions(), std::vector<std::string>(c.uploads, "updateMoney"));
+        EXPECT_EQ(data().firstPurchaseDone, c.purchased);
     }
 }
 
@@ -376,6 +384,11 @@ TEST_F(ShopTest, ADiamondOfferIsCreditedWhenItsPurchaseComesBack)
     EXPECT_LE(std::stoi(orders[0]), 1000);
     EXPECT_FALSE(data().isShopBuyJewel(5));
     EXPECT_EQ(recorder->heard.back(), "notify_get_update_shopgoods 30_5");
+    // A pack that paid nothing still goes through the wallet, which sends the balances.
+    sent.clear();
+    data().APP_buyShopCoin(true, 0, 5);
+    EXPECT_EQ(user().money, 35);
+    EXPECT_EQ(actions(), std::vector<std::string>{"updateMoney"});
 }
 
 // For every action, replies that fail, are empty, are no JSON or carry the wrong types leave the game running and
