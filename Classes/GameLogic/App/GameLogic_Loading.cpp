@@ -36,6 +36,9 @@ std::string numbered(const char* pattern, int n)
 const std::vector<std::string> kStartSheets = {"map", "board", "pieces", "shop",    "tools",
                                                "ui",  "ui1",   "ui2",    "play_ui0"};
 
+/// The picture of the sheet that the piece armatures share.
+constexpr const char* kPieceSheetPicture = "pieces.png";
+
 } // namespace
 
 void GameLogic::loadResource()
@@ -95,6 +98,9 @@ void GameLogic::armature_loaded(float progress)
     // A file that failed still counts: start-up must end, with whatever did load.
     m_nArmaturesLoaded = static_cast<int>(m_vArmatures.size());
     trace("armature_loaded");
+    // The pieces are drawn at many scales: their sheet is sampled smoothly.
+    if (engine::Sprite* sheet = engine::Sprite::create(kPieceSheetPicture))
+        sheet->getTexture()->setAliased(false);
 }
 
 void GameLogic::loadRes_mapBGImg(const std::vector<std::string>& files)

@@ -5,6 +5,8 @@
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,13 @@ TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStartedAn
 {
     test::GameHarness game;
     ASSERT_TRUE(game.isRunning());
+    // The pieces' sheet, left sharp by whatever drew it before, is sampled smoothly once their armatures are in.
+    const engine::Ptr<engine::Texture> pieces = engine::TextureCache::instance().addImage("pieces.png");
+    ASSERT_NE(pieces.get(), nullptr);
+    pieces->setAliased(true);
     game.wait(kUntilMenu);
+    EXPECT_FALSE(pieces->isAliased());
+    EXPECT_EQ(engine::SpriteFrameCache::instance().getSpriteFrameByName("banana.png")->getTexture(), pieces.get());
     ASSERT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu"), nullptr);
     // The tutorial's overlay waits on the root layer, hidden and deaf, at 16.
     auto* guide = dynamic_cast<GuideScene*>(MGF_Mgr_DynamicView::getViewWithViewType("GuideScene"));
