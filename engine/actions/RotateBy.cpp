@@ -6,35 +6,42 @@ namespace engine {
 
 RotateBy* RotateBy::create(float duration, float degrees)
 {
-    return createAutoreleased<RotateBy>(duration, degrees);
+    return create(duration, degrees, degrees);
 }
 
-bool RotateBy::init(float duration, float degrees)
+RotateBy* RotateBy::create(float duration, float xDegrees, float yDegrees)
 {
-    m_delta = degrees;
+    return createAutoreleased<RotateBy>(duration, xDegrees, yDegrees);
+}
+
+bool RotateBy::init(float duration, float xDegrees, float yDegrees)
+{
+    m_deltaX = xDegrees;
+    m_deltaY = yDegrees;
     return initWithDuration(duration);
 }
 
 RotateBy* RotateBy::clone() const
 {
-    return create(getDuration(), m_delta);
+    return create(getDuration(), m_deltaX, m_deltaY);
 }
 
 RotateBy* RotateBy::reverse() const
 {
-    return create(getDuration(), -m_delta);
+    return create(getDuration(), -m_deltaX, -m_deltaY);
 }
 
 void RotateBy::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
-    m_start = target->getRotation();
+    m_startX = target->getRotationX();
+    m_startY = target->getRotationY();
 }
 
 void RotateBy::update(float t)
 {
     if (Node* target = getTarget())
-        target->setRotation(m_start + m_delta * t);
+        target->setRotation(m_startX + m_deltaX * t, m_startY + m_deltaY * t);
 }
 
 } // namespace engine

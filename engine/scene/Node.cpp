@@ -133,7 +133,13 @@ void Node::setScaleY(float scale)
 
 void Node::setRotation(float degrees)
 {
-    m_rotation = degrees;
+    setRotation(degrees, degrees);
+}
+
+void Node::setRotation(float xDegrees, float yDegrees)
+{
+    m_rotationX = xDegrees;
+    m_rotationY = yDegrees;
     markTransformDirty();
 }
 
@@ -162,10 +168,9 @@ Transform Node::nodeToParentTransform() const
     Vec2 place = m_position;
     if (m_ignoreAnchor)
         place += anchor;
-    // Clockwise degrees are negative radians in a y-up frame.
-    const float angle = -radians(m_rotation);
-    const float cosine = std::cos(angle), sine = std::sin(angle);
-    const Transform rotate{cosine, sine, -sine, cosine, 0, 0};
+    // Clockwise degrees are negative radians in a y-up frame. Each axis turns by its own angle.
+    const float angleX = -radians(m_rotationX), angleY = -radians(m_rotationY);
+    const Transform rotate{std::cos(angleX), std::sin(angleX), -std::sin(angleY), std::cos(angleY), 0, 0};
     const Transform skew{1, std::tan(radians(m_skewY)), std::tan(radians(m_skewX)), 1, 0, 0};
     const Transform scale{m_scaleX, 0, 0, m_scaleY, 0, 0};
     m_transform =

@@ -62,8 +62,15 @@ public:
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
 
+    /// Turns both axes, clockwise.
     virtual void setRotation(float degrees);
-    float getRotation() const { return m_rotation; }
+    /// The x axis's turn; both axes turn alike unless set apart.
+    float getRotation() const { return m_rotationX; }
+    /// Turns the x axis and the y axis by angles of their own, clockwise: unequal turns shear the node without
+    /// stretching either axis.
+    void setRotation(float xDegrees, float yDegrees);
+    float getRotationX() const { return m_rotationX; }
+    float getRotationY() const { return m_rotationY; }
     void setSkewX(float degrees);
     void setSkewY(float degrees);
     float getSkewX() const { return m_skewX; }
@@ -222,7 +229,8 @@ private:
     Size m_contentSize;
     float m_scaleX = 1;
     float m_scaleY = 1;
-    float m_rotation = 0;
+    float m_rotationX = 0;
+    float m_rotationY = 0;
     float m_skewX = 0;
     float m_skewY = 0;
     bool m_ignoreAnchor = false;

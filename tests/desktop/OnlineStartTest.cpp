@@ -2,6 +2,7 @@
 // and the game goes online only when the host says the back-end's name resolves.
 
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Play/GameView_Play.h"
 #include "GameLogic/Play/GameWidget_Abs_ChessboardBar.h"
@@ -129,6 +130,8 @@ TEST_F(OnlineStartTest, TheMapOffersTheHostsRewardVideoAndPaysForIt)
     // A player past the map's first explanations, so that nothing but the map takes the tap.
     for (int guide = 1; guide <= 200; ++guide)
         data->setGuideIndex(guide);
+    // The tutorial read the finished guides as the game started: it reads them again.
+    GuideScene::getInstance()->overWriteData("");
     ASSERT_TRUE(data->playVideoAD());
     MGF_App::getInstance()->jumpView("MapScene", "", 0);
     game.wait(1.5f);

@@ -97,13 +97,21 @@ def round_leaf(cx, cy, r):
 # --- The farm screen's own sheet -------------------------------------------------------------------------------
 
 def land():
-    svg = Svg("A tilled plot: furrowed soil in a rim of grass", 260, 170, "0 0 130 85")
-    svg.path("M10 44Q8 16 40 12H92Q124 14 122 44Q124 76 90 78H40Q6 76 10 44Z", GREEN, width=3)
-    svg.path("M20 44Q18 24 44 22H88Q112 24 112 44Q112 66 86 68H44Q18 66 20 44Z", SOIL, radial=True, width=3)
-    for y in (32, 44, 56):
-        svg.line(f"M30 {y}Q66 {y - 5} 102 {y}", "#3E2210", 3, 0.55)
-        svg.line(f"M32 {y - 3}Q66 {y - 8} 100 {y - 3}", "#C48A52", 2, 0.5)
-    svg.highlight("M16 36Q20 18 42 16")
+    # The plot's box is 160 points high, and the plant stands a quarter of that above its bottom edge, 57 points
+    # higher again once the plant widget has placed its picture: the bed is drawn round that foot, reaching 56
+    # above it and 32 below, shadow and all. So a grid row's countdown, 107 above the foot, falls in the lawn between
+    # its own bed and the bed of the row above, and the box stays narrower than the grid's 217-point column.
+    svg = Svg("A tilled plot: a bed of furrowed soil in a rim of turf, the plant's foot a third of the way up",
+              210, 160, "0 0 105 80")
+    svg.shadow(52.5, 44, 50, 3.5)
+    svg.path("M14 4H91Q103 4 103 16V32Q103 44 91 44H14Q2 44 2 32V16Q2 4 14 4Z", GREEN, width=3)
+    svg.path("M17 9H88Q97 9 97 18V30Q97 39 88 39H17Q8 39 8 30V18Q8 9 17 9Z", SOIL, radial=True, width=3)
+    for y in (17, 24, 31):
+        svg.line(f"M15 {y}Q52.5 {y - 3} 90 {y}", "#3E2210", 2.5, 0.55)
+        svg.line(f"M16 {y - 2}Q52.5 {y - 5} 89 {y - 2}", "#C48A52", 1.5, 0.5)
+    for x, y in ((22, 36), (80, 12), (64, 36)):
+        svg.raw(f'<ellipse cx="{x}" cy="{y}" rx="2.5" ry="1.6" fill="#D9D2C8" stroke="#5E574F" stroke-width="1"/>')
+    svg.highlight("M7 18Q8 8 18 7")
     return svg
 
 
@@ -147,17 +155,21 @@ def quit_button():
 
 
 def progress_frame():
-    svg = Svg("The frame of a growing plant's countdown bar", 400, 94, "0 0 150 35")
-    svg.path("M16 4H134Q148 4 148 17.5Q148 31 134 31H16Q2 31 2 17.5Q2 4 16 4Z", WOOD, width=3)
-    svg.raw('<path d="M16 9H134Q142 9 142 17.5Q142 26 134 26H16Q8 26 8 17.5Q8 9 16 9Z" fill="#5A3214"/>')
-    svg.highlight("M10 14Q12 7 22 7")
+    # Scaled to 0.7 inside a plant drawn at two thirds, the frame is 140 by 22 on the farm: it fits in the lawn
+    # between two rows of beds, and its countdown, 38 points high here, fits inside.
+    svg = Svg("The frame of a growing plant's countdown bar", 300, 48, "0 0 150 24")
+    svg.path("M12 1.5H138Q148.5 1.5 148.5 12Q148.5 22.5 138 22.5H12Q1.5 22.5 1.5 12Q1.5 1.5 12 1.5Z", WOOD,
+             width=2.5)
+    svg.raw('<path d="M12 5H138Q145 5 145 12Q145 19 138 19H12Q5 19 5 12Q5 5 12 5Z" fill="#5A3214"/>')
+    svg.highlight("M7 9Q9 4 17 3.5")
     return svg
 
 
 def progress_bar():
-    svg = Svg("The fill of the countdown bar: fresh green", 357, 45, "0 0 134 17")
-    svg.path("M8 1.5H126Q132.5 1.5 132.5 8.5Q132.5 15.5 126 15.5H8Q1.5 15.5 1.5 8.5Q1.5 1.5 8 1.5Z", GREEN, width=2)
-    svg.line("M8 5H110", "#FFF", 3, 0.5)
+    svg = Svg("The fill of the countdown bar: fresh green", 276, 26, "0 0 138 13")
+    svg.path("M6.5 1.5H131.5Q136.5 1.5 136.5 6.5Q136.5 11.5 131.5 11.5H6.5Q1.5 11.5 1.5 6.5Q1.5 1.5 6.5 1.5Z",
+             GREEN, width=2)
+    svg.line("M7 4.5H112", "#FFF", 2.5, 0.5)
     return svg
 
 
@@ -430,8 +442,97 @@ def flowers():
 
 # --- The background and the cloud -------------------------------------------------------------------------------
 
+def well(x, y):
+    """A stone well with a little wooden roof, its foot at (x, y)."""
+    return (f'<g transform="translate({x} {y})">'
+            '<ellipse cx="0" cy="4" rx="62" ry="12" fill="#3B2410" opacity=".25"/>'
+            '<path d="M-44 -60V-150M44 -60V-150" stroke="#542A10" stroke-width="14"/>'
+            '<path d="M-44 -60V-150M44 -60V-150" stroke="#B36D2E" stroke-width="7"/>'
+            '<path d="M-66 -140L0 -190 66 -140Z" fill="#CF2D3C" stroke="#7C1226" stroke-width="3.5"/>'
+            '<path d="M-52 -146L0 -182" stroke="#FFF" stroke-width="6" opacity=".6"/>'
+            '<path d="M-52 -64Q-52 -6 0 -4Q52 -6 52 -64Z" fill="#C9C1B4" stroke="#5C544C" stroke-width="3.5"/>'
+            '<ellipse cx="0" cy="-64" rx="52" ry="14" fill="#E4E0D6" stroke="#5C544C" stroke-width="3.5"/>'
+            '<ellipse cx="0" cy="-64" rx="38" ry="8" fill="#2257CF" stroke="#173A85" stroke-width="2.5"/>'
+            '<path d="M-40 -36H40M-46 -20H46M-20 -58V-38M16 -38V-20M-8 -20V-6" stroke="#8C8478" stroke-width="3"/>'
+            '<path d="M-42 -50Q-40 -28 -30 -16" stroke="#FFF" stroke-width="5" opacity=".6"/></g>')
+
+
+def scarecrow(x, y, s=1.0):
+    """A scarecrow in a straw hat on its pole, its foot at (x, y)."""
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            '<ellipse cx="0" cy="2" rx="34" ry="8" fill="#3B2410" opacity=".25"/>'
+            '<path d="M0 0V-150M-64 -112H64" stroke="#542A10" stroke-width="12"/>'
+            '<path d="M0 0V-150M-64 -112H64" stroke="#B36D2E" stroke-width="6"/>'
+            '<path d="M-40 -124H40L30 -62H-30Z" fill="#4FD1C2" stroke="#0F5257" stroke-width="3.5"/>'
+            '<path d="M-12 -124V-62M12 -124V-62" stroke="#0F5257" stroke-width="2.5" opacity=".5"/>'
+            '<path d="M-66 -118L-76 -104M-66 -110L-80 -112M66 -118L76 -104M66 -110L80 -112M-24 -62L-30 -48'
+            'M24 -62L30 -48M0 -62V-46" stroke="#B98A28" stroke-width="4"/>'
+            '<circle cx="0" cy="-150" r="22" fill="#FFF9E6" stroke="#8A5A2B" stroke-width="3.5"/>'
+            '<path d="M-9 -154h0M9 -154h0" stroke="#542A10" stroke-width="6"/>'
+            '<path d="M-8 -141Q0 -136 8 -141" stroke="#8A5A2B" stroke-width="3" fill="none"/>'
+            '<path d="M-44 -166Q0 -180 44 -166Q30 -160 0 -160Q-30 -160 -44 -166Z" fill="#F7BC14" '
+            'stroke="#96600A" stroke-width="3.5"/>'
+            '<path d="M-22 -166Q-18 -196 0 -196Q18 -196 22 -166Z" fill="#FFF27A" stroke="#96600A" stroke-width="3.5"/>'
+            '<path d="M-22 -170H22" stroke="#CF2D3C" stroke-width="5"/></g>')
+
+
+def wheelbarrow(x, y):
+    """A wooden wheelbarrow heaped with pumpkins, its foot at (x, y)."""
+    return (f'<g transform="translate({x} {y})">'
+            '<ellipse cx="0" cy="4" rx="70" ry="10" fill="#3B2410" opacity=".25"/>'
+            '<path d="M-30 -40L-52 0M30 -40L60 -70" stroke="#542A10" stroke-width="8"/>'
+            '<ellipse cx="-22" cy="-70" rx="22" ry="18" fill="#E8650A" stroke="#8C3A05" stroke-width="3.5"/>'
+            '<ellipse cx="14" cy="-74" rx="24" ry="20" fill="#FFB347" stroke="#8C3A05" stroke-width="3.5"/>'
+            '<path d="M14 -94Q16 -104 24 -106" stroke="#5FAE3E" stroke-width="5"/>'
+            '<path d="M-60 -66H50L36 -30H-48Z" fill="#E3A55A" stroke="#542A10" stroke-width="3.5"/>'
+            '<path d="M-54 -52H44" stroke="#B36D2E" stroke-width="3"/>'
+            '<circle cx="-44" cy="-14" r="18" fill="#B36D2E" stroke="#542A10" stroke-width="3.5"/>'
+            '<circle cx="-44" cy="-14" r="5" fill="#542A10"/>'
+            '<path d="M50 -62L86 -76" stroke="#542A10" stroke-width="9"/>'
+            '<path d="M-52 -60Q-50 -64 -20 -64" stroke="#FFF" stroke-width="5" opacity=".6"/></g>')
+
+
+def haystack(x, y, s=1.0):
+    """A round haystack with a pitchfork, its foot at (x, y)."""
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            '<ellipse cx="0" cy="4" rx="76" ry="12" fill="#3B2410" opacity=".25"/>'
+            '<path d="M-70 0Q-76 -90 0 -110Q76 -90 70 0Z" fill="#F7BC14" stroke="#96600A" stroke-width="3.5"/>'
+            '<path d="M-50 -20Q-30 -40 -10 -22M0 -60Q20 -78 40 -58M-40 -70Q-24 -84 -8 -72M20 -20Q40 -36 56 -16"'
+            ' stroke="#96600A" stroke-width="3" fill="none" opacity=".7"/>'
+            '<path d="M-54 -50Q-46 -88 -10 -100" stroke="#FFF27A" stroke-width="7" opacity=".9"/>'
+            '<path d="M40 -120L70 6" stroke="#542A10" stroke-width="7"/>'
+            '<path d="M32 -128L38 -112M40 -130L42 -114M48 -131L46 -115" stroke="#8C8478" stroke-width="4"/></g>')
+
+
+def pond(x, y):
+    """A small pond rimmed with stones and reeds, centred at (x, y)."""
+    stones = "".join(f'<ellipse cx="{x + 130 * math.cos(a):.0f}" cy="{y + 50 * math.sin(a):.0f}" rx="16" ry="10" '
+                     'fill="#E4E0D6" stroke="#5C544C" stroke-width="3"/>'
+                     for a in (i * math.pi / 7 for i in range(14)))
+    return (f'<ellipse cx="{x}" cy="{y}" rx="128" ry="50" fill="#6CC0FF" stroke="#173A85" stroke-width="3.5"/>'
+            f'<ellipse cx="{x + 10}" cy="{y + 6}" rx="96" ry="32" fill="#2257CF" opacity=".35"/>'
+            f'<path d="M{x - 80} {y - 14}Q{x - 40} {y - 30} {x + 10} {y - 28}" stroke="#FFF" stroke-width="6" '
+            'fill="none" opacity=".75"/>' + stones +
+            f'<path d="M{x + 110} {y - 30}Q{x + 106} {y - 80} {x + 112} {y - 100}M{x + 124} {y - 30}Q{x + 126} '
+            f'{y - 70} {x + 136} {y - 88}" stroke="#45A825" stroke-width="6" fill="none"/>'
+            f'<ellipse cx="{x + 112}" cy="{y - 100}" rx="6" ry="14" fill="#8F4E06"/>')
+
+
+def daisies(x, y):
+    """A little clump of clover with two daisies, at (x, y)."""
+    out = (f'<path d="M{x - 14} {y}q-4 -16 6 -22M{x} {y}q0 -18 4 -26M{x + 12} {y}q6 -14 14 -16" stroke="#45A825" '
+           'stroke-width="4" fill="none"/>')
+    for dx, dy in ((-8, -24), (6, -30)):
+        for i in range(6):
+            out += (f'<path d="{leaf(x + dx, y + dy, 9, 3, i * 60)}" fill="#FFF9E6" stroke="#8A5A2B" '
+                    'stroke-width="1.2"/>')
+        out += f'<circle cx="{x + dx}" cy="{y + dy}" r="3.5" fill="#FFAE14"/>'
+    return out
+
+
 def background():
-    svg = Svg("The farm: a meadow under a morning sky, a barn, trees and a fence", 1366, 1366, "0 0 1366 1366")
+    svg = Svg("The farm: a mown lawn under a morning sky, a barn, trees and a fence, a well, a scarecrow, a haystack,"
+              " a wheelbarrow and a pond", 1366, 1366, "0 0 1366 1366")
     svg.defs.append('<linearGradient id="sky" x2="0" y2="1"><stop stop-color="#4FC0F7"/>'
                     '<stop offset="1" stop-color="#EFFBE6"/></linearGradient>'
                     '<linearGradient id="meadow" x2="0" y2="1"><stop stop-color="#B2DF5E"/>'
@@ -444,6 +545,11 @@ def background():
         svg.raw(f'<g opacity=".85" transform="translate({x} {y}) scale({s})"><path d="M0 60Q0 20 40 24Q60 -6 100 10'
                 f'Q140 0 150 40Q190 44 180 70Q170 86 140 80H20Q0 80 0 60Z" fill="#FFFFFF"/></g>')
     svg.raw('<path d="M0 420Q300 360 683 400Q1060 360 1366 420V1366H0Z" fill="url(#meadow)"/>')
+    # Mown stripes: the lawn reads as grass, cut and cared for, under the plots and round them.
+    for i, y in enumerate(range(500, 1366, 96)):
+        if i % 2 == 0:
+            svg.raw(f'<path d="M0 {y}Q683 {y - 30} 1366 {y}V{y + 48}Q683 {y + 18} 0 {y + 48}Z" fill="#D6F07A" '
+                    'opacity=".28"/>')
     # A barn and trees in the distance on the upper left and right.
     svg.raw('<g transform="translate(150 250)"><path d="M0 120V60L70 10 140 60V120Z" fill="#F48A80"/>'
             '<path d="M-10 64L70 4 150 64" fill="none" stroke="#6FC9BE" stroke-width="16"/>'
@@ -456,25 +562,56 @@ def background():
         svg.raw(f'<path d="M{x} 470V400L{x + 12} 388 {x + 24} 400V470Z" fill="#E3A55A" stroke="#542A10" '
                 f'stroke-width="3.5"/>')
     svg.raw('<path d="M0 420H1366M0 450H1366" stroke="#B36D2E" stroke-width="10"/>')
+    # A bed of flowers along the fence.
+    for x in range(20, 1366, 64):
+        svg.raw(daisies(x + (x * 7) % 23, 496 + (x * 13) % 17))
     # Soft light patches where the plots lie, and a path from the bottom.
-    svg.raw('<ellipse cx="683" cy="880" rx="560" ry="300" fill="#C7EA78" opacity=".45"/>')
+    svg.raw('<ellipse cx="683" cy="960" rx="560" ry="330" fill="#C7EA78" opacity=".4"/>')
     svg.raw('<path d="M600 1366Q640 1200 683 1140Q726 1200 766 1366Z" fill="#E3C48A" opacity=".8"/>')
-    for x, y in ((120, 700), (1240, 760), (220, 1200), (1150, 1230), (80, 1000), (1290, 1060)):
+    # Between the fence and the plots in a tall window, above what a wide one shows; on the sides of a wide window,
+    # below the buttons that stand there.
+    svg.raw(well(430, 588))
+    svg.raw(scarecrow(940, 588))
+    svg.raw(haystack(690, 580, 0.8))
+    svg.raw(haystack(150, 1150))
+    svg.raw(scarecrow(1250, 1170, 0.8))
+    svg.raw(wheelbarrow(1215, 1310))
+    svg.raw(pond(170, 1300))
+    for x, y in ((120, 700), (1240, 760), (1150, 1330), (80, 1000), (1290, 1080), (330, 1340), (1040, 1340),
+                 (250, 900), (1110, 880), (40, 860), (1330, 900)):
+        svg.raw(daisies(x, y))
+    for x, y in ((60, 640), (1300, 640), (200, 1040), (1180, 1120), (300, 1220)):
         svg.raw(f'<path d="M{x} {y}q-10 -30 0 -46q6 20 4 46M{x + 6} {y}q10 -34 26 -40q-14 20 -20 40" '
                 f'fill="#4E9A33"/>')
     return svg
 
 
 def cloud():
-    svg = Svg("A great soft cloud, one half of the curtain between two farms", 600, 400, "0 0 600 400")
+    # The farm scales the cloud to cover half the screen and 220 points more, whole height: a tall curtain of
+    # billows, so that every part of it that a window shows is cloud, lit from the upper left, and never a flat fog.
+    svg = Svg("A tall soft cloud, one half of the curtain between two farms", 400, 800, "0 0 400 800")
     svg.defs.append('<radialGradient id="c" cx=".35" cy=".28" r=".78"><stop stop-color="#FFFFFF"/>'
-                    '<stop offset="1" stop-color="#DCEEFA"/></radialGradient>')
-    # The outer edges run past the picture, so that only the billowing side that meets the other cloud shows.
-    svg.raw('<path d="M-10 -10H470Q560 0 540 80Q600 110 580 190Q610 270 550 310Q570 390 480 400L480 410H-10Z" '
-            'fill="url(#c)" stroke="#A9CBE4" stroke-width="6"/>')
-    svg.raw('<path d="M470 40Q520 50 525 95M500 190Q545 215 540 270M120 330Q200 300 290 330M60 120Q130 90 200 130'
-            'M300 220Q360 190 420 225" fill="none" stroke="#A9CBE4" stroke-width="6" opacity=".6"/>')
-    svg.highlight("M440 24Q500 30 515 70")
+                    '<stop offset="1" stop-color="#E2EFFA"/></radialGradient>')
+    # The body reaches past the picture's left, top and bottom edges; its right side billows where the two meet,
+    # and stays inside the picture.
+    edge = [(322, 30, 62), (334, 140, 58), (318, 250, 66), (336, 370, 56), (316, 480, 64), (334, 600, 58),
+            (320, 720, 66)] + [(296, y, 48) for y in (85, 195, 310, 425, 540, 660, 770)]
+    inner = [(90, 60, 110), (230, 110, 96), (70, 250, 100), (200, 300, 104), (90, 440, 106), (230, 470, 96),
+             (100, 610, 108), (230, 660, 96), (80, 780, 100), (240, 800, 80)]
+    puffs = inner + edge
+    # The outline is drawn under the fills, so that only the cloud's outer edge keeps it.
+    svg.raw('<path d="M-20 -20H300V820H-20Z" fill="#A9CBE4"/>')
+    for x, y, r in puffs:
+        svg.raw(f'<circle cx="{x}" cy="{y}" r="{r + 5}" fill="#A9CBE4"/>')
+    svg.raw('<path d="M-20 -20H300V820H-20Z" fill="#EAF3FB"/>')
+    for x, y, r in puffs:
+        svg.raw(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#c)"/>')
+    # Each billow's lower right turns from the light, and its upper left catches it.
+    for x, y, r in puffs:
+        svg.raw(f'<path d="M{x + r * 0.85:.0f} {y + r * 0.1:.0f}Q{x + r * 0.7:.0f} {y + r * 0.75:.0f} '
+                f'{x + r * 0.05:.0f} {y + r * 0.9:.0f}" stroke="#BCD6EC" stroke-width="7" fill="none" opacity=".7"/>')
+        svg.raw(f'<path d="M{x - r * 0.7:.0f} {y - r * 0.1:.0f}Q{x - r * 0.6:.0f} {y - r * 0.65:.0f} '
+                f'{x - r * 0.05:.0f} {y - r * 0.75:.0f}" stroke="#FFF" stroke-width="6" fill="none" opacity=".75"/>')
     return svg
 
 

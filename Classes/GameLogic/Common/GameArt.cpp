@@ -27,7 +27,7 @@ std::string playBackground(int mapId)
 {
     // Without the game's model the first backdrop is used.
     const int number = GameModel::csp_instance ? GameModel::csp_instance->getPlayBgId_By_MapID(mapId) : 1;
-    return "play_bg_" + std::to_string(number) + ".png";
+    return "play_bg_" + std::to_string(number) + ".jpg";
 }
 
 void prefetchPlayBackground(int mapId)

@@ -14,7 +14,7 @@ bool ensureFrame(const std::string& frame, const std::string& sheet);
 /// The friends' sheet, unless its faces are already known.
 bool loadFriendsSheet();
 
-/// The play screen's backdrop for the level at that map point ("play_bg_N.png").
+/// The play screen's backdrop for the level at that map point ("play_bg_N.jpg").
 std::string playBackground(int mapId);
 /// Starts decoding that backdrop in the background, so that the level it belongs to opens without stopping for it:
 /// for the dialogs that lead into a level.

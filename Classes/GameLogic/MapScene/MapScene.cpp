@@ -40,11 +40,6 @@ constexpr int kCloudZ = 100;
 // The top bar is laid out for a portrait screen this wide, or a landscape one this wide.
 constexpr float kPortraitBarWidth = 880, kLandscapeBarWidth = 1720;
 constexpr float kLandscapeBottomBarScale = 0.8f;
-/// On a turn the player's point keeps its height on the screen, but stays this far, in the map's units, clear of the
-/// bars with its number below it and its marker above it.
-constexpr float kClearOfBars = 10;
-/// Views closer in height than this, in the map's units, show the same.
-constexpr float kSameHeight = 0.5f;
 
 } // namespace
 
@@ -329,8 +324,9 @@ void MapScene::resetPose(int width, int height)
         resetBoxPos();
     if (!m_pScrollView)
         return;
-    // The map fills the width. The scroll view lies at the origin unturned, so the hit tests, which read its offset
-    // in its own units, see what is drawn.
+    // The map fills the width, and what stood at the middle of the view stands at the middle again. The scroll view
+    // lies at the origin unturned, scaled about its lower left corner, so the hit tests, which read its offset in its
+    // own units, see what is drawn.
     const float shownBefore = m_pScrollView->getContentSize().height;
     const float offsetBefore = m_pScrollView->getContentOffset().y;
     const float contentWidth = m_pScrollView->getInnerContainerSize().width;
@@ -339,41 +335,20 @@ void MapScene::resetPose(int width, int height)
     m_pScrollView->setContentSize({contentWidth, size.height / scale});
     m_pScrollView->setAnchorPoint({0, 0});
     m_pScrollView->setPosition(0, 0);
-    m_pScrollView->setContentOffset({0, offsetAfterTurn(offsetBefore, shownBefore)});
+    m_pScrollView->setContentOffset({0, offsetKeepingMiddle(offsetBefore, shownBefore)});
 }
 
-float MapScene::offsetAfterTurn(float offset, float shownBefore) const
+float MapScene::offsetKeepingMiddle(float offset, float shownBefore) const
 {
-    // What the player was looking at stays in view: the player's own point where it was on the screen, clear of the
-    // bars, or else what was in the middle. (The middle alone is not enough: a landscape view shows a third of the
-    // map a portrait one does, so a point low or high in portrait would fall off it.)
+    // The map's height at the middle of the old view is shownBefore / 2 - offset; it goes to the middle of the new
+    // one. The offset is then held between the bottom of the map and its top, measured as drawn at the view's scale.
     const float shown = m_pScrollView->getContentSize().height;
-    const float lowest = m_pScrollView->minContentOffset().y;
-    if (std::abs(shown - shownBefore) < kSameHeight)
-        return std::clamp(offset, lowest, 0.f);
-    float held = shownBefore / 2 - offset, share = 0.5f;
-    if (const buttonSprite* point = getPoint(m_nCurPointId); point && shownBefore > 0) {
-        const float at = (point->getPositionY() + offset) / shownBefore;
-        const auto [low, high] = clearOfBars(shown);
-        if (at >= 0 && at <= 1) {
-            held = point->getPositionY();
-            share = low < high ? std::clamp(at * shown, low, high) / shown : 0.5f;
-        }
-    }
-    return std::clamp(shown * share - held, lowest, 0.f);
-}
-
-std::pair<float, float> MapScene::clearOfBars(float shown) const
-{
-    // The bars are drawn over the scroll view, which is scaled to the screen: their heights in the map's units.
-    const float scale = m_pScrollView->getScale() > 0 ? m_pScrollView->getScale() : 1.0f;
-    auto heightOf = [scale](const engine::Node* bar) {
-        return bar && bar->isVisible() ? bar->getContentSize().height * bar->getScaleY() / scale : 0.f;
-    };
-    const buttonSprite* point = getPoint(m_nCurPointId);
-    const float below = point ? point->getContentSize().height / 2 : 0;
-    const float above = kMarkerLift + (m_pLevelHead ? m_pLevelHead->getContentSize().height / 2 : 0);
-    return {heightOf(m_pBottomBar) + below + kClearOfBars, shown - heightOf(m_pTopMenu) - above - kClearOfBars};
+    const float scale = m_pScrollView->getScale();
+    const float content = m_pScrollView->getInnerContainerSize().height;
+    float kept = offset - shownBefore / 2 + shown / 2;
+    kept = std::min(kept, 0.f);
+    kept = std::max(kept, (shown - content) * scale);
+    return kept;
 }
 
 void MapScene::changeSize(float width, float height, bool landscape, float scale)

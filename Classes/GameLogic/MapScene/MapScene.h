@@ -185,13 +185,10 @@ private:
     void chooseRoadBlock(int id);
     void askForReview();
     bool guideRunning() const;
-    void afterMarkerMoved();
     engine::Vec2 pointPosition(int id) const;
-    /// The offset that keeps in view what an offset showed when the view was `shownBefore` high, in the map's units.
-    float offsetAfterTurn(float offset, float shownBefore) const;
-    /// The lowest and highest heights in a view `shown` high, in the map's units from its bottom, at which the
-    /// player's point stands with its number and marker clear of the bars.
-    std::pair<float, float> clearOfBars(float shown) const;
+    /// The offset that keeps at the middle of the view what stood at the middle of one `shownBefore` high, in the
+    /// map's units.
+    float offsetKeepingMiddle(float offset, float shownBefore) const;
     /// The offset the map was left at, for the view as it is now.
     float keptOffset() const;
 
@@ -217,8 +214,6 @@ private:
     bool m_bTouchEnable = true;
     int m_nCurPointId = 0;
     bool m_bUnlocking = false;
-    /// A guide took the place of the unlock's next step, which its continue button runs.
-    bool m_bGuideHeldStep = false;
     /// Until the map's first move after it opened.
     bool m_bOpening = true;
     TopMenu* m_pTopMenu = nullptr;
@@ -232,8 +227,6 @@ private:
     engine::ui::Button* m_pFirstBuyBtn = nullptr;
     engine::ui::Button* m_pDiscountBtn = nullptr;
     engine::ui::Button* m_pVideoBtn = nullptr;
-    /// The side buttons' scale for the screen's shape; a press springs back to it.
-    float m_fSideButtonScale = 1.0f;
     engine::Node* m_pFarmBadge = nullptr;
     engine::Node* m_pFarmGlow = nullptr;
     engine::Label* m_pFarmNum = nullptr;

@@ -25,9 +25,8 @@ namespace {
 
 constexpr float kButtonGap = 30;
 constexpr float kBarBackgroundDrop = 25, kBarRowInset = 55;
-// The main menu and the play screen draw their own, larger gear under the same name; whichever sheet came last,
-// the bar's gear keeps the bar's height.
-constexpr float kSettingsHeight = 101;
+/// The buttons' press feedback, and the side buttons' scale at rest.
+constexpr float kButtonRestScale = 1.0f;
 constexpr float kBarButtonScale = 0.8f;
 constexpr float kBadgeInset = 10, kBadgeTextScale = 0.6f;
 constexpr float kSideMargin = 30, kSideGap = 40, kTopGap = 20, kFirstBuyMargin = 20, kVideoLift = 20;
@@ -81,12 +80,9 @@ void MapScene::addBottomBar()
         settings->setName("SettingsButton");
         settings->setAnchorPoint({0, 0});
         settings->setPosition(x, 0);
-        const float height = settings->getContentSize().height;
-        const float scale = height > 0 ? kSettingsHeight / height : 1.0f;
-        settings->setScale(scale);
-        x += kButtonGap + settings->getContentSize().width * scale;
-        settings->addTouchEventListener([this, scale](engine::Object* sender, engine::ui::TouchEventType type) {
-            GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, scale, nullptr);
+        x += kButtonGap + settings->getContentSize().width;
+        settings->addTouchEventListener([this](engine::Object* sender, engine::ui::TouchEventType type) {
+            GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, kButtonRestScale, nullptr);
             if (type == engine::ui::TouchEventType::Ended)
                 openSettings();
         });
@@ -138,11 +134,11 @@ engine::ui::Button* MapScene::addSideButton(const char* frame, const char* name,
     button->setName(name);
     // The button is the map's child, so the map outlives its listener.
     button->addTouchEventListener(
-        [this, action = std::move(action)](engine::Object* sender, engine::ui::TouchEventType type) {
+        [action = std::move(action)](engine::Object* sender, engine::ui::TouchEventType type) {
             auto* widget = static_cast<engine::ui::Widget*>(sender);
-            GameHelper::updateButtonState(widget, type, m_fSideButtonScale, nullptr);
+            GameHelper::updateButtonState(widget, type, kButtonRestScale, nullptr);
             if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Cancelled)
-                widget->setScale(m_fSideButtonScale);
+                widget->setScale(kButtonRestScale);
             if (type == engine::ui::TouchEventType::Ended && action)
                 action();
         });
@@ -235,14 +231,7 @@ engine::Node* MapScene::getSideButton(const std::string& name) const
 void MapScene::placeSideButtons()
 {
     const engine::Size view = getContentSize();
-    // A landscape screen is short: the side buttons shrink so that both columns keep clear of the bars.
-    constexpr float kTallEnough = 640;
-    const float scale = view.width > view.height ? std::min(1.0f, view.height / kTallEnough) : 1.0f;
-    m_fSideButtonScale = scale;
-    auto sizeOf = [scale](const engine::Node* node) { return node->getContentSize() * scale; };
-    for (engine::Node* button : {m_pFarmBtn, m_pLotteryBtn, m_pFirstBuyBtn, m_pDiscountBtn, m_pVideoBtn})
-        if (button)
-            button->setScale(scale);
+    auto sizeOf = [](const engine::Node* node) { return node->getContentSize(); };
     const float barHeight = m_pTopMenu ? m_pTopMenu->getContentSize().height * m_pTopMenu->getScaleY() : 0;
     if (m_pFarmBtn) {
         const engine::Size farm = sizeOf(m_pFarmBtn);

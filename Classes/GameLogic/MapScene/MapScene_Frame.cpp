@@ -19,7 +19,9 @@ constexpr float kWiggleEvery = 3;
 /// How often the map asks whether a rewarded video is ready, in frames.
 constexpr int kAdAskFrames = 600;
 constexpr int kFarmFromPoint = 6;
-constexpr float kWiggleScale = 1.4f, kWiggleGrow = 0.1f, kWiggleSwing = 0.05f, kWiggleTurn = 5;
+constexpr float kWiggleScale = 1.4f, kWiggleRest = 1.0f, kWiggleGrow = 0.1f, kWiggleSwing = 0.05f;
+/// The button leans one way and the other, its x and y axes turned apart.
+constexpr engine::Vec2 kWiggleLean{3, 7};
 constexpr unsigned kWiggleSwings = 3;
 
 } // namespace
@@ -44,11 +46,11 @@ void MapScene::playAni_rndScale()
     engine::ui::Button* button = choices[MGF_Helper::rndInt(0, static_cast<int>(std::size(choices)) - 1)];
     if (!button || !button->isVisible() || button->isHighlighted())
         return;
-    const float rest = button->getScale();
     button->stopAllActions();
-    auto* swing = engine::Sequence::create(engine::RotateTo::create(kWiggleSwing, -kWiggleTurn),
-                                           engine::RotateTo::create(kWiggleSwing, kWiggleTurn));
-    button->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kWiggleGrow, rest * kWiggleScale), engine::Repeat::create(swing, kWiggleSwings),
-        engine::Spawn::create(engine::ScaleTo::create(kWiggleGrow, rest), engine::RotateTo::create(kWiggleGrow, 0))));
+    auto* swing = engine::Sequence::create(engine::RotateTo::create(kWiggleSwing, -kWiggleLean.x, -kWiggleLean.y),
+                                           engine::RotateTo::create(kWiggleSwing, kWiggleLean.x, kWiggleLean.y));
+    button->runAction(engine::Sequence::create(engine::ScaleTo::create(kWiggleGrow, kWiggleScale),
+                                               engine::Repeat::create(swing, kWiggleSwings),
+                                               engine::Spawn::create(engine::ScaleTo::create(kWiggleGrow, kWiggleRest),
+                                                                     engine::RotateTo::create(kWiggleGrow, 0))));
 }

@@ -34,8 +34,6 @@ constexpr int kFirstBuyPoint = 62;
 constexpr int kMapGuide = 2, kFarmGuide = 26;
 /// The farm's own guides end with this one.
 constexpr int kLastFarmGuide = 30;
-/// After the guide's button, once its step change has gone round.
-constexpr float kAfterGuide = 0.3f;
 
 } // namespace
 
@@ -78,7 +76,7 @@ void MapScene::scrollTo(float offsetY)
 
 float MapScene::keptOffset() const
 {
-    return m_pScrollView && m_fOffsetShown > 0 ? offsetAfterTurn(m_fOffsetY, m_fOffsetShown) : m_fOffsetY;
+    return m_pScrollView && m_fOffsetShown > 0 ? offsetKeepingMiddle(m_fOffsetY, m_fOffsetShown) : m_fOffsetY;
 }
 
 void MapScene::setUnlockPos()
@@ -157,7 +155,16 @@ void MapScene::slideBarsIn()
 
 void MapScene::afterBarsIn()
 {
-    scheduleOnce([this](float dt) { moveSprite(dt); }, kBeforeMove * 2, kMoveKey);
+    // The first unlock the player sees is explained before the marker moves; the guide's button plays the whole
+    // sequence again from the start.
+    runAction(engine::Sequence::create(engine::DelayTime::create(kBeforeMove), engine::CallFunc::create([this] {
+                                           if (!guideRunning() &&
+                                               GuideRoad::showGuideScene(this, kMapGuide, GUIDE_OBJ_MAP)) {
+                                               m_bTouchEnable = true;
+                                               return;
+                                           }
+                                           scheduleOnce([this](float dt) { moveSprite(dt); }, kBeforeMove, kMoveKey);
+                                       })));
 }
 
 void MapScene::moveSprite(float)
@@ -180,32 +187,15 @@ void MapScene::moveSprite(float)
     }
     m_pLevelHead->runAction(engine::Sequence::create(
         engine::MoveTo::create(kMarkerTravel, {here.x, here.y + kMarkerLift}), engine::DelayTime::create(kMarkerRest),
-        engine::CallFunc::create([this] { afterMarkerMoved(); })));
-}
-
-// The first unlock the player sees is explained before the map goes on to it.
-void MapScene::afterMarkerMoved()
-{
-    if (!guideRunning() && GuideRoad::showGuideScene(this, kMapGuide, GUIDE_OBJ_MAP)) {
-        m_bGuideHeldStep = true;
-        return;
-    }
-    runAction(engine::Sequence::create(engine::DelayTime::create(kBeforeMove),
-                                       engine::CallFunc::create([this] { unLockTrue(); })));
+        engine::CallFunc::create([this] { unLockTrue(); })));
 }
 
 void MapScene::doCommand(const std::string& command, const std::vector<std::string>& arguments)
 {
-    if (command != "setUnlockPos") {
+    if (command == "setUnlockPos")
+        setUnlockPos();
+    else
         Abs_MGF_UI_View::doCommand(command, arguments);
-        return;
-    }
-    setUnlockPos();
-    if (!m_bGuideHeldStep)
-        return;
-    m_bGuideHeldStep = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kAfterGuide),
-                                       engine::CallFunc::create([this] { unLockTrue(); })));
 }
 
 void MapScene::unLockTrue()

@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* kTexts = "dlg_finish";
 constexpr const char* kGoalList = "FarmItemScore_2.json";
+constexpr float kTitleScale = 1.1f;
 constexpr int kListSlots = 4;
 constexpr float kGoalIconScale = 0.5f;
 constexpr float kGoalMarkScale = 0.67f;
@@ -101,7 +102,7 @@ void BattleScoreLayer::configurePanel()
     recordWin();
     std::string title = text("title");
     MGF_Helper::string_replace_int(title, m_nShownLevel, "%d");
-    setText("TitleBar", title);
+    GameUtils::addTitle(getLayout(), "TitleBar", title, kTitleScale);
     showNumbers();
     if (m_bWon)
         showReward();

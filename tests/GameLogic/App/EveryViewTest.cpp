@@ -4,6 +4,7 @@
 // entry below fails it too, so that a new view is opened here as soon as it exists.
 
 #include "GameLogic/Farm/GameView_Cloud.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Menu/RatePanel.h"
 #include "GameLogic/Player/GameData.h"
@@ -235,6 +236,9 @@ TEST_F(EveryViewTest, TheBackKeyAnswersTheRatingPromptBeforeTheMapBelowIt)
 {
     installLevels();
     game.wait(kUntilMenu);
+    // Past the map's first guide, which would hold the back key while it speaks.
+    GameData::getInstance()->setGuideIndex(2);
+    GuideScene::getInstance()->overWriteData("");
     MGF_App::getInstance()->jumpView("MapScene", "", 0);
     game.wait(kSettle);
     ASSERT_NE(live("MapScene"), nullptr);

@@ -1,5 +1,6 @@
 #include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
+#include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
@@ -22,14 +23,14 @@ TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStartedAn
 {
     test::GameHarness game;
     ASSERT_TRUE(game.isRunning());
-    // The pieces' sheet, left sharp by whatever drew it before, is sampled smoothly once their armatures are in.
+    // Once the armatures are in, the pieces' sheet is sampled smoothly, whatever was asked of it before.
     const engine::Ptr<engine::Texture> pieces = engine::TextureCache::instance().addImage("pieces.png");
-    ASSERT_NE(pieces.get(), nullptr);
+    ASSERT_NE(pieces, nullptr);
     pieces->setAliased(true);
     game.wait(kUntilMenu);
+    ASSERT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu"), nullptr);
     EXPECT_FALSE(pieces->isAliased());
     EXPECT_EQ(engine::SpriteFrameCache::instance().getSpriteFrameByName("banana.png")->getTexture(), pieces.get());
-    ASSERT_NE(MGF_Mgr_DynamicView::getViewWithViewType("GameView_MainMenu"), nullptr);
     // The tutorial's overlay waits on the root layer, hidden and deaf, at 16.
     auto* guide = dynamic_cast<GuideScene*>(MGF_Mgr_DynamicView::getViewWithViewType("GuideScene"));
     ASSERT_NE(guide, nullptr);
@@ -48,6 +49,9 @@ TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStartedAn
               frames.getSpriteFrameByName("sun_icon.png")->getTexture());
     EXPECT_NE(frames.getSpriteFrameByName("pause_cog.png"), nullptr);
 
+    // The map's first guide has been seen, so that nothing stands over its buttons.
+    GameData::getInstance()->setGuideIndex(2);
+    GuideScene::getInstance()->overWriteData("");
     MGF_App::getInstance()->jumpView("MapScene", "", 0);
     game.wait(2);
     EXPECT_NE(MGF_Mgr_DynamicView::getViewWithViewType("MapScene"), nullptr);

@@ -145,6 +145,15 @@ TEST_F(FarmDialogsTest, AGainsRowPlacesItsPiecesInWholePoints)
         EXPECT_EQ(row->getCountLabel()->getPosition(), (engine::Vec2{400, 80 - drop}));
         EXPECT_EQ(row->getCountLabel()->getAnchorPoint(), (engine::Vec2{0, 0.5f}));
     }
+    // The harvest's count is outlined; the compensation's is the game's white over a red shadow.
+    const engine::Label* count = compensation->getCountLabel();
+    EXPECT_FLOAT_EQ(count->getFontSize(), 53);
+    EXPECT_EQ(count->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(count->getShadowColor().r, 255);
+    EXPECT_EQ(count->getShadowColor().g, 0);
+    EXPECT_EQ(count->getShadowOffset(), (engine::Vec2{2, -2}));
+    EXPECT_FLOAT_EQ(harvest->getCountLabel()->getFontSize(), 53);
+    EXPECT_GT(harvest->getCountLabel()->getOutlineWidth(), 0);
 }
 
 TEST_F(FarmDialogsTest, TheCloudsCloseToCoverTheViewAndAResizeShowsThemClosedAtOnce)
@@ -155,11 +164,17 @@ TEST_F(FarmDialogsTest, TheCloudsCloseToCoverTheViewAndAResizeShowsThemClosedAtO
     engine::Vec2 left, right;
     float leftScale = 0, rightScale = 0;
     cloud->cloudTargetPosition(left, leftScale, right, rightScale);
-    // The picture, 600 by 400, is relatively wider than the 1244 by 1152 it must cover: it fits the height.
-    EXPECT_FLOAT_EQ(leftScale, 2.88f);
-    EXPECT_FLOAT_EQ(rightScale, 2.88f);
+    // The picture, 400 by 800, is relatively narrower than the 1244 by 1152 it must cover: it fits the width.
+    EXPECT_FLOAT_EQ(leftScale, 3.11f);
+    EXPECT_FLOAT_EQ(rightScale, 3.11f);
     EXPECT_EQ(left, (engine::Vec2{0, 576}));
     EXPECT_EQ(right, (engine::Vec2{2048, 576}));
+    // In a view as narrow as 200 by 1000 the 320 by 1000 to cover is narrower still: the picture fits the height.
+    cloud->changeSize(200, 1000, false, 1);
+    cloud->cloudTargetPosition(left, leftScale, right, rightScale);
+    EXPECT_FLOAT_EQ(leftScale, 1.25f);
+    cloud->changeSize(2048, 1152, true, 1);
+    cloud->cloudTargetPosition(left, leftScale, right, rightScale);
 
     int done = 0;
     cloud->doCloseAnimation([&done] { ++done; });
@@ -174,7 +189,7 @@ TEST_F(FarmDialogsTest, TheCloudsCloseToCoverTheViewAndAResizeShowsThemClosedAtO
     cloud->doOpenAnimation([&done] { ++done; });
     advance(0.6f);
     EXPECT_EQ(done, 1);
-    EXPECT_FLOAT_EQ(cloud->getRightCloud()->getPositionX(), 2048 + 600 * 2.88f);
+    EXPECT_FLOAT_EQ(cloud->getRightCloud()->getPositionX(), 2048 + 400 * 3.11f);
 }
 
 TEST_F(FarmDialogsTest, TheFriendsListOffersTheConnectionUntilThePlayerIsConnected)

@@ -12,9 +12,12 @@
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
+#include "MGF/View/MGF_UI_Helper.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "tests/GameLogic/Farm/FarmFixture.h"
@@ -497,6 +500,53 @@ TEST_F(FarmSceneTest, PortraitAndLandscapePlaceTheGridAndScaleTheBars)
         EXPECT_FLOAT_EQ(farm->getBottomPanel()->getScale(), c.barScale);
         EXPECT_FLOAT_EQ(farm->getLandContainer()->getScale(), c.gridScale);
         EXPECT_FLOAT_EQ(farm->getLandContainer()->getPositionY(), c.gridY);
+    }
+}
+
+/// The painted part of a plot's picture, in the farm's space: the sheet trims the picture's transparent edges away.
+engine::Rect bedOnScreen(const FarmScene* farm, const engine::ui::Button* land)
+{
+    const engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().getSpriteFrameByName("land.png");
+    const engine::Size whole = frame->getOriginalSize(), painted = frame->getTrimmedSize();
+    const engine::Vec2 middle{whole.width / 2 + frame->getOffset().x, whole.height / 2 + frame->getOffset().y};
+    return MGF_UI_Helper::getWorldToNodeBox(
+        farm, land->nodeToWorldTransform().applyToRect(
+                  {middle.x - painted.width / 2, middle.y - painted.height / 2, painted.width, painted.height}));
+}
+
+// The grid's figures are fixed; the pictures are drawn to them. On every window shape, each countdown stands in the
+// lawn clear of every bed, the beds stand apart, on the screen and under the top bar, and the risen tray covers
+// none of them.
+TEST_F(FarmSceneTest, OnEveryWindowShapeTheCountdownsAndTheTrayLeaveEveryBedInSight)
+{
+    FarmScene* farm = openFarm(8);
+    const engine::Size shapes[] = {{768, 1366}, {1366, 768}, {1024, 1366}, {1366, 1024}, {1080, 1920}};
+    for (const engine::Size& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        farm->changeSize(shape.width, shape.height, shape.width > shape.height, 1);
+        const engine::Size view = farm->getContentSize();
+        const engine::ui::Widget* tray = farm->getBottomPanel();
+        const engine::ui::Widget* bar = farm->getTopBar();
+        const float trayTop = tray->getContentSize().height * tray->getScaleY();
+        const float barBottom = view.height - bar->getContentSize().height * bar->getScaleY();
+        std::vector<engine::Rect> beds;
+        for (const engine::ui::Button* land : farm->getLandButtons())
+            beds.push_back(bedOnScreen(farm, land));
+        ASSERT_EQ(beds.size(), 8u);
+        for (std::size_t i = 0; i < beds.size(); ++i) {
+            EXPECT_GT(beds[i].minY(), trayTop) << "bed " << i + 1;
+            EXPECT_LT(beds[i].maxY(), barBottom) << "bed " << i + 1;
+            EXPECT_GE(beds[i].minX(), 0) << "bed " << i + 1;
+            EXPECT_LE(beds[i].maxX(), view.width) << "bed " << i + 1;
+            const engine::Rect timer = MGF_UI_Helper::getWorldToNodeBox(
+                farm, MGF_UI_Helper::getNodeToWorldBox(farm->getPlants()[i]->getProgressBar()));
+            EXPECT_LT(timer.maxY(), barBottom) << "countdown " << i + 1;
+            for (std::size_t j = 0; j < beds.size(); ++j) {
+                EXPECT_FALSE(timer.intersects(beds[j])) << "countdown " << i + 1 << " over bed " << j + 1;
+                if (j != i)
+                    EXPECT_FALSE(beds[i].intersects(beds[j])) << "bed " << i + 1 << " on bed " << j + 1;
+            }
+        }
     }
 }
 

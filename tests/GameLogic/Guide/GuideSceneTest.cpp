@@ -645,7 +645,8 @@ TEST_F(MapGuidesTest, TheFirstUnlockIsExplainedBeforeTheMapGoesOn)
     ASSERT_NE(overlay->getButton(), nullptr);
     ASSERT_TRUE(overlay->getButton()->isVisible());
     tapMiddle(overlay->getButton());
-    advance(2);
+    // The whole unlock plays from its start: the bars, the marker on its way, and the wait before the level.
+    advance(3);
     EXPECT_FALSE(data().inGuide);
     EXPECT_THAT(data().getGuideIndex(), ElementsAre(2));
     EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(2,0)"));

@@ -11,6 +11,7 @@
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
 
@@ -31,6 +32,8 @@ constexpr float kSettle = 2;
 constexpr int kLastEarlyGuide = 30;
 /// The guide that shows the way to the farm, and the level where the farm opens.
 constexpr int kFarmGuide = 26, kFarmLevel = 6;
+/// The map's first guide, on the unlock after the first level won.
+constexpr int kMapGuide = 2;
 
 class MapSceneTurnTest : public ::testing::Test
 {
@@ -74,15 +77,6 @@ protected:
         const float low = map->getBottomBar()->getWorldBoundingBox().maxY();
         const float high = map->getTopMenu()->getWorldBoundingBox().minY();
         return (y - low) / (high - low);
-    }
-
-    /// Whether the player's marker stands wholly below the top bar, and the point's stump wholly above the bottom one.
-    static bool markerClearOfBars(const MapScene* map)
-    {
-        const float top = map->getMarker()->getWorldBoundingBox().maxY();
-        const float bottom = map->getPoint(map->getCurPointId())->getWorldBoundingBox().minY();
-        return top <= map->getTopMenu()->getWorldBoundingBox().minY() &&
-               bottom >= map->getBottomBar()->getWorldBoundingBox().maxY();
     }
 
     /// Drags the map by hand until the player's point stands below `share` of the room between the bars (or above
@@ -184,6 +178,38 @@ TEST_F(MapSceneTurnTest, AnUnlockCaughtByATurnStillTakesTheMarkerOnAndOffersTheL
     }
 }
 
+// The map's first guide speaks once the bars are in, while the marker still stands on the level just won; its button
+// plays the unlock again from the start, and the marker goes on.
+TEST_F(MapSceneTurnTest, TheMapsFirstGuideComesBeforeTheMarkerMovesAndItsButtonPlaysTheUnlock)
+{
+    GameData* data = GameData::getInstance();
+    data->clearGuideData();
+    for (int guide = 1; guide <= kLastEarlyGuide; ++guide)
+        if (guide != kMapGuide)
+            data->setGuideIndex(guide);
+    GuideScene::getInstance()->overWriteData("");
+    data->mapMoveToNext = true;
+    MapScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(data->inGuide);
+    EXPECT_EQ(GuideScene::getInstance()->getGuideId(), kMapGuide);
+    EXPECT_TRUE(map->isUnlocking());
+    EXPECT_TRUE(map->isMapTouchEnabled());
+    const engine::Vec2 won = map->getPoint(kReached - 1)->getPosition();
+    EXPECT_NEAR(map->getMarker()->getPositionY(), won.y + MapScene::kMarkerLift, 1) << "still on the level won";
+    EXPECT_FALSE(map->getPoint(kReached)->getLevelLabel()->isVisible()) << "the new point still looks locked";
+
+    game.wait(kSettle); // the guide's button shows once its pig has spoken
+    ASSERT_TRUE(game.tap("GuideButton"));
+    game.wait(kSettle * 2);
+    EXPECT_FALSE(data->inGuide);
+    const engine::Vec2 reached = map->getPoint(kReached)->getPosition();
+    EXPECT_NEAR(map->getMarker()->getPositionY(), reached.y + MapScene::kMarkerLift, 1);
+    EXPECT_TRUE(map->getPoint(kReached)->getLevelLabel()->isVisible()) << "the point opened";
+    const Abs_MGF_UI_View* offer = MGF_Mgr_DynamicView::getViewWithViewType("GameView_LevelInfo");
+    EXPECT_TRUE(offer && offer->getParent() == map) << "its level offered";
+}
+
 TEST_F(MapSceneTurnTest, AMapTurnedAsItOpensStillLeadsAnUnfinishedFarmTutorialToTheFarm)
 {
     // The player left the game inside the farm's tutorial, on the level where the farm opens: the map shows the way
@@ -206,38 +232,26 @@ TEST_F(MapSceneTurnTest, AMapTurnedAsItOpensStillLeadsAnUnfinishedFarmTutorialTo
     EXPECT_EQ(GuideScene::getInstance()->getGuideId(), kFarmGuide);
 }
 
-TEST_F(MapSceneTurnTest, ThePlayersPointStaysOnTheScreenAcrossTurnsEitherWay)
+// A turn keeps at the middle of the view the height of the map that stood at its middle, however much more or less
+// of the map the new shape shows.
+TEST_F(MapSceneTurnTest, ATurnKeepsWhatStoodAtTheMiddleOfTheViewAtItsMiddle)
 {
     MapScene* map = openMap();
     ASSERT_NE(map, nullptr);
-    const float low = dragPoint(map, 0.2f);
-    ASSERT_GT(low, 0);
-    ASSERT_LT(low, 0.2f) << "the drag should have left the point low in portrait";
+    dragPoint(map, 0.2f);
+    auto* scroll = dynamic_cast<engine::ui::ScrollView*>(map->getChildByName("MapScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const auto middle = [scroll] { return scroll->getContentSize().height / 2 - scroll->getContentOffset().y; };
     for (engine::Size frame : {kLandscape, kPortrait, kLandscape, kPortrait}) {
+        const float before = middle();
+        const float shownBefore = scroll->getContentSize().height;
         game.resize(frame);
+        EXPECT_NE(scroll->getContentSize().height, shownBefore) << frame.width << "x" << frame.height;
+        EXPECT_NEAR(middle(), before, 0.5f) << frame.width << "x" << frame.height;
+        // The map fills the width of the screen.
+        EXPECT_NEAR(scroll->getInnerContainerSize().width * scroll->getScale(), map->getContentSize().width, 0.5f);
         game.wait(kSettle);
-        ASSERT_EQ(MapScene::getInstace(), map);
-        ASSERT_NE(map->getPoint(map->getCurPointId()), nullptr);
-        const float at = pointBetweenBars(map);
-        EXPECT_GT(at, 0.05f) << frame.width << "x" << frame.height;
-        EXPECT_LT(at, 0.95f) << frame.width << "x" << frame.height;
-        EXPECT_TRUE(markerClearOfBars(map)) << frame.width << "x" << frame.height;
     }
-}
-
-TEST_F(MapSceneTurnTest, APointHighInPortraitKeepsItsMarkerBelowTheTopBarInLandscape)
-{
-    MapScene* map = openMap();
-    ASSERT_NE(map, nullptr);
-    EXPECT_TRUE(markerClearOfBars(map)) << "as the map opens";
-    // As high as its marker lets it stand in portrait: higher than a landscape screen leaves room for the marker.
-    const float high = dragPoint(map, 0.65f);
-    ASSERT_GT(high, 0.65f) << "the drag should have left the point high in portrait";
-    ASSERT_TRUE(markerClearOfBars(map)) << high;
-    game.resize(kLandscape);
-    game.wait(kSettle);
-    EXPECT_TRUE(markerClearOfBars(map));
-    EXPECT_GT(pointBetweenBars(map), 0.3f) << "as high as the marker lets it";
 }
 
 TEST_F(MapSceneTurnTest, AMapOpenedAfterATurnElsewhereShowsThePointItWasLeftOn)

@@ -56,6 +56,26 @@ TEST_F(MapButtonsTest, TheBottomBarOpensTheSocialDialogsAndNotThePointBehindIt)
                 ElementsAre("GameView_Friends()", "GameView_Mail()", "GameView_SendLives()", "GameSettingLayer(1)"));
 }
 
+// The gear stands at the bar's lower left corner at its picture's own size; each button after it 30 further on.
+TEST_F(MapButtonsTest, TheBottomBarRowsItsButtonsFromTheGearAtTheirOwnSizes)
+{
+    MapScene* map = showMap();
+    const engine::Node* gear = map->getBottomBar()->getChildByName("SettingsButton");
+    ASSERT_NE(gear, nullptr);
+    EXPECT_EQ(gear->getScale(), 1.0f);
+    EXPECT_EQ(gear->getPosition(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(gear->getContentSize(), (engine::Size{90, 90}));
+    // The row stands in the bar's picture, 150 high, less 55.
+    constexpr float kRow = 150 - 55;
+    float x = 90 + 30;
+    for (int tag : {MapScene::kSendLivesTag, MapScene::kFriendsTag, MapScene::kMailTag}) {
+        const engine::Node* button = map->getBottomBar()->getChildByTag(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        EXPECT_EQ(button->getPosition(), (engine::Vec2{x + 45, kRow / 2})) << tag;
+        x += 30 + 90;
+    }
+}
+
 TEST_F(MapButtonsTest, TheFarmOpensFromPointSixOnceItsDataHasCome)
 {
     reach(5);
@@ -82,7 +102,7 @@ TEST_F(MapButtonsTest, TheFarmOpensFromPointSixOnceItsDataHasCome)
     EXPECT_EQ(screen()->m_strViewType, "FarmScene");
 }
 
-TEST_F(MapButtonsTest, OnAShortScreenASideButtonSpringsBackToItsSmallerSizeAfterAPress)
+TEST_F(MapButtonsTest, OnAShortScreenTheSideButtonsKeepTheirSizeAndAPressSpringsBackToIt)
 {
     // Before point six the farm button only answers a press, and it is the one side button that never wiggles.
     reach(5);
@@ -91,13 +111,42 @@ TEST_F(MapButtonsTest, OnAShortScreenASideButtonSpringsBackToItsSmallerSizeAfter
     engine::Director::instance().setFrameSize(kLandscape);
     app().onChangeScreenSize(int(kLandscape.width), int(kLandscape.height), true,
                              engine::Director::instance().getRunningScene());
+    for (const char* name : {"FarmButton", "LotteryButton", "FirstBuyButton", "DiscountButton", "VideoButton"})
+        EXPECT_FLOAT_EQ(map->getSideButton(name)->getScale(), 1.0f) << name;
     engine::Node* farm = map->getSideButton("FarmButton");
-    ASSERT_NE(farm, nullptr);
-    const float laidOut = farm->getScale();
-    ASSERT_LT(laidOut, 1.0f) << "the side buttons shrink to keep clear of the bars";
     tap(farm);
     advance(1);
-    EXPECT_FLOAT_EQ(farm->getScale(), laidOut);
+    EXPECT_FLOAT_EQ(farm->getScale(), 1.0f);
+}
+
+// A side button grows, leans one way and the other three times with its two axes turned apart, and comes back.
+TEST_F(MapButtonsTest, AWiggleGrowsTheButtonLeansItThreeTimesEachWayAndSetsItBack)
+{
+    reach(12);
+    MapScene* map = showMap();
+    engine::Node* moving = nullptr;
+    for (int tries = 0; tries < 50 && !moving; ++tries) {
+        map->playAni_rndScale();
+        for (const char* name : {"FarmButton", "LotteryButton", "FirstBuyButton", "DiscountButton", "VideoButton"})
+            if (engine::Node* button = map->getSideButton(name); button->getNumberOfRunningActions() > 0)
+                moving = button;
+    }
+    ASSERT_NE(moving, nullptr);
+    ASSERT_TRUE(moving->isVisible());
+    advance(0.1f);
+    EXPECT_NEAR(moving->getScale(), 1.4f, 1e-3);
+    for (int swing = 0; swing < 3; ++swing) {
+        advance(0.05f);
+        EXPECT_NEAR(moving->getRotationX(), -3, 1e-2) << swing;
+        EXPECT_NEAR(moving->getRotationY(), -7, 1e-2) << swing;
+        advance(0.05f);
+        EXPECT_NEAR(moving->getRotationX(), 3, 1e-2) << swing;
+        EXPECT_NEAR(moving->getRotationY(), 7, 1e-2) << swing;
+    }
+    advance(0.1f);
+    EXPECT_NEAR(moving->getScale(), 1.0f, 1e-3);
+    EXPECT_NEAR(moving->getRotationX(), 0, 1e-3);
+    EXPECT_NEAR(moving->getRotationY(), 0, 1e-3);
 }
 
 TEST_F(MapButtonsTest, TheMailBadgeFollowsTheMailbox)

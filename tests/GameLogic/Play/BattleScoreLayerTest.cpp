@@ -11,6 +11,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tests/GameLogic/Play/PlayFixture.h"
@@ -151,7 +152,17 @@ TEST_F(BattleScoreLayerTest, TheTitleNamesTheLevelByTheNumberItsMapPointShows)
         ASSERT_NE(open("0"), nullptr);
         EXPECT_EQ(m_dialog->getLevelId(), 2);
         EXPECT_EQ(m_dialog->getShownLevel(), 7) << share;
-        EXPECT_EQ(textOf("TitleBar"), "Level 7 (7)") << share;
+        // The title is a bent label on the ribbon, centred on it.
+        engine::ui::Widget* ribbon = engine::ui::Widget::findIfPresent(layout(), "TitleBar");
+        ASSERT_NE(ribbon, nullptr);
+        ASSERT_EQ(ribbon->getChildren().size(), 1u);
+        auto* title = dynamic_cast<engine::Label*>(ribbon->getChildren().front().get());
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), "Level 7 (7)") << share;
+        EXPECT_EQ(title->getPosition(),
+                  (engine::Vec2{ribbon->getContentSize().width / 2, ribbon->getContentSize().height / 2}));
+        EXPECT_LE(title->getContentSize().width * title->getScaleX(), 320.5f);
+        EXPECT_NE(title->getLetter(0)->getRotation(), 0) << "bent";
         m_dialog->removeFromParent();
     }
 }

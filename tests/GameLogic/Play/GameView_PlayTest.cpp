@@ -12,6 +12,9 @@
 #include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_UI_Helper.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -408,6 +411,10 @@ TEST_F(GameView_PlayTest, TheBackgroundFillsTheScreenBehindTheBoardInBothOrienta
         const engine::Node* background = view->getBoard()->getParent()->getChildByName("Background");
         ASSERT_NE(background, nullptr) << landscape;
         EXPECT_LT(background->getLocalZOrder(), view->getBoard()->getLocalZOrder());
+        // The backdrops are JPEG pictures; without the game's table of them a level has the first.
+        const engine::Texture* texture = engine::TextureCache::instance().getTextureForKey("play_bg_1.jpg");
+        EXPECT_NE(texture, nullptr);
+        EXPECT_EQ(dynamic_cast<const engine::Sprite*>(background)->getTexture(), texture);
         const engine::Rect screen = MGF_UI_Helper::getNodeToWorldBox(view);
         const engine::Rect picture = MGF_UI_Helper::getNodeToWorldBox(background);
         EXPECT_LE(picture.minX(), screen.minX() + 1) << landscape;

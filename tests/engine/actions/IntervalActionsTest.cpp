@@ -58,6 +58,20 @@ TEST_F(IntervalActionsTest, ScaleRotateFadeAndTintMeetTheirEnds)
     EXPECT_EQ(node->getOpacity(), 0);
 }
 
+TEST_F(IntervalActionsTest, EachAxisTurnsToItsOwnAngleAndOneAngleTurnsBothBack)
+{
+    node->runAction(Sequence::create(RotateTo::create(1, -3, -7), RotateTo::create(1, 0)));
+    step(0.5f);
+    EXPECT_FLOAT_EQ(node->getRotationX(), -1.5f);
+    EXPECT_FLOAT_EQ(node->getRotationY(), -3.5f);
+    step(0.5f);
+    EXPECT_FLOAT_EQ(node->getRotationX(), -3);
+    EXPECT_FLOAT_EQ(node->getRotationY(), -7);
+    step(1);
+    EXPECT_FLOAT_EQ(node->getRotationX(), 0);
+    EXPECT_FLOAT_EQ(node->getRotationY(), 0);
+}
+
 TEST_F(IntervalActionsTest, JumpsComeBackToTheLineAtEveryHop)
 {
     node->runAction(JumpBy::create(1, {100, 0}, 40, 2));

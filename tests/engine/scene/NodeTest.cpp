@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <thread>
 
 using engine::Node;
@@ -257,6 +259,30 @@ TEST_F(NodeTest, TransformsAndWorldBoxes)
     layer->setScale(0.5f);
     EXPECT_NEAR(layer->convertToWorldSpace({0, 0}).x, 25, 1e-3);
     EXPECT_EQ(layer->getContentSize(), director().getWinSize().width > 0 ? engine::Size(100, 100) : engine::Size());
+}
+
+// Each axis can turn by an angle of its own: the node leans without either axis growing longer.
+TEST_F(NodeTest, TheTwoAxesTurnApart)
+{
+    Node* node = Node::create();
+    node->setRotation(90, 0);
+    EXPECT_EQ(node->getRotation(), 90) << "the x axis's turn";
+    EXPECT_EQ(node->getRotationY(), 0);
+    const Vec2 x = node->convertToWorldSpace({1, 0}), y = node->convertToWorldSpace({0, 1});
+    EXPECT_NEAR(x.x, 0, 1e-5);
+    EXPECT_NEAR(x.y, -1, 1e-5) << "clockwise";
+    EXPECT_NEAR(y.x, 0, 1e-5);
+    EXPECT_NEAR(y.y, 1, 1e-5);
+    node->setRotation(-3, -7);
+    const Vec2 leanX = node->convertToWorldSpace({1, 0}), leanY = node->convertToWorldSpace({0, 1});
+    EXPECT_NEAR(leanX.length(), 1, 1e-5);
+    EXPECT_NEAR(leanY.length(), 1, 1e-5);
+    EXPECT_NEAR(std::atan2(leanX.y, leanX.x) * 180 / std::numbers::pi, 3, 1e-3);
+    EXPECT_NEAR(std::atan2(-leanY.x, leanY.y) * 180 / std::numbers::pi, 7, 1e-3);
+    // One angle turns both again.
+    node->setRotation(30);
+    EXPECT_EQ(node->getRotationX(), 30);
+    EXPECT_EQ(node->getRotationY(), 30);
 }
 
 TEST_F(NodeTest, ColourAndOpacityCascadeButColourLayersKeepTheirs)

@@ -135,12 +135,6 @@ void GameView_Lottery::bindButtons()
         lever->setScale(kLeverScale);
         lever->setPositionY(lever->getPositionY() - kLeverDrop);
     }
-    // The price sits on a plate that looks pressable, and players press it: it pulls the lever.
-    if (engine::ui::Widget* plate = findUp("PricePlate")) {
-        plate->setTouchEnabled(true);
-        plate->addTouchEventListener(
-            [this](engine::Object* sender, engine::ui::TouchEventType type) { spinButtonCallback(sender, type); });
-    }
     if (engine::ui::Widget* close = findUp("closeButtonCallback")) {
         close->addTouchEventListener([this](engine::Object* sender, engine::ui::TouchEventType type) {
             GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, 1.0f, nullptr);
@@ -229,12 +223,11 @@ bool GameView_Lottery::isBonusFull() const
     return counts.size() >= 2 && counts[1] > 0 && counts[1] <= counts[0];
 }
 
-// A spin is paid and won before its reels stop, and the prize's continue is what tells the map's bar the new totals
-// and starts a full bonus bar again. A player who leaves before that continue must find both done all the same.
+// A spin is paid and won before its reels stop, and the prize's continue is what tells the map's bar the new totals.
+// A player who leaves before that continue must still find the bar right. A full bonus bar stays full: the next spin
+// starts it again.
 void GameView_Lottery::settleBeforeLeaving()
 {
-    if (isBonusFull())
-        GameModel::csp_instance->m_lottery.resetLotteryCount();
     GameData::getInstance()->slotsEnd();
 }
 
@@ -263,7 +256,6 @@ void GameView_Lottery::changeSize(float width, float height, bool landscape, flo
         m_pTopMenu->setPosition((size.width - bar.width * fit) / 2, size.height - bar.height * fit);
     }
     if (m_pLayout) {
-        m_pLayout->stopAllActions();
         m_pLayout->setContentSize({kLayoutWidth, kLayoutHeight});
         m_pLayout->setAnchorPoint({0.5f, 0.5f});
         m_pLayout->setPosition(width / 2, height / 2);
@@ -276,10 +268,8 @@ void GameView_Lottery::changeSize(float width, float height, bool landscape, flo
     if (engine::Node* prize = getChildByTag(kGiftLayerTag)) {
         prize->setContentSize(size);
         prize->setPosition(size.width / 2, size.height / 2);
-        if (engine::Node* holder = prize->getChildByTag(kGiftHolderTag)) {
+        if (engine::Node* holder = prize->getChildByTag(kGiftHolderTag))
             holder->setPosition(size.width / 2, size.height / 2);
-            holder->setScale(m_pLayout ? m_pLayout->getScaleX() : 1.0f);
-        }
     }
 }
 

@@ -9,7 +9,6 @@
 #include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
-#include "MGF/Util/MGF_Helper_RandomNumberGenerator.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/ScaleTo.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Button.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -44,9 +44,10 @@ constexpr PrizeLook kBoxLook{"ui.bundle/bigwin.ExportJson", "bigwin", "bigwin_0"
 /// What the fruit celebration settles into once the prize shows.
 constexpr const char* kFruitAfterglow = "bigwin_12";
 
+/// The presentation draws from the C library's generator, apart from the one the spin itself is drawn from.
 int pick(int below)
 {
-    return MGF_Helper_RandomNumberGenerator{}(below);
+    return static_cast<int>(lrand48() % below);
 }
 
 } // namespace
@@ -182,7 +183,6 @@ void GameView_Lottery::playGiftLayer(bool big)
     engine::Node* reward = getRewardNode(item);
     if (reward) {
         reward->setVisible(false);
-        reward->setScale(kRewardPop);
         holder->addChild(reward, kRewardZ);
         if (awardType == BoxWin)
             reward->setPositionY(reward->getContentSize().height / 2);
@@ -195,7 +195,6 @@ void GameView_Lottery::playGiftLayer(bool big)
     addChild(mask, kPrizeZ, kGiftLayerTag);
     mask->setPosition(size.width / 2, size.height / 2);
     holder->setPosition(size.width / 2, size.height / 2);
-    holder->setScale(m_pLayout ? m_pLayout->getScaleX() : 1.0f);
 }
 
 // The prize shows once its celebration has opened; without the celebration, at once.
@@ -306,7 +305,7 @@ engine::Node* GameView_Lottery::getRewardNode(const GameModel_LotteryItem& item)
     picture->setPosition(size.width / 2, size.height / 2);
     node->addChild(picture, 0);
     engine::Label* count = GameUtils::createGameLabel("x" + std::to_string(item.count), GameLabelStyle::BlackOutline,
-                                                      GameLabelSize::Large, engine::TextAlign::Left, 0);
+                                                      GameLabelSize::Normal, engine::TextAlign::Left, 0);
     if (count) {
         count->setScale(kCountScale);
         const engine::Size text = count->getContentSize();

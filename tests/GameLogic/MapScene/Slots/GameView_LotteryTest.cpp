@@ -111,16 +111,26 @@ protected:
         for (GameModel_LotteryItem& item : band().items)
             item.drop = item.id == wanted ? 1001 : 0;
     }
-    /// The count under the prize that shows, such as "x45".
-    static std::string prizeCount(const GameView_Lottery* slots)
+    static const engine::Node* prizeHolder(const GameView_Lottery* slots)
     {
         const engine::Node* prize = slots->getChildByTag(GameView_Lottery::kGiftLayerTag);
-        const engine::Node* holder = prize ? prize->getChildByTag(GameView_Lottery::kGiftHolderTag) : nullptr;
+        return prize ? prize->getChildByTag(GameView_Lottery::kGiftHolderTag) : nullptr;
+    }
+    /// The count under the prize that shows.
+    static const engine::Label* prizeLabel(const GameView_Lottery* slots)
+    {
+        const engine::Node* holder = prizeHolder(slots);
         for (const auto& child : holder ? holder->getChildren() : std::vector<engine::Ptr<engine::Node>>{})
             for (const auto& part : child->getChildren())
                 if (const auto* label = dynamic_cast<const engine::Label*>(part.get()))
-                    return label->getString();
-        return "";
+                    return label;
+        return nullptr;
+    }
+    /// The count under the prize that shows, such as "x45".
+    static std::string prizeCount(const GameView_Lottery* slots)
+    {
+        const engine::Label* label = prizeLabel(slots);
+        return label ? label->getString() : "";
     }
     engine::Node* continueButton(const GameView_Lottery* slots) const
     {
@@ -212,10 +222,9 @@ TEST_F(SlotsTest, APaidSpinTakesItsPriceAndTooFewBeansOpenTheBeanShopInstead)
     GameView_Lottery* slots = open();
     advance(0.1f);
     EXPECT_EQ(text(slots, "douZiLabel"), "30");
-    // The plate with the price pulls the lever as well.
-    tap(widget(slots, "PricePlate"));
+    tap(widget(slots, "spinButtonCallback"));
     EXPECT_TRUE(slots->getReel(2)->isSlotting());
-    // A second pull while the reels turn asks for nothing.
+    // A second pull while the reels turn asks for nothing, and the price is no lever.
     tap(widget(slots, "spinButtonCallback"));
     tap(widget(slots, "PricePlate"));
     EXPECT_EQ(lottery().lotteryCount, 1u);
@@ -276,6 +285,24 @@ TEST_F(SlotsTest, AWinThatFillsTheBarIsFollowedByTheBigRewardAndTheBarStartsAgai
     EXPECT_EQ(slots->getAwardType(), GameView_Lottery::FruitWin);
     advance(0.5f);
     EXPECT_EQ(prizeCount(slots), "x45");
+    // The prize stands unscaled in the middle of the view: its picture 160 wide, its count in the small size at 1.2
+    // in the picture's lower right corner, the continue button 300 below.
+    {
+        const engine::Node* holder = prizeHolder(slots);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_FLOAT_EQ(holder->getScale(), 1);
+        EXPECT_EQ(holder->getPosition(),
+                  (engine::Vec2{slots->getContentSize().width / 2, slots->getContentSize().height / 2}));
+        const engine::Label* count = prizeLabel(slots);
+        ASSERT_NE(count, nullptr);
+        const engine::Node* reward = count->getParent();
+        EXPECT_FLOAT_EQ(reward->getContentSize().width, 160);
+        EXPECT_FLOAT_EQ(count->getFontSize(), 24);
+        EXPECT_FLOAT_EQ(count->getScale(), 1.2f);
+        EXPECT_EQ(count->getPosition(),
+                  (engine::Vec2{160 - count->getContentSize().width / 2, count->getContentSize().height / 2}));
+        EXPECT_EQ(continueButton(slots)->getPosition(), (engine::Vec2{0, -300}));
+    }
     tap(continueButton(slots));
     EXPECT_EQ(slots->getAwardType(), GameView_Lottery::BigReward);
     EXPECT_EQ(prizeCount(slots), "x5") << "the big reward shown is the one granted";
@@ -312,6 +339,9 @@ TEST_F(SlotsTest, TheCloseButtonTakesTheMachineAwayAndAClosedSpinKeepsItsWin)
     EXPECT_EQ(engine::AudioPlayer::instance().musicPath(), app().getAudioPath_sound("slots_bg"));
     tap(widget(slots, "spinButtonCallback"));
     tap(widget(slots, "closeButtonCallback"));
+    // A turn of the screen while the machine slides away does not keep it.
+    advance(0.1f);
+    slots->changeSize(2048, 1152, true, 1);
     advance(1.5f);
     EXPECT_EQ(slots->getParent(), nullptr);
     EXPECT_EQ(engine::AudioPlayer::instance().musicPath(), app().getAudioPath_sound("bg_1")) << "the map's tune";
@@ -333,7 +363,7 @@ TEST_F(SlotsTest, TheCloseButtonTakesTheMachineAwayAndAClosedSpinKeepsItsWin)
     EXPECT_TRUE(widget(slots, "spinButtonCallback")->isTouchEnabled());
 }
 
-TEST_F(SlotsTest, LeavingBeforeThePrizesContinueStillShowsTheMapTheWinAndStartsAFullBarAgain)
+TEST_F(SlotsTest, LeavingBeforeThePrizesContinueStillShowsTheMapTheWinAndLeavesAFullBarForTheNextSpin)
 {
     always(2);
     lottery().lotteryCount = 9;
@@ -351,9 +381,15 @@ TEST_F(SlotsTest, LeavingBeforeThePrizesContinueStillShowsTheMapTheWinAndStartsA
     EXPECT_EQ(slots->getParent(), nullptr);
     EXPECT_EQ(map->getTopMenu()->getBeanObj()->getString(), "545");
     EXPECT_EQ(map->getTopMenu()->getDiamondObj()->getString(), "5");
-    EXPECT_EQ(lottery().lotteryCount, 0u) << "the big reward was paid with the spin";
+    EXPECT_EQ(user().money, 5) << "the big reward was paid with the spin";
+    // The count was not started again: the machine opens full, and the next spin counts from 1.
+    EXPECT_EQ(lottery().lotteryCount, 10u);
     slots = open();
-    EXPECT_EQ(text(slots, "label_dj_info"), "0 / 10");
+    EXPECT_EQ(text(slots, "label_dj_info"), "10 / 10");
+    EXPECT_TRUE(widget(slots, "zuanBg")->isVisible());
+    lottery().lastSpinTime = 0;
+    tap(widget(slots, "spinButtonCallback"));
+    EXPECT_EQ(text(slots, "label_dj_info"), "1 / 10");
 }
 
 TEST_F(SlotsTest, AMachineClosedBeforeItsPrizeSheetCameLetsTheSheetGoAllTheSame)
