@@ -37,6 +37,8 @@ public:
     /// In the data's order, parents before their children.
     const std::vector<Ptr<Bone>>& getBones() const { return m_bones; }
     Bone* getParentBone() const { return m_parentBone.get(); }
+    /// Where the bones' origin lies in the node's own space: children placed in the bones' space add it.
+    Vec2 getBonesOrigin() const { return m_root->getPosition(); }
 
     void onEnter() override;
     void update(float dt) override;

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr float kCountDrop = 15;
-constexpr engine::Color4B kCountColour{240, 114, 12, 255};
 
 } // namespace
 
@@ -17,12 +16,8 @@ CompensationCell* CompensationCell::create()
 
 engine::Label* CompensationCell::makeCountLabel() const
 {
-    engine::Label* label = GameUtils::createGameLabel("x10000", GameLabelStyle::RedShadow, GameLabelSize::Large,
-                                                      engine::TextAlign::Left, 0);
-    // On the paper of the panel, letters of orange over their red shadow still read.
-    if (label)
-        label->setTextColor(kCountColour);
-    return label;
+    return GameUtils::createGameLabel("x10000", GameLabelStyle::RedShadow, GameLabelSize::Large,
+                                      engine::TextAlign::Left, 0);
 }
 
 float CompensationCell::countDrop() const

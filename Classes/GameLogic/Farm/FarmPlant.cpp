@@ -293,8 +293,8 @@ void FarmPlant::refreshFruitCount()
         return;
     const Plant* record = GameData::getInstance()->getPlantById(m_nPlantId);
     const std::string frame = numbered("fruit%02d.png", m_nPlantId);
-    // The fruits hang about the stem, which stands on the middle of the animation's foot.
-    const float stem = m_pAnimation->getContentSize().width / 2;
+    // The fruits hang about the stem, placed in the bones' own space.
+    const engine::Vec2 stem = m_pAnimation->getBonesOrigin();
     for (int n = record ? record->gains : 0; n > 0; --n) {
         engine::Sprite* fruit = engine::Sprite::createWithSpriteFrameName(frame);
         if (!fruit)
@@ -302,7 +302,8 @@ void FarmPlant::refreshFruitCount()
         // Rotation, then x, then y: the order of the draws is part of where the fruits fall.
         fruit->setRotation(static_cast<float>(MGF_Helper::rndInt(-kFruitTurn, kFruitTurn)));
         const float x = MGF_Helper::rndFloat(-kFruitSpread, kFruitSpread);
-        fruit->setPosition(stem + x, MGF_Helper::rndFloat(kFruitLow, kFruitHigh));
+        const float y = MGF_Helper::rndFloat(kFruitLow, kFruitHigh);
+        fruit->setPosition(stem.x + x, stem.y + y);
         m_vFruits.push_back(fruit);
         m_pAnimation->addChild(fruit, kFruitZ);
     }

@@ -145,6 +145,15 @@ TEST_F(FarmDialogsTest, AGainsRowPlacesItsPiecesInWholePoints)
         EXPECT_EQ(row->getCountLabel()->getPosition(), (engine::Vec2{400, 80 - drop}));
         EXPECT_EQ(row->getCountLabel()->getAnchorPoint(), (engine::Vec2{0, 0.5f}));
     }
+    // The harvest's count is outlined; the compensation's is the game's white over a red shadow.
+    const engine::Label* count = compensation->getCountLabel();
+    EXPECT_FLOAT_EQ(count->getFontSize(), 53);
+    EXPECT_EQ(count->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(count->getShadowColor().r, 255);
+    EXPECT_EQ(count->getShadowColor().g, 0);
+    EXPECT_EQ(count->getShadowOffset(), (engine::Vec2{2, -2}));
+    EXPECT_FLOAT_EQ(harvest->getCountLabel()->getFontSize(), 53);
+    EXPECT_GT(harvest->getCountLabel()->getOutlineWidth(), 0);
 }
 
 TEST_F(FarmDialogsTest, TheCloudsCloseToCoverTheViewAndAResizeShowsThemClosedAtOnce)

@@ -1,6 +1,7 @@
 #include "GameLogic/Farm/FarmPlant.h"
 
 #include "GameLogic/Player/GameData.h"
+#include "MGF/Util/MGF_Helper.h"
 #include "engine/animation/Armature.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
@@ -108,6 +109,24 @@ TEST_F(FarmPlantTest, ARipePlantBearsTheFruitsOfItsRecordAndAlwaysItsGlow)
     plant->changePhase(0, -1);
     EXPECT_TRUE(plant->getFruits().empty());
     EXPECT_FALSE(plant->getGlow()->isVisible());
+
+    // Each fruit draws its turn, then x and y about the stem, in the animation's bones' space, and hangs above the
+    // bones.
+    record->gains = 2;
+    plant->changePhase(1, 400000);
+    MGF_Helper::rndSeed(7);
+    plant->changePhase(3, 0);
+    MGF_Helper::rndSeed(7);
+    const engine::Vec2 stem = plant->getPlantAnimation()->getBonesOrigin();
+    ASSERT_EQ(plant->getFruits().size(), 2u);
+    for (const engine::Sprite* fruit : plant->getFruits()) {
+        EXPECT_FLOAT_EQ(fruit->getRotation(), static_cast<float>(MGF_Helper::rndInt(-20, 20)));
+        const float x = MGF_Helper::rndFloat(-30, 30);
+        const float y = MGF_Helper::rndFloat(100, 130);
+        EXPECT_EQ(fruit->getPosition(), (engine::Vec2{stem.x + x, stem.y + y}));
+        EXPECT_EQ(fruit->getParent(), plant->getPlantAnimation());
+        EXPECT_EQ(fruit->getLocalZOrder(), 20);
+    }
 }
 
 TEST_F(FarmPlantTest, TheCountdownReadsHoursMinutesAndSeconds)

@@ -548,6 +548,14 @@ TEST_F(MailTest, TheScrollIndicatorFollowsTheListAndStaysPutWhenAllRowsFit)
     }
     mail->listViewCallBack(list, engine::ui::ScrollView::Event::BounceTop);
     EXPECT_EQ(mail->getSlider()->getPercent(), 100);
+
+    // Fresh mail shows the list from its top again, and the indicator with it.
+    list->getInnerContainer()->setPositionY(-travel / 2);
+    mail->listViewCallBack(list, engine::ui::ScrollView::Event::Scrolling);
+    ASSERT_EQ(mail->getSlider()->getPercent(), 50);
+    data().NET_getReceiveMessage(true, many + "}}");
+    EXPECT_FLOAT_EQ(list->getInnerContainer()->getPositionY(), -travel);
+    EXPECT_EQ(mail->getSlider()->getPercent(), 0);
 }
 
 TEST_F(MailTest, EveryDialogFitsBothOrientations)
