@@ -229,8 +229,9 @@ std::string encodedPicture(Uint32 format, bool jpeg)
         SDL_Rect left{0, 0, 1, 1};
         SDL_Rect right{1, 0, 1, 1};
         SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, 128));
-        SDL_FillRect(surface, &right, jpeg ? SDL_MapRGBA(surface->format, 255, 0, 0, 255)
-                                           : SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+        SDL_FillRect(surface, &right,
+                     jpeg ? SDL_MapRGBA(surface->format, 255, 0, 0, 255)
+                          : SDL_MapRGBA(surface->format, 0, 0, 255, 255));
     }
     std::string bytes;
     std::vector<char> buffer(1 << 16);
@@ -266,8 +267,7 @@ TEST_F(TextureCacheTest, EveryKindOfPictureDecodesToPremultipliedPixels)
         SCOPED_TRACE(c.what);
         const std::string bytes = encodedPicture(c.format, c.jpeg);
         ASSERT_FALSE(bytes.empty());
-        Texture* texture =
-            Texture::createWithData({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        Texture* texture = Texture::createWithData({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
         ASSERT_TRUE(texture);
         ASSERT_EQ(texture->getPixels().size(), 8u);
         const std::vector<std::uint8_t>& pixels = texture->getPixels();
