@@ -8,6 +8,7 @@
 //   floor_rss_mb            the same for the floor program: the engine drawing an empty scene at the same size
 //   peak_rss_ratio          peak_rss_mb over floor_rss_mb
 //   background_cpu_percent  processor time of the whole process, every thread, over the time in the background
+//   background_frames_drawn the frames that drew the scene while in the background, from the moment it went there
 //
 // `bench_screens --floor` is the floor program; the bench runs it itself, as a process of its own.
 
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -195,10 +197,18 @@ bool visitAll(bench::BenchGame& game)
     return true;
 }
 
-/// The share of one processor that the game takes in the background, run by its own frame loop.
-double backgroundPercent(bench::BenchGame& game)
+struct Background
+{
+    double cpuPercent = 0;
+    std::uint64_t framesDrawn = 0;
+};
+
+/// The share of one processor that the game takes in the background, run by its own frame loop, and the frames it
+/// drew there.
+Background inBackground(bench::BenchGame& game)
 {
     engine::Application& application = game.application();
+    const std::uint64_t drawn = engine::Director::instance().getDrawnFrames();
     application.enterBackground();
     double startCpu = 0;
     Clock::time_point start;
@@ -215,7 +225,7 @@ double backgroundPercent(bench::BenchGame& game)
     application.loop();
     timer.join();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return 100 * (processorSeconds() - startCpu) / seconds;
+    return {100 * (processorSeconds() - startCpu) / seconds, engine::Director::instance().getDrawnFrames() - drawn};
 }
 
 } // namespace
@@ -241,6 +251,8 @@ int main(int argc, char** argv)
     std::printf("peak_rss_mb %.1f\n", peakMb);
     std::printf("floor_rss_mb %.1f\n", floorMb);
     std::printf("peak_rss_ratio %.2f\n", peakMb / floorMb);
-    std::printf("background_cpu_percent %.2f\n", backgroundPercent(game));
+    const Background background = inBackground(game);
+    std::printf("background_cpu_percent %.2f\n", background.cpuPercent);
+    std::printf("background_frames_drawn %llu\n", static_cast<unsigned long long>(background.framesDrawn));
     return 0;
 }

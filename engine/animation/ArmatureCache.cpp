@@ -5,6 +5,7 @@
 #include "engine/core/Missing.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -42,17 +43,62 @@ std::unique_ptr<ArmatureFileData> ArmatureCache::read(const std::string& file, b
     return readArmatureFile(*text, file);
 }
 
-void ArmatureCache::install(const std::string& file, const ArmatureFileData& data)
+namespace {
+
+/// The folder of an armature file, where the sheets it names are looked for first.
+std::string folderOf(const std::string& file)
 {
     const std::size_t slash = file.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+    return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+}
+
+} // namespace
+
+void ArmatureCache::install(const std::string& file, const ArmatureFileData& data)
+{
+    const std::string folder = folderOf(file);
     for (const std::string& sheet : data.sheets)
         SpriteFrameCache::instance().addSpriteFramesWithFile(besideOrSearched(sheet, folder));
+    registerArmatures(file, data);
+}
+
+void ArmatureCache::registerArmatures(const std::string& file, const ArmatureFileData& data)
+{
     std::vector<std::string>& names = m_files[file];
     for (const auto& armature : data.armatures) {
         m_armatures[armature->name] = {armature, file};
         names.push_back(armature->name);
     }
+}
+
+void ArmatureCache::installAsync(const std::string& file, std::shared_ptr<const ArmatureFileData> data,
+                                 std::function<void()> then)
+{
+    const std::string folder = folderOf(file);
+    std::vector<std::string> sheets;
+    for (const std::string& sheet : data->sheets)
+        if (std::string name = besideOrSearched(sheet, folder); !SpriteFrameCache::instance().isSheetLoaded(name))
+            sheets.push_back(std::move(name));
+    // Another load may have brought the file while its sheets came.
+    auto registerAll = [this, file, data, then = std::move(then)] {
+        if (!isFileLoaded(file))
+            registerArmatures(file, *data);
+        then();
+    };
+    if (sheets.empty())
+        return registerAll();
+    // The armatures are there only once every sheet has answered, loaded or not, whatever reset came meanwhile: the
+    // caller's answer is what a reset drops, not the load.
+    auto left = std::make_shared<std::size_t>(sheets.size());
+    auto shared = std::make_shared<decltype(registerAll)>(std::move(registerAll));
+    for (const std::string& sheet : sheets)
+        SpriteFrameCache::instance().addSpriteFramesAsync(
+            sheet,
+            [left, shared](bool) {
+                if (--*left == 0)
+                    (*shared)();
+            },
+            TextureCache::AfterReset::Answer);
 }
 
 bool ArmatureCache::addFile(const std::string& file)
@@ -78,11 +124,14 @@ void ArmatureCache::addFileAsync(const std::string& file, Completion done)
             // Misses are the main thread's to report, like everything the game is told.
             if (!found)
                 reportMissing(MissingKind::File, file);
+            const auto answer = [done, reset](bool loaded) {
+                if (done && reset == Director::instance().getResetCount())
+                    done(loaded);
+            };
             // Another load may have brought the file meanwhile.
-            if (data && !isFileLoaded(file))
-                install(file, *data);
-            if (done && reset == Director::instance().getResetCount())
-                done(data != nullptr || isFileLoaded(file));
+            if (!data || isFileLoaded(file))
+                return answer(data != nullptr || isFileLoaded(file));
+            installAsync(file, data, [answer] { answer(true); });
         });
     };
     if (isFileLoaded(file)) {

@@ -29,7 +29,8 @@ public:
 
     using Completion = std::function<void(bool loaded)>;
     /// Reads and checks the file on a worker thread; `done` runs on the main thread at a later frame, never inside
-    /// this call, whether the file loads or not. The sheets load on the main thread just before.
+    /// this call, whether the file loads or not. The pictures of the sheets it names decode in the background too,
+    /// and its armatures are there once they have come, just before `done` runs.
     void addFileAsync(const std::string& file, Completion done);
 
     /// Waits for the files being read in the background; their completions still wait for the main thread.
@@ -48,8 +49,12 @@ private:
     ArmatureCache() = default;
     /// Reads and checks a file on any thread; null on failure, logged. `found` tells a missing file apart.
     static std::unique_ptr<ArmatureFileData> read(const std::string& file, bool& found);
-    /// Registers what was read, on the main thread.
+    /// Loads the sheets and registers what was read, on the main thread.
     void install(const std::string& file, const ArmatureFileData& data);
+    /// The same with the sheets' pictures decoded in the background; `then` runs once the armatures are registered.
+    void installAsync(const std::string& file, std::shared_ptr<const ArmatureFileData> data,
+                      std::function<void()> then);
+    void registerArmatures(const std::string& file, const ArmatureFileData& data);
 
     struct Entry
     {

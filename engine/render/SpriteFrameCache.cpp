@@ -79,7 +79,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
     return texture && addSpriteFramesWithData(sheet, *json, texture);
 }
 
-void SpriteFrameCache::addSpriteFramesAsync(const std::string& sheet, Completion done)
+void SpriteFrameCache::addSpriteFramesAsync(const std::string& sheet, Completion done,
+                                            TextureCache::AfterReset afterReset)
 {
     const auto answer = [&done](bool loaded) {
         Director::instance().runOnMain([done = std::move(done), loaded] {
@@ -105,7 +106,7 @@ void SpriteFrameCache::addSpriteFramesAsync(const std::string& sheet, Completion
             if (done)
                 done(loaded);
         },
-        read->mipmap);
+        read->mipmap, afterReset);
 }
 
 bool SpriteFrameCache::isMipmapped(const std::string& sheet)

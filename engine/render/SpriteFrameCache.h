@@ -2,6 +2,7 @@
 
 #include "engine/core/Ptr.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,8 +35,9 @@ public:
     /// The same, with the texture decoded on a worker thread; `done` runs on the main thread at a later frame, never
     /// inside this call, once the frames are in (or with false, logged, when the sheet or its picture is missing or
     /// bad). For a screen that opens over a large sheet without stopping the frames. A sheet removed while it loads
-    /// stays removed, its answer false: the screen that wanted it has closed.
-    void addSpriteFramesAsync(const std::string& sheet, Completion done);
+    /// stays removed, its answer false: the screen that wanted it has closed. `afterReset` as for the texture cache.
+    void addSpriteFramesAsync(const std::string& sheet, Completion done,
+                              TextureCache::AfterReset afterReset = TextureCache::AfterReset::Drop);
     /// Whether the sheet asks for mipmaps: for loading its texture with them. False for a missing or bad sheet.
     static bool isMipmapped(const std::string& sheet);
     /// Reads a sheet from text already in memory; `sheet` names it for removal and for the log.

@@ -109,7 +109,8 @@ void Texture::requestMipmaps()
     if (m_mipmaps)
         return;
     m_mipmaps = true;
-    m_reupload = m_glName != 0 && !m_sourceFile.empty();
+    // An upload in parts still to finish takes the levels along.
+    m_reupload = m_glName != 0 && m_rowsUploaded < 0 && !m_sourceFile.empty();
 }
 
 void Texture::setAliased(bool aliased)

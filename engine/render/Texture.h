@@ -5,6 +5,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/render/Mipmaps.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -53,8 +54,14 @@ public:
     /// false, changing nothing, for a region that does not lie inside or a texture without its pixels.
     bool replaceRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
 
-    /// For the renderer: the GL name, uploading on first use. 0 without a GL context.
+    /// For the renderer: the GL name, uploading on first use, or the rest of an upload begun in parts. 0 without a GL
+    /// context.
     unsigned glName() const;
+    /// Hands GL up to `texels` more of the picture, whole rows of it and then its mipmap levels, and takes what it
+    /// handed from `texels`; at least one row goes, so that every call moves on. True once the whole picture is in GL,
+    /// and at once without a GL context, where it uploads when first drawn. For a large picture that arrives while
+    /// frames run: spread over a few of them, no frame carries all of it.
+    bool uploadPart(std::size_t& texels) const;
     ~Texture() override;
 
 private:
@@ -65,10 +72,12 @@ private:
     static Ptr<Texture> withPixels(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps);
     /// The pixels read again from the source file, for an upload after they were let go. False when it fails.
     bool readSourceFile() const;
-    /// Hands the pixels, and the mipmaps when asked for, to the bound GL texture.
-    void uploadLevels() const;
     /// Sets the bound GL texture's sampling to the texture's own.
     void applyFilters() const;
+    /// A new GL name bound, its sampling set and level 0 given its size, as the first step of an upload.
+    void createGlTexture(bool withPixels) const;
+    /// After the last level has gone: what GL holds is let go here, unless kept on purpose.
+    void finishUpload() const;
     /// Hands rows of a region to GL, when the texture has uploaded in the current context.
     void uploadRegion(int x, int y, int width, int height, const std::uint8_t* rows) const;
 
@@ -85,6 +94,9 @@ private:
     mutable unsigned m_glContext = 0;
     /// Mipmaps were asked for after the upload: the GL texture is made again.
     mutable bool m_reupload = false;
+    /// An upload in parts: the rows of level 0 that GL has, then the mipmap levels; -1 when none is under way.
+    mutable int m_rowsUploaded = -1;
+    mutable std::size_t m_levelsUploaded = 0;
     bool m_aliased = false;
     /// The sampling changed after the upload: the GL texture is told at its next draw.
     mutable bool m_filtersStale = false;

@@ -5,6 +5,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace engine {
@@ -88,27 +89,29 @@ Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
     return texture;
 }
 
-void TextureCache::addImageAsync(const std::string& file, Completion done, bool mipmaps)
+void TextureCache::addImageAsync(const std::string& file, Completion done, bool mipmaps, AfterReset afterReset)
 {
+    const Asker asker{std::move(done), Director::instance().getResetCount(), afterReset};
     Ptr<Texture> cached = getTextureForKey(file);
     if (!cached)
         cached = findByPath(file);
     if (cached) {
         if (mipmaps)
             cached->requestMipmaps();
-        Director::instance().runOnMain([cached, done = std::move(done)] {
-            if (done)
-                done(cached.get());
-        });
+        // Cached as it arrived, it may still be on its way to GL: the answer waits for the rest, as the first did.
+        const auto uploading = std::find_if(m_uploads.begin(), m_uploads.end(),
+                                            [&cached](const Answer& upload) { return upload.texture == cached; });
+        if (uploading != m_uploads.end())
+            uploading->askers.push_back(asker);
+        else
+            m_answers.push_back({cached, {asker}});
         return;
     }
-    const std::uint64_t reset = Director::instance().getResetCount();
-    auto [waiting, first] = m_waiting.try_emplace(file);
-    if (waiting->second.reset != reset) {
-        waiting->second = {reset, {}};
-        first = true;
-    }
-    waiting->second.completions.push_back(std::move(done));
+    std::string key = pathOf(file);
+    if (key.empty())
+        key = file;
+    auto [waiting, first] = m_waiting.try_emplace(key);
+    waiting->second.askers.push_back(asker);
     waiting->second.mipmaps = waiting->second.mipmaps || mipmaps;
     // Asked for again after it was removed: it is wanted in the cache after all.
     waiting->second.forgotten = false;
@@ -116,7 +119,7 @@ void TextureCache::addImageAsync(const std::string& file, Completion done, bool 
         return;
     {
         const std::lock_guard lock(m_mutex);
-        m_requests.push_back({file, mipmaps});
+        m_requests.push_back({file, std::move(key), mipmaps});
     }
     startWorker();
     m_wake.notify_one();
@@ -135,38 +138,60 @@ void TextureCache::work()
         m_wake.wait(lock, [this] { return m_stopping || !m_requests.empty(); });
         if (m_stopping)
             return;
-        const Request request = std::move(m_requests.front());
+        Arrival arrival{std::move(m_requests.front()), nullptr, false};
         m_requests.pop_front();
         m_busy = true;
         lock.unlock();
 
-        Ptr<Texture> texture;
-        const std::optional<std::string> bytes = files::readBytes(request.file);
+        const std::optional<std::string> bytes = files::readBytes(arrival.request.file);
         if (bytes)
-            texture = Texture::decode(asBytes(*bytes), request.mipmaps, request.file);
-        const bool missing = !bytes;
-        Director::instance().runOnMain([this, request, texture = std::move(texture), missing] {
-            if (missing) {
-                logError("texture: no file %s", request.file.c_str());
-                reportMissing(MissingKind::Texture, request.file);
-            }
-            finishAsync(request.file, texture.get());
-        });
+            arrival.texture = Texture::decode(asBytes(*bytes), arrival.request.mipmaps, arrival.request.file);
+        arrival.missing = !bytes;
 
         lock.lock();
+        // Handed over here rather than through the director's queue, which a reset empties: an ask that outlives
+        // the reset still gets its answer.
+        m_arrived.push_back(std::move(arrival));
         m_busy = false;
         m_idle.notify_all();
     }
 }
 
-void TextureCache::finishAsync(const std::string& file, Texture* texture)
+void TextureCache::update()
 {
-    const auto waiting = m_waiting.find(file);
+    std::vector<Arrival> arrived;
+    {
+        const std::lock_guard lock(m_mutex);
+        arrived.swap(m_arrived);
+    }
+    for (Arrival& arrival : arrived)
+        finishAsync(std::move(arrival));
+    uploadArrivals();
+    // What these completions ask for in turn is answered at the next update, never inside its own request.
+    std::vector<Answer> answers;
+    answers.swap(m_answers);
+    const std::uint64_t reset = Director::instance().getResetCount();
+    for (const Answer& answer : answers)
+        for (const Asker& asker : answer.askers)
+            if (asker.done && (asker.afterReset == AfterReset::Answer || asker.reset == reset))
+                asker.done(answer.texture.get());
+}
+
+void TextureCache::finishAsync(Arrival arrival)
+{
+    const std::string& file = arrival.request.file;
+    ++m_decodes;
+    if (arrival.missing) {
+        logError("texture: no file %s", file.c_str());
+        reportMissing(MissingKind::Texture, file);
+    }
+    const auto waiting = m_waiting.find(arrival.request.key);
     Waiting answered;
     if (waiting != m_waiting.end()) {
         answered = std::move(waiting->second);
         m_waiting.erase(waiting);
     }
+    Ptr<Texture> texture = std::move(arrival.texture);
     // A load of the same file may have finished in the meantime; the first texture stays the shared one.
     Texture* cached = getTextureForKey(file);
     if (!cached)
@@ -176,14 +201,17 @@ void TextureCache::finishAsync(const std::string& file, Texture* texture)
         if (answered.mipmaps)
             texture->requestMipmaps();
     } else if (texture && !answered.forgotten) {
-        keepArrived(file, texture, answered.mipmaps);
+        keepArrived(file, texture.get(), answered.mipmaps);
+    } else if (texture && answered.mipmaps) {
+        texture->requestMipmaps();
     }
-    if (answered.reset != Director::instance().getResetCount())
-        return;
-    const Ptr<Texture> held = texture;
-    for (const Completion& done : answered.completions)
-        if (done)
-            done(held.get());
+    Answer answer{std::move(texture), std::move(answered.askers)};
+    // Uploaded as it arrives, in frames of its own, rather than in the frame that first draws it, which is often the
+    // one that builds a screen; its completions wait until GL has all of it.
+    if (answer.texture)
+        m_uploads.push_back(std::move(answer));
+    else
+        m_answers.push_back(std::move(answer));
 }
 
 void TextureCache::keepArrived(const std::string& file, Texture* texture, bool mipmaps)
@@ -192,9 +220,17 @@ void TextureCache::keepArrived(const std::string& file, Texture* texture, bool m
     // A later ask for the same file may have wanted mipmaps that the decode was not asked for: built at the upload.
     if (mipmaps)
         texture->requestMipmaps();
-    // Uploaded as it arrives, in a frame of its own, rather than in the frame that first draws it, which is often
-    // the one that builds a screen; its pixels go once GL has them.
-    texture->glName();
+}
+
+void TextureCache::uploadArrivals()
+{
+    std::size_t budget = m_uploadBudget;
+    while (!m_uploads.empty() && budget > 0) {
+        if (!m_uploads.front().texture->uploadPart(budget))
+            return;
+        m_answers.push_back(std::move(m_uploads.front()));
+        m_uploads.pop_front();
+    }
 }
 
 void TextureCache::waitForLoads()
@@ -259,9 +295,8 @@ void TextureCache::removeTextureForKey(const std::string& key)
         if (const auto other = m_keyOfPath.find(path); other != m_keyOfPath.end())
             m_textures.erase(other->second);
     // A screen that closes before its picture arrives must not find it cached for good once it does.
-    for (auto& [file, waiting] : m_waiting)
-        if (file == key || (!path.empty() && pathOf(file) == path))
-            waiting.forgotten = true;
+    if (const auto waiting = m_waiting.find(path.empty() ? key : path); waiting != m_waiting.end())
+        waiting->second.forgotten = true;
 }
 
 void TextureCache::removeUnusedTextures()

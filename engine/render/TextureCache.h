@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -20,8 +21,9 @@ namespace engine {
 ///
 /// Names go through the search paths; the cache keys a texture by the name it was asked for, and a file asked for
 /// under another name ("sheet.bundle/../sheet.png", or its full path) is the texture already loaded from it, not a
-/// second copy. Asynchronous loads decode on a worker thread and complete on the main thread at a later frame, never
-/// inside the request, whether they succeed or fail.
+/// second copy. Asynchronous loads decode on one worker thread (SDL's picture decoding keeps shared state that two
+/// decodes at once would race on) and complete on the main thread at a later frame, never inside the request, whether
+/// they succeed or fail.
 class TextureCache
 {
 public:
@@ -33,8 +35,28 @@ public:
     Texture* addImage(const std::string& file, bool mipmaps = false);
 
     using Completion = std::function<void(Texture*)>;
-    /// Loads in the background; `done` runs on the main thread at a later frame, with null on failure.
-    void addImageAsync(const std::string& file, Completion done, bool mipmaps = false);
+    /// Who still wants an answer after a director reset: the screens that asked went with it, but a loader of the
+    /// engine's own that waits for the picture to finish its work (an armature file's sheets) goes on.
+    enum class AfterReset
+    {
+        Drop,
+        Answer
+    };
+    /// Loads in the background; `done` runs on the main thread at a later frame, with null on failure. A large
+    /// picture goes to GL a part in each frame (see `setUploadBudget`), and `done` runs once all of it is there.
+    /// One file asked for under two names is decoded once.
+    void addImageAsync(const std::string& file, Completion done, bool mipmaps = false,
+                       AfterReset afterReset = AfterReset::Drop);
+
+    /// For the director, once each frame: what arrived from the worker is cached and goes on to GL, at most the
+    /// upload budget's texels of it, and the completions whose pictures are ready run.
+    void update();
+    /// The texels that pictures arriving in the background may hand GL in one frame: two million by default (8 MB,
+    /// about a map piece and a half), which keeps up with the worker's decodes while no frame carries a large sheet.
+    void setUploadBudget(std::size_t texels) { m_uploadBudget = texels; }
+    /// The files the worker has read and decoded so far, those it did not find too; a file asked for again while it
+    /// loads, under any name, counts once.
+    std::size_t getDecodeCount() const { return m_decodes; }
 
     /// Decodes PNG or JPEG bytes and caches the result under `key`; a texture cached under that key already is
     /// returned as it is. Null when the bytes are not a picture.
@@ -65,13 +87,37 @@ private:
     struct Request
     {
         std::string file;
+        /// The file's waiting entry.
+        std::string key;
         bool mipmaps = false;
+    };
+    /// A picture decoded on the worker, for the main thread.
+    struct Arrival
+    {
+        Request request;
+        Ptr<Texture> texture;
+        bool missing = false;
+    };
+    struct Asker
+    {
+        Completion done;
+        /// The director's reset count when it asked.
+        std::uint64_t reset = 0;
+        AfterReset afterReset = AfterReset::Drop;
+    };
+    /// A texture with the completions that wait for it, once it is in GL.
+    struct Answer
+    {
+        Ptr<Texture> texture;
+        std::vector<Asker> askers;
     };
     void work();
     void startWorker();
-    void finishAsync(const std::string& file, Texture* texture);
-    /// Caches a texture that arrived from the worker, with the mipmaps its asks wanted, and uploads it.
+    void finishAsync(Arrival arrival);
+    /// Caches a texture that arrived from the worker, with the mipmaps its asks wanted.
     void keepArrived(const std::string& file, Texture* texture, bool mipmaps);
+    /// Hands GL what the frame's budget allows of the arrivals waiting to upload.
+    void uploadArrivals();
     /// The texture loaded from the same file under another name, or null.
     Texture* findByPath(const std::string& file);
     void remember(const std::string& file, Texture* texture);
@@ -79,23 +125,30 @@ private:
     std::unordered_map<std::string, Ptr<Texture>> m_textures;
     /// The key that each file's texture was loaded under, by the file's full path.
     std::unordered_map<std::string, std::string> m_keyOfPath;
-    /// Completions waiting for a file being decoded, by file name. A director reset drops them: their callers are
-    /// gone, and the load that would have run them may have been dropped with the director's queue.
+    /// Asks waiting for a file being decoded, by the file's full path (its name when it is not found), so that one
+    /// file asked for under two names is decoded once.
     struct Waiting
     {
-        std::uint64_t reset = 0;
-        std::vector<Completion> completions;
+        std::vector<Asker> askers;
         /// Any of the asks wanted mipmaps, though the decode may have been asked for without them.
         bool mipmaps = false;
         /// Removed from the cache while it loaded: the texture goes to its completions only.
         bool forgotten = false;
     };
     std::unordered_map<std::string, Waiting> m_waiting;
+    /// Arrived textures going to GL in parts, oldest first.
+    std::deque<Answer> m_uploads;
+    /// Completions to run at the next update.
+    std::vector<Answer> m_answers;
+    std::size_t m_uploadBudget = std::size_t{2} << 20;
+    std::size_t m_decodes = 0;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<Request> m_requests;
+    /// Decoded on the worker, for the next update; guarded by the mutex.
+    std::vector<Arrival> m_arrived;
     bool m_busy = false;
     bool m_stopping = false;
     std::thread m_worker;

@@ -4,6 +4,7 @@
 #include "engine/core/ReleasePool.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -58,6 +59,8 @@ void Director::step(float dt)
 {
     m_delta = std::max(0.f, dt);
     runQueued();
+    // Pictures loaded in the background arrive, and go to GL a part a frame, before anything is drawn.
+    TextureCache::instance().update();
     // Actions before the nodes' own updates, so that an update sees where this frame's actions put things.
     m_actions->update(m_delta);
     m_scheduler->update(m_delta);
@@ -82,6 +85,7 @@ void Director::step(float dt)
         if (m_overlay && m_displayStats)
             m_overlay->visit(*m_renderer, Transform::identity());
         m_renderer->endFrame();
+        ++m_drawnFrames;
     }
     ReleasePool::instance().drain();
     ++m_frames;

@@ -65,6 +65,8 @@ public:
     Node* getOverlay() const { return m_overlay.get(); }
     bool isDisplayStats() const { return m_displayStats; }
     std::uint64_t getTotalFrames() const { return m_frames; }
+    /// The frames that drew the scene, of them.
+    std::uint64_t getDrawnFrames() const { return m_drawnFrames; }
     /// How often the director has started afresh. Background work asked for before a reset compares it, so that its
     /// completion does not call back into what the reset let go.
     std::uint64_t getResetCount() const { return m_resets; }
@@ -119,6 +121,7 @@ private:
     float m_interval = 1.f / 60;
     float m_delta = 0;
     std::uint64_t m_frames = 0;
+    std::uint64_t m_drawnFrames = 0;
     std::uint64_t m_resets = 0;
 
     Size m_frameSize{540, 960};

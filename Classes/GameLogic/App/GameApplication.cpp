@@ -86,6 +86,8 @@ bool GameApplication::onLaunched(engine::Application&)
     wirePlayerData();
     if (!app->startWithLogic(logic.release()))
         return false;
+    if (GameLogic::csp_instance)
+        GameLogic::csp_instance->prefetchResources();
     SDKManager::getInstance()->removeLocalNofification();
     return true;
 }

@@ -43,6 +43,9 @@ public:
 
     /// The start-up loading; runs once.
     void loadResource();
+    /// Has the pictures that the start-up loading will ask for decoded in the background already, while the main
+    /// menu runs its update chain, so that they are in by the time it asks. Changes nothing the game sees.
+    void prefetchResources() const;
     /// Reads the map points; every number that is not plain decimal reads as 0.
     void loadLevelXml(const std::string& fileName);
     /// Whether every load that start-up began has reported.

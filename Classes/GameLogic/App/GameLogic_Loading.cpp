@@ -4,6 +4,8 @@
 #include "GameLogic/Model/MapPieces.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
+#include "MGF/Storage/MGF_IO.h"
+#include "MGF/Util/MGF_Helper.h"
 #include "engine/animation/ArmatureCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -12,6 +14,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+
+#include <rapidjson/document.h>
 
 #include <cstdio>
 
@@ -38,7 +42,39 @@ const std::vector<std::string> kStartSheets = {"map", "board", "pieces", "shop",
 /// The picture of the sheet that the piece armatures share.
 constexpr const char* kPieceSheetPicture = "pieces.png";
 
+constexpr const char* kSheetExtension = ".png";
+
+std::vector<std::string> mapImages(int count)
+{
+    std::vector<std::string> maps;
+    for (int n = 1; n <= count; ++n)
+        maps.push_back(numbered("map_%d.jpg", n));
+    return maps;
+}
+
+/// The map count that the game configuration gives, before the loading reads it into the model.
+int configuredMapCount(const GameModel& model)
+{
+    rapidjson::Document document;
+    if (!MGF_Helper::json_readFromFile(MGF_IO::file_get_cfgPath(model.m_strGameCfg), document) ||
+        !document.IsObject() || !document.HasMember("map"))
+        return model.m_nMapCount;
+    return MGF_Helper::json_readInt(document["map"], "count", model.m_nMapCount);
+}
+
 } // namespace
+
+void GameLogic::prefetchResources() const
+{
+    // The armature files' sheets are among the start sheets. What the configuration read at loading time changes
+    // is asked for then; anything prefetched and not wanted goes at the next change of screen.
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    const GameModel* model = GameModel::csp_instance;
+    for (const auto& file : mapImages(model ? configuredMapCount(*model) : 0))
+        cache.addImageAsync(file, nullptr);
+    for (const auto& name : kStartSheets)
+        cache.addImageAsync(name + kSheetExtension, nullptr, engine::SpriteFrameCache::isMipmapped(name + ".plist"));
+}
 
 void GameLogic::loadResource()
 {
@@ -63,11 +99,8 @@ void GameLogic::loadResource()
     for (int n = 1; n <= scenery; ++n)
         armatures.push_back(numbered("mapui.bundle/bg_ani_%02d.ExportJson", n));
     loadArmature(armatures);
-    std::vector<std::string> maps;
-    for (int n = 1; model && n <= model->m_nMapCount; ++n)
-        maps.push_back(numbered("map_%d.jpg", n));
-    loadRes_mapBGImg(maps);
-    loadRes_plist(kStartSheets, ".png");
+    loadRes_mapBGImg(mapImages(model ? model->m_nMapCount : 0));
+    loadRes_plist(kStartSheets, kSheetExtension);
     loadLevelXml("farm_map.xml");
     GameData::getInstance()->InitGameData();
     trace("loadResource");

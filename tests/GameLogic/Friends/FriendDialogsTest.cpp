@@ -251,6 +251,9 @@ TEST_F(FriendDialogsTest, TheAskModeChoosesTheTextTheListAndTheRequest)
         std::ranges::sort(expected);
         EXPECT_EQ(rows, expected) << c.param;
         EXPECT_TRUE(shows(dialog, "Button_2"));
+        // No title of its own: the one tab heads the dialog.
+        EXPECT_EQ(textOf(engine::ui::Widget::find(dialog, "Button_2"), "ButTxt"), "Farm Friends");
+        EXPECT_EQ(engine::ui::Widget::findIfPresent(dialog, "titleBg"), nullptr);
         for (const char* hidden : {"Button_1", "Button_3", "Button_4"})
             EXPECT_FALSE(shows(dialog, hidden)) << hidden;
         tap(dialog, "btnSend");

@@ -1,7 +1,9 @@
 #include "engine/animation/Armature.h"
 
 #include "engine/animation/ArmatureCache.h"
+#include "engine/render/TextureCache.h"
 #include "tests/engine/animation/ArmatureFixture.h"
+#include "tests/engine/render/SheetFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +261,39 @@ TEST_F(ArmatureTest, ALoadPendingAtAResetStillLoadsButCallsNothingAfterIt)
     step();
     EXPECT_EQ(calls, callsInReset);
     EXPECT_NE(ArmatureCache::instance().getArmature("hen"), nullptr);
+}
+
+TEST_F(ArmatureTest, AnAsyncLoadDecodesItsSheetInTheBackgroundAndOutlivesAReset)
+{
+    // The sheet's picture comes from the texture cache's worker; a reset while it decodes drops only the answer.
+    test::writeSheet(folder);
+    folder.write("anim/coop.ExportJson", R"({
+  "format": "armature",
+  "frameRate": 8,
+  "sheets": ["../pieces.plist"],
+  "armatures": [
+    { "name": "coop",
+      "bones": [ { "name": "roof", "pictures": ["plain.png"] } ],
+      "movements": [ { "name": "idle", "duration": 4, "bones": { "roof": [ { "frame": 0 }, { "frame": 4 } ] } } ] }
+  ]
+})");
+    const std::size_t decodes = TextureCache::instance().getDecodeCount();
+    int calls = 0;
+    ArmatureCache::instance().addFileAsync("anim/coop.ExportJson", [&calls](bool) { ++calls; });
+    ArmatureCache::instance().waitForLoads();
+    step();
+    EXPECT_EQ(ArmatureCache::instance().getArmature("coop"), nullptr) << "its sheet is still on its way";
+    EXPECT_FALSE(SpriteFrameCache::instance().hasSpriteFrame("plain.png"));
+
+    director().reset();
+    director().runWithScene(engine::Scene::create());
+    TextureCache::instance().waitForLoads();
+    step();
+    EXPECT_EQ(TextureCache::instance().getDecodeCount(), decodes + 1);
+    EXPECT_TRUE(SpriteFrameCache::instance().hasSpriteFrame("plain.png"));
+    EXPECT_NE(Armature::create("coop"), nullptr);
+    EXPECT_EQ(calls, 0) << "its caller went with the reset";
+    TextureCache::instance().removeAllTextures();
 }
 
 TEST_F(ArmatureTest, MalformedFilesLogOneLineAndLoadNothing)

@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -21,6 +22,21 @@ using engine::Director;
 using engine::Vec2;
 
 namespace {
+
+/// Counts the quads it is given.
+struct CountingRenderer : engine::Renderer
+{
+    void drawQuads(const engine::Texture*, std::span<const engine::Vertex> vertices, engine::BlendMode) override
+    {
+        quads += static_cast<int>(vertices.size() / 4);
+    }
+    void drawTriangles(const engine::Texture*, std::span<const engine::Vertex>, std::span<const std::uint16_t>,
+                       engine::BlendMode) override
+    {}
+    void pushScissor(const engine::Rect&) override {}
+    void popScissor() override {}
+    int quads = 0;
+};
 
 /// Writes down what the application tells the game and what reaches the scene.
 class RecordingGame : public engine::ApplicationHooks
@@ -167,17 +183,22 @@ TEST_F(ApplicationTest, TypingGoesToTheBoxBeingEditedAndEnterConfirmsIt)
     EXPECT_EQ(game.journal, "key 35 ");
 }
 
-TEST_F(ApplicationTest, MinimisingGoesToTheBackgroundAndEndsTheTouch)
+TEST_F(ApplicationTest, MinimisingGoesToTheBackgroundWhereNothingIsDrawnAndEndsTheTouch)
 {
+    CountingRenderer renderer;
     Application application(game, options);
     ASSERT_TRUE(application.launch());
+    Director::instance().setRenderer(&renderer);
     application.frame(0);
     push(mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
     push(window(SDL_WINDOWEVENT_MINIMIZED));
     push(window(SDL_WINDOWEVENT_MINIMIZED));
-    application.frame(0);
+    const std::uint64_t drawn = Director::instance().getDrawnFrames();
+    for (int frame = 0; frame < 5; ++frame)
+        application.frame(0.1f);
     EXPECT_TRUE(application.isInBackground());
     EXPECT_FALSE(Director::instance().isAnimating());
+    EXPECT_EQ(Director::instance().getDrawnFrames(), drawn);
 
     // The button comes up after the touch was cancelled: nothing more to hear.
     push(mouse(SDL_MOUSEBUTTONUP, 10, 10));
@@ -185,6 +206,8 @@ TEST_F(ApplicationTest, MinimisingGoesToTheBackgroundAndEndsTheTouch)
     application.frame(0);
     EXPECT_FALSE(application.isInBackground());
     EXPECT_TRUE(Director::instance().isAnimating());
+    EXPECT_EQ(Director::instance().getDrawnFrames(), drawn + 1);
+    Director::instance().setRenderer(nullptr);
     EXPECT_EQ(game.journal, "began 20,940 cancelled background foreground ");
 }
 
@@ -235,19 +258,7 @@ TEST_F(ApplicationTest, AGameThatDoesNotStartFailsTheRun)
 
 TEST_F(ApplicationTest, StatsAreDrawnOverTheSceneOnlyWhenAsked)
 {
-    struct CountingRenderer : engine::Renderer
-    {
-        void drawQuads(const engine::Texture*, std::span<const engine::Vertex> vertices, engine::BlendMode) override
-        {
-            quads += static_cast<int>(vertices.size() / 4);
-        }
-        void drawTriangles(const engine::Texture*, std::span<const engine::Vertex>, std::span<const std::uint16_t>,
-                           engine::BlendMode) override
-        {}
-        void pushScissor(const engine::Rect&) override {}
-        void popScissor() override {}
-        int quads = 0;
-    } renderer;
+    CountingRenderer renderer;
     Application application(game, options);
     ASSERT_TRUE(application.launch());
     Director::instance().setRenderer(&renderer);

@@ -214,3 +214,67 @@ TEST_F(SpritePixelsTest, BarProgressGrowsFromItsMidpoint)
 }
 
 } // namespace
+
+TEST_F(SpritePixelsTest, ALargeBackgroundLoadGoesToGlAPartEachFrameAndAnswersOnceAllIsThere)
+{
+    // Two pictures 60 wide in two bands, 10 rows a frame: the first answers at its eighth frame, whole; the second is
+    // drawn after its first part, and the draw takes the rest along. Either answers only once all of it is in GL.
+    test::TempFolder folder;
+    const auto banded = [&folder](const char* name, Color4B top, Color4B bottom) {
+        engine::Image picture{60, 80, {}};
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const Color4B c = y < 40 ? top : bottom;
+                picture.rgba.insert(picture.rgba.end(), {c.r, c.g, c.b, c.a});
+            }
+        const std::string file = (folder.path() / name).string();
+        EXPECT_TRUE(picture.savePng(file));
+        return file;
+    };
+    constexpr Color4B kRed{255, 0, 0, 255};
+    constexpr Color4B kBlue{0, 0, 255, 255};
+    constexpr Color4B kGreen{0, 255, 0, 255};
+    const std::string first = banded("first.png", kRed, kBlue);
+    const std::string second = banded("second.png", kGreen, kWhite);
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    cache.setUploadBudget(60 * 10);
+
+    engine::Ptr<engine::Texture> arrived;
+    cache.addImageAsync(first, [&arrived](engine::Texture* t) { arrived = t; });
+    cache.waitForLoads();
+    int frames = 0;
+    while (!arrived && frames < 20) {
+        step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 8);
+    ASSERT_TRUE(arrived);
+    EXPECT_TRUE(arrived->getPixels().empty()) << "all of it in GL";
+    auto* sprite = engine::Sprite::createWithTexture(arrived);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(10, 10);
+    scene().addChild(sprite);
+    engine::Image frame = drawFrame();
+    expectNear(at(frame, 30, 80), kRed);
+    expectNear(at(frame, 30, 20), kBlue);
+
+    engine::Ptr<engine::Texture> answered;
+    cache.addImageAsync(second, [&answered](engine::Texture* t) { answered = t; });
+    cache.waitForLoads();
+    step();
+    engine::Texture* early = cache.addImage(second);
+    ASSERT_TRUE(early);
+    EXPECT_FALSE(answered) << "the first part is in GL, the rest is not";
+    engine::Ptr<engine::Texture> again;
+    cache.addImageAsync(second, [&again](engine::Texture* t) { again = t; });
+    sprite->setTexture(early);
+    frame = drawFrame();
+    expectNear(at(frame, 30, 80), kGreen);
+    expectNear(at(frame, 30, 20), kWhite);
+    EXPECT_FALSE(again) << "a later ask of a picture still going up waits with the first";
+    step();
+    EXPECT_EQ(answered.get(), early);
+    EXPECT_EQ(again.get(), early);
+    cache.setUploadBudget(std::size_t{2} << 20);
+    cache.removeAllTextures();
+}

@@ -118,21 +118,41 @@ TEST_F(TextureCacheTest, AsyncCompletionMayAskForMore)
     EXPECT_TRUE(loaded);
 }
 
-TEST_F(TextureCacheTest, AResetDropsWaitingCompletionsAndTheFileLoadsAgain)
+TEST_F(TextureCacheTest, AResetDropsWaitingCompletionsButNotTheEnginesOwnAndTheFileStillLoads)
 {
     int before = 0;
+    Texture* kept = nullptr;
     cache().addImageAsync(m_png, [&before](Texture*) { ++before; });
+    cache().addImageAsync(
+        m_png, [&kept](Texture* texture) { kept = texture; }, false, TextureCache::AfterReset::Answer);
     director().reset();
-    const int ranInReset = before;
     director().runWithScene(engine::Scene::create());
 
     Texture* after = nullptr;
     cache().addImageAsync(m_png, [&after](Texture* texture) { after = texture; });
     cache().waitForLoads();
     step();
-    step();
-    EXPECT_EQ(before, ranInReset) << "nothing asked for before the reset completes after it";
+    EXPECT_EQ(before, 0) << "nothing a screen asked for before the reset completes after it";
     EXPECT_TRUE(after);
+    EXPECT_EQ(kept, after) << "a loader's ask outlives the reset";
+}
+
+TEST_F(TextureCacheTest, OneFileAskedForUnderTwoNamesWhileItLoadsIsDecodedOnce)
+{
+    std::filesystem::create_directories(m_folder.path() / "sheet.bundle");
+    const std::vector<std::string> searched = engine::files::searchPaths();
+    engine::files::addSearchPath(m_folder.path().string(), true);
+    const std::size_t decodes = cache().getDecodeCount();
+    std::vector<Texture*> answers;
+    for (const char* name : {"picture.png", "sheet.bundle/../picture.png"})
+        cache().addImageAsync(name, [&answers](Texture* t) { answers.push_back(t); });
+    cache().waitForLoads();
+    step();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(answers[0]);
+    EXPECT_EQ(answers[1], answers[0]);
+    EXPECT_EQ(cache().getDecodeCount(), decodes + 1);
+    engine::files::setSearchPaths(searched);
 }
 
 TEST_F(TextureCacheTest, ATextureForgottenWhileItLoadsReachesItsAsksButNotTheCache)
