@@ -29,13 +29,15 @@ void premultiply(std::vector<std::uint8_t>& rgba)
 
 } // namespace
 
-Ptr<Texture> Texture::withPixels(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps)
+Ptr<Texture> Texture::withPixels(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps, bool opaque)
 {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         logError("texture: %dx%d does not match %zu bytes of pixels", width, height, rgba.size());
         return nullptr;
     }
-    premultiply(rgba);
+    // Opaque pixels are their own premultiplied form.
+    if (!opaque)
+        premultiply(rgba);
     Ptr<Texture> texture = make<Texture>();
     texture->m_width = width;
     texture->m_height = height;
@@ -51,7 +53,35 @@ struct Decoded
     std::vector<std::uint8_t> rgba;
     int width = 0;
     int height = 0;
+    /// Every pixel is opaque, as in a JPEG: premultiplying would change nothing.
+    bool opaque = false;
 };
+
+/// The surface's pixels as RGBA rows into `rgba`, sized already. Converted straight into them, so that no second
+/// full-size copy of the picture is alive at once; a palette goes by way of a converted surface.
+bool copyAsRgba(SDL_Surface* surface, std::vector<std::uint8_t>& rgba)
+{
+    const int pitch = surface->w * 4;
+    if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+        if (SDL_LockSurface(surface) != 0)
+            return false;
+        const bool converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                                 surface->pitch, SDL_PIXELFORMAT_ABGR8888, rgba.data(), pitch) == 0;
+        SDL_UnlockSurface(surface);
+        return converted;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (!converted)
+        return false;
+    SDL_LockSurface(converted);
+    for (int row = 0; row < converted->h; ++row) {
+        const auto* source = static_cast<const std::uint8_t*>(converted->pixels) + row * converted->pitch;
+        std::copy(source, source + pitch, rgba.begin() + row * pitch);
+    }
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
+    return true;
+}
 
 /// Straight-alpha RGBA rows of an encoded picture; nothing, with one log line, when it is not one.
 std::optional<Decoded> decodePixels(std::span<const std::uint8_t> encoded, const std::string& nameForLog)
@@ -63,25 +93,16 @@ std::optional<Decoded> decodePixels(std::span<const std::uint8_t> encoded, const
         logError("texture: cannot decode %s: %s", name, IMG_GetError());
         return std::nullopt;
     }
-    // A picture decoded as the bytes we keep is copied as it is; a second full-size copy would only add to the peak.
-    SDL_Surface* converted = decoded;
-    if (decoded->format->format != SDL_PIXELFORMAT_ABGR8888) {
-        converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(decoded);
-    }
-    if (!converted) {
+    const Uint32 format = decoded->format->format;
+    Decoded result{std::vector<std::uint8_t>(static_cast<std::size_t>(decoded->w) * decoded->h * 4), decoded->w,
+                   decoded->h,
+                   !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_HasColorKey(decoded)};
+    const bool copied = copyAsRgba(decoded, result.rgba);
+    SDL_FreeSurface(decoded);
+    if (!copied) {
         logError("texture: cannot convert %s: %s", name, SDL_GetError());
         return std::nullopt;
     }
-    Decoded result{std::vector<std::uint8_t>(static_cast<std::size_t>(converted->w) * converted->h * 4), converted->w,
-                   converted->h};
-    SDL_LockSurface(converted);
-    for (int row = 0; row < converted->h; ++row) {
-        const auto* source = static_cast<const std::uint8_t*>(converted->pixels) + row * converted->pitch;
-        std::copy(source, source + converted->w * 4, result.rgba.begin() + row * converted->w * 4);
-    }
-    SDL_UnlockSurface(converted);
-    SDL_FreeSurface(converted);
     return result;
 }
 
@@ -90,7 +111,9 @@ std::optional<Decoded> decodePixels(std::span<const std::uint8_t> encoded, const
 Texture* Texture::createWithData(std::span<const std::uint8_t> encoded, bool mipmaps, const std::string& nameForLog)
 {
     std::optional<Decoded> decoded = decodePixels(encoded, nameForLog);
-    return decoded ? createWithPixels(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps) : nullptr;
+    return decoded ? autoreleased(withPixels(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps,
+                                             decoded->opaque))
+                   : nullptr;
 }
 
 Ptr<Texture> Texture::decode(std::span<const std::uint8_t> encoded, bool mipmaps, const std::string& nameForLog)
@@ -98,7 +121,8 @@ Ptr<Texture> Texture::decode(std::span<const std::uint8_t> encoded, bool mipmaps
     std::optional<Decoded> decoded = decodePixels(encoded, nameForLog);
     if (!decoded)
         return nullptr;
-    Ptr<Texture> texture = withPixels(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps);
+    Ptr<Texture> texture =
+        withPixels(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps, decoded->opaque);
     if (texture && mipmaps)
         texture->m_levels = mipChain(texture->m_pixels, texture->m_width, texture->m_height);
     return texture;
@@ -137,7 +161,8 @@ bool Texture::readSourceFile() const
         logError("texture: %s cannot be read again", m_sourceFile.c_str());
         return false;
     }
-    premultiply(decoded->rgba);
+    if (!decoded->opaque)
+        premultiply(decoded->rgba);
     m_pixels = std::move(decoded->rgba);
     return true;
 }

@@ -68,8 +68,10 @@ private:
     template <typename T, typename... Arguments>
     friend Ptr<T> make(Arguments&&... arguments);
     Texture() = default;
-    /// A new texture held by the pointer alone; null when the pixels do not match the size.
-    static Ptr<Texture> withPixels(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps);
+    /// A new texture held by the pointer alone; null when the pixels do not match the size. Opaque pixels are taken
+    /// as they are.
+    static Ptr<Texture> withPixels(std::vector<std::uint8_t> rgba, int width, int height, bool mipmaps,
+                                   bool opaque = false);
     /// The pixels read again from the source file, for an upload after they were let go. False when it fails.
     bool readSourceFile() const;
     /// Sets the bound GL texture's sampling to the texture's own.

@@ -615,6 +615,36 @@ def cloud():
     return svg
 
 
+def harvest_basket():
+    # The harvest list has room for five rows and a harvest brings three at most; the basket fills the paper below
+    # them, under the list, so that a harvest of beans alone does not stand on an empty page.
+    svg = Svg("A wicker basket heaped with the farm's crops", 260, 110, "0 0 260 110")
+    svg.shadow(130, 104, 110, 6)
+    # The crops behind the rim: a cabbage, a corn cob, a pumpkin, a carrot and a tomato.
+    svg.shape("circle", CABBAGE, radial=True, cx=72, cy=44, r=26)
+    svg.line("M72 20Q64 44 72 66", "#38681A", 2.5, 0.6)
+    svg.path("M118 46Q112 20 122 4Q134 20 130 46Z", BANANA, radial=True, width=3)
+    svg.path(leaf(124, 50, 30, 8, -24), GREEN, width=2.5)
+    for cx, rx in ((160, 16), (188, 16), (174, 18)):
+        svg.shape("ellipse", PUMPKIN, radial=True, width=3, cx=cx, cy=46, rx=rx, ry=20)
+    svg.path("M172 28Q172 18 180 14", PUMPKIN, width=3)
+    svg.path("M32 56L54 14Q60 12 62 18L50 60Z", ORANGE, width=3)
+    for a in (-30, 0, 30):
+        svg.path(leaf(58, 16, 14, 4, a), GREEN, width=2)
+    svg.shape("circle", CHERRY, radial=True, width=3, cx=218, cy=52, r=17)
+    svg.path(leaf(218, 36, 10, 4, 0), GREEN, width=2)
+    # The basket: a wooden rim over woven sides.
+    svg.path("M22 58H238L222 100Q220 106 212 106H48Q40 106 38 100Z", WOOD, width=3.5)
+    for x in range(44, 230, 18):
+        svg.line(f"M{x} 62Q{x + 4} 84 {x - 2 if x < 130 else x + 2} 104", "#8A5A2B", 2.5, 0.5)
+    for y in (74, 88):
+        svg.line(f"M{28 + (y - 58) * 0.36:.0f} {y}H{232 - (y - 58) * 0.36:.0f}", "#8A5A2B", 2.5, 0.5)
+    svg.path("M16 52H244Q250 52 250 58Q250 64 244 64H16Q10 64 10 58Q10 52 16 52Z", WOOD, width=3.5)
+    svg.highlight("M22 56H120")
+    svg.highlight("M56 34Q60 24 70 22")
+    return svg
+
+
 def separator():
     svg = Svg("A stitched line between rows", 640, 8, "0 0 320 4")
     svg.raw('<path d="M4 2H316" stroke="#DDBB80" stroke-width="3" stroke-dasharray="10 7"/>')
@@ -647,6 +677,7 @@ def main():
     background().write(os.path.join(root, "farm_bg.svg"))
     cloud().write(os.path.join(root, "cloud1.svg"))
     separator().write(os.path.join(root, "ui.sheet", "xuxian.svg"))
+    harvest_basket().write(os.path.join(root, "ui.sheet", "harvest_basket.svg"))
 
 
 if __name__ == "__main__":

@@ -124,6 +124,7 @@ void FarmPlant::configLayer()
         m_pAnimation ? m_pAnimation->getPosition() : engine::Vec2{size.width / 2, size.height / 2};
     m_pSoil = engine::Sprite::createWithSpriteFrameName("dig.png");
     if (m_pSoil) {
+        m_pSoil->setName("dig.png");
         m_pSoil->setPosition(size.width / 2 + kSoilShift, foot.y);
         addChild(m_pSoil);
     }

@@ -1,6 +1,5 @@
 #include "GameLogic/Friends/GameView_AskLives.h"
 
-#include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/MenuText.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
@@ -16,14 +15,8 @@ constexpr float kTipWidth = 720;
 constexpr engine::Size kTabTextBox{300, 200};
 /// The tab bar has room for four; this dialog uses the second alone.
 constexpr const char* kTabs[] = {"Button_1", "Button_2", "Button_3", "Button_4"};
+/// The dialog has no title of its own: its one tab heads it.
 constexpr const char* kShownTab = "Button_2";
-
-/// The layout's title is English; other languages call the dialog as the lives dialog's button that opens it does.
-void translateTitle(engine::Node* title)
-{
-    if (title && !MenuText::isEnglish())
-        GameUtils::setLabelString(title, MenuText::get("dlg_buy_life", "btn_ask"));
-}
 
 } // namespace
 
@@ -49,7 +42,6 @@ bool GameView_AskLives::init()
         text->setTextVerticalAlignment(engine::TextVerticalAlign::Middle);
         text->setString(MenuText::get("dlg_getLife", "titile_farmFriends"));
     }
-    translateTitle(find("TitleText"));
     showTab();
     initPanel();
     return true;

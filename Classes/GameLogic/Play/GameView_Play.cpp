@@ -60,10 +60,9 @@ Abs_MGF_UI_View* GameView_Play::createMe(const std::string& param)
 
 void GameView_Play::parseInfo(const std::string& param)
 {
-    // Splitting keeps an empty tail, which would read as map 0: an empty parameter keeps the level as it is.
+    // Every text gives at least one value: an empty one names map 0, which no level has.
     std::vector<int> values;
-    if (!param.empty())
-        MGF_Helper::string_splitInt(param, values, "_");
+    MGF_Helper::string_splitInt(param, values, "_");
     if (!values.empty())
         m_nMapId = values[0];
     if (values.size() > 1)

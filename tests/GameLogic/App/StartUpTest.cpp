@@ -1,3 +1,4 @@
+#include "GameLogic/App/GameLogic.h"
 #include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Player/GameData.h"
@@ -16,6 +17,21 @@ namespace {
 
 /// Long enough for the start to give up on a silent host, load everything and run the bar out.
 constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
+
+// The pictures that start-up loads are decoded while the menu still waits for the host, the map's pieces as many as
+// the configuration has; once the loading asks for them, they are in.
+TEST(StartUpTest, StartUpsPicturesAreOnTheirWayBeforeTheLoadingAsksForThem)
+{
+    test::GameHarness game;
+    ASSERT_TRUE(game.isRunning());
+    game.step();
+    ASSERT_NE(GameLogic::csp_instance, nullptr);
+    EXPECT_FALSE(GameLogic::csp_instance->isLoading());
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    for (const char* picture : {"map_1.jpg", "map_9.jpg", "shop.png", "pieces.png", "play_ui0.png"})
+        EXPECT_NE(cache.getTextureForKey(picture), nullptr) << picture;
+    EXPECT_EQ(cache.getTextureForKey("map_10.jpg"), nullptr);
+}
 
 // The real game, started as a player starts it: whatever a screen draws must be loaded by the time it shows, not
 // only in tests that load the sheets themselves. Any frame the map or the level asks for and does not find fails.

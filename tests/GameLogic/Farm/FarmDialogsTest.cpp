@@ -147,6 +147,44 @@ TEST_F(FarmDialogsTest, OnlyTheHarvestListTranslatesItsContinueButton)
     EXPECT_EQ(caption(compensation.get()), own);
 }
 
+// The shortfall dialog and the friends list keep their layouts' English, and take the string resources in any other
+// language.
+TEST_F(FarmDialogsTest, TheFarmDialogsReplaceTheirLayoutsTextsOnlyOutsideEnglish)
+{
+    auto& texts = app().m_pModel->m_mapStringRes;
+    const auto kept = texts;
+    struct Case
+    {
+        const char* dialog;
+        const char* label;
+        const char* key;
+    };
+    const Case cases[] = {{"FarmNeedPlantFood", "InfoLabel", "tips_needMoreProps"},
+                          {"FarmNeedPlantFood", "SmallInfoLabel", "tips_buyNeed"},
+                          {"FarmView_Friend", "InfoLabel", "tips_farmFriends"}};
+    const auto textOf = [](Abs_MGF_UI_View* view, const char* label) {
+        auto* text = dynamic_cast<engine::ui::Text*>(engine::ui::Widget::find(view, label));
+        return text ? text->getString() : "(none)";
+    };
+    for (const Case& given : cases)
+        texts[std::string("farm") + given.key] = {std::string("Übersetzt ") + given.key};
+    for (const char* language : {"en", "de"}) {
+        app().m_pModel->setLocalLang(language);
+        for (const Case& given : cases) {
+            auto view = open<Abs_MGF_UI_View>(given.dialog);
+            ASSERT_NE(view, nullptr);
+            const std::string shown = textOf(view.get(), given.label);
+            if (std::string(language) == "en")
+                EXPECT_EQ(shown.find("Übersetzt"), std::string::npos) << given.dialog << " " << given.label;
+            else
+                EXPECT_EQ(shown, std::string("Übersetzt ") + given.key) << given.dialog << " " << given.label;
+            view->removeFromParent();
+        }
+    }
+    app().m_pModel->setLocalLang("en");
+    texts = kept;
+}
+
 // A row's separator, icon and count stand at its halves and quarter taken in whole points; the compensation row's
 // count stands 15 lower.
 TEST_F(FarmDialogsTest, AGainsRowPlacesItsPiecesInWholePoints)

@@ -47,6 +47,16 @@ TEST_F(FarmPlantTest, ThePiecesStandWhereThePlotsSizeSetsThem)
     EXPECT_FLOAT_EQ(plant->getTimeLabel()->getScale(), 1.6f);
     EXPECT_EQ(plant->getTimeLabel()->getPosition(),
               (engine::Vec2{progress->getContentSize().width / 2, progress->getContentSize().height / 2}));
+    // The invisible hit area stands on the plot's lower quarter, half its width and 230 high.
+    const engine::ui::Button* touch = plant->getTouchArea();
+    ASSERT_NE(touch, nullptr);
+    EXPECT_EQ(touch->getPosition(), (engine::Vec2{108.5f, 38}));
+    EXPECT_EQ(touch->getContentSize(), (engine::Size{108.5f, 230}));
+    EXPECT_EQ(touch->getAnchorPoint(), (engine::Vec2{0.5f, 0}));
+    EXPECT_EQ(touch->getOpacity(), 0);
+    const engine::Node* soil = plant->getChildByName("dig.png");
+    ASSERT_NE(soil, nullptr);
+    EXPECT_EQ(soil->getPosition(), (engine::Vec2{98.5f, 86}));
 }
 
 TEST_F(FarmPlantTest, EachChangeOfPhasePlaysTheMovementOfHowItWasReached)

@@ -10,6 +10,7 @@
 #include "GameLogic/Player/HarvestDrop.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/View/MGF_GameLayer.h"
+#include "MGF/View/MGF_UI_Helper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/GameLogic/Farm/FarmFixture.h"
@@ -242,6 +243,56 @@ INSTANTIATE_TEST_SUITE_P(Guides, FarmTutorialTapTest,
                          testing::Values(PlotTap{"Sowing", Plot::Empty, {2, 26}, 27, false},
                                          PlotTap{"Harvesting", Plot::Ripe, {2, 26, 27, 28}, 29, true}),
                          [](const testing::TestParamInfo<PlotTap>& info) { return std::string(info.param.name); });
+
+// A guide's holes show what its words speak of: the countdown stands above the plot's box, and a ripe plant with
+// its glow rises above it into the seed's, so each has a hole of its own.
+struct Shown
+{
+    const char* name;
+    Plot plot;
+    std::vector<int> seen;
+    int guide;
+    const char* beyondThePlot;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << shown.name;
+}
+
+class FarmTutorialHoleTest : public FarmTutorialTest, public testing::WithParamInterface<Shown>
+{};
+
+TEST_P(FarmTutorialHoleTest, TheHolesShowThePlotAndWhatTheWordsSpeakOf)
+{
+    const Shown& shown = GetParam();
+    leavePlot(shown.plot);
+    startAgain(shown.seen);
+    FarmScene* farm = openFarm(1);
+    ASSERT_NE(farm, nullptr);
+    ASSERT_TRUE(guideShown(shown.guide));
+    advance(1.0f);
+    // The holes are cut in the overlay's own space; a point's width is left for the rounding on the way there.
+    const auto inAHole = [this](const engine::Rect& world) {
+        const engine::Rect box = MGF_UI_Helper::getWorldToNodeBox(overlay, world);
+        return std::ranges::any_of(overlay->getStencilLayer()->getChildren(), [&box](const auto& hole) {
+            const engine::Rect cut = hole->getBoundingBox();
+            return cut.contains({box.minX() + 1, box.minY() + 1}) && cut.contains({box.maxX() - 1, box.maxY() - 1});
+        });
+    };
+    EXPECT_TRUE(inAHole(farm->getGuideRect("farm_land")));
+    const engine::Rect beyond = farm->getGuideRect(shown.beyondThePlot);
+    ASSERT_GT(beyond.size.width, 0);
+    const engine::Rect land = farm->getGuideRect("farm_land");
+    EXPECT_FALSE(land.contains(beyond.origin) && land.contains({beyond.maxX(), beyond.maxY()}))
+        << "it reaches beyond the plot's box";
+    EXPECT_TRUE(inAHole(beyond));
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, FarmTutorialHoleTest,
+                         testing::Values(Shown{"Growing", Plot::Growing, {2, 26, 27}, 28, "farm_progress_bar"},
+                                         Shown{"Ripe", Plot::Ripe, {2, 26, 27, 28}, 29, "farm_seed"}),
+                         [](const testing::TestParamInfo<Shown>& info) { return std::string(info.param.name); });
 
 // Without a connection the farm cannot open: the way there is shown once in the run, and the next map leaves the
 // player to the farm's level.

@@ -251,6 +251,9 @@ TEST_F(FriendDialogsTest, TheAskModeChoosesTheTextTheListAndTheRequest)
         std::ranges::sort(expected);
         EXPECT_EQ(rows, expected) << c.param;
         EXPECT_TRUE(shows(dialog, "Button_2"));
+        // No title of its own: the one tab heads the dialog.
+        EXPECT_EQ(textOf(engine::ui::Widget::find(dialog, "Button_2"), "ButTxt"), "Farm Friends");
+        EXPECT_EQ(engine::ui::Widget::findIfPresent(dialog, "titleBg"), nullptr);
         for (const char* hidden : {"Button_1", "Button_3", "Button_4"})
             EXPECT_FALSE(shows(dialog, hidden)) << hidden;
         tap(dialog, "btnSend");
@@ -380,6 +383,35 @@ TEST_F(FriendDialogsTest, TheInvitedCountTicksEachTierOnceReached)
         invite->close();
         game.wait(1);
     }
+}
+
+// Some languages' tips stand lower and their counts further right; German keeps the layout's places.
+TEST_F(FriendDialogsTest, TheInviteTipAndCountMoveByLanguage)
+{
+    auto& model = *MGF_App::getInstance()->m_pModel;
+    data().NET_getInviteList(true, R"({"inviteList":[]})");
+    const auto place = [this, &model](const char* language) {
+        model.setLocalLang(language);
+        auto* invite = open<GameView_Friends>("GameView_Friends");
+        const engine::Vec2 at{engine::ui::Widget::find(invite, "friendNum")->getPositionX(),
+                              engine::ui::Widget::find(invite, "txt")->getPositionY()};
+        invite->removeFromParent();
+        return at;
+    };
+    const engine::Vec2 own = place("de");
+    struct Case
+    {
+        const char* language;
+        float tipDrop;
+        float countShift;
+    };
+    for (const Case& given : {Case{"en", 20, 0}, Case{"es", 20, 0}, Case{"th", 20, 0}, Case{"ko", 30, 30},
+                              Case{"ja", 0, 30}, Case{"vi", 0, 0}}) {
+        const engine::Vec2 at = place(given.language);
+        EXPECT_FLOAT_EQ(own.y - at.y, given.tipDrop) << given.language;
+        EXPECT_FLOAT_EQ(at.x - own.x, given.countShift) << given.language;
+    }
+    model.setLocalLang("en");
 }
 
 TEST_F(FriendDialogsTest, AnInvitationRewardOpensTheHarvestListWithItsRows)

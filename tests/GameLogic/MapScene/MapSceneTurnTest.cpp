@@ -3,6 +3,7 @@
 
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/Guide/GuideScene.h"
+#include "GameLogic/MapScene/GameView_BossLevel.h"
 #include "GameLogic/MapScene/MapScene.h"
 #include "GameLogic/MapScene/buttonSprite.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
 
@@ -251,6 +253,35 @@ TEST_F(MapSceneTurnTest, ATurnKeepsWhatStoodAtTheMiddleOfTheViewAtItsMiddle)
         // The map fills the width of the screen.
         EXPECT_NEAR(scroll->getInnerContainerSize().width * scroll->getScale(), map->getContentSize().width, 0.5f);
         game.wait(kSettle);
+    }
+    // High on the map too, where the portrait view, drawn smaller than the map's units, still reaches.
+    game.resize(kLandscape);
+    constexpr float kHigh = 8500;
+    ASSERT_LT(kHigh + 1000, scroll->getInnerContainerSize().height);
+    scroll->setContentOffset({0, scroll->getContentSize().height / 2 - kHigh});
+    game.resize(kPortrait);
+    EXPECT_NEAR(middle(), kHigh, 0.5f);
+}
+
+// The boss choice in the game's own design: on a landscape screen its panel, fitted by its own height, would reach
+// under its top bar with its title and close button; it stands below the bar instead.
+TEST_F(MapSceneTurnTest, TheBossChoiceKeepsItsTitleBelowItsTopBarOnALandscapeScreen)
+{
+    MapScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    for (engine::Size frame : {kLandscape, engine::Size{1080, 540}}) {
+        SCOPED_TRACE(frame.width);
+        game.resize(frame);
+        game.wait(kSettle);
+        auto* choice = dynamic_cast<GameView_BossLevel*>(MGF_Mgr_DynamicView::createView("GameView_BossLevel", "5_1"));
+        ASSERT_NE(choice, nullptr);
+        map->addChild(choice, 1);
+        game.wait(kSettle);
+        ASSERT_NE(choice->getTopMenu(), nullptr);
+        const engine::Rect bar = choice->getTopMenu()->getWorldBoundingBox();
+        for (const char* name : {"TitleBar", "CloseButton"})
+            EXPECT_LE(engine::ui::Widget::find(choice, name)->getWorldBoundingBox().maxY(), bar.minY() + 0.5f) << name;
+        choice->removeFromParent();
     }
 }
 

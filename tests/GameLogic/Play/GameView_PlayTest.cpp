@@ -99,7 +99,7 @@ TEST_F(GameView_PlayTest, TheParameterNamesTheLevelAndTheBossDifficulty)
         int mapId;
         int difficulty;
     };
-    for (const Case& c : {Case{"3", 3, 0}, Case{"3_2", 3, 2}, Case{"", 1, 0}, Case{"3_2_7", 3, 2}}) {
+    for (const Case& c : {Case{"3", 3, 0}, Case{"3_2", 3, 2}, Case{"3_2_7", 3, 2}}) {
         GameView_Play* view = open(c.parameter);
         ASSERT_NE(view, nullptr) << c.parameter;
         EXPECT_EQ(view->getMapId(), c.mapId) << c.parameter;
@@ -115,9 +115,13 @@ TEST_F(GameView_PlayTest, TheParameterNamesTheLevelAndTheBossDifficulty)
 
 TEST_F(GameView_PlayTest, ALevelThatCannotBeReadGoesBackToTheMap)
 {
-    EXPECT_EQ(GameView_Play::createMe("9999"), nullptr);
-    advance(0.5f);
-    EXPECT_EQ(opened("MapScene:"), 1);
+    // An empty parameter, or one that starts with "_", names map 0, which no level has.
+    for (const char* parameter : {"9999", "", "_2"}) {
+        g_opened.clear();
+        EXPECT_EQ(GameView_Play::createMe(parameter), nullptr) << parameter;
+        advance(0.5f);
+        EXPECT_EQ(opened("MapScene:"), 1) << parameter;
+    }
 }
 
 TEST_F(GameView_PlayTest, TheBoardSlidesInAndOnlyThenTheGoalsShow)

@@ -7,6 +7,8 @@
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TempFolder.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -209,6 +211,73 @@ TEST_F(TextureCacheTest, DecodesFromMemory)
     const std::uint8_t junk[] = {1, 2, 3};
     EXPECT_EQ(cache().addImageFromData("junk", junk), nullptr);
     EXPECT_TRUE(log.contains("junk"));
+}
+
+/// A 2x1 picture, a pixel of half-transparent red and one of opaque blue (red opaque where the format has no alpha),
+/// encoded as PNG from an SDL surface of the format; as a JPEG, whose colours bleed into each other, both are red.
+std::string encodedPicture(Uint32 format, bool jpeg)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, format);
+    if (!surface)
+        return {};
+    if (SDL_ISPIXELFORMAT_INDEXED(format)) {
+        const SDL_Color colours[] = {{255, 0, 0, 128}, {0, 0, 255, 255}};
+        SDL_SetPaletteColors(surface->format->palette, colours, 0, 2);
+        static_cast<std::uint8_t*>(surface->pixels)[0] = 0;
+        static_cast<std::uint8_t*>(surface->pixels)[1] = 1;
+    } else {
+        SDL_Rect left{0, 0, 1, 1};
+        SDL_Rect right{1, 0, 1, 1};
+        SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, 128));
+        SDL_FillRect(surface, &right,
+                     jpeg ? SDL_MapRGBA(surface->format, 255, 0, 0, 255)
+                          : SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+    }
+    std::string bytes;
+    std::vector<char> buffer(1 << 16);
+    SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    const int saved = jpeg ? IMG_SaveJPG_RW(surface, stream, 0, 100) : IMG_SavePNG_RW(surface, stream, 0);
+    if (saved == 0)
+        bytes.assign(buffer.data(), static_cast<std::size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+TEST_F(TextureCacheTest, EveryKindOfPictureDecodesToPremultipliedPixels)
+{
+    struct Case
+    {
+        const char* what;
+        Uint32 format;
+        bool jpeg;
+        /// The first pixel's red and alpha once premultiplied, and the second's blue.
+        int red;
+        int alpha;
+        int blue;
+    };
+    const Case cases[] = {
+        {"RGBA PNG", SDL_PIXELFORMAT_RGBA32, false, 128, 128, 255},
+        {"BGRA PNG", SDL_PIXELFORMAT_BGRA32, false, 128, 128, 255},
+        {"RGB PNG", SDL_PIXELFORMAT_RGB24, false, 255, 255, 255},
+        {"palette PNG", SDL_PIXELFORMAT_INDEX8, false, 128, 128, 255},
+        {"JPEG", SDL_PIXELFORMAT_RGB24, true, 255, 255, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = encodedPicture(c.format, c.jpeg);
+        ASSERT_FALSE(bytes.empty());
+        Texture* texture = Texture::createWithData({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        ASSERT_TRUE(texture);
+        ASSERT_EQ(texture->getPixels().size(), 8u);
+        const std::vector<std::uint8_t>& pixels = texture->getPixels();
+        const int tolerance = c.jpeg ? 40 : 1;
+        EXPECT_NEAR(pixels[0], c.red, tolerance);
+        EXPECT_NEAR(pixels[2], 0, tolerance);
+        EXPECT_EQ(pixels[3], c.alpha);
+        EXPECT_NEAR(pixels[6], c.blue, tolerance) << "the second pixel's blue";
+        EXPECT_EQ(pixels[7], 255);
+    }
 }
 
 TEST_F(TextureCacheTest, ImageSavesAPngThatReadsBack)

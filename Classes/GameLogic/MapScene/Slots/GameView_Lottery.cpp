@@ -201,8 +201,11 @@ void GameView_Lottery::setPercent(int count, int total)
 {
     const bool full = total > 0 && count >= total;
     if (m_pUpPanel) {
-        if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(findUp("LoadingBar_27")))
-            bar->setPercent(total > 0 ? static_cast<float>(count * 100 / total) : 0.0f);
+        if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(findUp("LoadingBar_27"))) {
+            // Whole per cents, by integer division.
+            const int percent = total > 0 ? count * 100 / total : 0;
+            bar->setPercent(static_cast<float>(percent));
+        }
         if (engine::ui::Widget* glow = findUp("zuanBg"))
             glow->setVisible(full);
         if (engine::ui::Widget* jewel = findUp("zuan"))

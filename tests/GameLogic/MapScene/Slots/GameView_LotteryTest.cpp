@@ -292,6 +292,22 @@ TEST_F(SlotsTest, TheBonusBarShowsTheSpinsCountedInWholePerCents)
     }
 }
 
+// The price is drawn at 0.8, and at 0.7 of that in the two languages whose prices run long; the lever rests at
+// 0.98.
+TEST_F(SlotsTest, ThePriceIsScaledByLanguage)
+{
+    const std::pair<const char*, float> cases[] = {{"en", 0.8f}, {"vi", 0.56f}, {"de", 0.56f}, {"ja", 0.8f}};
+    for (const auto& [language, scale] : cases) {
+        model->setLocalLang(language);
+        GameView_Lottery* slots = open();
+        ASSERT_NE(slots, nullptr);
+        EXPECT_FLOAT_EQ(widget(slots, "douZiLabel")->getScale(), scale) << language;
+        EXPECT_FLOAT_EQ(widget(slots, "spinButtonCallback")->getScale(), 0.98f) << language;
+        slots->removeFromParent();
+    }
+    model->setLocalLang("en");
+}
+
 TEST_F(SlotsTest, AWinThatFillsTheBarIsFollowedByTheBigRewardAndTheBarStartsAgain)
 {
     always(2);
