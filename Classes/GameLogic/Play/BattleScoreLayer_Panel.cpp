@@ -46,8 +46,10 @@ constexpr float kScoreCaptionShift = 30;
 constexpr float kBossTextShare = 0.95f;
 constexpr engine::Size kQuitTextArea{720, 200};
 constexpr const char* kGoalMissed = "cha.png";
-// The seeds, the sun and the water a level drops.
+/// The sun and the water a level drops.
 constexpr const char* kRewardSheet = "ui.plist";
+/// The seeds a level drops, in a sheet of their own that the panel adds before it shows one.
+constexpr const char* kSeedSheet = "ui2.plist";
 /// Scores are kept at a hundred points to the percent.
 constexpr int kScorePerPercent = 100;
 constexpr float kAttentionDelay = 0.2f;
@@ -171,9 +173,11 @@ void BattleScoreLayer::showReward()
     showBeanFlash();
     auto* icon = dynamic_cast<engine::ui::ImageView*>(engine::ui::Widget::findIfPresent(getLayout(), "DropIcon"));
     std::string picture;
+    const char* sheet = kRewardSheet;
     int count = 0;
     if (m_reward.seed >= 1) {
         picture = engine::format("seed%02d.png", m_reward.seed);
+        sheet = kSeedSheet;
         count = 1;
     } else if (m_reward.sun >= 1) {
         picture = "sun_icon.png";
@@ -186,7 +190,7 @@ void BattleScoreLayer::showReward()
         show(getLayout(), "DropLayer", false);
         return;
     }
-    GameArt::ensureFrame(picture, kRewardSheet);
+    GameArt::ensureFrame(picture, sheet);
     if (icon)
         icon->loadTexture(picture);
     setText("DropLabel", count);

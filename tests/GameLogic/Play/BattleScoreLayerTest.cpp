@@ -9,6 +9,7 @@
 #include "GameLogic/Player/ScenePointList.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -116,9 +117,12 @@ TEST_F(BattleScoreLayerTest, AWinIsRecordedCountedUpAndStarredAndNextLeavesForTh
 }
 
 // The first clear of level 5 always gives a seed; its picture is much smaller than a board piece's, and it is
-// drawn in the same box as the beans beside it.
+// drawn in the same box as the beans beside it. The panel adds the seeds' sheet itself.
 TEST_F(BattleScoreLayerTest, TheSeedWonIsDrawnAsLargeAsTheBeans)
 {
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    frames.removeSpriteFramesFromFile("ui2.plist");
+    ASSERT_FALSE(frames.hasSpriteFrame("seed01.png"));
     GameData& data = *GameData::getInstance();
     std::vector<std::shared_ptr<CheckPoint>> levels;
     for (int id = 1; id < 5; ++id)
@@ -133,7 +137,10 @@ TEST_F(BattleScoreLayerTest, TheSeedWonIsDrawnAsLargeAsTheBeans)
     auto* bean = dynamic_cast<engine::ui::ImageView*>(engine::ui::Widget::findIfPresent(layout(), "BeanIcon"));
     ASSERT_NE(seed, nullptr);
     ASSERT_NE(bean, nullptr);
-    EXPECT_EQ(seed->getSpriteFrame(), engine::SpriteFrameCache::instance().getSpriteFrameByName("seed01.png"));
+    EXPECT_TRUE(frames.isSheetLoaded("ui2.plist"));
+    ASSERT_EQ(seed->getSpriteFrame(), frames.getSpriteFrameByName("seed01.png"));
+    EXPECT_EQ(seed->getSpriteFrame()->getTexture(), frames.getSpriteFrameByName("connect_red.png")->getTexture())
+        << "drawn from that sheet";
     const auto drawn = [](const engine::Node& node) {
         return engine::Size{node.getContentSize().width * node.getScaleX(),
                             node.getContentSize().height * node.getScaleY()};
