@@ -113,5 +113,12 @@ const shots::Registration mail{"Mail", [](test::GameHarness& game) {
                                    data->setHooks({});
                                    open(game, "GameView_Mail");
                                }};
+const shots::Registration emptyMail{"MailEmpty", [](test::GameHarness& game) {
+                                        toMap(game, true);
+                                        GameData* data = GameData::getInstance();
+                                        data->NET_getReceiveMessage(true, R"({"message":{}})");
+                                        data->setHooks({});
+                                        open(game, "GameView_Mail");
+                                    }};
 
 } // namespace

@@ -131,6 +131,8 @@ public:
     void setItemAni(int x, int y, int status);
     void chessboard_reset_sprite_bg(int x, int y, bool keep);
     void chessboard_reset_sprite_sky(int x, int y, bool keep);
+    /// Asks for silk over a cell next to an active spider, on a layer past the board's four: nothing is shown.
+    void chessboard_reset_sprite_spidersilk(int x, int y, bool keep);
     void play_ani_breakIce(int x, int y);
     void refresh_boardGrid(int mode);
     /// The grid's change when the harvest starts: the new grid replaces the old at once, whatever the duration.

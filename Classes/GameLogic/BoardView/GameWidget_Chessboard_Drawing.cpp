@@ -28,6 +28,8 @@ constexpr int kMudLayer = 3;
 constexpr int kSkyLayer = 4;
 constexpr int kLandPictureBase = 100;
 constexpr int kSkyPictureBase = 200;
+constexpr const char* kSilkPicture = "item_201.png";
+constexpr int kSilkLayer = 5;
 constexpr float kGrowFrom = 0.1f;
 constexpr float kGrowTime = 0.3f;
 constexpr int kIceParticles = 12;
@@ -254,6 +256,13 @@ void GameWidget_Chessboard::chessboard_reset_sprite_sky(int x, int y, bool keep)
     engine::log("chessboard_reset_sprite_sky buf:%s", name.c_str());
     if (engine::Sprite* lock = BoardViewHelper::spriteFrame(name))
         addItem(x, y, x, y, lock, kSkyLayer);
+}
+
+void GameWidget_Chessboard::chessboard_reset_sprite_spidersilk(int x, int y, bool)
+{
+    // The board holds four item layers; the silk's would be a fifth, so the board takes the request and draws none.
+    if (engine::Sprite* silk = BoardViewHelper::spriteFrame(kSilkPicture))
+        addItem(x, y, x, y, silk, kSilkLayer);
 }
 
 void GameWidget_Chessboard::play_ani_breakIce(int x, int y)

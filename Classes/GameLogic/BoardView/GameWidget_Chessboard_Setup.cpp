@@ -107,12 +107,25 @@ engine::Node* GameWidget_Chessboard::addItemSpider(int, int, GameModel_ChessItem
 
 void GameWidget_Chessboard::addItemSpideSilk()
 {
-    // Active spiders are logged where they sit; no silk is drawn over the cells around them.
+    // Each active spider asks for silk over the cells around it that are on the board and exist.
     GameModel_Chessboard* model = getModel();
-    for (int y = 0; y < model->getRows(); ++y) {
-        for (int x = 0; x < model->getCols(); ++x) {
-            if (model->getItemInfo(x, y)->isSpiderActivite())
-                engine::log("x:%d,y:%d", x, y);
+    const int cols = model->getCols();
+    const int rows = model->getRows();
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            if (!model->getItemInfo(x, y)->isSpiderActivite())
+                continue;
+            engine::log("x:%d,y:%d", x, y);
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= cols || ny >= rows)
+                        continue;
+                    if (model->getItemInfo(nx, ny) && model->getRuleInfo(nx, ny)->canPlace())
+                        chessboard_reset_sprite_spidersilk(nx, ny, true);
+                }
+            }
         }
     }
 }

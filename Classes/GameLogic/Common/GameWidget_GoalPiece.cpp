@@ -22,7 +22,7 @@ constexpr engine::Color4B kYellow{255, 255, 0, 255};
 constexpr engine::Color4B kWhite{255, 255, 255, 255};
 // Yellow and white counts stand on paper and wood alike only inside a dark outline.
 constexpr engine::Color4B kCountOutline{84, 42, 16, 255};
-constexpr float kCountOutlineWidth = 5;
+constexpr float kCountOutlineWidth = 10;
 constexpr float kTickPopScale = 2;
 constexpr float kTickPopSeconds = 0.2f;
 constexpr float kBumpScale = 1.1f;

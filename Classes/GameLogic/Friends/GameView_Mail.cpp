@@ -37,6 +37,9 @@ bool GameView_Mail::init()
     m_pList = dynamic_cast<engine::ui::ListView*>(find("mailList"));
     m_pSlider = dynamic_cast<engine::ui::Slider*>(find("Slider"));
     m_pCounter = find("txtRequests");
+    // An empty box says so, rather than showing a bare sheet of paper.
+    m_pNoMail = find("txtNoMail");
+    GameUtils::setLabelString(m_pNoMail, MenuText::get("dlg_yourMessage", "tips_empty"));
     if (!m_pList)
         return false;
     m_pList->setBounceEnabled(false);
@@ -106,6 +109,8 @@ void GameView_Mail::updateCounter()
     std::string text = MenuText::get("dlg_yourMessage", "tips_num");
     MGF_Helper::string_replace_int(text, m_pList ? static_cast<int>(m_pList->getItems().size()) : 0, "%d");
     GameUtils::setLabelString(m_pCounter, text);
+    if (m_pNoMail)
+        m_pNoMail->setVisible(!m_pList || m_pList->getItems().empty());
 }
 
 // The notice is "<shown name>_<type>"; a shown name may hold "_" itself, the type never does.

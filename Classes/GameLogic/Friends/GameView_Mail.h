@@ -45,4 +45,5 @@ private:
     engine::ui::Slider* m_pSlider = nullptr;
     engine::ui::ListView* m_pList = nullptr;
     engine::ui::Widget* m_pCounter = nullptr;
+    engine::ui::Widget* m_pNoMail = nullptr;
 };

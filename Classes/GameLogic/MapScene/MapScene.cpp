@@ -341,14 +341,11 @@ void MapScene::resetPose(int width, int height)
 float MapScene::offsetKeepingMiddle(float offset, float shownBefore) const
 {
     // The map's height at the middle of the old view is shownBefore / 2 - offset; it goes to the middle of the new
-    // one. The offset is then held between the bottom of the map and its top, measured as drawn at the view's scale.
+    // one, as far as the map reaches. The offset is held in the scroll view's own range, in its own units: measured
+    // at the scale the map is drawn at, the range would end below the map's top on a screen narrower than the map (a
+    // portrait one), and a turn there would throw a view of the upper part of the map more than a screen down.
     const float shown = m_pScrollView->getContentSize().height;
-    const float scale = m_pScrollView->getScale();
-    const float content = m_pScrollView->getInnerContainerSize().height;
-    float kept = offset - shownBefore / 2 + shown / 2;
-    kept = std::min(kept, 0.f);
-    kept = std::max(kept, (shown - content) * scale);
-    return kept;
+    return std::clamp(offset - shownBefore / 2 + shown / 2, m_pScrollView->minContentOffset().y, 0.f);
 }
 
 void MapScene::changeSize(float width, float height, bool landscape, float scale)

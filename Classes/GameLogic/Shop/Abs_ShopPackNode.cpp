@@ -5,6 +5,15 @@
 #include "GameLogic/Shop/ShopUi.h"
 #include "engine/core/WeakPtr.h"
 
+#include <string>
+
+namespace {
+
+/// The most an offer's name may take of its row; a longer one is drawn smaller.
+constexpr float kNameWidth = 230;
+
+} // namespace
+
 bool Abs_ShopPackNode::init()
 {
     if (!engine::Layer::init())
@@ -31,5 +40,9 @@ engine::ui::Widget* Abs_ShopPackNode::takeOfferLayout(const char* layout, const 
         return nullptr;
     m_pWidget = root;
     addChild(root);
+    // An offer says what it is, by the names the booster dialog gives the goods.
+    const std::string kind = goods.type == "item" ? std::to_string(goods.itemId) : goods.type;
+    ShopUi::setText(root, "name", ShopUi::text("dlg_buy_prop", "title_" + kind));
+    ShopUi::fitWidth(root, "name", kNameWidth);
     return root;
 }

@@ -263,4 +263,36 @@ TEST_F(GameWidget_ChessboardEffectsTest, OnlyActiveSpidersCarryAMarker)
     }
 }
 
+// The silk that active spiders ask for around them belongs to no layer of the board: nothing shows it, even with
+// its picture at hand.
+TEST_F(GameWidget_ChessboardEffectsTest, TheSilkAroundActiveSpidersShowsNothing)
+{
+    useShippedArt();
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("pieces.plist"));
+    const engine::SpriteFrame* silk = engine::SpriteFrameCache::instance().getSpriteFrameByName("item_201.png");
+    ASSERT_NE(silk, nullptr);
+    const auto layerSizes = [this] {
+        std::vector<std::size_t> sizes;
+        for (int layer = 1; layer <= 4; ++layer)
+            sizes.push_back(m_board->getItemLayer(layer)->getChildrenCount());
+        return sizes;
+    };
+    load(R"(
+        X:0 1 2
+        3 X:0 4
+        5 1 2
+    )");
+    const std::vector<std::size_t> without = layerSizes();
+    load(R"(
+        X:1 1 2
+        3 X:11 4
+        5 1 2
+    )");
+    EXPECT_EQ(layerSizes(), without);
+    for (int layer = 1; layer <= 4; ++layer)
+        for (const auto& child : m_board->getItemLayer(layer)->getChildren())
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()))
+                EXPECT_NE(sprite->getSpriteFrame(), silk) << "layer " << layer;
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "tests/GameLogic/Farm/FarmFixture.h"
 
@@ -46,6 +47,24 @@ protected:
     }
     bool onScreen(const Abs_MGF_UI_View* view) { return view && view->getParent() != nullptr; }
 };
+
+// The farm's dialogs shade the farm beneath them as every other dialog does: in black at 130 of 255, over the whole
+// view, taking the touches.
+TEST_F(FarmDialogsTest, EveryFarmDialogShadesTheWholeFarmInBlackAt130)
+{
+    for (const char* name : {"FarmNeedPlantFood", "FarmView_Friend", "GameView_Harvest", "GameView_Compensation"}) {
+        SCOPED_TRACE(name);
+        const engine::Ptr<Abs_MGF_UI_View> dialog = open<Abs_MGF_UI_View>(name);
+        ASSERT_NE(dialog, nullptr);
+        const auto* dimmer =
+            dynamic_cast<const engine::ui::Panel*>(engine::ui::Widget::findIfPresent(dialog.get(), "Dimmer"));
+        ASSERT_NE(dimmer, nullptr);
+        EXPECT_EQ(dimmer->getBackgroundColor(), (engine::Color4B{0, 0, 0, 130}));
+        EXPECT_TRUE(dimmer->isTouchEnabled());
+        EXPECT_EQ(dimmer->getContentSize(), dialog->getContentSize());
+        dialog->removeFromParent();
+    }
+}
 
 TEST_F(FarmDialogsTest, TheHarvestListShowsOneRowForEachKnownGainAndAToolAlwaysOnce)
 {

@@ -557,6 +557,8 @@ TEST_F(MailTest, TheScrollIndicatorFollowsTheListAndStaysPutWhenAllRowsFit)
     auto* mail = openMail(R"({"message":{}})");
     EXPECT_FALSE(mail->getSlider()->isVisible());
     EXPECT_EQ(textOf(mail, "txtRequests"), "Messages: 0");
+    EXPECT_TRUE(shows(mail, "txtNoMail")) << "an empty box says there is no mail";
+    EXPECT_EQ(textOf(mail, "txtNoMail"), "No mail yet. Messages from your friends will wait for you here.");
 
     mail->getSlider()->setPercent(40);
     mail->listViewCallBack(mail->getList(), engine::ui::ScrollView::Event::Scrolling);
@@ -569,6 +571,7 @@ TEST_F(MailTest, TheScrollIndicatorFollowsTheListAndStaysPutWhenAllRowsFit)
     data().NET_getReceiveMessage(true, many + "}}");
     ASSERT_EQ(mail->getRows().size(), 8u);
     EXPECT_TRUE(mail->getSlider()->isVisible());
+    EXPECT_FALSE(shows(mail, "txtNoMail"));
     engine::ui::ListView* list = mail->getList();
     const float travel = list->getInnerContainerSize().height - list->getContentSize().height;
     ASSERT_GT(travel, 0);

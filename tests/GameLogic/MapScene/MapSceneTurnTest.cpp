@@ -254,6 +254,13 @@ TEST_F(MapSceneTurnTest, ATurnKeepsWhatStoodAtTheMiddleOfTheViewAtItsMiddle)
         EXPECT_NEAR(scroll->getInnerContainerSize().width * scroll->getScale(), map->getContentSize().width, 0.5f);
         game.wait(kSettle);
     }
+    // High on the map too, where the portrait view, drawn smaller than the map's units, still reaches.
+    game.resize(kLandscape);
+    constexpr float kHigh = 8500;
+    ASSERT_LT(kHigh + 1000, scroll->getInnerContainerSize().height);
+    scroll->setContentOffset({0, scroll->getContentSize().height / 2 - kHigh});
+    game.resize(kPortrait);
+    EXPECT_NEAR(middle(), kHigh, 0.5f);
 }
 
 // The boss choice in the game's own design: on a landscape screen its panel, fitted by its own height, would reach

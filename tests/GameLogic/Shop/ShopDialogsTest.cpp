@@ -11,13 +11,13 @@
 #include "GameLogic/Shop/GameView_CoolPrice.h"
 #include "GameLogic/Shop/GameView_FirstBuy_Velmora.h"
 #include "GameLogic/Shop/GameView_PayChoose.h"
-#include "GameLogic/Shop/ShopUi.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "tests/GameLogic/Shop/ShopFixture.h"
 
+#include <map>
 #include <memory>
 
 namespace test {
@@ -209,6 +209,9 @@ TEST_F(ShopDialogTest, TheDiscountShopListsTodaysOffersFromTheTop)
         engine::Node* row = rows->getChildren()[i].get();
         EXPECT_FLOAT_EQ(row->getPositionY(), top - GameView_CoolPrice::kRowHeight * static_cast<float>(i + 1));
         EXPECT_EQ(dynamic_cast<Diamond_Node*>(row) != nullptr, goods[i]->type == "jewel");
+        // Each offer says what it is, as the booster dialog names the goods.
+        const std::map<std::string, std::string> names = {{"jewel", "Diamonds"}, {"item", "Shovel"}, {"life", "Lives"}};
+        EXPECT_EQ(textOf(row, "name"), names.at(goods[i]->type));
         if (goods[i]->type == "item") {
             engine::Node* button = engine::ui::Widget::findIfPresent(row, "btnBuy");
             EXPECT_EQ(textOf(button, "curprice"), "300");

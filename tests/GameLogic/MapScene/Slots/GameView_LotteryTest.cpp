@@ -8,6 +8,8 @@
 #include "GameLogic/Player/GameData.h"
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/Bone.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/WeakPtr.h"
@@ -132,6 +134,15 @@ protected:
         const engine::Label* label = prizeLabel(slots);
         return label ? label->getString() : "";
     }
+    /// The bone of the machine's sign that lights the line the reels pay on.
+    static const engine::Bone* payLine(const GameView_Lottery* slots)
+    {
+        const engine::Node* holder = widget(slots, "texiao");
+        for (const auto& child : holder ? holder->getChildren() : std::vector<engine::Ptr<engine::Node>>{})
+            if (const auto* armature = dynamic_cast<const engine::Armature*>(child.get()))
+                return armature->getBone("winLine");
+        return nullptr;
+    }
     engine::Node* continueButton(const GameView_Lottery* slots) const
     {
         const engine::Node* prize = slots->getChildByTag(GameView_Lottery::kGiftLayerTag);
@@ -205,6 +216,17 @@ TEST_F(SlotsTest, AFreeSpinShowsWhatItSavedAndFreesTheLever)
         }
         EXPECT_EQ(slots->getChildByTag(GameView_Lottery::kGiftLayerTag) != nullptr,
                   result.id != 1 || result.name != "none");
+        // A win lights the pay line across the middle row, where every reel stops; a miss leaves it dark.
+        const engine::Bone* line = payLine(slots);
+        ASSERT_NE(line, nullptr);
+        const bool win = result.name == "pea" || result.name == "jewel";
+        EXPECT_EQ(line->getPictureIndex() == 0, win) << "seed " << seed;
+        const engine::Node* middle = widget(slots, "slot_ctr2");
+        const engine::Vec2 row =
+            middle->convertToWorldSpace({middle->getContentSize().width / 2, middle->getContentSize().height / 2});
+        const engine::Vec2 at = line->convertToWorldSpace({0, 0});
+        EXPECT_NEAR(at.x, row.x, 2);
+        EXPECT_NEAR(at.y, row.y, 2);
         EXPECT_TRUE(widget(slots, "spinButtonCallback")->isTouchEnabled());
         GameModel_Lottery stored;
         stored.load();

@@ -1,0 +1,159 @@
+// The pictures' text-fit check, on small screens built for each fault it must catch and on the same screens laid
+// out well, which it must pass.
+
+#include "tests/shots/TextFit.h"
+
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/text/LabelFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const engine::Rect kScreen{{0, 0}, {540, 960}};
+
+class TextFitTest : public test::LabelFixture
+{
+protected:
+    TextFitTest()
+    {
+        // The wooden panel by its name, so that the check knows where its paper lies.
+        engine::SpriteFrameCache::instance().addSpriteFrame(frame(400, 400), "panel_wood.png");
+        engine::SpriteFrameCache::instance().addSpriteFrame(frame(100, 60), "plain.png");
+        m_root = engine::Node::create();
+        m_root->setContentSize(kScreen.size);
+    }
+    ~TextFitTest() override { engine::SpriteFrameCache::instance().removeSpriteFrames(); }
+
+    /// A plain picture made in memory, so that widgets have a size without any files.
+    static engine::SpriteFrame* frame(int width, int height)
+    {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 255);
+        engine::Texture* texture = engine::Texture::createWithPixels(std::move(pixels), width, height);
+        return engine::SpriteFrame::create(texture, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+    }
+
+    /// A view of its own under the root, as a screen or a dialog is.
+    engine::Node* view()
+    {
+        engine::Node* view = engine::Node::create();
+        m_root->addChild(view);
+        return view;
+    }
+    static engine::Label* label(engine::Node* parent, const std::string& text, engine::Vec2 at)
+    {
+        engine::Label* label = engine::Label::createWithTTF(text, "game.ttf", 30);
+        label->setPosition(at);
+        parent->addChild(label);
+        return label;
+    }
+    static engine::ui::ImageView* picture(engine::Node* parent, const std::string& frame, engine::Vec2 at)
+    {
+        engine::ui::ImageView* image = engine::ui::ImageView::create(frame);
+        image->setAnchorPoint({0, 0});
+        image->setPosition(at);
+        parent->addChild(image);
+        return image;
+    }
+    std::vector<std::string> misfits() { return shots::misfits(m_root.get(), kScreen); }
+
+    engine::Ptr<engine::Node> m_root;
+};
+
+struct Case
+{
+    const char* fault;
+    /// Builds the screen with the fault when true, and the same screen laid out well when false.
+    std::function<void(engine::Node* view, bool fault)> build;
+    const char* found;
+};
+
+TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
+{
+    const Case cases[] = {
+        {"a text past the screen's edge",
+         [](engine::Node* view, bool fault) {
+             label(view, "Harvest time", {fault ? 500.f : 270.f, 480});
+         },
+         "points past the screen's edge"},
+        {"a text on a wooden panel's frame",
+         [](engine::Node* view, bool fault) {
+             engine::ui::ImageView* panel = picture(view, "panel_wood.png", {70, 280});
+             label(panel, "Sow", {fault ? 50.f : 200.f, 200});
+         },
+         "points onto the frame of"},
+        {"a widget past its parent's edge",
+         [](engine::Node* view, bool fault) {
+             engine::ui::ImageView* panel = picture(view, "plain.png", {200, 400});
+             panel->setContentSize({200, 100});
+             picture(panel, "plain.png", {fault ? 130.f : 50.f, 20});
+         },
+         "points past"},
+        {"a widget off a wooden panel's paper",
+         [](engine::Node* view, bool fault) {
+             engine::ui::ImageView* panel = picture(view, "panel_wood.png", {70, 280});
+             picture(panel, "plain.png", {fault ? 250.f : 150.f, 200});
+         },
+         "off the paper of"},
+        {"two texts of one view that overlap",
+         [](engine::Node* view, bool fault) {
+             label(view, "Level 5", {270, 500});
+             label(view, "Great harvest!", {270, fault ? 510.f : 600.f});
+         },
+         "runs into"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        m_root->removeAllChildren();
+        c.build(view(), false);
+        EXPECT_THAT(misfits(), IsEmpty());
+        m_root->removeAllChildren();
+        c.build(view(), true);
+        EXPECT_THAT(misfits(), Contains(HasSubstr(c.found)));
+    }
+}
+
+// Texts of two views may overlap: a dialog stands over its screen. Hidden ones, and a close button set across a
+// corner, are not held to anything.
+TEST_F(TextFitTest, WhatIsMeantToCrossOrCoverPasses)
+{
+    label(view(), "Level 5", {270, 500});
+    label(view(), "Great harvest!", {270, 505});
+    label(view(), "Hidden", {530, 100})->setVisible(false);
+    engine::ui::ImageView* panel = picture(view(), "plain.png", {200, 700});
+    panel->setContentSize({200, 100});
+    picture(panel, "plain.png", {170, 70}); // its middle lies outside, past the corner
+    EXPECT_THAT(misfits(), IsEmpty());
+}
+
+TEST_F(TextFitTest, ATextTooTallForItsBoxAndAWordBrokenAcrossLinesAreFound)
+{
+    engine::ui::Text* boxed = engine::ui::Text::create("Plant carrots and tomatoes", "game.ttf", 30);
+    boxed->setContentSize({200, 30});
+    boxed->setPosition({270, 300});
+    view()->addChild(boxed);
+    engine::ui::Text* narrow = engine::ui::Text::create("Strawberries", "game.ttf", 30);
+    narrow->setContentSize({60, 200});
+    narrow->setPosition({270, 700});
+    view()->addChild(narrow);
+    const std::vector<std::string> found = misfits();
+    EXPECT_THAT(found, Contains(HasSubstr("points of height")));
+    EXPECT_THAT(found, Contains(HasSubstr("breaks a word")));
+}
+
+} // namespace
