@@ -1,6 +1,7 @@
 #include "engine/text/TrueTypeFont.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/MappedFile.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -88,7 +89,7 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const FaceChain& chain, float pi
     font->m_outline = std::get<2>(key);
     font->m_quarters = quarters;
     for (const FontFace& face : chain)
-        font->m_faces.push_back({nullptr, face});
+        font->m_faces.push_back({nullptr, face, false, nullptr});
     // The first face that opens leads; those before it that would not are left out.
     while (!font->m_faces.empty() && !font->open(0))
         font->m_faces.erase(font->m_faces.begin());
@@ -104,12 +105,24 @@ _TTF_Font* TrueTypeFont::open(std::size_t index) const
     Face& face = m_faces[index];
     if (std::exchange(face.tried, true))
         return face.font;
-    face.font =
-        TTF_OpenFontIndexDPI(face.file.path.c_str(), m_quarters, face.file.index, kQuarterPixelDpi, kQuarterPixelDpi);
-    if (face.font)
+    // Read from a mapping of the file rather than through a stream of its own: a dialog's first texts load many glyphs,
+    // and each was a seek and a read of the file.
+    face.bytes = MappedFile::open(face.file.path);
+    if (face.bytes) {
+        const std::span<const std::uint8_t> bytes = face.bytes->bytes();
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        face.font =
+            stream ? TTF_OpenFontIndexDPIRW(stream, 1, m_quarters, face.file.index, kQuarterPixelDpi, kQuarterPixelDpi)
+                   : nullptr;
+    } else {
+        TTF_SetError("cannot read the file");
+    }
+    if (face.font) {
         TTF_SetFontOutline(face.font, m_outline);
-    else
+    } else {
+        face.bytes.reset();
         logUnopened(face.file);
+    }
     return face.font;
 }
 

@@ -12,6 +12,8 @@ struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): the font library's ow
 
 namespace engine {
 
+class MappedFile;
+
 /// A glyph's coverage, trimmed to its ink: `left` and `top` place its upper left corner relative to the pen on the
 /// baseline, in pixels, x right and y up.
 struct GlyphImage
@@ -67,6 +69,8 @@ private:
         _TTF_Font* font = nullptr;
         FontFace file;
         bool tried = false;
+        /// The file the font reads its glyphs from, shared by every size open of it; it outlives the font.
+        std::shared_ptr<const MappedFile> bytes;
     };
     struct Glyph
     {

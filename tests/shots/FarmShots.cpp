@@ -111,8 +111,12 @@ FarmScene* showFarm(test::GameHarness& game, const std::string& owner = "", int 
     fill(owner);
     holdRequests();
     MGF_App::getInstance()->jumpView("FarmScene", "", 0);
-    game.step();
-    auto* farm = dynamic_cast<FarmScene*>(MGF_Mgr_DynamicView::getViewWithViewType("FarmScene"));
+    // The switch waits while the farm's pictures decode and upload, which can take a few frames.
+    FarmScene* farm = nullptr;
+    for (int frame = 0; frame < 120 && !farm; ++frame) {
+        game.step();
+        farm = dynamic_cast<FarmScene*>(MGF_Mgr_DynamicView::getViewWithViewType("FarmScene"));
+    }
     if (!farm)
         throw std::runtime_error("the farm did not open");
     return farm;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ constexpr float kSettleSeconds = 0.6f;
 constexpr float kComboSeconds = 1.1f;
 /// The longest a round runs before its pieces rest; past it a move is taken to have hung.
 constexpr float kLongestRound = 40;
-constexpr int kMovesPerLevel = 6;
+constexpr int kMovesPerLevel = 60;
 
 class SwipeTimingTest : public test::PlayFixture
 {
@@ -102,6 +103,7 @@ protected:
         bool combo = false;   ///< the round showed a combo picture
         bool tip = false;     ///< a timed tip covered the board, and took the touches, for a while
         float bossTurn = 0;   ///< seconds the boss took to play its hit
+        float settling = 0;   ///< the longest settling the round asked for: longer than usual after a reshuffle
         int refused = 0;      ///< touches on a resting board that were turned away
         int answered = 0;     ///< of them, those answered with the busy mark or taken by a tip on show
     };
@@ -121,6 +123,8 @@ protected:
             advance(kFrame);
             m_clock += kFrame;
             wait.bossTurn = m_bossTurn;
+            if (board.getGameStatus() == GameWidget_Chessboard::kPhaseSettled)
+                wait.settling = std::max(wait.settling, board.getStatusDelay());
             if (board.getChildByName("BusyMark"))
                 board.getChildByName("BusyMark")->removeFromParent();
             wait.combo = wait.combo || model.getCombInfo() > 0;
@@ -180,8 +184,8 @@ TEST_F(SwipeTimingTest, OnceThePiecesRestEveryLevelTakesTheNextTouchWithinTheRou
             EXPECT_EQ(wait.answered, wait.refused) << "every touch turned away says so, move " << move + 1;
             // A tip on show holds the board as long as it shows; otherwise the board waits only for the round.
             if (!wait.tip)
-                EXPECT_LE(wait.afterRest,
-                          kSettleSeconds + (wait.combo ? kComboSeconds : 0) + wait.bossTurn + 2 * kFrame)
+                EXPECT_LE(wait.afterRest, std::max(kSettleSeconds, wait.settling) + (wait.combo ? kComboSeconds : 0) +
+                                              wait.bossTurn + 2 * kFrame)
                     << "move " << move + 1;
         }
     }
