@@ -24,9 +24,9 @@
 
 namespace {
 
-/// The cog of the other screens' settings button, kept in the board's sheet under a name of its own so that it draws
-/// with the bar around it.
-constexpr const char* kPauseFrame = "pause_cog.png";
+/// The settings cog that every screen shares; it lives in the board's sheet, so that here it draws with the bar around
+/// it.
+constexpr const char* kPauseFrame = "zanting.png";
 /// Here the cog keeps this side, so the boosters keep their row.
 constexpr float kPauseSide = 110;
 constexpr int kBackgroundZ = 0;

@@ -58,12 +58,11 @@ TEST(StartUpTest, TheMapAndALevelFindEveryPictureTheyDrawOnceTheGameHasStartedAn
     for (const char* frame : {"xuxian.png", "icon_music.png", "connect_red.png", "button_pause.png", "levelhead.png",
                               "booster_shovel.png", "banana.png", "panel_wood.png"})
         EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame(frame)) << frame;
-    // The menu's and the map's settings gear draws with the rest of the interface, whatever an earlier game in this
-    // process loaded; the play screen's copy of it has a name of its own.
+    // The settings cog that every screen shares draws from the board's sheet, whatever an earlier game in this
+    // process loaded, so that on the play screen it goes with the bar around it.
     const engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
     EXPECT_EQ(frames.getSpriteFrameByName("zanting.png")->getTexture(),
-              frames.getSpriteFrameByName("sun_icon.png")->getTexture());
-    EXPECT_NE(frames.getSpriteFrameByName("pause_cog.png"), nullptr);
+              frames.getSpriteFrameByName("star_dark.png")->getTexture());
 
     // The map's first guide has been seen, so that nothing stands over its buttons.
     GameData::getInstance()->setGuideIndex(2);

@@ -13,9 +13,11 @@
 #include "MGF/View/MGF_UI_Helper.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/LayoutReader.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "tests/GameLogic/Play/PlayFixture.h"
@@ -246,6 +248,14 @@ TEST_F(GameView_PlayTest, GivingUpFromThePauseMenuCostsALifeAndCancellingPlaysOn
     // The pause button opens the settings; their "Leave level" button asks whether to give up.
     const engine::Node* pause = findNamed(view, "PauseButton");
     ASSERT_NE(pause, nullptr);
+    // Drawn, pressed or not, as the settings cog of every screen.
+    const auto* item = dynamic_cast<const engine::ui::MenuItemSprite*>(pause);
+    ASSERT_NE(item, nullptr);
+    for (const engine::Node* image : {item->getNormalImage(), item->getSelectedImage()}) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(image);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getSpriteFrame(), engine::SpriteFrameCache::instance().getSpriteFrameByName("zanting.png"));
+    }
     tap(*pause);
     advance(0.6f);
     auto* settings = dynamic_cast<Abs_GameDialog*>(view->getChildByTag(4));
