@@ -27,8 +27,6 @@ namespace {
 /// The settings cog that every screen shares; it lives in the board's sheet, so that here it draws with the bar around
 /// it.
 constexpr const char* kPauseFrame = "zanting.png";
-/// Here the cog keeps this side, so the boosters keep their row.
-constexpr float kPauseSide = 110;
 constexpr int kBackgroundZ = 0;
 constexpr int kBackgroundTag = 0;
 constexpr int kBarZ = 1;
@@ -164,8 +162,6 @@ void GameView_Play::widget_menu_init()
         pause->setName("PauseButton");
         pause->setAnchorPoint(MGF_UI_Anchor::LEFT_BOTTOM);
         pause->setPosition(0, 0);
-        if (const float side = std::max(pause->getContentSize().width, pause->getContentSize().height); side > 0)
-            pause->setScale(kPauseSide / side);
         items.push_back(pause);
         m_pPauseButton = pause;
     }

@@ -248,7 +248,9 @@ TEST_F(GameView_PlayTest, GivingUpFromThePauseMenuCostsALifeAndCancellingPlaysOn
     // The pause button opens the settings; their "Leave level" button asks whether to give up.
     const engine::Node* pause = findNamed(view, "PauseButton");
     ASSERT_NE(pause, nullptr);
-    // Drawn, pressed or not, as the settings cog of every screen.
+    // Drawn, pressed or not, as the settings cog of every screen, at its own size in the corner.
+    EXPECT_FLOAT_EQ(pause->getScale(), 1.0f);
+    EXPECT_EQ(pause->getPosition(), engine::Vec2(0, 0));
     const auto* item = dynamic_cast<const engine::ui::MenuItemSprite*>(pause);
     ASSERT_NE(item, nullptr);
     for (const engine::Node* image : {item->getNormalImage(), item->getSelectedImage()}) {
