@@ -141,6 +141,8 @@ void MapScene::setUnlockPos()
 
 void MapScene::slideBarsIn()
 {
+    // The bottom bar rises at once; the top bar drops 0.1 s later, and its arrival leads on.
+    GameHelper::doEdgeMoveInAnimation(EDGE_BOTTOM, m_pBottomBar, this, 0, 0, nullptr);
     if (!m_pTopMenu) {
         afterBarsIn();
         return;

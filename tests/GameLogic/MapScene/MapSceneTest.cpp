@@ -169,6 +169,24 @@ TEST_F(MapSceneTest, AWonLevelIsPlayedInBeforeItsDialogOpens)
     EXPECT_THAT(opened(), ElementsAre("GameView_LevelInfo(3,0)"));
 }
 
+// Both bars come in as the map places its marker: the bottom bar rises from below the screen at once, the top bar
+// drops from above it a moment later; once in, the bottom bar stands at the screen's lower left corner.
+TEST_F(MapSceneTest, BothBarsSlideInAsTheMapOpens)
+{
+    reach(3);
+    app().jumpView("MapScene", "", 0);
+    advance(1.f / 60);
+    auto* map = dynamic_cast<MapScene*>(screen());
+    ASSERT_NE(map, nullptr);
+    engine::Node* bottom = map->getBottomBar();
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_LT(bottom->getPositionY(), 0) << "the bottom bar starts below the screen";
+    EXPECT_GT(bottom->getNumberOfRunningActions(), 0u);
+    advance(1);
+    EXPECT_EQ(bottom->getPosition(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(bottom->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(MapSceneTest, AnOpenedRoadBlockSparklesOnItsGate)
 {
     // The game's own sparkle.
