@@ -47,16 +47,31 @@ protected:
         engine::ui::LayoutReader::reloadStyles();
         for (const char* sheet : {"common.plist", "map.plist", "board.plist", "pieces.plist", "tools.plist"})
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-        std::vector<ScenePoint> points;
-        for (int id = 1; id <= kMapPoints; ++id)
-            points.push_back(ScenePoint{.id = id});
-        ScenePointList::instance().assign(points);
+        placeMapPoints(kMapPoints);
         // Player data of its own, listening to this test's application, as a game starting gets.
         GameData::releaseInstance();
         UserData& user = *GameData::getInstance()->GetUserData();
         user.lives = kLives;
         user.checkPoints = {GameData::getInstance()->createNewCheckpoint(1, 5000, 1, true),
                             GameData::getInstance()->createNewCheckpoint(kCurrentLevel, 0, 0, false)};
+    }
+
+    /// The map's points 1 to `count`.
+    static void placeMapPoints(int count)
+    {
+        std::vector<ScenePoint> points;
+        for (int id = 1; id <= count; ++id)
+            points.push_back(ScenePoint{.id = id});
+        ScenePointList::instance().assign(points);
+    }
+
+    /// The map's points 1 to `count`, each of their levels open to play.
+    static void openLevelsUpTo(int count)
+    {
+        placeMapPoints(count);
+        auto& records = GameData::getInstance()->GetUserData()->checkPoints;
+        for (int level = int(records.size()) + 1; level <= count; ++level)
+            records.push_back(GameData::getInstance()->createNewCheckpoint(level, 0, 0, false));
     }
 
     int lives() const { return GameData::getInstance()->GetUserData()->lives; }

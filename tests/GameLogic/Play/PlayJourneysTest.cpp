@@ -38,13 +38,7 @@ protected:
         ConfigData::getInstance()->initConfig();
         BoardHost::install(&m_host);
         // Far enough on the map for every booster to be unlocked.
-        std::vector<ScenePoint> points;
-        for (int id = 1; id <= kEveryBoosterUnlocked; ++id)
-            points.push_back(ScenePoint{.id = id});
-        ScenePointList::instance().assign(points);
-        auto& records = GameData::getInstance()->GetUserData()->checkPoints;
-        for (int level = int(records.size()) + 1; level <= kEveryBoosterUnlocked; ++level)
-            records.push_back(GameData::getInstance()->createNewCheckpoint(level, 0, 0, false));
+        openLevelsUpTo(kEveryBoosterUnlocked);
         m_listener = engine::Node::create();
         for (const char* name : {"notify_chessboard_boss_change", "notify_chessboard_end_hit_boss_ani",
                                  "notify_chessboard_after_hit_boss_ani"})

@@ -43,13 +43,7 @@ protected:
         GameConfig_Play::s_fUserCheckPoint = 0;
         ConfigData::getInstance()->initConfig();
         BoardHost::install(&m_host);
-        std::vector<ScenePoint> points;
-        for (int id = 1; id <= kLevels; ++id)
-            points.push_back(ScenePoint{.id = id});
-        ScenePointList::instance().assign(points);
-        auto& records = GameData::getInstance()->GetUserData()->checkPoints;
-        for (int level = int(records.size()) + 1; level <= kLevels; ++level)
-            records.push_back(GameData::getInstance()->createNewCheckpoint(level, 0, 0, false));
+        openLevelsUpTo(kLevels);
         // The boss's turn: from the board's call for the hit to the boss's word that it has played it.
         m_listener = engine::Node::create();
         app().addNotifyListener("notify_chessboard_boss_change", m_listener.get(),
