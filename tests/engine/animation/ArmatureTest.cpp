@@ -278,6 +278,8 @@ TEST_F(ArmatureTest, AnAsyncLoadDecodesItsSheetInTheBackgroundAndOutlivesAReset)
   ]
 })");
     const std::size_t decodes = TextureCache::instance().getDecodeCount();
+    // No upload budget holds the decoded sheet back from the frames, however soon the worker is done with it.
+    TextureCache::instance().setUploadBudget(0);
     int calls = 0;
     ArmatureCache::instance().addFileAsync("anim/coop.ExportJson", [&calls](bool) { ++calls; });
     ArmatureCache::instance().waitForLoads();
@@ -287,6 +289,7 @@ TEST_F(ArmatureTest, AnAsyncLoadDecodesItsSheetInTheBackgroundAndOutlivesAReset)
 
     director().reset();
     director().runWithScene(engine::Scene::create());
+    TextureCache::instance().setUploadBudget(std::size_t{2} << 20);
     TextureCache::instance().waitForLoads();
     step();
     EXPECT_EQ(TextureCache::instance().getDecodeCount(), decodes + 1);
