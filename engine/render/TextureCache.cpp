@@ -89,6 +89,15 @@ Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
             cached->requestMipmaps();
         return cached;
     }
+    std::string key = pathOf(file);
+    // A file on its way in the background is not decoded a second time; its answers still come in their turn.
+    if (Ptr<Texture> loaded = awaitLoad(key.empty() ? file : key)) {
+        if (mipmaps)
+            loaded->requestMipmaps();
+        remember(file, loaded.get());
+        loaded->glName();
+        return loaded.get();
+    }
     const std::optional<std::string> bytes = files::readBytes(file);
     if (!bytes) {
         logError("texture: no file %s", file.c_str());
@@ -140,6 +149,52 @@ void TextureCache::addImageAsync(const std::string& file, Completion done, bool 
     m_wake.notify_one();
 }
 
+void TextureCache::load(Arrival& arrival)
+{
+    const std::optional<std::string> bytes = files::readBytes(arrival.request.file);
+    if (bytes)
+        arrival.texture = Texture::decode(asBytes(*bytes), arrival.request.mipmaps, arrival.request.file);
+    arrival.missing = !bytes;
+}
+
+Ptr<Texture> TextureCache::awaitLoad(const std::string& key)
+{
+    if (!m_waiting.contains(key))
+        return nullptr;
+    const auto withKey = [&key](const auto& entry) { return entry.request.key == key; };
+    const auto early = [&]() -> const Arrival* {
+        const auto found = std::find_if(m_early.begin(), m_early.end(),
+                                        [&withKey](const auto& entry) { return withKey(entry.second); });
+        return found == m_early.end() ? nullptr : &found->second;
+    };
+    if (const Arrival* arrival = early())
+        return arrival->texture;
+    std::unique_lock lock(m_mutex);
+    // Not taken up yet: decoded here and now, rather than after everything asked for before it.
+    if (const auto queued = std::find_if(m_requests.begin(), m_requests.end(),
+                                         [&key](const Request& request) { return request.key == key; });
+        queued != m_requests.end()) {
+        Arrival arrival{std::move(*queued), nullptr, false};
+        m_requests.erase(queued);
+        lock.unlock();
+        load(arrival);
+        Ptr<Texture> texture = arrival.texture;
+        const std::uint64_t order = arrival.request.order;
+        m_early.emplace(order, std::move(arrival));
+        return texture;
+    }
+    m_idle.wait(lock, [&] { return std::any_of(m_arrived.begin(), m_arrived.end(), withKey); });
+    std::vector<Arrival> arrived;
+    arrived.swap(m_arrived);
+    lock.unlock();
+    for (Arrival& arrival : arrived) {
+        const std::uint64_t order = arrival.request.order;
+        m_early.emplace(order, std::move(arrival));
+    }
+    const Arrival* arrival = early();
+    return arrival ? arrival->texture : nullptr;
+}
+
 void TextureCache::startWorkers()
 {
     if (m_workers.empty())
@@ -162,10 +217,7 @@ void TextureCache::work()
 
         if (observer)
             observer(arrival.request.file);
-        const std::optional<std::string> bytes = files::readBytes(arrival.request.file);
-        if (bytes)
-            arrival.texture = Texture::decode(asBytes(*bytes), arrival.request.mipmaps, arrival.request.file);
-        arrival.missing = !bytes;
+        load(arrival);
 
         lock.lock();
         // Handed over here rather than through the director's queue, which a reset empties: an ask that outlives

@@ -29,9 +29,9 @@ class TextureCache
 public:
     static TextureCache& instance();
 
-    /// The texture of an image file, loading it now when it is not cached. Null when the file is missing or is not
-    /// a picture; a missing file is reported as a miss. `mipmaps` asks for mipmaps, also of a texture already cached
-    /// that has not been drawn yet.
+    /// The texture of an image file, loading it now when it is not cached, or waiting for it when it is loading in
+    /// the background. Null when the file is missing or is not a picture; a missing file is reported as a miss.
+    /// `mipmaps` asks for mipmaps, also of a texture already cached that has not been drawn yet.
     Texture* addImage(const std::string& file, bool mipmaps = false);
 
     using Completion = std::function<void(Texture*)>;
@@ -119,6 +119,12 @@ private:
         std::vector<Asker> askers;
     };
     void work();
+    /// Reads and decodes the file that the arrival's request names, on whichever thread calls it.
+    static void load(Arrival& arrival);
+    /// The picture that a background load of the file under `key` has decoded or is decoding, once it is there, so
+    /// that an ask that cannot wait need not decode the file again; a load not yet taken up is done at once. Null when
+    /// no load has the file, or when its load failed.
+    Ptr<Texture> awaitLoad(const std::string& key);
     void startWorkers();
     /// Hands on what the workers finished, in the order it was asked for.
     void finishArrivals();

@@ -11,6 +11,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -349,10 +350,10 @@ public:
         m_changed.notify_all();
     }
     /// Waits, for a while at most, until the gate opens.
-    void waitForOpening()
+    void waitForOpening(std::chrono::milliseconds most = std::chrono::seconds(5))
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_open; });
+        m_changed.wait_for(lock, most, [&] { return m_open; });
     }
     void open()
     {
@@ -450,6 +451,76 @@ TEST_F(TextureCacheTest, ImageSavesAPngThatReadsBack)
     test::LogCapture log;
     EXPECT_FALSE(image.savePng((m_folder.path() / "no" / "folder.png").string()));
     EXPECT_TRUE(log.contains("folder.png"));
+}
+
+TEST_F(TextureCacheTest, AnAskThatCannotWaitTakesTheDecodeOfAFileOnItsWay)
+{
+    std::mutex mutex;
+    std::vector<std::string> taken;
+    const auto takenUp = [&](const std::string& file) {
+        const std::lock_guard lock(mutex);
+        taken.push_back(file);
+    };
+    const auto timesTaken = [&] {
+        const std::lock_guard lock(mutex);
+        return std::count(taken.begin(), taken.end(), m_png);
+    };
+    std::vector<std::string> answered;
+    const auto ask = [&](const std::string& file) {
+        cache().addImageAsync(file, [&answered, file](Texture*) { answered.push_back(file); });
+    };
+
+    // Every worker held on a file of its own, so that the picture asked for next waits its turn in the queue: the
+    // ask that cannot wait decodes it there and then, and no worker decodes it again.
+    const unsigned workers = TextureCache::getWorkerCount();
+    std::vector<std::string> held;
+    for (unsigned n = 0; n < workers; ++n) {
+        held.push_back((m_folder.path() / ("held" + std::to_string(n) + ".png")).string());
+        ASSERT_TRUE((engine::Image{1, 1, {1, 2, 3, 255}}.savePng(held.back())));
+    }
+    DecodeGate gate;
+    cache().setDecodeObserver([&](const std::string& file) {
+        takenUp(file);
+        if (file != m_png) {
+            gate.began();
+            gate.waitForOpening();
+        }
+    });
+    for (const std::string& file : held)
+        ask(file);
+    ASSERT_TRUE(gate.waitForOthers(workers));
+    ask(m_png);
+    Texture* now = cache().addImage(m_png);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->getContentSize(), engine::Size(3, 2));
+    EXPECT_EQ(cache().getTextureForKey(m_png), now);
+    EXPECT_TRUE(answered.empty()) << "the background's answer still waits for a frame";
+    gate.open();
+    cache().waitForLoads();
+    step();
+    held.push_back(m_png);
+    EXPECT_EQ(answered, held) << "the answers keep their order";
+    EXPECT_EQ(timesTaken(), 0);
+
+    // Taken up already: the ask waits for the worker's decode and has that.
+    cache().removeAllTextures();
+    answered.clear();
+    DecodeGate slow;
+    cache().setDecodeObserver([&](const std::string& file) {
+        takenUp(file);
+        slow.began();
+        slow.waitForOpening(std::chrono::milliseconds(100));
+    });
+    ask(m_png);
+    ASSERT_TRUE(slow.waitForOthers(1));
+    Texture* waited = cache().addImage(m_png);
+    cache().waitForLoads();
+    cache().setDecodeObserver({});
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(timesTaken(), 1);
+    step();
+    EXPECT_EQ(answered, std::vector<std::string>{m_png});
+    EXPECT_EQ(cache().getTextureForKey(m_png), waited);
 }
 
 } // namespace
