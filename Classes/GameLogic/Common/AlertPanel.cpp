@@ -3,6 +3,7 @@
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/MenuText.h"
+#include "GameLogic/Common/MessageBoard.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -108,6 +109,7 @@ void AlertPanel::configurePanel()
     }
     if (m_pMessage)
         m_pMessage->setMaxLineWidth(kMessageWidth);
+    MessageBoard::fit(find("MessageBoard"), m_pMessage);
     const auto closeAndTell = [this] {
         const engine::Ptr<AlertPanel> keep = this;
         close([keep] {
