@@ -3,7 +3,6 @@
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/MenuText.h"
-#include "GameLogic/Common/MessageBoard.h"
 #include "MGF/Util/MGF_Helper.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -109,7 +108,6 @@ void AlertPanel::configurePanel()
     }
     if (m_pMessage)
         m_pMessage->setMaxLineWidth(kMessageWidth);
-    MessageBoard::fit(find("MessageBoard"), m_pMessage);
     const auto closeAndTell = [this] {
         const engine::Ptr<AlertPanel> keep = this;
         close([keep] {

@@ -8,11 +8,11 @@
 namespace MessageBoard {
 namespace {
 
-/// Wood left around the lettering: the width of a capital beside each line, half a line above and below.
+/// Board left around the lettering: the width of a capital beside each line, half a line above and below.
 constexpr float kSideMargin = 34;
 constexpr float kTopMargin = 24;
-/// The board's lower edge is its thickness, which the lettering should not stand on.
-constexpr float kEdge = 8;
+/// The board is pressed into the paper: the rim along its top is in shadow, and the lettering keeps off it.
+constexpr float kRim = 8;
 
 } // namespace
 
@@ -28,8 +28,8 @@ void fit(engine::ui::Widget* board, const engine::Node* text, float widest)
     const engine::Vec2 anchor = text->getAnchorPoint(), at = text->getPosition();
     board->setAnchorPoint({0.5f, 0.5f});
     const float across = widest > 0 ? std::min(width + 2 * kSideMargin, widest) : width + 2 * kSideMargin;
-    board->setContentSize({across, height + 2 * kTopMargin + kEdge});
-    board->setPosition(at.x + (0.5f - anchor.x) * width, at.y + (0.5f - anchor.y) * height - kEdge / 2);
+    board->setContentSize({across, height + 2 * kTopMargin + kRim});
+    board->setPosition(at.x + (0.5f - anchor.x) * width, at.y + (0.5f - anchor.y) * height + kRim / 2);
 }
 
 } // namespace MessageBoard

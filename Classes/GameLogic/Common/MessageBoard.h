@@ -7,7 +7,7 @@ class Widget;
 }
 } // namespace engine
 
-/// The wooden board ("MessageBoard" in a layout) that a dialog's light, outlined lettering stands on, so that it reads
+/// The notice board ("MessageBoard" in a layout) that a dialog's light, outlined lettering stands on, so that it reads
 /// on the paper as it does on a button.
 namespace MessageBoard {
 

@@ -3,7 +3,6 @@
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/MenuText.h"
-#include "GameLogic/Common/MessageBoard.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Plat/MGF_Plat_Review.h"
 #include "MGF/View/MGF_GameLayer.h"
@@ -74,7 +73,6 @@ bool RatePanel::init()
         const engine::Size panel = getPanel()->getContentSize();
         title->setPosition(panel.width * kTitlePlace.x, panel.height * kTitlePlace.y);
         getPanel()->addChild(title);
-        MessageBoard::fit(find("MessageBoard"), title);
     }
     return true;
 }
