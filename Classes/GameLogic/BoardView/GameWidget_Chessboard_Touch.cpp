@@ -165,13 +165,14 @@ void GameWidget_Chessboard::doTouchCancelled(engine::Touch*, engine::Event*)
     m_bTouchSelected = false;
 }
 
-// The round still holds the board (the pieces settling, a combo on show, the boss's turn): a ring pulses out of
-// the touched cell and fades, so that a swipe made now is seen to be too early rather than lost without a sign.
+// The round still holds the board (the pieces settling, a combo on show, the boss's turn, the last move's cascade
+// and the wait for the result): a ring pulses out of the touched cell and fades, so that a swipe made now is seen to
+// be too early rather than lost without a sign.
 void GameWidget_Chessboard::showBusy(engine::Touch* touch)
 {
     int x = 0;
     int y = 0;
-    if (!getModel() || getModel()->isEndPlay() || !touchCell(touch, x, y))
+    if (!getModel() || !touchCell(touch, x, y))
         return;
     if (engine::Node* old = getChildByName(kBusyMark))
         old->removeFromParent();

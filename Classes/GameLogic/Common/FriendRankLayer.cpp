@@ -44,6 +44,8 @@ constexpr Layout kPortrait{700, 700, 1.0f};
 constexpr Layout kLandscape{200, 180, 0.6f};
 // German runs long across the bottom: its title and tips are set smaller there.
 constexpr float kGermanTitleScale = kTitleScale * 0.7f, kGermanTipsScale = 0.7f;
+/// Thai marks stand above and below their letters, past the font's own line height: its lines are set further apart.
+constexpr float kThaiLineSpacing = 1.35f;
 
 std::string language()
 {
@@ -67,6 +69,9 @@ void centre(engine::Label* label, float maxWidth)
     if (!label)
         return;
     label->setMaxLineWidth(maxWidth);
+    label->setLineHeight(0);
+    if (language() == "th")
+        label->setLineHeight(label->getLineHeight() * kThaiLineSpacing);
     label->setAlignment(engine::TextAlign::Centre);
     label->setAnchorPoint(MGF_UI_Anchor::CENTER);
     label->setPosition(0, 0);

@@ -60,6 +60,8 @@ constexpr float kBossScale = 2.0f / 3.0f;
 /// The beaten boss stands left of the middle of its panel, the unbeaten one near its right end.
 constexpr engine::Vec2 kBossWonInset{40, 50};
 constexpr engine::Vec2 kBossLostInset{150, 30};
+/// A beaten boss stands at the right end of the reward row: the cards move left to leave it room.
+constexpr float kRewardShiftBesideBoss = 70;
 
 std::string text(const std::string& key)
 {
@@ -142,6 +144,11 @@ void BattleScoreLayer::showBoss()
     boss->setScale(kBossScale);
     boss->setName("BossArmature");
     place->addChild(boss);
+    if (!m_bWon)
+        return;
+    for (const char* name : {"BeanCard", "BeanIcon", "BeanLabel", "DropLayer"})
+        if (engine::ui::Widget* card = find(name))
+            card->setPositionX(card->getPositionX() - kRewardShiftBesideBoss);
 }
 
 void BattleScoreLayer::recordWin()

@@ -7,6 +7,7 @@
 #include "GameLogic/Common/GuideRoad.h"
 #include "GameLogic/Player/CheckPoint.h"
 #include "GameLogic/Player/ScenePointList.h"
+#include "MGF/View/MGF_UI_Helper.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/SpriteFrame.h"
@@ -341,6 +342,38 @@ TEST_F(BossResultTest, TheBossStandsWhereTheResultPlacesIt)
         ASSERT_NE(boss, nullptr);
         EXPECT_FLOAT_EQ(boss->getScale(), 2.0f / 3.0f);
         EXPECT_EQ(boss->getPosition(), (won ? engine::Vec2{width / 2 - 40, 50} : engine::Vec2{width - 150, 30}));
+        dialog->removeFromParent();
+    }
+}
+
+// The beaten boss stands on the reward row, so its seed's card and the beans' card stand clear of it, and it stands
+// on the paper, in both orientations.
+TEST_F(BossResultTest, ABeatenBossStandsClearOfTheRewardCards)
+{
+    for (GameModel_ItemGoal& goal : m_model.m_vGoals)
+        goal.done = goal.required * 2;
+    for (const engine::Size frame : {engine::Size{720, 1280}, engine::Size{1280, 720}}) {
+        engine::Director::instance().setFrameSize(frame);
+        app().onChangeScreenSize(int(frame.width), int(frame.height), frame.width > frame.height,
+                                 engine::Director::instance().getRunningScene());
+        auto* dialog =
+            static_cast<BattleScoreLayer*>(app().m_pRootLayer->addDialogWithViewClass("BattleScoreLayer", "1", 0));
+        ASSERT_NE(dialog, nullptr);
+        advance(1);
+        const auto box = [&](const char* name) {
+            return MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::find(dialog->getLayout(), name));
+        };
+        const engine::Rect boss = MGF_UI_Helper::getNodeToWorldBox(
+            engine::ui::Widget::find(dialog->getLayout(), "BossSuccess")->getChildByName("BossArmature"));
+        // The paper lies inside the board's wooden frame, a tenth of its width on either side.
+        const engine::Rect board = box("Board");
+        const float frameWidth = board.size.width / 10;
+        const engine::Rect paper{board.minX() + frameWidth, board.minY() + frameWidth,
+                                 board.size.width - 2 * frameWidth, board.size.height - 2 * frameWidth};
+        ASSERT_GT(boss.size.width, 0);
+        for (const char* card : {"BeanCard", "DropCard"})
+            EXPECT_FALSE(boss.intersects(box(card))) << card;
+        EXPECT_TRUE(paper.contains({boss.maxX(), boss.minY()}) && paper.contains({boss.minX(), boss.maxY()}));
         dialog->removeFromParent();
     }
 }

@@ -10,6 +10,7 @@
 #include "GameLogic/Play/GameView_Play.h"
 #include "GameLogic/Player/ConfigData.h"
 #include "MGF/Util/MGF_Helper.h"
+#include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "tests/GameLogic/Play/PlayFixture.h"
 #include "tests/support/TestPlayer.h"
 
@@ -182,6 +183,50 @@ TEST_F(SwipeTimingTest, OnceThePiecesRestEveryLevelTakesTheNextTouchWithinTheRou
                                               wait.bossTurn + 2 * kFrame)
                     << "move " << move + 1;
         }
+    }
+}
+
+// Once the last move is used the board plays out its cascade and waits for the win's tip or the offer of more moves;
+// a finger on the board all that time is answered on every frame, never turned away without a sign.
+TEST_F(SwipeTimingTest, AfterTheLastMoveEveryTouchOnTheBoardSaysItIsBusyUntilTheResultShows)
+{
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        app().m_pRootLayer->removeAllDialog();
+        GameView_Play* view = open(std::to_string(level));
+        ASSERT_NE(view, nullptr);
+        advance(4);
+        GameModel_Chessboard& model = *view->getModel();
+        GameWidget_Chessboard& board = *view->getBoard();
+        test::TestPlayer player(board, GameView_Play::kCellSize);
+        for (int move = 0; move < kMovesPerLevel && !model.isEndPlay(); ++move) {
+            for (int frame = 0; frame < kSettleFrames && (!board.isPlayerOperatingMode() || view->getTips()); ++frame)
+                advance(kFrame);
+            ASSERT_TRUE(board.isPlayerOperatingMode());
+            const auto tip = model.m_vTips[0];
+            player.swap(tip[1], tip[2], tip[0]);
+        }
+        ASSERT_TRUE(model.isEndPlay());
+        const auto resultShown = [] {
+            return MGF_Mgr_DynamicView::getViewWithViewType("BattleScoreLayer") ||
+                   MGF_Mgr_DynamicView::getViewWithViewType("BuyMovesLayer");
+        };
+        int onBoard = 0;
+        int answered = 0;
+        for (float t = 0; t < kLongestRound && !resultShown(); t += kFrame) {
+            advance(kFrame);
+            if (engine::Node* old = board.getChildByName("BusyMark"))
+                old->removeFromParent();
+            if (view->getTips() || !board.isVisible())
+                continue; // the tip on show takes the touches itself; a board slid away takes none
+            ++onBoard;
+            player.tap(model.getCols() / 2, model.getRows() / 2);
+            answered += board.getChildByName("BusyMark") ? 1 : 0;
+        }
+        EXPECT_TRUE(resultShown());
+        EXPECT_GT(onBoard, 30) << "the board holds a finger for a while after the last move";
+        EXPECT_EQ(answered, onBoard);
+        EXPECT_EQ(board.getSelectedX(), -1) << "nothing is picked up once the moves are used";
     }
 }
 
