@@ -24,6 +24,9 @@ std::string pathOf(const std::string& file)
     return found.empty() ? found : std::filesystem::path(found).lexically_normal().string();
 }
 
+/// Enough to decode start-up's pictures side by side, few enough to leave the main thread its processor.
+constexpr unsigned kMostWorkers = 4;
+
 } // namespace
 
 TextureCache& TextureCache::instance()
@@ -39,8 +42,20 @@ TextureCache::~TextureCache()
         m_stopping = true;
     }
     m_wake.notify_all();
-    if (m_worker.joinable())
-        m_worker.join();
+    for (std::thread& worker : m_workers)
+        worker.join();
+}
+
+unsigned TextureCache::getWorkerCount()
+{
+    const unsigned processors = std::thread::hardware_concurrency();
+    return std::clamp(processors > 1 ? processors - 1 : 1, 1u, kMostWorkers);
+}
+
+void TextureCache::setDecodeObserver(std::function<void(const std::string& file)> observer)
+{
+    const std::lock_guard lock(m_mutex);
+    m_decodeObserver = std::move(observer);
 }
 
 Texture* TextureCache::findByPath(const std::string& file)
@@ -64,6 +79,7 @@ void TextureCache::remember(const std::string& file, Texture* texture)
         if (texture->getShrink() == 1)
             texture->setSourceFile(std::move(path));
     }
+    watchCopy(texture);
 }
 
 std::string TextureCache::copyFor(const std::string& path)
@@ -71,11 +87,18 @@ std::string TextureCache::copyFor(const std::string& path)
     return path.empty() ? std::string() : m_copies.copyFor(path, Director::instance().getFrameSize().width);
 }
 
-void TextureCache::standFor(Texture* texture, const std::string& path, const std::string& copy)
+void TextureCache::standFor(Texture& texture, const std::string& path, const std::string& copy)
 {
-    texture->setSmallerCopyOf(path, SmallerCopies::kShrink);
-    texture->setSourceFile(copy);
-    std::erase_if(m_madeFromCopies, [](const WeakPtr<Texture>& made) { return made.expired(); });
+    texture.setSmallerCopyOf(path, SmallerCopies::kShrink);
+    texture.setSourceFile(copy);
+}
+
+void TextureCache::watchCopy(Texture* texture)
+{
+    if (!texture || texture->getShrink() == 1)
+        return;
+    std::erase_if(m_madeFromCopies,
+                  [texture](const WeakPtr<Texture>& made) { return made.expired() || made.get() == texture; });
     m_madeFromCopies.emplace_back(texture);
 }
 
@@ -100,8 +123,16 @@ Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
             cached->requestMipmaps();
         return cached;
     }
-    const std::string path = pathOf(file);
-    std::string copy = copyFor(path);
+    std::string key = pathOf(file);
+    // A file on its way in the background is not decoded a second time; its answers still come in their turn.
+    if (Ptr<Texture> loaded = awaitLoad(key.empty() ? file : key)) {
+        if (mipmaps)
+            loaded->requestMipmaps();
+        remember(file, loaded.get());
+        loaded->glName();
+        return loaded.get();
+    }
+    std::string copy = copyFor(key);
     std::optional<std::string> bytes = copy.empty() ? std::nullopt : files::readBytes(copy);
     if (!bytes) {
         copy.clear();
@@ -115,7 +146,7 @@ Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
     Texture* texture = Texture::createWithData(asBytes(*bytes), mipmaps, copy.empty() ? file : copy);
     if (texture) {
         if (!copy.empty())
-            standFor(texture, path, copy);
+            standFor(*texture, key, copy);
         remember(file, texture);
         // Uploaded with the decode, whose frame already pays for a picture, rather than in a later frame that draws.
         texture->glName();
@@ -150,19 +181,74 @@ void TextureCache::addImageAsync(const std::string& file, Completion done, bool 
     waiting->second.forgotten = false;
     if (!first)
         return;
+    std::string copy = copyFor(path);
     {
         const std::lock_guard lock(m_mutex);
-        std::string copy = copyFor(path);
-        m_requests.push_back({file, copy.empty() ? file : std::move(copy), std::move(key), mipmaps});
+        m_requests.push_back({file, copy.empty() ? file : std::move(copy), std::move(key), mipmaps, m_requested++});
     }
-    startWorker();
+    startWorkers();
     m_wake.notify_one();
 }
 
-void TextureCache::startWorker()
+void TextureCache::load(Arrival& arrival)
 {
-    if (!m_worker.joinable())
-        m_worker = std::thread([this] { work(); });
+    Request& request = arrival.request;
+    std::optional<std::string> bytes = files::readBytes(request.read);
+    // A copy that is not there after all: the picture itself does.
+    if (!bytes && request.read != request.file) {
+        request.read = request.file;
+        bytes = files::readBytes(request.file);
+    }
+    if (bytes)
+        arrival.texture = Texture::decode(asBytes(*bytes), request.mipmaps, request.read);
+    if (arrival.texture && request.read != request.file)
+        standFor(*arrival.texture, request.key, request.read);
+    arrival.missing = !bytes;
+}
+
+Ptr<Texture> TextureCache::awaitLoad(const std::string& key)
+{
+    if (!m_waiting.contains(key))
+        return nullptr;
+    const auto withKey = [&key](const auto& entry) { return entry.request.key == key; };
+    const auto early = [&]() -> const Arrival* {
+        const auto found = std::find_if(m_early.begin(), m_early.end(),
+                                        [&withKey](const auto& entry) { return withKey(entry.second); });
+        return found == m_early.end() ? nullptr : &found->second;
+    };
+    if (const Arrival* arrival = early())
+        return arrival->texture;
+    std::unique_lock lock(m_mutex);
+    // Not taken up yet: decoded here and now, rather than after everything asked for before it.
+    if (const auto queued = std::find_if(m_requests.begin(), m_requests.end(),
+                                         [&key](const Request& request) { return request.key == key; });
+        queued != m_requests.end()) {
+        Arrival arrival{std::move(*queued), nullptr, false};
+        m_requests.erase(queued);
+        lock.unlock();
+        load(arrival);
+        Ptr<Texture> texture = arrival.texture;
+        const std::uint64_t order = arrival.request.order;
+        m_early.emplace(order, std::move(arrival));
+        return texture;
+    }
+    m_idle.wait(lock, [&] { return std::any_of(m_arrived.begin(), m_arrived.end(), withKey); });
+    std::vector<Arrival> arrived;
+    arrived.swap(m_arrived);
+    lock.unlock();
+    for (Arrival& arrival : arrived) {
+        const std::uint64_t order = arrival.request.order;
+        m_early.emplace(order, std::move(arrival));
+    }
+    const Arrival* arrival = early();
+    return arrival ? arrival->texture : nullptr;
+}
+
+void TextureCache::startWorkers()
+{
+    if (m_workers.empty())
+        for (unsigned n = 0; n < getWorkerCount(); ++n)
+            m_workers.emplace_back([this] { work(); });
 }
 
 void TextureCache::work()
@@ -174,38 +260,26 @@ void TextureCache::work()
             return;
         Arrival arrival{std::move(m_requests.front()), nullptr, false};
         m_requests.pop_front();
-        m_busy = true;
+        ++m_busy;
+        const std::function<void(const std::string&)> observer = m_decodeObserver;
         lock.unlock();
 
-        Request& request = arrival.request;
-        std::optional<std::string> bytes = files::readBytes(request.read);
-        // A copy that is not there after all: the picture itself does.
-        if (!bytes && request.read != request.file) {
-            request.read = request.file;
-            bytes = files::readBytes(request.file);
-        }
-        if (bytes)
-            arrival.texture = Texture::decode(asBytes(*bytes), request.mipmaps, request.read);
-        arrival.missing = !bytes;
+        if (observer)
+            observer(arrival.request.file);
+        load(arrival);
 
         lock.lock();
         // Handed over here rather than through the director's queue, which a reset empties: an ask that outlives
         // the reset still gets its answer.
         m_arrived.push_back(std::move(arrival));
-        m_busy = false;
+        --m_busy;
         m_idle.notify_all();
     }
 }
 
 void TextureCache::update()
 {
-    std::vector<Arrival> arrived;
-    {
-        const std::lock_guard lock(m_mutex);
-        arrived.swap(m_arrived);
-    }
-    for (Arrival& arrival : arrived)
-        finishAsync(std::move(arrival));
+    finishArrivals();
     keepCopiesSharp();
     uploadArrivals();
     // What these completions ask for in turn is answered at the next update, never inside its own request.
@@ -216,6 +290,27 @@ void TextureCache::update()
         for (const Asker& asker : answer.askers)
             if (asker.done && (asker.afterReset == AfterReset::Answer || asker.reset == reset))
                 asker.done(answer.texture.get());
+}
+
+void TextureCache::finishArrivals()
+{
+    std::vector<Arrival> arrived;
+    {
+        const std::lock_guard lock(m_mutex);
+        arrived.swap(m_arrived);
+    }
+    for (Arrival& arrival : arrived) {
+        const std::uint64_t order = arrival.request.order;
+        m_early.emplace(order, std::move(arrival));
+    }
+    // A small picture decoded beside a large one waits for it: screens and loaders count on their answers coming in
+    // the order they asked.
+    while (!m_early.empty() && m_early.begin()->first == m_nextArrival) {
+        Arrival arrival = std::move(m_early.begin()->second);
+        m_early.erase(m_early.begin());
+        ++m_nextArrival;
+        finishAsync(std::move(arrival));
+    }
 }
 
 void TextureCache::finishAsync(Arrival arrival)
@@ -233,8 +328,7 @@ void TextureCache::finishAsync(Arrival arrival)
         m_waiting.erase(waiting);
     }
     Ptr<Texture> texture = std::move(arrival.texture);
-    if (texture && arrival.request.read != file)
-        standFor(texture.get(), arrival.request.key, arrival.request.read);
+    watchCopy(texture.get());
     // A load of the same file may have finished in the meantime; the first texture stays the shared one.
     Texture* cached = getTextureForKey(file);
     if (!cached)
@@ -279,7 +373,7 @@ void TextureCache::uploadArrivals()
 void TextureCache::waitForLoads()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_requests.empty() && !m_busy; });
+    m_idle.wait(lock, [this] { return m_requests.empty() && m_busy == 0; });
 }
 
 Texture* TextureCache::addImageFromData(const std::string& key, std::span<const std::uint8_t> encoded, bool mipmaps)
