@@ -47,6 +47,8 @@ public:
     /// `uploadPart`), for a window that shows it larger than the copy can. Its content size stays as it is.
     void useFullPicture();
     bool hasMipmaps() const { return m_mipmaps; }
+    /// Every texel has full alpha, as in a JPEG: the picture hides whatever lies behind it.
+    bool isOpaque() const { return m_opaque; }
     /// Mipmaps for the texture when it uploads (built then, unless a decode built them already). One that has
     /// uploaded without them uploads again, from its source file, when next drawn; one without a file keeps as it is.
     void requestMipmaps();
@@ -103,6 +105,7 @@ private:
     /// The full picture's file, while the pixels are a smaller copy's.
     std::string m_fullFile;
     bool m_mipmaps = false;
+    bool m_opaque = false;
     bool m_keepPixels = true;
     std::string m_sourceFile;
     mutable std::vector<std::uint8_t> m_pixels;
