@@ -41,9 +41,11 @@ void AudioPlayer::openDevice()
         logError("No sound: %s", SDL_GetError());
         return;
     }
+    m_subsystem = true;
+    // Without a device the subsystem stays up until the shutdown: stopping it waits for its watch on the devices,
+    // up to a tenth of a second, which the first music of a start-up has no time for.
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkBytes) != 0) {
         logError("No sound: %s", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
@@ -65,8 +67,10 @@ void AudioPlayer::shutdown()
     if (m_device) {
         Mix_CloseAudio();
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    if (m_subsystem)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_subsystem = false;
     m_device = false;
     m_opened = false;
 }

@@ -88,6 +88,8 @@ private:
     void forgetFinished();
 
     bool m_opened = false;
+    /// SDL's sound subsystem is up, with or without a device.
+    bool m_subsystem = false;
     bool m_device = false;
     std::map<std::string, std::unique_ptr<MusicData>> m_music;
     std::map<std::string, std::unique_ptr<EffectData>> m_effects;

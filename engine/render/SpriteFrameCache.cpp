@@ -116,6 +116,15 @@ bool SpriteFrameCache::isMipmapped(const std::string& sheet)
     return read && read->mipmap;
 }
 
+void SpriteFrameCache::prefetchPicture(const std::string& sheet, const std::string& textureFile)
+{
+    const std::optional<std::string> json = files::readBytes(sheet);
+    const std::optional<Sheet> read = json ? readSheet(*json, sheet) : std::nullopt;
+    if (read)
+        TextureCache::instance().addImageAsync(textureFile.empty() ? textureBeside(sheet, read->texture) : textureFile,
+                                               nullptr, read->mipmap);
+}
+
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, Texture* texture)
 {
     if (isSheetLoaded(sheet))

@@ -40,6 +40,10 @@ public:
                               TextureCache::AfterReset afterReset = TextureCache::AfterReset::Drop);
     /// Whether the sheet asks for mipmaps: for loading its texture with them. False for a missing or bad sheet.
     static bool isMipmapped(const std::string& sheet);
+    /// Starts decoding the sheet's picture (or `textureFile`, as for loading it) in the background, so that loading the
+    /// sheet soon after, at once or in the background, finds it on its way rather than decoding it then. Nothing for
+    /// a missing or bad sheet; the sheet's frames wait for its load.
+    static void prefetchPicture(const std::string& sheet, const std::string& textureFile = {});
     /// Reads a sheet from text already in memory; `sheet` names it for removal and for the log.
     bool addSpriteFramesWithData(const std::string& sheet, std::string_view json, Texture* texture);
 

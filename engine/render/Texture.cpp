@@ -2,9 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include "engine/render/PictureDecoder.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,13 +16,17 @@ Texture* Texture::createWithPixels(std::vector<std::uint8_t> rgba, int width, in
 
 namespace {
 
-void premultiply(std::vector<std::uint8_t>& rgba)
+/// Premultiplies in place; true when every pixel was opaque.
+bool premultiply(std::vector<std::uint8_t>& rgba)
 {
+    unsigned allAlpha = 255;
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
         const unsigned alpha = rgba[i + 3];
+        allAlpha &= alpha;
         for (std::size_t channel = 0; channel < 3; ++channel)
             rgba[i + channel] = static_cast<std::uint8_t>((rgba[i + channel] * alpha + 127) / 255);
     }
+    return allAlpha == 255;
 }
 
 } // namespace
@@ -37,80 +39,33 @@ Ptr<Texture> Texture::withPixels(std::vector<std::uint8_t> rgba, int width, int 
     }
     // Opaque pixels are their own premultiplied form.
     if (!opaque)
-        premultiply(rgba);
+        opaque = premultiply(rgba);
     Ptr<Texture> texture = make<Texture>();
     texture->m_width = width;
     texture->m_height = height;
     texture->m_mipmaps = mipmaps;
+    texture->m_opaque = opaque;
     texture->m_pixels = std::move(rgba);
     return texture;
 }
 
 namespace {
 
-struct Decoded
-{
-    std::vector<std::uint8_t> rgba;
-    int width = 0;
-    int height = 0;
-    /// Every pixel is opaque, as in a JPEG: premultiplying would change nothing.
-    bool opaque = false;
-};
-
-/// The surface's pixels as RGBA rows into `rgba`, sized already. Converted straight into them, so that no second
-/// full-size copy of the picture is alive at once; a palette goes by way of a converted surface.
-bool copyAsRgba(SDL_Surface* surface, std::vector<std::uint8_t>& rgba)
-{
-    const int pitch = surface->w * 4;
-    if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
-        if (SDL_LockSurface(surface) != 0)
-            return false;
-        const bool converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                                                 surface->pitch, SDL_PIXELFORMAT_ABGR8888, rgba.data(), pitch) == 0;
-        SDL_UnlockSurface(surface);
-        return converted;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-    if (!converted)
-        return false;
-    SDL_LockSurface(converted);
-    for (int row = 0; row < converted->h; ++row) {
-        const auto* source = static_cast<const std::uint8_t*>(converted->pixels) + row * converted->pitch;
-        std::copy(source, source + pitch, rgba.begin() + row * pitch);
-    }
-    SDL_UnlockSurface(converted);
-    SDL_FreeSurface(converted);
-    return true;
-}
-
 /// Straight-alpha RGBA rows of an encoded picture; nothing, with one log line, when it is not one.
-std::optional<Decoded> decodePixels(std::span<const std::uint8_t> encoded, const std::string& nameForLog)
+std::optional<DecodedPicture> decodePixels(std::span<const std::uint8_t> encoded, const std::string& nameForLog)
 {
-    const char* name = nameForLog.empty() ? "picture" : nameForLog.c_str();
-    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!decoded) {
-        logError("texture: cannot decode %s: %s", name, IMG_GetError());
-        return std::nullopt;
-    }
-    const Uint32 format = decoded->format->format;
-    Decoded result{std::vector<std::uint8_t>(static_cast<std::size_t>(decoded->w) * decoded->h * 4), decoded->w,
-                   decoded->h,
-                   !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_HasColorKey(decoded)};
-    const bool copied = copyAsRgba(decoded, result.rgba);
-    SDL_FreeSurface(decoded);
-    if (!copied) {
-        logError("texture: cannot convert %s: %s", name, SDL_GetError());
-        return std::nullopt;
-    }
-    return result;
+    std::string error;
+    std::optional<DecodedPicture> decoded = decodePicture(encoded, error);
+    if (!decoded)
+        logError("texture: cannot decode %s: %s", nameForLog.empty() ? "picture" : nameForLog.c_str(), error.c_str());
+    return decoded;
 }
 
 } // namespace
 
 Texture* Texture::createWithData(std::span<const std::uint8_t> encoded, bool mipmaps, const std::string& nameForLog)
 {
-    std::optional<Decoded> decoded = decodePixels(encoded, nameForLog);
+    std::optional<DecodedPicture> decoded = decodePixels(encoded, nameForLog);
     return decoded ? autoreleased(withPixels(std::move(decoded->rgba), decoded->width, decoded->height, mipmaps,
                                              decoded->opaque))
                    : nullptr;
@@ -118,7 +73,7 @@ Texture* Texture::createWithData(std::span<const std::uint8_t> encoded, bool mip
 
 Ptr<Texture> Texture::decode(std::span<const std::uint8_t> encoded, bool mipmaps, const std::string& nameForLog)
 {
-    std::optional<Decoded> decoded = decodePixels(encoded, nameForLog);
+    std::optional<DecodedPicture> decoded = decodePixels(encoded, nameForLog);
     if (!decoded)
         return nullptr;
     Ptr<Texture> texture =
@@ -154,7 +109,7 @@ void Texture::setSourceFile(std::string path)
 bool Texture::readSourceFile() const
 {
     const std::optional<std::string> bytes = files::readFile(m_sourceFile);
-    std::optional<Decoded> decoded;
+    std::optional<DecodedPicture> decoded;
     if (bytes)
         decoded = decodePixels({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, m_sourceFile);
     if (!decoded || decoded->width != m_width || decoded->height != m_height) {
@@ -173,6 +128,8 @@ bool Texture::replaceRegion(int x, int y, int width, int height, std::span<const
         rgba.size() != static_cast<std::size_t>(width) * height * 4 || m_pixels.empty() || m_mipmaps)
         return false;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (std::size_t i = 3; m_opaque && i < rgba.size(); i += 4)
+        m_opaque = rgba[i] == 255;
     for (int line = 0; line < height; ++line)
         std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(line * row), row,
                     m_pixels.begin() +

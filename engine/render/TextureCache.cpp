@@ -24,6 +24,9 @@ std::string pathOf(const std::string& file)
     return found.empty() ? found : std::filesystem::path(found).lexically_normal().string();
 }
 
+/// Enough to decode start-up's pictures side by side, few enough to leave the main thread its processor.
+constexpr unsigned kMostWorkers = 4;
+
 } // namespace
 
 TextureCache& TextureCache::instance()
@@ -39,8 +42,20 @@ TextureCache::~TextureCache()
         m_stopping = true;
     }
     m_wake.notify_all();
-    if (m_worker.joinable())
-        m_worker.join();
+    for (std::thread& worker : m_workers)
+        worker.join();
+}
+
+unsigned TextureCache::getWorkerCount()
+{
+    const unsigned processors = std::thread::hardware_concurrency();
+    return std::clamp(processors > 1 ? processors - 1 : 1, 1u, kMostWorkers);
+}
+
+void TextureCache::setDecodeObserver(std::function<void(const std::string& file)> observer)
+{
+    const std::lock_guard lock(m_mutex);
+    m_decodeObserver = std::move(observer);
 }
 
 Texture* TextureCache::findByPath(const std::string& file)
@@ -73,6 +88,15 @@ Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
         if (mipmaps)
             cached->requestMipmaps();
         return cached;
+    }
+    std::string key = pathOf(file);
+    // A file on its way in the background is not decoded a second time; its answers still come in their turn.
+    if (Ptr<Texture> loaded = awaitLoad(key.empty() ? file : key)) {
+        if (mipmaps)
+            loaded->requestMipmaps();
+        remember(file, loaded.get());
+        loaded->glName();
+        return loaded.get();
     }
     const std::optional<std::string> bytes = files::readBytes(file);
     if (!bytes) {
@@ -119,16 +143,63 @@ void TextureCache::addImageAsync(const std::string& file, Completion done, bool 
         return;
     {
         const std::lock_guard lock(m_mutex);
-        m_requests.push_back({file, std::move(key), mipmaps});
+        m_requests.push_back({file, std::move(key), mipmaps, m_requested++});
     }
-    startWorker();
+    startWorkers();
     m_wake.notify_one();
 }
 
-void TextureCache::startWorker()
+void TextureCache::load(Arrival& arrival)
 {
-    if (!m_worker.joinable())
-        m_worker = std::thread([this] { work(); });
+    const std::optional<std::string> bytes = files::readBytes(arrival.request.file);
+    if (bytes)
+        arrival.texture = Texture::decode(asBytes(*bytes), arrival.request.mipmaps, arrival.request.file);
+    arrival.missing = !bytes;
+}
+
+Ptr<Texture> TextureCache::awaitLoad(const std::string& key)
+{
+    if (!m_waiting.contains(key))
+        return nullptr;
+    const auto withKey = [&key](const auto& entry) { return entry.request.key == key; };
+    const auto early = [&]() -> const Arrival* {
+        const auto found = std::find_if(m_early.begin(), m_early.end(),
+                                        [&withKey](const auto& entry) { return withKey(entry.second); });
+        return found == m_early.end() ? nullptr : &found->second;
+    };
+    if (const Arrival* arrival = early())
+        return arrival->texture;
+    std::unique_lock lock(m_mutex);
+    // Not taken up yet: decoded here and now, rather than after everything asked for before it.
+    if (const auto queued = std::find_if(m_requests.begin(), m_requests.end(),
+                                         [&key](const Request& request) { return request.key == key; });
+        queued != m_requests.end()) {
+        Arrival arrival{std::move(*queued), nullptr, false};
+        m_requests.erase(queued);
+        lock.unlock();
+        load(arrival);
+        Ptr<Texture> texture = arrival.texture;
+        const std::uint64_t order = arrival.request.order;
+        m_early.emplace(order, std::move(arrival));
+        return texture;
+    }
+    m_idle.wait(lock, [&] { return std::any_of(m_arrived.begin(), m_arrived.end(), withKey); });
+    std::vector<Arrival> arrived;
+    arrived.swap(m_arrived);
+    lock.unlock();
+    for (Arrival& arrival : arrived) {
+        const std::uint64_t order = arrival.request.order;
+        m_early.emplace(order, std::move(arrival));
+    }
+    const Arrival* arrival = early();
+    return arrival ? arrival->texture : nullptr;
+}
+
+void TextureCache::startWorkers()
+{
+    if (m_workers.empty())
+        for (unsigned n = 0; n < getWorkerCount(); ++n)
+            m_workers.emplace_back([this] { work(); });
 }
 
 void TextureCache::work()
@@ -140,32 +211,26 @@ void TextureCache::work()
             return;
         Arrival arrival{std::move(m_requests.front()), nullptr, false};
         m_requests.pop_front();
-        m_busy = true;
+        ++m_busy;
+        const std::function<void(const std::string&)> observer = m_decodeObserver;
         lock.unlock();
 
-        const std::optional<std::string> bytes = files::readBytes(arrival.request.file);
-        if (bytes)
-            arrival.texture = Texture::decode(asBytes(*bytes), arrival.request.mipmaps, arrival.request.file);
-        arrival.missing = !bytes;
+        if (observer)
+            observer(arrival.request.file);
+        load(arrival);
 
         lock.lock();
         // Handed over here rather than through the director's queue, which a reset empties: an ask that outlives
         // the reset still gets its answer.
         m_arrived.push_back(std::move(arrival));
-        m_busy = false;
+        --m_busy;
         m_idle.notify_all();
     }
 }
 
 void TextureCache::update()
 {
-    std::vector<Arrival> arrived;
-    {
-        const std::lock_guard lock(m_mutex);
-        arrived.swap(m_arrived);
-    }
-    for (Arrival& arrival : arrived)
-        finishAsync(std::move(arrival));
+    finishArrivals();
     uploadArrivals();
     // What these completions ask for in turn is answered at the next update, never inside its own request.
     std::vector<Answer> answers;
@@ -175,6 +240,27 @@ void TextureCache::update()
         for (const Asker& asker : answer.askers)
             if (asker.done && (asker.afterReset == AfterReset::Answer || asker.reset == reset))
                 asker.done(answer.texture.get());
+}
+
+void TextureCache::finishArrivals()
+{
+    std::vector<Arrival> arrived;
+    {
+        const std::lock_guard lock(m_mutex);
+        arrived.swap(m_arrived);
+    }
+    for (Arrival& arrival : arrived) {
+        const std::uint64_t order = arrival.request.order;
+        m_early.emplace(order, std::move(arrival));
+    }
+    // A small picture decoded beside a large one waits for it: screens and loaders count on their answers coming in
+    // the order they asked.
+    while (!m_early.empty() && m_early.begin()->first == m_nextArrival) {
+        Arrival arrival = std::move(m_early.begin()->second);
+        m_early.erase(m_early.begin());
+        ++m_nextArrival;
+        finishAsync(std::move(arrival));
+    }
 }
 
 void TextureCache::finishAsync(Arrival arrival)
@@ -236,7 +322,7 @@ void TextureCache::uploadArrivals()
 void TextureCache::waitForLoads()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_requests.empty() && !m_busy; });
+    m_idle.wait(lock, [this] { return m_requests.empty() && m_busy == 0; });
 }
 
 Texture* TextureCache::addImageFromData(const std::string& key, std::span<const std::uint8_t> encoded, bool mipmaps)

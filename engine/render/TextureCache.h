@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <span>
 #include <string>
@@ -21,17 +22,16 @@ namespace engine {
 ///
 /// Names go through the search paths; the cache keys a texture by the name it was asked for, and a file asked for
 /// under another name ("sheet.bundle/../sheet.png", or its full path) is the texture already loaded from it, not a
-/// second copy. Asynchronous loads decode on one worker thread (SDL's picture decoding keeps shared state that two
-/// decodes at once would race on) and complete on the main thread at a later frame, never inside the request, whether
-/// they succeed or fail.
+/// second copy. Asynchronous loads decode on a few worker threads at once and complete on the main thread at a later
+/// frame, never inside the request, whether they succeed or fail, and in the order they were asked for.
 class TextureCache
 {
 public:
     static TextureCache& instance();
 
-    /// The texture of an image file, loading it now when it is not cached. Null when the file is missing or is not
-    /// a picture; a missing file is reported as a miss. `mipmaps` asks for mipmaps, also of a texture already cached
-    /// that has not been drawn yet.
+    /// The texture of an image file, loading it now when it is not cached, or waiting for it when it is loading in
+    /// the background. Null when the file is missing or is not a picture; a missing file is reported as a miss.
+    /// `mipmaps` asks for mipmaps, also of a texture already cached that has not been drawn yet.
     Texture* addImage(const std::string& file, bool mipmaps = false);
 
     using Completion = std::function<void(Texture*)>;
@@ -54,9 +54,14 @@ public:
     /// The texels that pictures arriving in the background may hand GL in one frame: two million by default (8 MB,
     /// about a map piece and a half), which keeps up with the worker's decodes while no frame carries a large sheet.
     void setUploadBudget(std::size_t texels) { m_uploadBudget = texels; }
-    /// The files the worker has read and decoded so far, those it did not find too; a file asked for again while it
-    /// loads, under any name, counts once.
+    /// The files the workers have read and decoded so far, those they did not find too; a file asked for again while
+    /// it loads, under any name, counts once.
     std::size_t getDecodeCount() const { return m_decodes; }
+    /// The threads that decode in the background.
+    static unsigned getWorkerCount();
+    /// Called on a worker as it takes up each file, before reading it; for tests that hold a decode back. Set it
+    /// while no load is under way.
+    void setDecodeObserver(std::function<void(const std::string& file)> observer);
 
     /// Decodes PNG or JPEG bytes and caches the result under `key`; a texture cached under that key already is
     /// returned as it is. Null when the bytes are not a picture.
@@ -90,6 +95,8 @@ private:
         /// The file's waiting entry.
         std::string key;
         bool mipmaps = false;
+        /// Counts the requests, so that what the workers finish out of turn is handed on in turn.
+        std::uint64_t order = 0;
     };
     /// A picture decoded on the worker, for the main thread.
     struct Arrival
@@ -112,7 +119,15 @@ private:
         std::vector<Asker> askers;
     };
     void work();
-    void startWorker();
+    /// Reads and decodes the file that the arrival's request names, on whichever thread calls it.
+    static void load(Arrival& arrival);
+    /// The picture that a background load of the file under `key` has decoded or is decoding, once it is there, so
+    /// that an ask that cannot wait need not decode the file again; a load not yet taken up is done at once. Null when
+    /// no load has the file, or when its load failed.
+    Ptr<Texture> awaitLoad(const std::string& key);
+    void startWorkers();
+    /// Hands on what the workers finished, in the order it was asked for.
+    void finishArrivals();
     void finishAsync(Arrival arrival);
     /// Caches a texture that arrived from the worker, with the mipmaps its asks wanted.
     void keepArrived(const std::string& file, Texture* texture, bool mipmaps);
@@ -142,16 +157,22 @@ private:
     std::vector<Answer> m_answers;
     std::size_t m_uploadBudget = std::size_t{2} << 20;
     std::size_t m_decodes = 0;
+    std::uint64_t m_requested = 0;
+    /// The next request to hand on, and those finished before it, by their order.
+    std::uint64_t m_nextArrival = 0;
+    std::map<std::uint64_t, Arrival> m_early;
+    std::function<void(const std::string&)> m_decodeObserver;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<Request> m_requests;
-    /// Decoded on the worker, for the next update; guarded by the mutex.
+    /// Decoded on a worker, for the next update; guarded by the mutex.
     std::vector<Arrival> m_arrived;
-    bool m_busy = false;
+    /// The workers in the middle of a file.
+    unsigned m_busy = 0;
     bool m_stopping = false;
-    std::thread m_worker;
+    std::vector<std::thread> m_workers;
 };
 
 } // namespace engine

@@ -71,11 +71,14 @@ bool GameApplication::onLaunched(engine::Application&)
     engine::Director& director = engine::Director::instance();
     director.setDesignResolutionSize({g_fMaxDesignedDimension, g_fMaxDesignedDimension},
                                      engine::ResolutionPolicy::FixedWidth);
+    // What the launch loads one picture after another decodes side by side in the background meanwhile.
+    GameLogic::prefetchLaunchPictures();
     auto logic = std::make_unique<GameLogic>();
     engine::Ptr<GameModel> model = engine::make<GameModel>();
     installHooks(*model);
     const engine::Size frame = director.getFrameSize();
     model->loadGameCfg(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    model->prefetchLanguageSheets();
     model->onLoadGameRecord();
     MGF_App* app = MGF_App::getInstance();
     app->setModel(model.get());

@@ -20,6 +20,10 @@ namespace {
 /// The tutorial overlay lies over every screen but under the rating prompt.
 constexpr int kGuideZOrder = 16;
 constexpr float kMenuAgainDelay = 1.0f;
+constexpr const char* kFirstView = "GameView_MainMenu";
+constexpr const char* kFirstViewParameters = "loading";
+/// The dialogs' sheet.
+constexpr const char* kCommonSheet = "common.plist";
 
 } // namespace
 
@@ -33,9 +37,26 @@ GameLogic::GameLogic()
     engine::files::addSearchPath(MGF_IO::file_get_tmpPath(""));
     MGF_IO::dir_create_writeDir("game_tmp/");
     // The dialogs' frames come first, so that an alert can show before the rest of the interface has loaded.
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("common.plist");
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kCommonSheet);
     // A package applied in an earlier run comes first from the very start, whether or not a server answers today.
     engine::PackageUpdater::adoptAppliedPackage(MGF_IO::file_get_cfgPath(""));
+}
+
+void GameLogic::prefetchLaunchPictures()
+{
+    engine::SpriteFrameCache::prefetchPicture(kCommonSheet);
+    for (const std::string& file : MGF_Mgr_DynamicView::picturesOf(kFirstView, kFirstViewParameters))
+        engine::TextureCache::instance().addImageAsync(file, nullptr);
+}
+
+std::string GameLogic::getFristViewName() const
+{
+    return kFirstView;
+}
+
+std::string GameLogic::getFristViewParameters() const
+{
+    return kFirstViewParameters;
 }
 
 GameLogic::~GameLogic()

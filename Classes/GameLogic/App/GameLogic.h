@@ -28,8 +28,11 @@ public:
     void onMsg(MGF_Message* message) override;
     void doRun(float dt) override;
     void doPayResult(MGF_Message*) override {}
-    std::string getFristViewName() const override { return "GameView_MainMenu"; }
-    std::string getFristViewParameters() const override { return "loading"; }
+    std::string getFristViewName() const override;
+    std::string getFristViewParameters() const override;
+    /// Has the pictures that the launch loads one after another, the dialogs' sheet and the first view's, decoded side
+    /// by side in the background from the start: the launch then waits only for what has not arrived yet.
+    static void prefetchLaunchPictures();
 
     /// The first map point with that id, or null.
     ScenePoint* getScenePoint(int id);

@@ -117,9 +117,20 @@ void GameModel::onSwitchLangeuage(const std::string& code)
     engine::log("ttf:%s", m_strDefaultTTF.c_str());
     if (m_hooks.fontChosen)
         m_hooks.fontChosen(m_strDefaultTTF);
+    for (const std::string& sheet : languageSheets(code))
+        addSpriteSheet(sheet);
+}
+
+void GameModel::prefetchLanguageSheets() const
+{
+    for (const std::string& sheet : languageSheets(getLocalLang()))
+        prefetchSpriteSheet(sheet);
+}
+
+std::vector<std::string> GameModel::languageSheets(const std::string& code) const
+{
     const std::string sheet = getLanguageResPath("img", code, true);
-    addSpriteSheet(sheet);
-    addSpriteSheet(sheet + "_ex");
+    return {sheet, sheet + "_ex"};
 }
 
 int GameModel::getPlayBgId_By_MapID(int mapId) const

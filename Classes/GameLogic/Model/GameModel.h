@@ -31,6 +31,8 @@ public:
     void onLoadGameRecord() override;
     /// Chooses the default font of the language and loads its picture sheets.
     void onSwitchLangeuage(const std::string& code) override;
+    /// Starts decoding the picture sheets of the current language in the background, for the switch to it soon after.
+    void prefetchLanguageSheets() const;
 
     int getPlayBgId_By_MapID(int mapId) const;
     int getBossId_By_MapID(int mapId) const;
@@ -66,5 +68,8 @@ public:
     void setHooks(GameModelHooks hooks) { m_hooks = std::move(hooks); }
 
 private:
+    /// The language's two picture sheets, without their extensions.
+    std::vector<std::string> languageSheets(const std::string& code) const;
+
     GameModelHooks m_hooks;
 };

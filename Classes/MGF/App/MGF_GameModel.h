@@ -42,6 +42,8 @@ public:
     bool loadLanguageRes(const std::string& name, rapidjson::Document& document, bool packaged) const;
     /// Adds the frames of the sheet `<path>.plist`, drawn on `<path>.png`, to those the sprites are made from.
     static void addSpriteSheet(const std::string& path);
+    /// Starts decoding that sheet's picture in the background, for an `addSpriteSheet` soon after.
+    static void prefetchSpriteSheet(const std::string& path);
     /// Adds one more text for a key; a backslash followed by "n" becomes a line break.
     void addStringRes(const std::string& section, const std::string& key, const std::string& text);
     /// The text of a key (one at random when it has several), else the default, else the key itself.

@@ -12,6 +12,11 @@ void Abs_MGF_GameModel::addSpriteSheet(const std::string& path)
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(path + ".plist", path + ".png");
 }
 
+void Abs_MGF_GameModel::prefetchSpriteSheet(const std::string& path)
+{
+    engine::SpriteFrameCache::prefetchPicture(path + ".plist", path + ".png");
+}
+
 std::string Abs_MGF_GameModel::getLocalLang() const
 {
     return m_strLanguage;

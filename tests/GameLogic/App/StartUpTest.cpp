@@ -13,6 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
 namespace {
 
 /// Long enough for the start to give up on a silent host, load everything and run the bar out.
@@ -31,6 +37,28 @@ TEST(StartUpTest, StartUpsPicturesAreOnTheirWayBeforeTheLoadingAsksForThem)
     for (const char* picture : {"map_1.jpg", "map_9.jpg", "shop.png", "pieces.png", "play_ui0.png"})
         EXPECT_NE(cache.getTextureForKey(picture), nullptr) << picture;
     EXPECT_EQ(cache.getTextureForKey("map_10.jpg"), nullptr);
+}
+
+// The pictures that the launch loads one after another, the dialogs' sheet, the language's two sheets and the menu's
+// backdrop, are asked for in the background from its start, so that they decode side by side while it goes on.
+TEST(StartUpTest, TheLaunchsOwnPicturesDecodeInTheBackgroundOnceEach)
+{
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    std::mutex mutex;
+    std::vector<std::string> taken;
+    cache.setDecodeObserver([&](const std::string& file) {
+        const std::lock_guard lock(mutex);
+        taken.push_back(std::filesystem::path(file).filename().string());
+    });
+    {
+        test::GameHarness game;
+        ASSERT_TRUE(game.isRunning());
+        cache.waitForLoads();
+        cache.setDecodeObserver({});
+        EXPECT_TRUE(cache.getTextureForKey("mainmenu_bg.jpg"));
+    }
+    for (const char* picture : {"common.png", "lng_en_or_img.png", "lng_en_or_img_ex.png", "mainmenu_bg.jpg"})
+        EXPECT_EQ(std::count(taken.begin(), taken.end(), picture), 1) << picture;
 }
 
 // The real game, started as a player starts it: whatever a screen draws must be loaded by the time it shows, not

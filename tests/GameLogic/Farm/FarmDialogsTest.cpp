@@ -11,6 +11,7 @@
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Storage/MGF_IO.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "MGF/View/MGF_UI_Helper.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
@@ -85,6 +86,46 @@ TEST_F(FarmDialogsTest, TheHarvestListShowsOneRowForEachKnownGainAndAToolAlwaysO
     list->doCommand("end_loading", {"0", "3", "1", "0"});
     EXPECT_THAT(rows(list.get()),
                 ElementsAre("bean.png x240", "diamond_1.png x5", "tool_1.png x1", "diamond_1.png x12"));
+}
+
+// The counts are white, so they must stand on the tray's dark meadow, never on the cream paper around it; the list
+// clips its dividers, so keeping it on the meadow keeps them inside the tray's wooden frame.
+TEST_F(FarmDialogsTest, TheGainsListsLayTheirCountsAndDividersOnTheTraysMeadow)
+{
+    constexpr float kTrayRim = 16; // the width of the tray's frame in its picture
+    const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.minX() >= outer.minX() - 0.5f && inner.maxX() <= outer.maxX() + 0.5f &&
+               inner.minY() >= outer.minY() - 0.5f && inner.maxY() <= outer.maxY() + 0.5f;
+    };
+    for (const char* name : {"GameView_Harvest", "GameView_Compensation"}) {
+        auto list = open<GameView_Harvest>(name);
+        ASSERT_NE(list, nullptr);
+        if (std::string(name) == "GameView_Harvest") {
+            list->addHarvest(HARVEST_BEAN, 10000, true, 0);
+            list->addHarvest(HARVEST_DIAMOND, 240, true, 0);
+            list->addHarvest(HARVEST_TOOL, 1, true, 1);
+        }
+        for (const engine::Size shape : {engine::Size{1080, 1920}, engine::Size{1920, 1080}}) {
+            SCOPED_TRACE(testing::Message() << name << " " << shape.width << "x" << shape.height);
+            list->changeSize(shape.width, shape.height, shape.width > shape.height, 1);
+            const engine::Node* tray = engine::ui::Widget::findIfPresent(list.get(), "HarvestTray");
+            ASSERT_NE(tray, nullptr);
+            const engine::Rect frame = MGF_UI_Helper::getNodeToWorldBox(tray);
+            const float rim = kTrayRim * frame.size.width / tray->getContentSize().width;
+            const engine::Rect meadow{frame.minX() + rim, frame.minY() + rim, frame.size.width - 2 * rim,
+                                      frame.size.height - 2 * rim};
+            EXPECT_TRUE(inside(MGF_UI_Helper::getNodeToWorldBox(list->getListView()), meadow));
+            const auto& items = list->getListView()->getItems();
+            ASSERT_FALSE(items.empty());
+            for (const auto& item : items) {
+                const auto* row = dynamic_cast<const FarmView_HarvestCell*>(item.get());
+                ASSERT_NE(row, nullptr);
+                EXPECT_TRUE(inside(MGF_UI_Helper::getNodeToWorldBox(row->getCountLabel()), meadow))
+                    << row->getCountLabel()->getString();
+            }
+        }
+        list->removeFromParent();
+    }
 }
 
 TEST_F(FarmDialogsTest, ClosingTheHarvestListRunsItsCallbackOnceAndTellsARunningGuide)

@@ -224,6 +224,44 @@ TEST_F(SpriteFrameCacheTest, AnAsyncSheetArrivesOnALaterFrameWithItsMipmapsBuilt
     EXPECT_FALSE(SpriteFrameCache::isMipmapped(absent));
 }
 
+TEST_F(SpriteFrameCacheTest, APrefetchedSheetsPictureIsOnItsWayAndItsFramesWaitForTheLoad)
+{
+    test::TempFolder folder;
+    test::writeSheet(folder);
+    std::filesystem::copy_file(folder.path() / "pieces.png", folder.path() / "mip.png");
+    const std::string mipmapped = folder
+                                      .write("mip.plist", R"({"format": "sheet", "texture": "mip.png",
+        "size": [16, 8], "mipmap": true, "frames": {"small.png": {"rect": [0, 0, 6, 4]}}})")
+                                      .string();
+    const std::string elsewhere = folder
+                                      .write("elsewhere.plist", R"({"format": "sheet", "texture": "t.png",
+        "size": [16, 8], "frames": {"elsewhere.png": {"rect": [0, 0, 4, 4]}}})")
+                                      .string();
+    const std::string picture = (folder.path() / "mip.png").string();
+    const std::string given = (folder.path() / "pieces.png").string();
+    engine::TextureCache& textures = engine::TextureCache::instance();
+    const std::size_t decodes = textures.getDecodeCount();
+
+    SpriteFrameCache::prefetchPicture(mipmapped);
+    SpriteFrameCache::prefetchPicture(elsewhere, given);
+    SpriteFrameCache::prefetchPicture((folder.path() / "absent.plist").string());
+    textures.waitForLoads();
+    step();
+    EXPECT_TRUE(m_missing.empty()) << "a prefetch reports nothing";
+    EXPECT_EQ(textures.getDecodeCount(), decodes + 2);
+    engine::Texture* arrived = textures.getTextureForKey(picture);
+    ASSERT_TRUE(arrived) << "the picture the sheet names, beside it";
+    EXPECT_TRUE(arrived->hasMipmaps());
+    EXPECT_TRUE(textures.getTextureForKey(given)) << "the picture given in its place";
+    EXPECT_FALSE(cache().hasSpriteFrame("small.png")) << "the frames are the load's";
+
+    ASSERT_TRUE(cache().addSpriteFramesWithFile(mipmapped));
+    EXPECT_EQ(cache().getSpriteFrameByName("small.png")->getTexture(), arrived);
+    ASSERT_TRUE(cache().addSpriteFramesWithFile(elsewhere, given));
+    EXPECT_EQ(cache().getSpriteFrameByName("elsewhere.png")->getTexture(), textures.getTextureForKey(given));
+    EXPECT_EQ(textures.getDecodeCount(), decodes + 2);
+}
+
 } // namespace
 
 TEST_F(SpriteFrameCacheTest, ASheetRemovedWhileItLoadsStaysRemoved)

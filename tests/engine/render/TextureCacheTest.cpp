@@ -11,7 +11,12 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 using engine::Texture;
 using engine::TextureCache;
@@ -255,13 +260,15 @@ TEST_F(TextureCacheTest, EveryKindOfPictureDecodesToPremultipliedPixels)
         int red;
         int alpha;
         int blue;
+        /// Whether the renderer may draw it without blending.
+        bool opaque;
     };
     const Case cases[] = {
-        {"RGBA PNG", SDL_PIXELFORMAT_RGBA32, false, 128, 128, 255},
-        {"BGRA PNG", SDL_PIXELFORMAT_BGRA32, false, 128, 128, 255},
-        {"RGB PNG", SDL_PIXELFORMAT_RGB24, false, 255, 255, 255},
-        {"palette PNG", SDL_PIXELFORMAT_INDEX8, false, 128, 128, 255},
-        {"JPEG", SDL_PIXELFORMAT_RGB24, true, 255, 255, 0},
+        {"RGBA PNG", SDL_PIXELFORMAT_RGBA32, false, 128, 128, 255, false},
+        {"BGRA PNG", SDL_PIXELFORMAT_BGRA32, false, 128, 128, 255, false},
+        {"RGB PNG", SDL_PIXELFORMAT_RGB24, false, 255, 255, 255, true},
+        {"palette PNG", SDL_PIXELFORMAT_INDEX8, false, 128, 128, 255, false},
+        {"JPEG", SDL_PIXELFORMAT_RGB24, true, 255, 255, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -277,6 +284,159 @@ TEST_F(TextureCacheTest, EveryKindOfPictureDecodesToPremultipliedPixels)
         EXPECT_EQ(pixels[3], c.alpha);
         EXPECT_NEAR(pixels[6], c.blue, tolerance) << "the second pixel's blue";
         EXPECT_EQ(pixels[7], 255);
+        EXPECT_EQ(texture->isOpaque(), c.opaque);
+    }
+}
+
+/// A file's bytes with the 32-bit big-endian number at `at` replaced, and the CRC of the PNG chunk `chunk` bytes long
+/// that starts at `chunkAt` written again.
+std::string patched(std::string bytes, std::size_t at, std::uint32_t value, std::size_t chunkAt, std::size_t chunk)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    std::uint32_t crc = 0xffffffff;
+    for (std::size_t i = chunkAt + 4; i < chunkAt + 8 + chunk; ++i) {
+        crc ^= static_cast<std::uint8_t>(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    crc ^= 0xffffffff;
+    for (int i = 0; i < 4; ++i)
+        bytes[chunkAt + 8 + chunk + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return bytes;
+}
+
+TEST_F(TextureCacheTest, DamagedOrOversizedPicturesAreRefusedWithALogLine)
+{
+    const std::string png = encodedPicture(SDL_PIXELFORMAT_RGBA32, false);
+    std::string jpeg = encodedPicture(SDL_PIXELFORMAT_RGB24, true);
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(jpeg.empty());
+    // The JPEG's frame header gives its height and width after its marker, length and precision.
+    const std::size_t frame = jpeg.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    std::string hugeJpeg = jpeg;
+    hugeJpeg.replace(frame + 5, 4, "\xff\xff\xff\xff");
+    const std::pair<const char*, std::string> cases[] = {
+        {"a PNG cut short", png.substr(0, png.size() / 2)},
+        {"a PNG's header alone", png.substr(0, 33)},
+        {"a JPEG cut inside its header", jpeg.substr(0, 20)},
+        // The header's width and height follow the signature and the chunk's length and type.
+        {"a PNG of 100000 x 100000", patched(patched(png, 16, 100000, 8, 13), 20, 100000, 8, 13)},
+        {"a JPEG of 65535 x 65535", hugeJpeg},
+        {"a GIF", "GIF89a\x01\x00\x01\x00"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        test::LogCapture log;
+        EXPECT_EQ(Texture::createWithData({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, false,
+                                          "damaged.png"),
+                  nullptr);
+        EXPECT_TRUE(log.contains("cannot decode damaged.png"));
+    }
+}
+
+/// Holds decodes back on the workers, to show what runs beside what.
+class DecodeGate
+{
+public:
+    /// Waits, for a while at most, until `count` other files have begun; true when they did.
+    bool waitForOthers(std::size_t count)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_others >= count; });
+    }
+    void began()
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_others;
+        m_changed.notify_all();
+    }
+    /// Waits, for a while at most, until the gate opens.
+    void waitForOpening(std::chrono::milliseconds most = std::chrono::seconds(5))
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait_for(lock, most, [&] { return m_open; });
+    }
+    void open()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::size_t m_others = 0;
+    bool m_open = false;
+};
+
+TEST_F(TextureCacheTest, PicturesDecodeSideBySideAndAnswerWholeInTheOrderAsked)
+{
+    if (std::thread::hardware_concurrency() < 3)
+        GTEST_SKIP() << "a processor or two: one worker, beside the main thread";
+    const unsigned workers = TextureCache::getWorkerCount();
+    ASSERT_GE(workers, 2u);
+    // The first picture is held until the second has been decoded beside it: the others, held too, keep every other
+    // worker busy, so the last of them can only begin once the second is done.
+    struct Picture
+    {
+        std::string file;
+        int width;
+        int height;
+        std::uint8_t red;
+    };
+    std::vector<Picture> pictures;
+    // Each its own size and red, so that a picture that reached another's answer, or only part of one, shows.
+    for (unsigned n = 0; n < workers + 1; ++n) {
+        const auto red = static_cast<std::uint8_t>(40 * n + 20);
+        const int width = static_cast<int>(n) + 2;
+        const std::string file = (m_folder.path() / ("picture" + std::to_string(n) + ".png")).string();
+        engine::Image image{width, 3, {}};
+        for (int i = 0; i < width * 3; ++i)
+            image.rgba.insert(image.rgba.end(), {red, 0, 0, 255});
+        ASSERT_TRUE(image.savePng(file));
+        pictures.push_back({file, width, 3, red});
+    }
+    m_folder.write("photo.jpg", encodedPicture(SDL_PIXELFORMAT_RGB24, true));
+    pictures.push_back({(m_folder.path() / "photo.jpg").string(), 2, 1, 255});
+
+    DecodeGate gate;
+    bool heldBeside = false;
+    cache().setDecodeObserver([&](const std::string& file) {
+        if (file == pictures[0].file) {
+            heldBeside = gate.waitForOthers(workers);
+            gate.open();
+        } else if (file == pictures[1].file) {
+            gate.began();
+        } else {
+            gate.began();
+            gate.waitForOpening();
+        }
+    });
+    std::vector<std::pair<std::string, Texture*>> answers;
+    for (const Picture& picture : pictures)
+        cache().addImageAsync(picture.file,
+                              [&answers, file = picture.file](Texture* t) { answers.emplace_back(file, t); });
+    cache().waitForLoads();
+    cache().setDecodeObserver({});
+    EXPECT_TRUE(heldBeside) << "the others were decoded while the first was held";
+
+    step();
+    ASSERT_EQ(answers.size(), pictures.size());
+    for (std::size_t n = 0; n < pictures.size(); ++n) {
+        SCOPED_TRACE(pictures[n].file);
+        EXPECT_EQ(answers[n].first, pictures[n].file) << "answered in the order asked";
+        const Texture* texture = answers[n].second;
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->getPixelsWide(), pictures[n].width);
+        const std::vector<std::uint8_t>& pixels = texture->getPixels();
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(pictures[n].width) * pictures[n].height * 4);
+        const bool jpeg = pictures[n].file.ends_with(".jpg");
+        EXPECT_NEAR(pixels[0], pictures[n].red, jpeg ? 40 : 0);
+        EXPECT_NEAR(pixels[pixels.size() - 4], pictures[n].red, jpeg ? 40 : 0) << "the last pixel";
+        EXPECT_EQ(pixels.back(), 255);
     }
 }
 
@@ -294,6 +454,76 @@ TEST_F(TextureCacheTest, ImageSavesAPngThatReadsBack)
     test::LogCapture log;
     EXPECT_FALSE(image.savePng((m_folder.path() / "no" / "folder.png").string()));
     EXPECT_TRUE(log.contains("folder.png"));
+}
+
+TEST_F(TextureCacheTest, AnAskThatCannotWaitTakesTheDecodeOfAFileOnItsWay)
+{
+    std::mutex mutex;
+    std::vector<std::string> taken;
+    const auto takenUp = [&](const std::string& file) {
+        const std::lock_guard lock(mutex);
+        taken.push_back(file);
+    };
+    const auto timesTaken = [&] {
+        const std::lock_guard lock(mutex);
+        return std::count(taken.begin(), taken.end(), m_png);
+    };
+    std::vector<std::string> answered;
+    const auto ask = [&](const std::string& file) {
+        cache().addImageAsync(file, [&answered, file](Texture*) { answered.push_back(file); });
+    };
+
+    // Every worker held on a file of its own, so that the picture asked for next waits its turn in the queue: the
+    // ask that cannot wait decodes it there and then, and no worker decodes it again.
+    const unsigned workers = TextureCache::getWorkerCount();
+    std::vector<std::string> held;
+    for (unsigned n = 0; n < workers; ++n) {
+        held.push_back((m_folder.path() / ("held" + std::to_string(n) + ".png")).string());
+        ASSERT_TRUE((engine::Image{1, 1, {1, 2, 3, 255}}.savePng(held.back())));
+    }
+    DecodeGate gate;
+    cache().setDecodeObserver([&](const std::string& file) {
+        takenUp(file);
+        if (file != m_png) {
+            gate.began();
+            gate.waitForOpening();
+        }
+    });
+    for (const std::string& file : held)
+        ask(file);
+    ASSERT_TRUE(gate.waitForOthers(workers));
+    ask(m_png);
+    Texture* now = cache().addImage(m_png);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->getContentSize(), engine::Size(3, 2));
+    EXPECT_EQ(cache().getTextureForKey(m_png), now);
+    EXPECT_TRUE(answered.empty()) << "the background's answer still waits for a frame";
+    gate.open();
+    cache().waitForLoads();
+    step();
+    held.push_back(m_png);
+    EXPECT_EQ(answered, held) << "the answers keep their order";
+    EXPECT_EQ(timesTaken(), 0);
+
+    // Taken up already: the ask waits for the worker's decode and has that.
+    cache().removeAllTextures();
+    answered.clear();
+    DecodeGate slow;
+    cache().setDecodeObserver([&](const std::string& file) {
+        takenUp(file);
+        slow.began();
+        slow.waitForOpening(std::chrono::milliseconds(100));
+    });
+    ask(m_png);
+    ASSERT_TRUE(slow.waitForOthers(1));
+    Texture* waited = cache().addImage(m_png);
+    cache().waitForLoads();
+    cache().setDecodeObserver({});
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(timesTaken(), 1);
+    step();
+    EXPECT_EQ(answered, std::vector<std::string>{m_png});
+    EXPECT_EQ(cache().getTextureForKey(m_png), waited);
 }
 
 } // namespace
