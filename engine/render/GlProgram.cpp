@@ -32,7 +32,18 @@ void main()
 }
 )";
 
-const char* const kFragmentShader = R"(
+const char* const kPlainFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main()
+{
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
+const char* const kAlphaTestFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_alphaThreshold;
@@ -64,10 +75,11 @@ GLuint compile(GLenum kind, const char* source)
 
 } // namespace
 
-GlProgram::GlProgram()
+GlProgram::GlProgram(Kind kind)
 {
     const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    const GLuint fragment =
+        compile(GL_FRAGMENT_SHADER, kind == Kind::AlphaTest ? kAlphaTestFragmentShader : kPlainFragmentShader);
     m_program = glCreateProgram();
     glAttachShader(m_program, vertex);
     glAttachShader(m_program, fragment);
@@ -108,7 +120,8 @@ void GlProgram::use(const Transform& worldToPixels, int width, int height, float
 
 void GlProgram::setAlphaThreshold(float threshold)
 {
-    glUniform1f(m_threshold, threshold);
+    if (m_threshold >= 0)
+        glUniform1f(m_threshold, threshold);
 }
 
 void GlProgram::draw(const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices)

@@ -8,21 +8,29 @@
 
 namespace engine {
 
-/// The one shader program the renderer draws with: textured, tinted, premultiplied vertices, with an optional
-/// alpha test for clip masks.
+/// A shader program the renderer draws with: textured, tinted, premultiplied vertices. The alpha-testing kind serves
+/// clip masks alone: a shader that may discard a fragment costs the rasteriser more on every pixel it draws, so
+/// everything else goes through the plain kind.
 class GlProgram
 {
 public:
-    GlProgram();
+    enum class Kind
+    {
+        Plain,
+        AlphaTest,
+    };
+
+    explicit GlProgram(Kind kind);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
     /// Makes the program current for a target of `width` by `height` pixels placed by `worldToPixels`.
     void use(const Transform& worldToPixels, int width, int height, float alphaThreshold);
+    /// Texels of alpha at most `threshold` are left out; for the alpha-testing kind.
     void setAlphaThreshold(float threshold);
-    /// One draw call of indexed triangles with the texture bound to unit 0.
-    void draw(const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices);
+    /// One draw call of indexed triangles through the program in use, with the texture bound to unit 0.
+    static void draw(const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices);
 
 private:
     unsigned m_program = 0;

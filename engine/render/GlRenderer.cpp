@@ -51,6 +51,8 @@ struct GlRenderer::Box
 struct GlRenderer::Batch
 {
     const Texture* texture = nullptr;
+    /// Every texel it draws is opaque: it goes without blending, which gives the same pixels for less work.
+    bool opaque = false;
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
     std::vector<Box> boxes;
@@ -64,8 +66,10 @@ struct GlRenderer::Batch
 
 struct GlRenderer::State
 {
-    GlProgram program;
+    GlProgram plain{GlProgram::Kind::Plain};
+    GlProgram alphaTest{GlProgram::Kind::AlphaTest};
     GLuint white = 0;
+    bool blending = true;
 
     /// Draws waiting to be sent, in drawing order; the first `batchesUsed` are live, the rest kept for reuse.
     std::vector<Batch> batches;
@@ -105,6 +109,7 @@ void GlRenderer::beginTarget(const Transform& worldToPixels, int width, int heig
     s.scissors.clear();
     s.masks.clear();
     s.alphaThreshold = kNoAlphaTest;
+    s.blending = true;
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -115,7 +120,14 @@ void GlRenderer::beginTarget(const Transform& worldToPixels, int width, int heig
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
     glClearStencil(0);
-    s.program.use(s.worldToPixels, width, height, kNoAlphaTest);
+    useProgram();
+}
+
+void GlRenderer::useProgram()
+{
+    State& s = *m_state;
+    GlProgram& program = s.alphaThreshold > kNoAlphaTest ? s.alphaTest : s.plain;
+    program.use(s.worldToPixels, s.width, s.height, s.alphaThreshold);
 }
 
 void GlRenderer::beginFrame()
@@ -128,12 +140,14 @@ void GlRenderer::beginFrame()
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     m_drawCalls = 0;
+    m_unblendedDrawCalls = 0;
 }
 
 void GlRenderer::endFrame()
 {
     flush();
     m_lastDrawCalls = m_drawCalls;
+    m_lastUnblendedDrawCalls = m_unblendedDrawCalls;
 }
 
 bool GlRenderer::isOffTarget(std::span<const Vertex> vertices) const
@@ -200,14 +214,19 @@ void GlRenderer::send(const Texture* texture, BlendMode, std::span<const Vertex>
         return;
     }
     const Box box = pixelBox(vertices);
+    const bool opaque = texture && texture->isOpaque() &&
+                        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
     Batch* batch = findBatch(texture, box, vertices.size());
     if (!batch) {
         if (s.batchesUsed == s.batches.size())
             s.batches.emplace_back();
         batch = &s.batches[s.batchesUsed++];
         batch->texture = texture;
+        batch->opaque = true;
         batch->bounds = box;
     }
+    // Blending an opaque draw changes none of its pixels, so one that is not takes its whole call back to blending.
+    batch->opaque = batch->opaque && opaque;
     const auto base = static_cast<std::uint16_t>(batch->vertices.size());
     batch->vertices.insert(batch->vertices.end(), vertices.begin(), vertices.end());
     for (const std::uint16_t index : indices)
@@ -254,14 +273,24 @@ void GlRenderer::flush()
             name = s.white;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, name);
-        s.program.draw(batch.vertices, batch.indices);
+        // Premultiplied colour of alpha 1 over anything is itself, so an opaque batch needs no blending.
+        if (batch.opaque == s.blending) {
+            s.blending = !batch.opaque;
+            s.blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
+        GlProgram::draw(batch.vertices, batch.indices);
         ++m_drawCalls;
+        m_unblendedDrawCalls += batch.opaque ? 1 : 0;
         batch.vertices.clear();
         batch.indices.clear();
         batch.boxes.clear();
         batch.texture = nullptr;
     }
     s.batchesUsed = 0;
+    if (!s.blending) {
+        glEnable(GL_BLEND);
+        s.blending = true;
+    }
 }
 
 void GlRenderer::pushScissor(const Rect& world)
@@ -320,7 +349,7 @@ void GlRenderer::beginClipMask(float alphaThreshold)
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     s.alphaThreshold = alphaThreshold < 1 ? alphaThreshold : kNoAlphaTest;
-    s.program.setAlphaThreshold(s.alphaThreshold);
+    useProgram();
 }
 
 void GlRenderer::endClipMask(bool inverted)
@@ -339,7 +368,7 @@ void GlRenderer::endClipMask(bool inverted)
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(mask.ref), mask.mask);
     s.alphaThreshold = kNoAlphaTest;
-    s.program.setAlphaThreshold(kNoAlphaTest);
+    useProgram();
 }
 
 void GlRenderer::popClipMask()

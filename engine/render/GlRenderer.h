@@ -13,7 +13,8 @@ namespace engine {
 ///
 /// Quads and triangles are gathered and sent in as few calls as possible: one for each run of the same texture and
 /// blending. Colours are premultiplied; a vertex with alpha 0 adds its colour as light, so additive and normal
-/// pictures of one texture share a call.
+/// pictures of one texture share a call. Draws of an opaque texture at full opacity cover what is behind them
+/// whatever the blending: a call made of such draws alone goes with blending off.
 class GlRenderer : public Renderer
 {
 public:
@@ -35,6 +36,8 @@ public:
 
     /// Draw calls of the last finished frame.
     int getDrawCalls() const { return m_lastDrawCalls; }
+    /// Those of them that went without blending.
+    int getUnblendedDrawCalls() const { return m_lastUnblendedDrawCalls; }
 
     /// Runs `draw` into an offscreen target of `width` by `height` pixels, placed by `worldToPixels`, and reads it
     /// back. Clip masks set around the call do not reach into it.
@@ -50,6 +53,8 @@ private:
     void send(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const std::uint16_t> indices);
     void beginTarget(const Transform& worldToPixels, int width, int height);
+    /// Binds the program that the alpha threshold in force needs, placed for the target.
+    void useProgram();
     void applyScissor();
     /// Whether every vertex lies beyond one edge of the target or of its scissor.
     bool isOffTarget(std::span<const Vertex> vertices) const;
@@ -61,6 +66,8 @@ private:
     Color4B m_clearColor{0, 0, 0, 255};
     int m_drawCalls = 0;
     int m_lastDrawCalls = 0;
+    int m_unblendedDrawCalls = 0;
+    int m_lastUnblendedDrawCalls = 0;
 };
 
 } // namespace engine

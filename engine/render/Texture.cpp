@@ -16,13 +16,17 @@ Texture* Texture::createWithPixels(std::vector<std::uint8_t> rgba, int width, in
 
 namespace {
 
-void premultiply(std::vector<std::uint8_t>& rgba)
+/// Premultiplies in place; true when every pixel was opaque.
+bool premultiply(std::vector<std::uint8_t>& rgba)
 {
+    unsigned allAlpha = 255;
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
         const unsigned alpha = rgba[i + 3];
+        allAlpha &= alpha;
         for (std::size_t channel = 0; channel < 3; ++channel)
             rgba[i + channel] = static_cast<std::uint8_t>((rgba[i + channel] * alpha + 127) / 255);
     }
+    return allAlpha == 255;
 }
 
 } // namespace
@@ -35,11 +39,12 @@ Ptr<Texture> Texture::withPixels(std::vector<std::uint8_t> rgba, int width, int 
     }
     // Opaque pixels are their own premultiplied form.
     if (!opaque)
-        premultiply(rgba);
+        opaque = premultiply(rgba);
     Ptr<Texture> texture = make<Texture>();
     texture->m_width = width;
     texture->m_height = height;
     texture->m_mipmaps = mipmaps;
+    texture->m_opaque = opaque;
     texture->m_pixels = std::move(rgba);
     return texture;
 }
@@ -123,6 +128,8 @@ bool Texture::replaceRegion(int x, int y, int width, int height, std::span<const
         rgba.size() != static_cast<std::size_t>(width) * height * 4 || m_pixels.empty() || m_mipmaps)
         return false;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (std::size_t i = 3; m_opaque && i < rgba.size(); i += 4)
+        m_opaque = rgba[i] == 255;
     for (int line = 0; line < height; ++line)
         std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(line * row), row,
                     m_pixels.begin() +

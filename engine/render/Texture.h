@@ -34,6 +34,8 @@ public:
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     bool hasMipmaps() const { return m_mipmaps; }
+    /// Every texel has full alpha, as in a JPEG: the picture hides whatever lies behind it.
+    bool isOpaque() const { return m_opaque; }
     /// Mipmaps for the texture when it uploads (built then, unless a decode built them already). One that has
     /// uploaded without them uploads again, from its source file, when next drawn; one without a file keeps as it is.
     void requestMipmaps();
@@ -85,6 +87,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_mipmaps = false;
+    bool m_opaque = false;
     bool m_keepPixels = true;
     std::string m_sourceFile;
     mutable std::vector<std::uint8_t> m_pixels;

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "tests/engine/render/GlFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,70 @@ TEST_F(BlendingTest, BatchDrawsItsSpritesInOneCallInTreeOrder)
     expectNear(at(frame, 50, 50), {0, 0, 255, 255});
     expectNear(at(frame, 20, 80), {0, 255, 0, 255}); // the front sprite over the back one
     expectNear(at(frame, 31, 31), {0, 255, 0, 255}); // a sprite's child goes with it
+}
+
+TEST_F(BlendingTest, AnOpaquePictureDrawsWithoutBlendingAndLooksTheSame)
+{
+    // A picture whose every texel is opaque, tinted, drawn one texel to the pixel, with a translucent one over a
+    // corner of it.
+    const auto texel = [](int x, int y) {
+        return Color4B{std::uint8_t(x * 12), std::uint8_t(y * 12), std::uint8_t(90 + x + y), 255};
+    };
+    const engine::Ptr<engine::Texture> opaque = test::makeTexture(20, 20, texel);
+    ASSERT_TRUE(opaque->isOpaque());
+    auto* picture = addSprite(opaque, {30, 30});
+    picture->setColor({255, 128, 255});
+    addSprite(test::solidTexture(10, 10, {255, 255, 255, 128}), {40, 40});
+    const engine::Image unblended = drawFrame();
+    EXPECT_EQ(renderer().getDrawCalls(), 3);
+    EXPECT_EQ(renderer().getUnblendedDrawCalls(), 1);
+
+    // A faded copy elsewhere takes the call back to blending: not one pixel changes.
+    addSprite(opaque, {80, 80})->setOpacity(254);
+    const engine::Image blended = drawFrame();
+    EXPECT_EQ(renderer().getDrawCalls(), 3);
+    EXPECT_EQ(renderer().getUnblendedDrawCalls(), 0);
+    for (int y = 20; y < 46; ++y)
+        for (int x = 20; x < 46; ++x)
+            ASSERT_EQ(at(unblended, x, y), at(blended, x, y)) << x << ", " << y;
+    // The tinted texel, and at (36, 36) half white over it.
+    const auto tinted = [&](int x, int y) {
+        const Color4B t = texel(x - 20, 39 - y);
+        return Color4B{t.r, std::uint8_t(t.g * 128 / 255), t.b, 255};
+    };
+    expectNear(at(unblended, 20, 20), tinted(20, 20));
+    const Color4B under = tinted(36, 36);
+    expectNear(at(unblended, 36, 36), {std::uint8_t(128 + under.r / 2), std::uint8_t(128 + under.g / 2),
+                                       std::uint8_t(128 + under.b / 2), 255});
+
+    // Faded, or adding light, it is see-through and blends over the red backdrop.
+    picture->setOpacity(128);
+    const engine::Image faded = drawFrame();
+    EXPECT_EQ(renderer().getUnblendedDrawCalls(), 0);
+    const Color4B corner = tinted(20, 20);
+    expectNear(at(faded, 20, 20),
+               {std::uint8_t(100 + corner.r / 2), std::uint8_t(corner.g / 2), std::uint8_t(corner.b / 2), 255});
+    picture->setOpacity(255);
+    addSprite(opaque, {60, 60})->setBlendMode(BlendMode::Additive);
+    const engine::Image added = drawFrame();
+    EXPECT_EQ(renderer().getUnblendedDrawCalls(), 0);
+    expectNear(at(added, 50, 69), {200, 0, 90, 255});
+}
+
+using TextureOpacityTest = test::SceneFixture;
+
+TEST_F(TextureOpacityTest, ATextureIsOpaqueWhileEveryTexelIs)
+{
+    engine::Texture* texture = test::solidTexture(4, 4, {10, 20, 30, 255});
+    EXPECT_TRUE(texture->isOpaque());
+    EXPECT_FALSE(test::makeTexture(4, 4, [](int x, int y) {
+                     return Color4B{10, 20, 30, std::uint8_t(x == 3 && y == 3 ? 254 : 255)};
+                 })->isOpaque());
+    const std::vector<std::uint8_t> opaqueTexel{1, 2, 3, 255}, clearTexel{0, 0, 0, 0};
+    ASSERT_TRUE(texture->replaceRegion(1, 1, 1, 1, opaqueTexel));
+    EXPECT_TRUE(texture->isOpaque());
+    ASSERT_TRUE(texture->replaceRegion(2, 2, 1, 1, clearTexel));
+    EXPECT_FALSE(texture->isOpaque());
 }
 
 /// Draws `count` one-unit quads in one call, row by row over the frame and round again; the first 16384, as many

@@ -260,13 +260,15 @@ TEST_F(TextureCacheTest, EveryKindOfPictureDecodesToPremultipliedPixels)
         int red;
         int alpha;
         int blue;
+        /// Whether the renderer may draw it without blending.
+        bool opaque;
     };
     const Case cases[] = {
-        {"RGBA PNG", SDL_PIXELFORMAT_RGBA32, false, 128, 128, 255},
-        {"BGRA PNG", SDL_PIXELFORMAT_BGRA32, false, 128, 128, 255},
-        {"RGB PNG", SDL_PIXELFORMAT_RGB24, false, 255, 255, 255},
-        {"palette PNG", SDL_PIXELFORMAT_INDEX8, false, 128, 128, 255},
-        {"JPEG", SDL_PIXELFORMAT_RGB24, true, 255, 255, 0},
+        {"RGBA PNG", SDL_PIXELFORMAT_RGBA32, false, 128, 128, 255, false},
+        {"BGRA PNG", SDL_PIXELFORMAT_BGRA32, false, 128, 128, 255, false},
+        {"RGB PNG", SDL_PIXELFORMAT_RGB24, false, 255, 255, 255, true},
+        {"palette PNG", SDL_PIXELFORMAT_INDEX8, false, 128, 128, 255, false},
+        {"JPEG", SDL_PIXELFORMAT_RGB24, true, 255, 255, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -282,6 +284,7 @@ TEST_F(TextureCacheTest, EveryKindOfPictureDecodesToPremultipliedPixels)
         EXPECT_EQ(pixels[3], c.alpha);
         EXPECT_NEAR(pixels[6], c.blue, tolerance) << "the second pixel's blue";
         EXPECT_EQ(pixels[7], 255);
+        EXPECT_EQ(texture->isOpaque(), c.opaque);
     }
 }
 
