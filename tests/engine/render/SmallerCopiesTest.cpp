@@ -1,3 +1,5 @@
+#include "engine/render/SmallerCopies.h"
+
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
@@ -5,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/GlFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Paths.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +182,22 @@ TEST_F(SmallerCopiesTest, AListedCopyThatIsNotThereLeavesThePictureItself)
         test::expectNear(drawPicture(engine::Sprite::create("picture.png")).first, kRed);
         cache().removeAllTextures();
     }
+}
+
+// A copy looks as its picture only where it is drawn a texel to a pixel. The map's pieces and its cloud fill the
+// window's width, so a window 540 pixels wide draws their copies so; the slot machine's frames stand at other
+// scales on the cabinet, where a copy shows their outlines soft beside the picture's crisp ones.
+TEST(ShippedCopiesTest, AreOnlyThoseDrawnATexelToAPixel)
+{
+    engine::files::setSearchPaths({(test::buildFolder() / "res").string()});
+    engine::SmallerCopies copies;
+    for (const auto& [file, copied] : {std::pair{"map_1.jpg", true}, {"yun.png", true}, {"slotsBg.png", false}}) {
+        SCOPED_TRACE(file);
+        const std::string path = engine::files::fullPath(file);
+        ASSERT_FALSE(path.empty());
+        EXPECT_EQ(!copies.copyFor(path, 540).empty(), copied);
+    }
+    engine::files::setSearchPaths({});
 }
 
 } // namespace
