@@ -13,10 +13,13 @@
 
 namespace engine {
 
-/// A picture that can be drawn. One texel is one design unit.
+/// A picture that can be drawn. One texel of the picture is one design unit.
 ///
 /// A texture exists without a GL context: it keeps its pixels (premultiplied RGBA, top row first) until a renderer
 /// first draws it and uploads them, so that the scene runs undrawn in tests with the right sizes.
+///
+/// It may hold a smaller copy of its picture, for a window that shows the picture smaller still: its content size
+/// stays the picture's own, which sprites and sheets measure in, while its pixels are the copy's.
 class Texture : public Object
 {
 public:
@@ -30,9 +33,19 @@ public:
     static Ptr<Texture> decode(std::span<const std::uint8_t> encoded, bool mipmaps = false,
                                const std::string& nameForLog = {});
 
+    /// The texels it holds, which for a smaller copy are fewer than its content size.
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
-    Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    /// The picture's size, in its own texels.
+    Size getContentSize() const { return m_size; }
+    /// The pixels are a copy of the picture file `fullFile` at 1 / `shrink` of its size in each direction: the
+    /// content size becomes the picture's, `shrink` times the pixels'.
+    void setSmallerCopyOf(std::string fullFile, int shrink);
+    /// 1 for the picture itself, or how many times smaller the copy that it holds is.
+    int getShrink() const { return m_shrink; }
+    /// From now on the texture holds the full picture, read from its file when it is next drawn (or at once, by
+    /// `uploadPart`), for a window that shows it larger than the copy can. Its content size stays as it is.
+    void useFullPicture();
     bool hasMipmaps() const { return m_mipmaps; }
     /// Every texel has full alpha, as in a JPEG: the picture hides whatever lies behind it.
     bool isOpaque() const { return m_opaque; }
@@ -87,6 +100,10 @@ private:
 
     int m_width = 0;
     int m_height = 0;
+    Size m_size;
+    int m_shrink = 1;
+    /// The full picture's file, while the pixels are a smaller copy's.
+    std::string m_fullFile;
     bool m_mipmaps = false;
     bool m_opaque = false;
     bool m_keepPixels = true;
