@@ -42,6 +42,9 @@ struct PackOptions
     int align = 1;   // every picture's cell starts and ends on a multiple of this
     int maxSize = 4096;
     bool trim = true; // cut away transparent edges
+    /// Transparent pixels kept around a trimmed picture, its box widened to whole steps of `align` within the
+    /// picture: its mipmaps then come out as they would untrimmed, fading edges included. 0 trims to the pixels.
+    int trimMargin = 0;
 };
 
 /// Packs the pictures into the smallest power-of-two texture that holds them: each is trimmed of its transparent
