@@ -1,6 +1,7 @@
 #include "GameLogic/Common/CustomAlert.h"
 
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/MessageBoard.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
@@ -17,6 +18,8 @@ constexpr float kMessageHeight = 310;
 /// Room between the two buttons, beside the width of the second's label.
 constexpr float kButtonGap = 154;
 constexpr float kLabelShare = 0.8f;
+/// A message wrapped to its full width lies across the frame too; its board stops just inside the panel's edge.
+constexpr float kBoardInset = 6;
 
 std::string text(const char* key)
 {
@@ -90,6 +93,7 @@ void CustomAlert::updateAlertView(const std::string& message, const std::string&
     m_bDefaultAction = false;
     if (m_pMessage)
         m_pMessage->setString(message);
+    fitBoard();
     m_fnFirst = std::move(action1);
     GameUtils::setLabelString(find("ActionLabel_1"), label1);
     // A long word (German's "Abbrechen") would run past its button, and push the second button onto the frame.
@@ -149,4 +153,11 @@ void CustomAlert::changeSize(float width, float height, bool landscape, float sc
     Abs_GameDialog::changeSize(width, height, landscape, scale);
     if (m_pMessage && getPanel())
         m_pMessage->setPosition(getPanel()->getContentSize().width / 2, kMessageHeight);
+    fitBoard();
+}
+
+void CustomAlert::fitBoard()
+{
+    if (getPanel())
+        MessageBoard::fit(find("MessageBoard"), m_pMessage, getPanel()->getContentSize().width - 2 * kBoardInset);
 }

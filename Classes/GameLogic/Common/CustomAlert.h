@@ -36,6 +36,8 @@ private:
     void press(int button);
     void runFirst();
     void runSecond();
+    /// The board behind the message, to the message as it now reads.
+    void fitBoard();
 
     bool m_bDefaultAction = true;
     engine::Label* m_pMessage = nullptr;

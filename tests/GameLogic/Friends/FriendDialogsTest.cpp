@@ -593,6 +593,37 @@ TEST_F(MailTest, TheScrollIndicatorFollowsTheListAndStaysPutWhenAllRowsFit)
     EXPECT_EQ(mail->getSlider()->getPercent(), 0);
 }
 
+TEST_F(MailTest, TheListAndItsIndicatorLieOnThePaperAndShowEachRowWhole)
+{
+    // The wooden frame round the paper, in the panel's own units.
+    constexpr float kFrame = 74, kUpperFrame = 60, kLowerFrame = 120, kSlack = 0.5f;
+    auto holdsAcross = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack;
+    };
+    auto holds = [&holdsAcross](const engine::Rect& outer, const engine::Rect& inner) {
+        return holdsAcross(outer, inner) && inner.minY() >= outer.minY() - kSlack &&
+               inner.maxY() <= outer.maxY() + kSlack;
+    };
+    auto* mail = openMail(R"({"message":{"sf_1|1":"1","sf_2|2":"1","sf_3|3":"1"}})");
+    ASSERT_EQ(mail->getRows().size(), 3u);
+    const engine::Node* panel = mail->getPanel();
+    const engine::Rect box = panel->getWorldBoundingBox();
+    const float unit = box.size.width / panel->getContentSize().width;
+    const engine::Rect paper{box.minX() + kFrame * unit, box.minY() + kLowerFrame * unit,
+                             box.size.width - 2 * kFrame * unit, box.size.height - (kLowerFrame + kUpperFrame) * unit};
+    const engine::Rect clip = engine::ui::Widget::find(mail, "mailClip")->getWorldBoundingBox();
+    const engine::Rect slider = mail->getSlider()->getWorldBoundingBox();
+    EXPECT_TRUE(holds(paper, clip));
+    EXPECT_TRUE(holds(paper, slider));
+    EXPECT_FALSE(clip.intersects(slider));
+    for (MailNode* row : mail->getRows())
+        for (const char* part : {"blue_box.png", MailNode::kAcceptName, MailNode::kDeleteName}) {
+            const engine::Node* node = row->getChildByName(part);
+            ASSERT_NE(node, nullptr) << part;
+            EXPECT_TRUE(holdsAcross(clip, node->getWorldBoundingBox())) << part;
+        }
+}
+
 TEST_F(MailTest, EveryDialogFitsBothOrientations)
 {
     data().NET_getInviteList(true, R"({"inviteList":[]})");

@@ -140,6 +140,38 @@ TEST_F(MenuDialogsTest, AnAlertsButtonsAndTheirWordsStayOnItsPaper)
     }
 }
 
+TEST_F(MenuDialogsTest, AnAlertsMessageStandsOnABoardSizedToItWithinThePanel)
+{
+    auto holds = [](const engine::Rect& outer, const engine::Rect& inner) {
+        constexpr float kSlack = 0.5f;
+        return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
+               inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
+    };
+    auto labelOn = [](engine::Node* panel) -> engine::Label* {
+        for (const auto& child : panel->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child.get()))
+                return label;
+        return nullptr;
+    };
+    // A short question, and a message wrapped to the whole width the alert gives it.
+    for (const char* message : {"Quit the game?", "The farm cannot be reached. Please check your network and then "
+                                                  "try again in a little while, once the farm is back."}) {
+        SCOPED_TRACE(message);
+        auto* alert = open<CustomAlert>("3");
+        alert->updateAlertView(message, "OK", nullptr, "", nullptr);
+        engine::Node* panel = game.find("MainPanel");
+        const engine::Label* label = labelOn(panel);
+        const engine::Node* board = game.find("MessageBoard");
+        ASSERT_TRUE(label && board);
+        EXPECT_TRUE(board->isVisible());
+        EXPECT_TRUE(holds(board->getWorldBoundingBox(), label->getWorldBoundingBox()));
+        EXPECT_TRUE(holds(panel->getWorldBoundingBox(), board->getWorldBoundingBox()));
+        alert->updateAlertView("", "OK", nullptr, "", nullptr);
+        EXPECT_FALSE(board->isVisible());
+        alert->removeFromParent();
+    }
+}
+
 TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
 {
     struct Case
