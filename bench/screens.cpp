@@ -7,6 +7,8 @@
 //   peak_rss_mb             the most memory the game's process held, after every screen
 //   floor_rss_mb            the same for the floor program: the engine drawing an empty scene at the same size
 //   peak_rss_ratio          peak_rss_mb over floor_rss_mb
+//   peak_rss_screen         the screen whose visit last raised the peak
+//   peak_texture_mb         what the texture cache held as that screen settled, at four bytes a texel
 //   background_cpu_percent  processor time of the whole process, every thread, over the time in the background
 //   background_frames_drawn the frames that drew the scene while in the background, from the moment it went there
 //
@@ -19,6 +21,7 @@
 #include "bench/support/BenchGame.h"
 #include "engine/app/Application.h"
 #include "engine/app/ApplicationHooks.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -168,12 +171,22 @@ double slowestFrame(bench::BenchGame& game, const Visit& visit)
     return slowest;
 }
 
+/// Where the memory peaked: the visit that last raised it, and the textures cached as it settled.
+struct Peak
+{
+    const char* screen = "start";
+    double textureMb = 0;
+};
+
 /// Every screen in turn; false when one did not come or would not close.
-bool visitAll(bench::BenchGame& game)
+bool visitAll(bench::BenchGame& game, Peak& peak)
 {
     double slowest = 0;
     for (const Visit& visit : visits()) {
+        const double peakBefore = peakRssMb();
         const double ms = slowestFrame(game, visit);
+        if (peakRssMb() > peakBefore)
+            peak = {visit.name, double(engine::TextureCache::instance().getCachedTexels()) * 4 / (1 << 20)};
         if (ms < 0) {
             std::fprintf(stderr, "the %s screen did not open\n", visit.name);
             return false;
@@ -245,12 +258,15 @@ int main(int argc, char** argv)
         return 1;
     }
     bench::BenchGame::halfWay(kLevel);
-    if (!visitAll(game))
+    Peak peak;
+    if (!visitAll(game, peak))
         return 1;
     const double peakMb = peakRssMb();
     std::printf("peak_rss_mb %.1f\n", peakMb);
     std::printf("floor_rss_mb %.1f\n", floorMb);
     std::printf("peak_rss_ratio %.2f\n", peakMb / floorMb);
+    std::printf("peak_rss_screen %s\n", peak.screen);
+    std::printf("peak_texture_mb %.1f\n", peak.textureMb);
     const Background background = inBackground(game);
     std::printf("background_cpu_percent %.2f\n", background.cpuPercent);
     std::printf("background_frames_drawn %llu\n", static_cast<unsigned long long>(background.framesDrawn));

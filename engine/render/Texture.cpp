@@ -43,6 +43,7 @@ Ptr<Texture> Texture::withPixels(std::vector<std::uint8_t> rgba, int width, int 
     Ptr<Texture> texture = make<Texture>();
     texture->m_width = width;
     texture->m_height = height;
+    texture->m_size = {static_cast<float>(width), static_cast<float>(height)};
     texture->m_mipmaps = mipmaps;
     texture->m_opaque = opaque;
     texture->m_pixels = std::move(rgba);
@@ -106,6 +107,30 @@ void Texture::setSourceFile(std::string path)
     m_keepPixels = m_sourceFile.empty();
 }
 
+void Texture::setSmallerCopyOf(std::string fullFile, int shrink)
+{
+    m_fullFile = std::move(fullFile);
+    m_shrink = std::max(shrink, 1);
+    m_size = {static_cast<float>(m_width * m_shrink), static_cast<float>(m_height * m_shrink)};
+}
+
+void Texture::useFullPicture()
+{
+    if (m_shrink == 1)
+        return;
+    m_width = static_cast<int>(m_size.width);
+    m_height = static_cast<int>(m_size.height);
+    m_shrink = 1;
+    m_sourceFile = std::move(m_fullFile);
+    m_fullFile.clear();
+    // The copy's texels are of no use at the new size; an upload in parts of them is given up.
+    std::vector<std::uint8_t>().swap(m_pixels);
+    std::vector<MipLevel>().swap(m_levels);
+    m_rowsUploaded = -1;
+    m_levelsUploaded = 0;
+    m_reupload = m_glName != 0;
+}
+
 bool Texture::readSourceFile() const
 {
     const std::optional<std::string> bytes = files::readFile(m_sourceFile);
@@ -134,7 +159,9 @@ bool Texture::replaceRegion(int x, int y, int width, int height, std::span<const
         std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(line * row), row,
                     m_pixels.begin() +
                         static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y + line) * m_width + x) * 4));
-    uploadRegion(x, y, width, height, rgba.data());
+    // GL is given a texture of its own at the next draw, not these rows now: rows written into a texture that frames
+    // still being drawn read from would wait for those frames to finish.
+    m_reupload = m_reupload || m_glName != 0;
     return true;
 }
 

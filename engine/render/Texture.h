@@ -13,10 +13,13 @@
 
 namespace engine {
 
-/// A picture that can be drawn. One texel is one design unit.
+/// A picture that can be drawn. One texel of the picture is one design unit.
 ///
 /// A texture exists without a GL context: it keeps its pixels (premultiplied RGBA, top row first) until a renderer
 /// first draws it and uploads them, so that the scene runs undrawn in tests with the right sizes.
+///
+/// It may hold a smaller copy of its picture, for a window that shows the picture smaller still: its content size
+/// stays the picture's own, which sprites and sheets measure in, while its pixels are the copy's.
 class Texture : public Object
 {
 public:
@@ -30,9 +33,19 @@ public:
     static Ptr<Texture> decode(std::span<const std::uint8_t> encoded, bool mipmaps = false,
                                const std::string& nameForLog = {});
 
+    /// The texels it holds, which for a smaller copy are fewer than its content size.
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
-    Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    /// The picture's size, in its own texels.
+    Size getContentSize() const { return m_size; }
+    /// The pixels are a copy of the picture file `fullFile` at 1 / `shrink` of its size in each direction: the
+    /// content size becomes the picture's, `shrink` times the pixels'.
+    void setSmallerCopyOf(std::string fullFile, int shrink);
+    /// 1 for the picture itself, or how many times smaller the copy that it holds is.
+    int getShrink() const { return m_shrink; }
+    /// From now on the texture holds the full picture, read from its file when it is next drawn (or at once, by
+    /// `uploadPart`), for a window that shows it larger than the copy can. Its content size stays as it is.
+    void useFullPicture();
     bool hasMipmaps() const { return m_mipmaps; }
     /// Every texel has full alpha, as in a JPEG: the picture hides whatever lies behind it.
     bool isOpaque() const { return m_opaque; }
@@ -52,8 +65,9 @@ public:
     void setSourceFile(std::string path);
 
     /// Writes premultiplied RGBA rows (top row first, `width` texels each) over the texels from `x`, `y` down, in the
-    /// kept pixels and in GL when the texture has uploaded. For pictures made at run time, which keep their pixels;
-    /// false, changing nothing, for a region that does not lie inside or a texture without its pixels.
+    /// kept pixels; a texture that has uploaded shows them from its next draw. For pictures made at run time, which
+    /// keep their pixels; false, changing nothing, for a region that does not lie inside or a texture without its
+    /// pixels.
     bool replaceRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
 
     /// For the renderer: the GL name, uploading on first use, or the rest of an upload begun in parts. 0 without a GL
@@ -82,11 +96,13 @@ private:
     void createGlTexture(bool withPixels) const;
     /// After the last level has gone: what GL holds is let go here, unless kept on purpose.
     void finishUpload() const;
-    /// Hands rows of a region to GL, when the texture has uploaded in the current context.
-    void uploadRegion(int x, int y, int width, int height, const std::uint8_t* rows) const;
 
     int m_width = 0;
     int m_height = 0;
+    Size m_size;
+    int m_shrink = 1;
+    /// The full picture's file, while the pixels are a smaller copy's.
+    std::string m_fullFile;
     bool m_mipmaps = false;
     bool m_opaque = false;
     bool m_keepPixels = true;
@@ -97,7 +113,7 @@ private:
     mutable unsigned m_glName = 0;
     /// The graphics context that the GL name belongs to; a name from a context since gone is stale.
     mutable unsigned m_glContext = 0;
-    /// Mipmaps were asked for after the upload: the GL texture is made again.
+    /// Mipmaps were asked for after the upload, or pixels changed: the GL texture is made again at the next draw.
     mutable bool m_reupload = false;
     /// An upload in parts: the rows of level 0 that GL has, then the mipmap levels; -1 when none is under way.
     mutable int m_rowsUploaded = -1;

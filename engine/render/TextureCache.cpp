@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace engine {
 
@@ -74,9 +75,43 @@ void TextureCache::remember(const std::string& file, Texture* texture)
     m_textures[file] = texture;
     if (std::string path = pathOf(file); !path.empty()) {
         m_keyOfPath[path] = file;
-        // What GL holds need not be held twice: the file has the pixels, should they be wanted again.
-        texture->setSourceFile(std::move(path));
+        // What GL holds need not be held twice: the file has the pixels, should they be wanted again. A smaller
+        // copy's texture reads them from the copy.
+        if (texture->getShrink() == 1)
+            texture->setSourceFile(std::move(path));
     }
+    watchCopy(texture);
+}
+
+std::string TextureCache::copyFor(const std::string& path)
+{
+    return path.empty() ? std::string() : m_copies.copyFor(path, Director::instance().getFrameSize().width);
+}
+
+void TextureCache::standFor(Texture& texture, const std::string& path, const std::string& copy)
+{
+    texture.setSmallerCopyOf(path, SmallerCopies::kShrink);
+    texture.setSourceFile(copy);
+}
+
+void TextureCache::watchCopy(Texture* texture)
+{
+    if (!texture || texture->getShrink() == 1)
+        return;
+    std::erase_if(m_madeFromCopies,
+                  [texture](const WeakPtr<Texture>& made) { return made.expired() || made.get() == texture; });
+    m_madeFromCopies.emplace_back(texture);
+}
+
+void TextureCache::keepCopiesSharp()
+{
+    const float width = Director::instance().getFrameSize().width;
+    if (m_madeFromCopies.empty() || width <= 0 || m_copies.serves(width))
+        return;
+    for (const WeakPtr<Texture>& made : m_madeFromCopies)
+        if (Texture* texture = made.get())
+            texture->useFullPicture();
+    m_madeFromCopies.clear();
 }
 
 Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
@@ -98,14 +133,21 @@ Texture* TextureCache::addImage(const std::string& file, bool mipmaps)
         loaded->glName();
         return loaded.get();
     }
-    const std::optional<std::string> bytes = files::readBytes(file);
+    std::string copy = copyFor(key);
+    std::optional<std::string> bytes = copy.empty() ? std::nullopt : files::readBytes(copy);
+    if (!bytes) {
+        copy.clear();
+        bytes = files::readBytes(file);
+    }
     if (!bytes) {
         logError("texture: no file %s", file.c_str());
         reportMissing(MissingKind::Texture, file);
         return nullptr;
     }
-    Texture* texture = Texture::createWithData(asBytes(*bytes), mipmaps, file);
+    Texture* texture = Texture::createWithData(asBytes(*bytes), mipmaps, copy.empty() ? file : copy);
     if (texture) {
+        if (!copy.empty())
+            standFor(*texture, key, copy);
         remember(file, texture);
         // Uploaded with the decode, whose frame already pays for a picture, rather than in a later frame that draws.
         texture->glName();
@@ -123,17 +165,18 @@ void TextureCache::addImageAsync(const std::string& file, Completion done, bool 
         if (mipmaps)
             cached->requestMipmaps();
         // Cached as it arrived, it may still be on its way to GL: the answer waits for the rest, as the first did.
-        const auto uploading = std::find_if(m_uploads.begin(), m_uploads.end(),
-                                            [&cached](const Answer& upload) { return upload.texture == cached; });
-        if (uploading != m_uploads.end())
+        const auto same = [&cached](const Answer& upload) { return upload.texture == cached; };
+        if (const auto uploading = std::find_if(m_uploads.begin(), m_uploads.end(), same); uploading != m_uploads.end())
             uploading->askers.push_back(asker);
+        else if (const auto uploaded = std::find_if(m_uploaded.begin(), m_uploaded.end(), same);
+                 uploaded != m_uploaded.end())
+            uploaded->askers.push_back(asker);
         else
             m_answers.push_back({cached, {asker}});
         return;
     }
-    std::string key = pathOf(file);
-    if (key.empty())
-        key = file;
+    const std::string path = pathOf(file);
+    std::string key = path.empty() ? file : path;
     auto [waiting, first] = m_waiting.try_emplace(key);
     waiting->second.askers.push_back(asker);
     waiting->second.mipmaps = waiting->second.mipmaps || mipmaps;
@@ -141,9 +184,10 @@ void TextureCache::addImageAsync(const std::string& file, Completion done, bool 
     waiting->second.forgotten = false;
     if (!first)
         return;
+    std::string copy = copyFor(path);
     {
         const std::lock_guard lock(m_mutex);
-        m_requests.push_back({file, std::move(key), mipmaps, m_requested++});
+        m_requests.push_back({file, copy.empty() ? file : std::move(copy), std::move(key), mipmaps, m_requested++});
     }
     startWorkers();
     m_wake.notify_one();
@@ -151,9 +195,17 @@ void TextureCache::addImageAsync(const std::string& file, Completion done, bool 
 
 void TextureCache::load(Arrival& arrival)
 {
-    const std::optional<std::string> bytes = files::readBytes(arrival.request.file);
+    Request& request = arrival.request;
+    std::optional<std::string> bytes = files::readBytes(request.read);
+    // A copy that is not there after all: the picture itself does.
+    if (!bytes && request.read != request.file) {
+        request.read = request.file;
+        bytes = files::readBytes(request.file);
+    }
     if (bytes)
-        arrival.texture = Texture::decode(asBytes(*bytes), arrival.request.mipmaps, arrival.request.file);
+        arrival.texture = Texture::decode(asBytes(*bytes), request.mipmaps, request.read);
+    if (arrival.texture && request.read != request.file)
+        standFor(*arrival.texture, request.key, request.read);
     arrival.missing = !bytes;
 }
 
@@ -230,7 +282,11 @@ void TextureCache::work()
 
 void TextureCache::update()
 {
+    // What went to GL in the last frame is answered in this one.
+    std::move(m_uploaded.begin(), m_uploaded.end(), std::back_inserter(m_answers));
+    m_uploaded.clear();
     finishArrivals();
+    keepCopiesSharp();
     uploadArrivals();
     // What these completions ask for in turn is answered at the next update, never inside its own request.
     std::vector<Answer> answers;
@@ -278,6 +334,7 @@ void TextureCache::finishAsync(Arrival arrival)
         m_waiting.erase(waiting);
     }
     Ptr<Texture> texture = std::move(arrival.texture);
+    watchCopy(texture.get());
     // A load of the same file may have finished in the meantime; the first texture stays the shared one.
     Texture* cached = getTextureForKey(file);
     if (!cached)
@@ -312,9 +369,12 @@ void TextureCache::uploadArrivals()
 {
     std::size_t budget = m_uploadBudget;
     while (!m_uploads.empty() && budget > 0) {
+        const std::size_t before = budget;
         if (!m_uploads.front().texture->uploadPart(budget))
             return;
-        m_answers.push_back(std::move(m_uploads.front()));
+        // A picture that went to GL in this frame is answered in the next: a screen built from it would otherwise
+        // pay for its build and its first draw in the frame that already carries the upload.
+        (budget < before ? m_uploaded : m_answers).push_back(std::move(m_uploads.front()));
         m_uploads.pop_front();
     }
 }
@@ -366,6 +426,15 @@ std::string TextureCache::getCachedTextureInfo() const
     }
     info += std::to_string(keys.size()) + " textures, " + std::to_string(pixels) + " pixels";
     return info;
+}
+
+std::size_t TextureCache::getCachedTexels() const
+{
+    std::size_t texels = 0;
+    for (const auto& [key, texture] : m_textures)
+        if (texture)
+            texels += static_cast<std::size_t>(texture->getPixelsWide()) * texture->getPixelsHigh();
+    return texels;
 }
 
 void TextureCache::removeTexture(Texture* texture)

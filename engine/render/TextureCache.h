@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Ptr.h"
+#include "engine/core/WeakPtr.h"
+#include "engine/render/SmallerCopies.h"
 #include "engine/render/Texture.h"
 
 #include <condition_variable>
@@ -24,6 +26,10 @@ namespace engine {
 /// under another name ("sheet.bundle/../sheet.png", or its full path) is the texture already loaded from it, not a
 /// second copy. Asynchronous loads decode on a few worker threads at once and complete on the main thread at a later
 /// frame, never inside the request, whether they succeed or fail, and in the order they were asked for.
+///
+/// On a window narrow enough, a picture with a half-size copy (see `SmallerCopies`) is read from the copy: a quarter
+/// of the memory, the same look. Should the window grow past what the copies serve, as when it turns, the textures
+/// that hold copies read their full pictures when they are next drawn.
 class TextureCache
 {
 public:
@@ -43,7 +49,8 @@ public:
         Answer
     };
     /// Loads in the background; `done` runs on the main thread at a later frame, with null on failure. A large
-    /// picture goes to GL a part in each frame (see `setUploadBudget`), and `done` runs once all of it is there.
+    /// picture goes to GL a part in each frame (see `setUploadBudget`), and `done` runs in the frame after the last
+    /// part went.
     /// One file asked for under two names is decoded once.
     void addImageAsync(const std::string& file, Completion done, bool mipmaps = false,
                        AfterReset afterReset = AfterReset::Drop);
@@ -73,6 +80,8 @@ public:
     Texture* getTextureForKey(const std::string& key) const;
     /// One line per cached texture, "key" width x height, in key order, then the count and the pixels they hold.
     std::string getCachedTextureInfo() const;
+    /// The texels of every cached texture, which GL holds four bytes each (more with mipmaps).
+    std::size_t getCachedTexels() const;
     void removeTexture(Texture* texture);
     /// Forgets the texture cached under `key`, or else the one loaded from the same file under another name. A load
     /// of that file still in the background is forgotten too: its completions get the texture, the cache does not
@@ -92,6 +101,8 @@ private:
     struct Request
     {
         std::string file;
+        /// What is read: the file, or its smaller copy.
+        std::string read;
         /// The file's waiting entry.
         std::string key;
         bool mipmaps = false;
@@ -136,6 +147,14 @@ private:
     /// The texture loaded from the same file under another name, or null.
     Texture* findByPath(const std::string& file);
     void remember(const std::string& file, Texture* texture);
+    /// The smaller copy to read in place of the file found at `path`, for the window as it is; empty for the file.
+    std::string copyFor(const std::string& path);
+    /// Makes a texture just read from `copy`, and held by nobody else yet, stand for the full picture at `path`.
+    static void standFor(Texture& texture, const std::string& path, const std::string& copy);
+    /// Follows a texture made from a copy, wherever it goes, so that it can be made sharp.
+    void watchCopy(Texture* texture);
+    /// The textures holding smaller copies read their full pictures once the window has grown past the copies.
+    void keepCopiesSharp();
 
     std::unordered_map<std::string, Ptr<Texture>> m_textures;
     /// The key that each file's texture was loaded under, by the file's full path.
@@ -155,8 +174,13 @@ private:
     std::deque<Answer> m_uploads;
     /// Completions to run at the next update.
     std::vector<Answer> m_answers;
+    /// Pictures whose last part went to GL in this frame, answered at the next update.
+    std::vector<Answer> m_uploaded;
     std::size_t m_uploadBudget = std::size_t{2} << 20;
     std::size_t m_decodes = 0;
+    SmallerCopies m_copies;
+    /// Textures made from smaller copies, wherever they are held now.
+    std::vector<WeakPtr<Texture>> m_madeFromCopies;
     std::uint64_t m_requested = 0;
     /// The next request to hand on, and those finished before it, by their order.
     std::uint64_t m_nextArrival = 0;

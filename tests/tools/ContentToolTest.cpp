@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -98,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"font", "digits.glyphs", "{\n  \"font\": \"/nowhere/Round.otf\",\n  \"size\": 40\n}\n", 2,
                   "no font file"},
         BadSource{"music", "tune.abc", "X:1\nT:Bad\nM:4/4\nL:1/8\nK:G\nGABc dedB|\nH$$%%qq|\n", 7, "Malformed note"},
+        BadSource{
+            "half", "odd.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"11\" height=\"10\">\n<rect width=\"4\"/>\n</svg>\n", 1,
+            "its sides must be even"},
         BadSource{"picture", "broken.svg",
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">\n<g>\n"
                   "<rect width=\"4\"/>\n</x>\n</svg>\n",
@@ -176,14 +182,18 @@ content::Image restore(const content::Json& frame, const content::Image& texture
     return picture;
 }
 
-TEST(ContentToolTest, PackedSheetGivesBackEveryPicture)
+class PackedSheetTest : public testing::TestWithParam<bool>
+{};
+
+TEST_P(PackedSheetTest, GivesBackEveryPicture)
 {
+    const bool mipmap = GetParam();
     const test::TempFolder folder;
     const std::vector<std::tuple<std::string, int, int, int>> pictures = {
         {"wide", 150, 40, 0}, {"tall", 30, 170, 5}, {"square", 64, 64, 9}, {"odd", 33, 17, 1}, {"dot", 9, 9, 4}};
     // One picture under a second name is packed once.
-    folder.write("things.sheet/sheet.json",
-                 R"({ "mipmap": true, "pictures": { "again.png": { "file": "square.png" } } })");
+    folder.write("things.sheet/sheet.json", std::string(R"({ "mipmap": )") + (mipmap ? "true" : "false") +
+                                                R"(, "pictures": { "again.png": { "file": "square.png" } } })");
     std::map<std::string, content::Image> originals;
     uint8_t seed = 1;
     for (const auto& [name, width, height, border] : pictures) {
@@ -201,9 +211,27 @@ TEST(ContentToolTest, PackedSheetGivesBackEveryPicture)
     EXPECT_NO_THROW(content::checkContent(sheet, plist.string(), nullptr));
     EXPECT_EQ(sheet.find("texture")->text, "things.png");
     const content::Image texture = content::readPng(folder.path() / "res" / "things.png");
-    EXPECT_EQ(texture.width & (texture.width - 1), 0) << "pages are powers of two";
-    EXPECT_EQ(texture.height & (texture.height - 1), 0);
     const content::Json& frames = *sheet.find("frames");
+    if (mipmap) {
+        EXPECT_EQ(texture.width & (texture.width - 1), 0) << "mipmapped pages are powers of two";
+        EXPECT_EQ(texture.height & (texture.height - 1), 0);
+    } else {
+        // Cut to the pictures, with even sides: no row or column of it is wholly unused.
+        EXPECT_EQ(texture.width % 2, 0);
+        EXPECT_EQ(texture.height % 2, 0);
+        int right = 0, bottom = 0;
+        for (const auto& [name, frame] : frames.members) {
+            const auto& rect = frame.find("rect")->items;
+            right = std::max(right, int(rect[0].number + rect[2].number));
+            bottom = std::max(bottom, int(rect[1].number + rect[3].number));
+        }
+        EXPECT_LE(texture.width, right + 3) << "the frame, its extruded edge and one column to make it even";
+        EXPECT_LE(texture.height, bottom + 3);
+        EXPECT_TRUE((texture.width & (texture.width - 1)) != 0 || (texture.height & (texture.height - 1)) != 0)
+            << "these pictures leave much of a whole page empty";
+    }
+    EXPECT_EQ(sheet.find("size")->items[0].number, texture.width);
+    EXPECT_EQ(sheet.find("size")->items[1].number, texture.height);
     ASSERT_EQ(frames.members.size(), originals.size());
     for (const auto& [name, frame] : frames.members) {
         SCOPED_TRACE(name);
@@ -212,8 +240,10 @@ TEST(ContentToolTest, PackedSheetGivesBackEveryPicture)
         EXPECT_TRUE(restored.pixels == originals[name].pixels);
         const int x = static_cast<int>(frame.find("rect")->items[0].number);
         const int y = static_cast<int>(frame.find("rect")->items[1].number);
-        EXPECT_EQ(x % 4, 0) << "mipmapped frames start on a block of the quarter-size level";
-        EXPECT_EQ(y % 4, 0);
+        if (mipmap) {
+            EXPECT_EQ(x % 4, 0) << "mipmapped frames start on a block of the quarter-size level";
+            EXPECT_EQ(y % 4, 0);
+        }
         // The extrusion repeats the edge, so a filter that reaches past the frame sees the frame's own colour.
         EXPECT_TRUE(std::equal(texture.at(x - 1, y - 1), texture.at(x - 1, y - 1) + 4, texture.at(x, y)));
     }
@@ -221,6 +251,43 @@ TEST(ContentToolTest, PackedSheetGivesBackEveryPicture)
               frames.find("square.png")->find("rect")->items[0].number);
     EXPECT_EQ(frames.find("again.png")->find("rect")->items[1].number,
               frames.find("square.png")->find("rect")->items[1].number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, PackedSheetTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Mipmapped" : "Plain"; });
+
+TEST(ContentToolTest, HalfCopiesAreHalfAsLargeAndShowNoColourOfTransparentPixels)
+{
+    const test::TempFolder folder;
+    // Left: one transparent red pixel among three opaque blue ones. Right: four white pixels at half alpha.
+    content::Image picture(4, 2);
+    const auto paint = [&picture](int x, int y, std::array<uint8_t, 4> colour) {
+        std::copy(colour.begin(), colour.end(), picture.at(x, y));
+    };
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            paint(x, y, x < 2 ? std::array<uint8_t, 4>{0, 0, 255, 255} : std::array<uint8_t, 4>{255, 255, 255, 128});
+    paint(0, 0, {255, 0, 0, 0});
+    const fs::path png = folder.path() / "picture.png";
+    content::writePng(picture, png);
+    folder.write("picture.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
+<rect width="10" height="10" fill="#ff0000"/><rect x="10" width="10" height="10" fill="#0000ff"/></svg>)");
+
+    ASSERT_EQ(runTool({"half", png.string(), (folder.path() / "half/picture.png").string()}).status, 0);
+    const content::ProcessResult drawn =
+        runTool({"half", (folder.path() / "picture.svg").string(), (folder.path() / "half/drawn.png").string()});
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+
+    const content::Image half = content::readPng(folder.path() / "half/picture.png");
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_THAT(std::vector<int>(half.at(0, 0), half.at(0, 0) + 4), testing::ElementsAre(0, 0, 255, 191));
+    EXPECT_THAT(std::vector<int>(half.at(1, 0), half.at(1, 0) + 4), testing::ElementsAre(255, 255, 255, 128));
+    const content::Image small = content::readPng(folder.path() / "half/drawn.png");
+    ASSERT_EQ(small.width, 10);
+    ASSERT_EQ(small.height, 5);
+    EXPECT_THAT(std::vector<int>(small.at(2, 2), small.at(2, 2) + 4), testing::ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(std::vector<int>(small.at(7, 2), small.at(7, 2) + 4), testing::ElementsAre(0, 0, 255, 255));
 }
 
 TEST(ContentToolTest, ATrimMarginKeepsTransparentPixelsAroundThePictureInWholeBlocks)

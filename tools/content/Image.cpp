@@ -102,6 +102,29 @@ void writePng(const Image& image, const std::filesystem::path& file)
         throw std::runtime_error("cannot write " + file.string());
 }
 
+Image halve(const Image& image)
+{
+    if (image.width % 2 != 0 || image.height % 2 != 0)
+        throw std::invalid_argument("a picture of " + std::to_string(image.width) + " x " +
+                                    std::to_string(image.height) + " pixels has no half: its sides must be even");
+    Image half(image.width / 2, image.height / 2);
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x) {
+            unsigned alpha = 0, colour[3] = {0, 0, 0};
+            for (int corner = 0; corner < 4; ++corner) {
+                const uint8_t* pixel = image.at(2 * x + corner % 2, 2 * y + corner / 2);
+                alpha += pixel[3];
+                for (int channel = 0; channel < 3; ++channel)
+                    colour[channel] += unsigned(pixel[channel]) * pixel[3];
+            }
+            uint8_t* out = half.at(x, y);
+            for (int channel = 0; channel < 3; ++channel)
+                out[channel] = alpha == 0 ? 0 : uint8_t((colour[channel] + alpha / 2) / alpha);
+            out[3] = uint8_t((alpha + 2) / 4);
+        }
+    return half;
+}
+
 void writeJpeg(const Image& image, const std::filesystem::path& file)
 {
     // Opaque pictures only: the alpha channel is dropped.

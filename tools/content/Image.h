@@ -27,6 +27,11 @@ Image readPng(const std::filesystem::path& file);
 /// Writes a PNG file. Throws std::runtime_error when it cannot.
 void writePng(const Image& image, const std::filesystem::path& file);
 
+/// The picture at half its width and height, each pixel the mean of the four it covers weighted by their alpha, so
+/// that the colour of a transparent pixel never shows. Throws std::invalid_argument when a side is odd, as the half
+/// could not stand for the whole at exactly twice its size.
+Image halve(const Image& image);
+
 /// Writes an opaque picture as a JPEG file, for the large backgrounds. Throws std::runtime_error when it cannot.
 void writeJpeg(const Image& image, const std::filesystem::path& file);
 

@@ -133,7 +133,17 @@ std::optional<PackedSheet> packSheet(const std::vector<Picture>& pictures, const
     for (const auto& [width, height] : pageSizes(options.maxSize)) {
         if (long(width) * height < area || !packInto(cells, width, height))
             continue;
-        PackedSheet sheet{Image(width, height), {}};
+        int usedWidth = width, usedHeight = height;
+        if (!options.powerOfTwo) {
+            usedWidth = usedHeight = 0;
+            for (const stbrp_rect& cell : cells) {
+                usedWidth = std::max(usedWidth, alignUp(cell.x + cell.w, 2));
+                usedHeight = std::max(usedHeight, alignUp(cell.y + cell.h, 2));
+            }
+            usedWidth = std::clamp(usedWidth, 2, width);
+            usedHeight = std::clamp(usedHeight, 2, height);
+        }
+        PackedSheet sheet{Image(usedWidth, usedHeight), {}};
         for (const stbrp_rect& cell : cells) {
             const Picture& picture = pictures[size_t(cell.id)];
             const Trim& trim = trims[size_t(cell.id)];

@@ -61,6 +61,8 @@ void readOptions(Fields& recipe, SheetRecipe& sheet)
         sheet.pack.extrude = kMipmapExtrude;
         sheet.pack.align = kMipmapAlign;
     }
+    // Mipmaps need a page whose sides are powers of two; a sheet without them keeps only what its pictures use.
+    sheet.pack.powerOfTwo = sheet.mipmap;
     if (const Json* trim = recipe.optional("trim", checks::boolean))
         sheet.pack.trim = trim->boolean;
     if (const Json* margin = recipe.optional("trimMargin", checks::intBetween(0, 64)))

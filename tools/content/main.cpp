@@ -3,6 +3,8 @@
 //   content copy <source> <output> [--styles <styles.json>]   checks a content file against its format, then copies
 //   content picture <source.svg> <output.png|output.jpg> [--scale <pixels per point>]
 //   content sheet <folder> <output.plist> [--depfile <file>]  also writes the texture beside it, as .png
+//   content half <picture.svg|picture.png> <output.png|output.jpg>
+//                                                             the picture at half its width and height
 //   content effect <recipe.sfx> <output.ogg>
 //   content music <score.abc> <output.ogg> [--soundfont <file.sf2>]
 //   content font <recipe.glyphs> <output.fnt>                 also writes the texture beside it, as .png
@@ -142,6 +144,35 @@ void renderPicture(const Arguments& arguments)
     });
 }
 
+/// A picture at half its size, for small windows: an SVG drawn so, a PNG (such as a packed sheet) shrunk. Either way
+/// the sides must be even, so that the half stands for the whole at exactly twice its size.
+void halvePicture(const Arguments& arguments)
+{
+    const fs::path source = arguments.positional.at(0);
+    Image half;
+    try {
+        if (source.extension() == ".svg") {
+            const SvgSize size = svgSize(source);
+            const long width = std::lround(size.width), height = std::lround(size.height);
+            if (width % 2 != 0 || height % 2 != 0 || width <= 0 || height <= 0)
+                throw std::invalid_argument("a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                                            " points has no half: its sides must be even");
+            half = renderSvg(source, int(width / 2), int(height / 2));
+        } else {
+            half = halve(readPng(source));
+        }
+    } catch (const std::invalid_argument& odd) {
+        throw SourceError(source.string(), 1, odd.what());
+    }
+    const fs::path output = arguments.positional.at(1);
+    replaceAtomically(output, [&](const fs::path& file) {
+        if (output.extension() == ".jpg")
+            writeJpeg(half, file);
+        else
+            writePng(half, file);
+    });
+}
+
 std::string escapeForDepfile(const fs::path& path)
 {
     std::string out;
@@ -206,6 +237,7 @@ void renderFont(const Arguments& arguments)
 const std::map<std::string, std::pair<size_t, void (*)(const Arguments&)>> kCommands = {
     {"copy", {2, copyContent}},        {"picture", {2, renderPicture}}, {"sheet", {2, packFolder}},
     {"effect", {2, synthesiseEffect}}, {"music", {2, renderMusic}},     {"font", {2, renderFont}},
+    {"half", {2, halvePicture}},
 };
 
 } // namespace
@@ -222,7 +254,8 @@ int main(int count, char** values)
         command->second.second(arguments);
         return 0;
     } catch (const Misuse& misuse) {
-        std::cerr << "content: " << misuse.what() << "\nusage: content copy|picture|sheet|effect|music|font <source> "
+        std::cerr << "content: " << misuse.what()
+                  << "\nusage: content copy|picture|sheet|half|effect|music|font <source> "
                   << "<output> [options]\n";
         return kMisuse;
     } catch (const SourceError& fault) {
