@@ -159,7 +159,9 @@ bool Texture::replaceRegion(int x, int y, int width, int height, std::span<const
         std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(line * row), row,
                     m_pixels.begin() +
                         static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y + line) * m_width + x) * 4));
-    uploadRegion(x, y, width, height, rgba.data());
+    // GL is given a texture of its own at the next draw, not these rows now: rows written into a texture that frames
+    // still being drawn read from would wait for those frames to finish.
+    m_reupload = m_reupload || m_glName != 0;
     return true;
 }
 

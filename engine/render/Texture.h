@@ -65,8 +65,9 @@ public:
     void setSourceFile(std::string path);
 
     /// Writes premultiplied RGBA rows (top row first, `width` texels each) over the texels from `x`, `y` down, in the
-    /// kept pixels and in GL when the texture has uploaded. For pictures made at run time, which keep their pixels;
-    /// false, changing nothing, for a region that does not lie inside or a texture without its pixels.
+    /// kept pixels; a texture that has uploaded shows them from its next draw. For pictures made at run time, which
+    /// keep their pixels; false, changing nothing, for a region that does not lie inside or a texture without its
+    /// pixels.
     bool replaceRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
 
     /// For the renderer: the GL name, uploading on first use, or the rest of an upload begun in parts. 0 without a GL
@@ -95,8 +96,6 @@ private:
     void createGlTexture(bool withPixels) const;
     /// After the last level has gone: what GL holds is let go here, unless kept on purpose.
     void finishUpload() const;
-    /// Hands rows of a region to GL, when the texture has uploaded in the current context.
-    void uploadRegion(int x, int y, int width, int height, const std::uint8_t* rows) const;
 
     int m_width = 0;
     int m_height = 0;
@@ -114,7 +113,7 @@ private:
     mutable unsigned m_glName = 0;
     /// The graphics context that the GL name belongs to; a name from a context since gone is stale.
     mutable unsigned m_glContext = 0;
-    /// Mipmaps were asked for after the upload: the GL texture is made again.
+    /// Mipmaps were asked for after the upload, or pixels changed: the GL texture is made again at the next draw.
     mutable bool m_reupload = false;
     /// An upload in parts: the rows of level 0 that GL has, then the mipmap levels; -1 when none is under way.
     mutable int m_rowsUploaded = -1;

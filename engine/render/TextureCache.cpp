@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace engine {
 
@@ -164,10 +165,12 @@ void TextureCache::addImageAsync(const std::string& file, Completion done, bool 
         if (mipmaps)
             cached->requestMipmaps();
         // Cached as it arrived, it may still be on its way to GL: the answer waits for the rest, as the first did.
-        const auto uploading = std::find_if(m_uploads.begin(), m_uploads.end(),
-                                            [&cached](const Answer& upload) { return upload.texture == cached; });
-        if (uploading != m_uploads.end())
+        const auto same = [&cached](const Answer& upload) { return upload.texture == cached; };
+        if (const auto uploading = std::find_if(m_uploads.begin(), m_uploads.end(), same); uploading != m_uploads.end())
             uploading->askers.push_back(asker);
+        else if (const auto uploaded = std::find_if(m_uploaded.begin(), m_uploaded.end(), same);
+                 uploaded != m_uploaded.end())
+            uploaded->askers.push_back(asker);
         else
             m_answers.push_back({cached, {asker}});
         return;
@@ -279,6 +282,9 @@ void TextureCache::work()
 
 void TextureCache::update()
 {
+    // What went to GL in the last frame is answered in this one.
+    std::move(m_uploaded.begin(), m_uploaded.end(), std::back_inserter(m_answers));
+    m_uploaded.clear();
     finishArrivals();
     keepCopiesSharp();
     uploadArrivals();
@@ -363,9 +369,12 @@ void TextureCache::uploadArrivals()
 {
     std::size_t budget = m_uploadBudget;
     while (!m_uploads.empty() && budget > 0) {
+        const std::size_t before = budget;
         if (!m_uploads.front().texture->uploadPart(budget))
             return;
-        m_answers.push_back(std::move(m_uploads.front()));
+        // A picture that went to GL in this frame is answered in the next: a screen built from it would otherwise
+        // pay for its build and its first draw in the frame that already carries the upload.
+        (budget < before ? m_uploaded : m_answers).push_back(std::move(m_uploads.front()));
         m_uploads.pop_front();
     }
 }

@@ -49,7 +49,8 @@ public:
         Answer
     };
     /// Loads in the background; `done` runs on the main thread at a later frame, with null on failure. A large
-    /// picture goes to GL a part in each frame (see `setUploadBudget`), and `done` runs once all of it is there.
+    /// picture goes to GL a part in each frame (see `setUploadBudget`), and `done` runs in the frame after the last
+    /// part went.
     /// One file asked for under two names is decoded once.
     void addImageAsync(const std::string& file, Completion done, bool mipmaps = false,
                        AfterReset afterReset = AfterReset::Drop);
@@ -173,6 +174,8 @@ private:
     std::deque<Answer> m_uploads;
     /// Completions to run at the next update.
     std::vector<Answer> m_answers;
+    /// Pictures whose last part went to GL in this frame, answered at the next update.
+    std::vector<Answer> m_uploaded;
     std::size_t m_uploadBudget = std::size_t{2} << 20;
     std::size_t m_decodes = 0;
     SmallerCopies m_copies;

@@ -138,17 +138,6 @@ void Texture::applyFilters() const
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
-void Texture::uploadRegion(int x, int y, int width, int height, const std::uint8_t* rows) const
-{
-    const GraphicsContext* context = GraphicsContext::current();
-    // Not uploaded yet, or for another context: the whole picture goes up when it is first drawn.
-    if (!m_glName || !context || m_glContext != context->serial())
-        return;
-    glBindTexture(GL_TEXTURE_2D, m_glName);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows);
-}
-
 Texture::~Texture()
 {
     // A name from a context that has gone went with it.

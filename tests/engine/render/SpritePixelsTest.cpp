@@ -116,8 +116,11 @@ TEST_F(SpritePixelsTest, ABackgroundLoadUploadsAsItArrivesAndStillTakesMipmapsAs
     engine::TextureCache::instance().addImageAsync(file, [&texture](engine::Texture* t) { texture = t; });
     engine::TextureCache::instance().waitForLoads();
     step();
+    EXPECT_FALSE(texture) << "answered in the frame after the one that handed it to GL";
+    EXPECT_TRUE(engine::TextureCache::instance().getTextureForKey(file)->getPixels().empty())
+        << "uploaded as it arrived";
+    step();
     ASSERT_TRUE(texture);
-    EXPECT_TRUE(texture->getPixels().empty()) << "uploaded as it arrived";
 
     texture->requestMipmaps();
     auto* sprite = engine::Sprite::createWithTexture(texture);
@@ -217,8 +220,9 @@ TEST_F(SpritePixelsTest, BarProgressGrowsFromItsMidpoint)
 
 TEST_F(SpritePixelsTest, ALargeBackgroundLoadGoesToGlAPartEachFrameAndAnswersOnceAllIsThere)
 {
-    // Two pictures 60 wide in two bands, 10 rows a frame: the first answers at its eighth frame, whole; the second is
-    // drawn after its first part, and the draw takes the rest along. Either answers only once all of it is in GL.
+    // Two pictures 60 wide in two bands, 10 rows a frame: the first answers in the frame after its eighth, whole; the
+    // second is drawn after its first part, and the draw takes the rest along. Either answers only once all of it is
+    // in GL.
     test::TempFolder folder;
     const auto banded = [&folder](const char* name, Color4B top, Color4B bottom) {
         engine::Image picture{60, 80, {}};
@@ -247,7 +251,7 @@ TEST_F(SpritePixelsTest, ALargeBackgroundLoadGoesToGlAPartEachFrameAndAnswersOnc
         step();
         ++frames;
     }
-    EXPECT_EQ(frames, 8);
+    EXPECT_EQ(frames, 9);
     ASSERT_TRUE(arrived);
     EXPECT_TRUE(arrived->getPixels().empty()) << "all of it in GL";
     auto* sprite = engine::Sprite::createWithTexture(arrived);
