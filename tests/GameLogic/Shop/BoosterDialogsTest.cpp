@@ -1,6 +1,7 @@
 #include "GameLogic/Player/Tool.h"
 #include "GameLogic/Shop/GameView_BuySuccess.h"
 #include "GameLogic/Shop/GameView_BuyTools.h"
+#include "MGF/View/MGF_UI_Helper.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
@@ -159,16 +160,17 @@ TEST_F(BoosterDialogTest, TheWaitRunsDownOnceASecondAndEndsTheDialog)
 TEST_F(BoosterDialogTest, TheWaitAndTheDescriptionAreOutlinedBesideTheDarkGreenCaption)
 {
     GameView_BuyTools* tools = openTools("5,2,90");
+    // Each label is laid over the board its layout puts under it.
     const engine::Node* time = engine::ui::Widget::find(tools, "time");
-    ASSERT_EQ(time->getChildrenCount(), 1u);
-    const auto* wait = dynamic_cast<const engine::Label*>(time->getChildren().front().get());
+    ASSERT_EQ(time->getChildrenCount(), 2u);
+    const auto* wait = dynamic_cast<const engine::Label*>(time->getChildren().back().get());
     ASSERT_NE(wait, nullptr);
     EXPECT_FLOAT_EQ(wait->getFontSize(), 24);
     EXPECT_FLOAT_EQ(wait->getScaleX(), 1);
     EXPECT_FLOAT_EQ(wait->getMaxLineWidth(), 550);
     const engine::Node* des = engine::ui::Widget::find(tools, "des");
-    ASSERT_EQ(des->getChildrenCount(), 1u);
-    const auto* description = dynamic_cast<const engine::Label*>(des->getChildren().front().get());
+    ASSERT_EQ(des->getChildrenCount(), 2u);
+    const auto* description = dynamic_cast<const engine::Label*>(des->getChildren().back().get());
     ASSERT_NE(description, nullptr);
     EXPECT_FLOAT_EQ(description->getFontSize(), 53);
     EXPECT_FLOAT_EQ(description->getScaleX(), 0.7f);
@@ -181,6 +183,15 @@ TEST_F(BoosterDialogTest, TheWaitAndTheDescriptionAreOutlinedBesideTheDarkGreenC
     }
     advance(1.0f);
     EXPECT_FLOAT_EQ(wait->getPositionX(), (time->getContentSize().width - wait->getContentSize().width) / 2);
+    // White letters must stand on the teal boards, never on the cream paper around them.
+    for (const engine::Node* holder : {time, des}) {
+        const engine::Rect board = MGF_UI_Helper::getNodeToWorldBox(holder->getChildren().front().get());
+        const engine::Rect text = MGF_UI_Helper::getNodeToWorldBox(holder->getChildren().back().get());
+        EXPECT_GE(text.minX(), board.minX());
+        EXPECT_LE(text.maxX(), board.maxX());
+        EXPECT_GE(text.minY(), board.minY());
+        EXPECT_LE(text.maxY(), board.maxY());
+    }
     const auto* caption = dynamic_cast<const engine::ui::Text*>(
         engine::ui::Widget::find(engine::ui::Widget::find(tools, "btnBuy"), "txt"));
     ASSERT_NE(caption, nullptr);
