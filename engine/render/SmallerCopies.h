@@ -8,7 +8,7 @@ namespace engine {
 /// The half-size copies of pictures that the content build makes for small windows, as the list
 /// "half/pictures.json" names them (docs/formats.md). A picture on that list has a copy of the same name under
 /// "half/", with half its width and height, which a window at most the list's widest window shows as sharp as the
-/// picture itself: such a window never shows more than one texel of the copy on a pixel.
+/// picture itself: on such a window a texel of the copy covers about a pixel or less.
 class SmallerCopies
 {
 public:

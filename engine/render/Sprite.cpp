@@ -85,8 +85,11 @@ void Sprite::quad(const Transform& transform, Vertex out[4]) const
     const float sx = original.width > 0 ? size.width / original.width : 1;
     const float sy = original.height > 0 ? size.height / original.height : 1;
     const Size trimmed = frame.getTrimmedSize();
-    const float left = ((original.width - trimmed.width) / 2 + frame.getOffset().x) * sx;
-    const float bottom = ((original.height - trimmed.height) / 2 + frame.getOffset().y) * sy;
+    // A flip mirrors the whole original box, so the trimmed picture moves to the mirrored place within it.
+    const float offsetX = m_flippedX ? -frame.getOffset().x : frame.getOffset().x;
+    const float offsetY = m_flippedY ? -frame.getOffset().y : frame.getOffset().y;
+    const float left = ((original.width - trimmed.width) / 2 + offsetX) * sx;
+    const float bottom = ((original.height - trimmed.height) / 2 + offsetY) * sy;
     const float right = left + trimmed.width * sx, top = bottom + trimmed.height * sy;
 
     const Size texels = frame.getTexture()->getContentSize();

@@ -290,4 +290,39 @@ TEST(ContentToolTest, HalfCopiesAreHalfAsLargeAndShowNoColourOfTransparentPixels
     EXPECT_THAT(std::vector<int>(small.at(7, 2), small.at(7, 2) + 4), testing::ElementsAre(0, 0, 255, 255));
 }
 
+TEST(ContentToolTest, ATrimMarginKeepsTransparentPixelsAroundThePictureInWholeBlocks)
+{
+    // Pixels at x 30..40 and y 33..45 of a 60 by 60 picture: eight more each way, out to multiples of 4, give the box
+    // x 20..52 and y 24..56 (offsets count from the lower left); a picture that fills its edge keeps it.
+    const test::TempFolder folder;
+    folder.write("marked.sheet/sheet.json", R"({ "mipmap": true, "trimMargin": 8 })");
+    content::Image spot(60, 60);
+    for (int y = 33; y <= 45; ++y)
+        for (int x = 30; x <= 40; ++x)
+            std::fill_n(spot.at(x, y), 4, uint8_t(200));
+    content::writePng(spot, folder.path() / "marked.sheet" / "spot.png");
+    const content::Image edge = testPicture(30, 20, 0, 7);
+    content::writePng(edge, folder.path() / "marked.sheet" / "edge.png");
+    const fs::path plist = folder.path() / "res" / "marked.plist";
+
+    const content::ProcessResult result = runTool({"sheet", (folder.path() / "marked.sheet").string(), plist.string()});
+
+    ASSERT_EQ(result.status, 0) << result.output;
+    const content::Json sheet = content::readJson(plist);
+    const content::Image texture = content::readPng(folder.path() / "res" / "marked.png");
+    const auto numbers = [&](const char* frame, const char* key) {
+        std::vector<int> values;
+        for (const content::Json& item : sheet.find("frames")->find(frame)->find(key)->items)
+            values.push_back(static_cast<int>(item.number));
+        return values;
+    };
+    EXPECT_EQ(numbers("spot.png", "rect")[2], 32);
+    EXPECT_EQ(numbers("spot.png", "rect")[3], 32);
+    EXPECT_EQ(numbers("spot.png", "offset"), (std::vector<int>{20, 4}));
+    EXPECT_TRUE(restore(*sheet.find("frames")->find("spot.png"), texture).pixels == spot.pixels);
+    EXPECT_EQ(numbers("edge.png", "rect")[2], 30);
+    EXPECT_EQ(numbers("edge.png", "rect")[3], 20);
+    EXPECT_TRUE(restore(*sheet.find("frames")->find("edge.png"), texture).pixels == edge.pixels);
+}
+
 } // namespace

@@ -45,6 +45,18 @@ int alignUp(int value, int align)
     return (value + align - 1) / align * align;
 }
 
+// The trimmed box grown by `margin` and out to multiples of `align` in the picture's own pixels, within the picture.
+// A picture keeps the place of its pixels against the sheet's 2x2 mipmap steps, since every cell starts on a
+// multiple of `align`.
+Trim widened(const Trim& trim, const Image& image, int margin, int align)
+{
+    const int left = std::max(0, (trim.left - margin) / align * align);
+    const int top = std::max(0, (trim.top - margin) / align * align);
+    const int right = std::min(image.width, alignUp(trim.left + trim.width + margin, align));
+    const int bottom = std::min(image.height, alignUp(trim.top + trim.height + margin, align));
+    return {left, top, right - left, bottom - top};
+}
+
 // Page sizes from the smallest area up; of equal areas the squarer first, then the wider.
 std::vector<std::pair<int, int>> pageSizes(int maxSize)
 {
@@ -104,7 +116,9 @@ std::optional<PackedSheet> packSheet(const std::vector<Picture>& pictures, const
             trims.emplace_back();
             continue;
         }
-        const Trim trim = options.trim ? trimOf(picture.image) : Trim{0, 0, picture.image.width, picture.image.height};
+        Trim trim = options.trim ? trimOf(picture.image) : Trim{0, 0, picture.image.width, picture.image.height};
+        if (options.trim && options.trimMargin > 0)
+            trim = widened(trim, picture.image, options.trimMargin, options.align);
         trims.push_back(trim);
         stbrp_rect cell{};
         cell.id = static_cast<int>(index);

@@ -43,6 +43,9 @@ struct PackOptions
     int maxSize = 4096;
     bool trim = true;       // cut away transparent edges
     bool powerOfTwo = true; // keep the whole page, as mipmaps need; otherwise it is cut to what the pictures use
+    /// Transparent pixels kept around a trimmed picture, its box widened to whole steps of `align` within the
+    /// picture: its mipmaps then come out as they would untrimmed, fading edges included. 0 trims to the pixels.
+    int trimMargin = 0;
 };
 
 /// Packs the pictures into the smallest power-of-two texture that holds them: each is trimmed of its transparent

@@ -65,6 +65,8 @@ void readOptions(Fields& recipe, SheetRecipe& sheet)
     sheet.pack.powerOfTwo = sheet.mipmap;
     if (const Json* trim = recipe.optional("trim", checks::boolean))
         sheet.pack.trim = trim->boolean;
+    if (const Json* margin = recipe.optional("trimMargin", checks::intBetween(0, 64)))
+        sheet.pack.trimMargin = static_cast<int>(margin->number);
     if (const Json* extrude = recipe.optional("extrude", checks::intBetween(0, 64)))
         sheet.pack.extrude = static_cast<int>(extrude->number);
     if (const Json* maxSize = recipe.optional("maxSize", checks::intBetween(16, 16384))) {

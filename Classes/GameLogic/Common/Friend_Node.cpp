@@ -124,11 +124,27 @@ void Friend_Node::addLabels()
     }
 }
 
+// A name keeps to one line, so that it never runs onto the score beneath; one too long for the row's box is drawn
+// smaller to fit the row's width.
+void Friend_Node::fitName(const std::string& name)
+{
+    const float box = kWidth / kLabelScale;
+    m_pNameLabel->setDimensions({0, kLabelHeight});
+    m_pNameLabel->setString(name);
+    const float width = m_pNameLabel->getContentSize().width;
+    if (width <= box) {
+        m_pNameLabel->setDimensions({box, kLabelHeight});
+        m_pNameLabel->setScale(kLabelScale);
+        return;
+    }
+    m_pNameLabel->setScale(kWidth / width);
+}
+
 void Friend_Node::setData(const std::string& name, const std::string& pictureAddress, int score,
                           const std::string& socialId)
 {
     if (m_pNameLabel)
-        m_pNameLabel->setString(name);
+        fitName(name);
     if (m_pScoreLabel)
         m_pScoreLabel->setString(MGF_Helper::string_itoa(score));
     if (m_pAvatar)

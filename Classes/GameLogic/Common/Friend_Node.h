@@ -38,6 +38,7 @@ private:
     void addAvatar();
     void addBadge();
     void addLabels();
+    void fitName(const std::string& name);
 
     engine::ui::Widget* m_pAvatarHolder = nullptr;
     engine::ui::Widget* m_pBadgeHolder = nullptr;

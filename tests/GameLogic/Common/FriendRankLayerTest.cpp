@@ -219,4 +219,35 @@ TEST_F(FriendRankLayerTest, FollowsTheLanguageInPortraitOnly)
     EXPECT_EQ(strip->getList()->getDirection(), engine::ui::ScrollView::Direction::Vertical);
 }
 
+// Every name keeps to one line within its row, clear of the score beneath.
+TEST_F(FriendRankLayerTest, KeepsEachNameOnOneLineWithinItsRowAboveTheScore)
+{
+    logIn(true);
+    addFriend("Al", 300);
+    addFriend("Hazel Thornbury Fairweather", 200);
+    const FriendRankLayer* strip = show();
+    int shrunk = 0;
+    for (const auto& item : strip->getList()->getItems()) {
+        const auto* row = dynamic_cast<const Friend_Node*>(item.get());
+        const engine::Label* name = row->getNameLabel();
+        const engine::Rect box = name->getBoundingBox();
+        SCOPED_TRACE(name->getString());
+        EXPECT_GE(box.minX(), -0.5f);
+        EXPECT_LE(box.maxX(), Friend_Node::kWidth + 0.5f);
+        EXPECT_FALSE(box.intersects(row->getScoreLabel()->getBoundingBox()));
+        // The name's one line, as wide as its letters, drawn at the label's scale.
+        engine::Label* line = engine::Label::createWithTTF(name->getString(), name->getFontName(), name->getFontSize(),
+                                                           {}, engine::TextAlign::Centre);
+        ASSERT_NE(line, nullptr);
+        EXPECT_LE(line->getContentSize().width * name->getScaleX(), Friend_Node::kWidth + 0.5f);
+        if (name->getString() == "Hazel Thornbury Fairweather") {
+            EXPECT_LT(name->getScaleX(), 0.6f);
+            ++shrunk;
+        } else {
+            EXPECT_FLOAT_EQ(name->getScaleX(), 0.6f) << "a name that fits keeps its size";
+        }
+    }
+    EXPECT_EQ(shrunk, 1);
+}
+
 } // namespace

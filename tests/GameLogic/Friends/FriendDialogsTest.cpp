@@ -593,10 +593,10 @@ TEST_F(MailTest, TheScrollIndicatorFollowsTheListAndStaysPutWhenAllRowsFit)
     EXPECT_EQ(mail->getSlider()->getPercent(), 0);
 }
 
-TEST_F(MailTest, TheListAndItsIndicatorLieOnThePaperAndShowEachRowWhole)
+TEST_F(MailTest, EachListLiesOnThePaperAndShowsItsRowsWhole)
 {
-    // The wooden frame round the paper, in the panel's own units.
-    constexpr float kFrame = 74, kUpperFrame = 60, kLowerFrame = 120, kSlack = 0.5f;
+    // The wooden frame round the paper, in the panel's own units, and the width of the paper's own outline.
+    constexpr float kFrame = 74, kUpperFrame = 60, kLowerFrame = 120, kOutline = 4, kSlack = 0.5f;
     auto holdsAcross = [](const engine::Rect& outer, const engine::Rect& inner) {
         return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack;
     };
@@ -604,24 +604,54 @@ TEST_F(MailTest, TheListAndItsIndicatorLieOnThePaperAndShowEachRowWhole)
         return holdsAcross(outer, inner) && inner.minY() >= outer.minY() - kSlack &&
                inner.maxY() <= outer.maxY() + kSlack;
     };
+    auto paperOf = [](const Abs_GameDialog* dialog) {
+        const engine::Node* panel = dialog->getPanel();
+        const engine::Rect box = panel->getWorldBoundingBox();
+        const float unit = box.size.width / panel->getContentSize().width, side = (kFrame + kOutline) * unit;
+        return engine::Rect{box.minX() + side, box.minY() + kLowerFrame * unit, box.size.width - 2 * side,
+                            box.size.height - (kLowerFrame + kUpperFrame) * unit};
+    };
+    // The list's window is on the paper, and no part of a row that matters is cut by it.
+    auto check = [&](const Abs_GameDialog* dialog, const char* clipName, const std::vector<engine::Node*>& rows,
+                     std::initializer_list<const char*> parts) {
+        const engine::Rect paper = paperOf(dialog);
+        const engine::Rect clip = engine::ui::Widget::find(dialog, clipName)->getWorldBoundingBox();
+        EXPECT_TRUE(holds(paper, clip));
+        for (const engine::Node* row : rows)
+            for (const char* part : parts) {
+                const engine::Node* node = row->getChildByName(part);
+                ASSERT_NE(node, nullptr) << part;
+                EXPECT_TRUE(holdsAcross(clip, node->getWorldBoundingBox())) << part;
+            }
+    };
+
     auto* mail = openMail(R"({"message":{"sf_1|1":"1","sf_2|2":"1","sf_3|3":"1"}})");
-    ASSERT_EQ(mail->getRows().size(), 3u);
-    const engine::Node* panel = mail->getPanel();
-    const engine::Rect box = panel->getWorldBoundingBox();
-    const float unit = box.size.width / panel->getContentSize().width;
-    const engine::Rect paper{box.minX() + kFrame * unit, box.minY() + kLowerFrame * unit,
-                             box.size.width - 2 * kFrame * unit, box.size.height - (kLowerFrame + kUpperFrame) * unit};
+    const auto letters = mail->getRows();
+    ASSERT_EQ(letters.size(), 3u);
+    check(mail, "mailClip", {letters.begin(), letters.end()},
+          {"blue_box.png", MailNode::kAcceptName, MailNode::kDeleteName});
     const engine::Rect clip = engine::ui::Widget::find(mail, "mailClip")->getWorldBoundingBox();
     const engine::Rect slider = mail->getSlider()->getWorldBoundingBox();
-    EXPECT_TRUE(holds(paper, clip));
-    EXPECT_TRUE(holds(paper, slider));
+    EXPECT_TRUE(holds(paperOf(mail), slider));
     EXPECT_FALSE(clip.intersects(slider));
-    for (MailNode* row : mail->getRows())
-        for (const char* part : {"blue_box.png", MailNode::kAcceptName, MailNode::kDeleteName}) {
-            const engine::Node* node = row->getChildByName(part);
-            ASSERT_NE(node, nullptr) << part;
-            EXPECT_TRUE(holdsAcross(clip, node->getWorldBoundingBox())) << part;
-        }
+    mail->close();
+    game.wait(1);
+
+    connected = true;
+    for (const auto& [name, param] : {std::pair{"GameView_AskLives", "1"}, std::pair{"GameView_SendLives", ""}}) {
+        SCOPED_TRACE(name);
+        auto* picker = openPicker<Abs_FriendPicker>(name, param);
+        ASSERT_NE(picker, nullptr);
+        const auto rows = picker->getRows();
+        ASSERT_FALSE(rows.empty());
+        check(picker, "FriendClip", {rows.begin(), rows.end()}, {"checkbox_bg.png", "blue_box.png"});
+        picker->close();
+        game.wait(1);
+    }
+    data().NET_getInviteList(true, R"({"inviteList":[]})");
+    auto* invite = openPicker<Abs_FriendPicker>("GameView_Friends");
+    ASSERT_NE(invite, nullptr);
+    check(invite, "FriendClip", {}, {});
 }
 
 TEST_F(MailTest, EveryDialogFitsBothOrientations)

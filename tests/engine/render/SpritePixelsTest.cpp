@@ -49,6 +49,37 @@ TEST_F(SpritePixelsTest, SheetFramesDrawWhereTheOriginalPictureHadThem)
     }
 }
 
+TEST_F(SpritePixelsTest, AFlippedTrimmedFrameDrawsTheMirrorOfItsOriginalPicture)
+{
+    // The original box covers x 30..50 and y 30..40; mirrored in it, the trimmed part moves to x 34..40 (blue on the
+    // left) when flipped across, and to y 34..38 when flipped upside down.
+    test::TempFolder folder;
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(test::writeSheet(folder)));
+    for (const char* name : {"plain.png", "turned.png"})
+        for (const bool across : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (across ? " across" : " upside down"));
+            scene().removeAllChildren();
+            auto* sprite = engine::Sprite::createWithSpriteFrameName(name);
+            ASSERT_TRUE(sprite);
+            sprite->setAnchorPoint({0, 0});
+            sprite->setPosition(30, 30);
+            across ? sprite->setFlippedX(true) : sprite->setFlippedY(true);
+            scene().addChild(sprite);
+            const engine::Image frame = drawFrame();
+            if (across) {
+                expectNear(at(frame, 35, 33), test::kSheetBlue);
+                expectNear(at(frame, 38, 35), test::kSheetRed);
+                for (const auto& [x, y] : {std::pair{33, 33}, {40, 33}, {42, 33}})
+                    expectNear(at(frame, x, y), kBlack);
+            } else {
+                expectNear(at(frame, 41, 34), test::kSheetRed);
+                expectNear(at(frame, 44, 37), test::kSheetBlue);
+                for (const auto& [x, y] : {std::pair{41, 32}, {41, 33}, {44, 38}})
+                    expectNear(at(frame, x, y), kBlack);
+            }
+        }
+}
+
 TEST_F(SpritePixelsTest, MipmappedSheetsAverageWhatTheyShrink)
 {
     // A checkerboard of single texels, shown at a seventh: without mipmaps each pixel lands on one texel's centre.
