@@ -71,6 +71,18 @@ protected:
                                                   std::to_string(widestWindow) + R"(, "pictures": ["picture.png"] })");
     }
 
+    /// The picture, loaded at once or in the background and answered a frame after its upload.
+    Texture* loadPicture(bool async)
+    {
+        if (!async)
+            return cache().addImage("picture.png");
+        Texture* texture = nullptr;
+        cache().addImageAsync("picture.png", [&texture](Texture* arrived) { texture = arrived; });
+        cache().waitForLoads();
+        step(1.f / 60, 2);
+        return texture;
+    }
+
     /// The picture drawn ten times its size at (10, 10), and the colours at the middle of its two halves.
     std::pair<Color4B, Color4B> drawPicture(engine::Node* sprite)
     {
@@ -91,14 +103,7 @@ TEST_F(SmallerCopiesTest, ANarrowWindowDrawsTheCopyAtThePicturesSizeAndAWiderOne
     listCopies(kWidth);
     for (const bool async : {false, true}) {
         SCOPED_TRACE(async ? "loaded in the background" : "loaded at once");
-        Texture* texture = nullptr;
-        if (async) {
-            cache().addImageAsync("picture.png", [&texture](Texture* arrived) { texture = arrived; });
-            cache().waitForLoads();
-            step(1.f / 60, 2);
-        } else {
-            texture = cache().addImage("picture.png");
-        }
+        Texture* texture = loadPicture(async);
         ASSERT_TRUE(texture);
         EXPECT_EQ(texture->getContentSize(), engine::Size(8, 4));
         EXPECT_EQ(texture->getPixelsWide(), 4);
@@ -169,14 +174,7 @@ TEST_F(SmallerCopiesTest, AListedCopyThatIsNotThereLeavesThePictureItself)
     std::filesystem::remove(m_folder->path() / "half/picture.png");
     for (const bool async : {false, true}) {
         SCOPED_TRACE(async ? "loaded in the background" : "loaded at once");
-        Texture* texture = nullptr;
-        if (async) {
-            cache().addImageAsync("picture.png", [&texture](Texture* arrived) { texture = arrived; });
-            cache().waitForLoads();
-            step(1.f / 60, 2);
-        } else {
-            texture = cache().addImage("picture.png");
-        }
+        Texture* texture = loadPicture(async);
         ASSERT_TRUE(texture);
         EXPECT_EQ(texture->getPixelsWide(), 8);
         test::expectNear(drawPicture(engine::Sprite::create("picture.png")).first, kRed);
