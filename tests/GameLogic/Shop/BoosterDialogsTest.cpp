@@ -230,6 +230,13 @@ TEST_F(BoosterDialogTest, TheSuccessDialogShowsWhatWasBought)
         const engine::Node* text = engine::ui::Widget::find(engine::ui::Widget::find(success.get(), "des"), "txt");
         EXPECT_FLOAT_EQ(text->getContentSize().width * text->getScaleX(), 500);
         EXPECT_FLOAT_EQ(text->getContentSize().height, 200);
+        // Where the layout puts it, the area lies inside the paper's stitching, 102 in from each side of the panel.
+        const engine::Node* panel = engine::ui::Widget::find(success.get(), "BuyPanel");
+        const engine::Rect area = text->getBoundingBox();
+        const float left = text->getParent()->convertToWorldSpace({area.minX(), 0}).x;
+        const float right = text->getParent()->convertToWorldSpace({area.maxX(), 0}).x;
+        EXPECT_GE(panel->convertToNodeSpace({left, 0}).x, 102);
+        EXPECT_LE(panel->convertToNodeSpace({right, 0}).x, panel->getContentSize().width - 102);
         ASSERT_TRUE(tap(success.get(), c.titled ? "btnContinue" : "btnClose"));
         advance(0.5f);
         EXPECT_EQ(success->getParent(), nullptr);
