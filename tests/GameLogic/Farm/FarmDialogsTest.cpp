@@ -123,6 +123,11 @@ TEST_F(FarmDialogsTest, TheGainsListsLayTheirCountsAndDividersOnTheTraysMeadow)
                 EXPECT_TRUE(inside(MGF_UI_Helper::getNodeToWorldBox(row->getCountLabel()), meadow))
                     << row->getCountLabel()->getString();
             }
+            // The basket stands on the meadow under the most rows a harvest brings, not on the frame below.
+            const engine::Rect basket =
+                MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::findIfPresent(list.get(), "HarvestBasket"));
+            EXPECT_TRUE(inside(basket, meadow));
+            EXPECT_LE(basket.maxY(), MGF_UI_Helper::getNodeToWorldBox(items.back().get()).minY());
         }
         list->removeFromParent();
     }
