@@ -229,7 +229,9 @@ TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
         EXPECT_EQ(shows(settings, "TitleBG_1"), mode >= 2);
 
         // The menu hangs the buttons 182 below the panel's top, the map 260; the other screens lower them by the
-        // height of their banner. Nothing else on the panel moves.
+        // height of their banner, and there the panel gives up the paper above them that the hidden rows leave
+        // empty: its top, with the banner and the close button, comes down to 230 above the buttons. Nothing else on
+        // the panel moves.
         const engine::Node* panel = engine::ui::Widget::find(settings, "MainPanel");
         const engine::Node* buttons = engine::ui::Widget::find(settings, "ButtonPanel");
         const float top = buttons->getBoundingBox().maxY();
@@ -243,11 +245,19 @@ TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
                                 drawnBanner->getContentSize().height * drawnBanner->getScaleY());
         if (mode < 2)
             EXPECT_FLOAT_EQ(buttons->getBoundingBox().midX(), panel->getContentSize().width / 2);
-        for (const char* name : {"FacebookButton", "PrivacyButton", "SeparatorLine_1", "VersionLabel", "CloseButton"})
+        for (const char* name : {"FacebookButton", "PrivacyButton", "SeparatorLine_1", "VersionLabel"})
             EXPECT_EQ(engine::ui::Widget::find(settings, name)->getPosition(),
                       engine::ui::Widget::find(drawn.get(), name)->getPosition())
                 << name;
-        EXPECT_EQ(panel->getContentSize(), engine::ui::Widget::find(drawn.get(), "MainPanel")->getContentSize());
+        const engine::Node* drawnPanel = engine::ui::Widget::find(drawn.get(), "MainPanel");
+        const float givenUp = mode < 2 ? 0 : drawnPanel->getContentSize().height - 230 - top;
+        EXPECT_GT(givenUp, mode < 2 ? -1 : 0);
+        EXPECT_EQ(panel->getContentSize(),
+                  (engine::Size{drawnPanel->getContentSize().width, drawnPanel->getContentSize().height - givenUp}));
+        for (const char* name : {"CloseButton", "TitleBG_1"})
+            EXPECT_EQ(engine::ui::Widget::find(settings, name)->getPosition(),
+                      engine::ui::Widget::find(drawn.get(), name)->getPosition() - engine::Vec2(0, givenUp))
+                << name;
         settings->removeFromParent();
         game.step();
     }
