@@ -254,6 +254,25 @@ TEST_P(PackedSheetTest, GivesBackEveryPicture)
 INSTANTIATE_TEST_SUITE_P(Sheets, PackedSheetTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Mipmapped" : "Plain"; });
 
+TEST(ContentToolTest, ASheetWithoutARecipeIsCutToWhatItsPicturesUseToo)
+{
+    const test::TempFolder folder;
+    fs::create_directories(folder.path() / "bare.sheet");
+    content::writePng(testPicture(150, 40, 0, 60), folder.path() / "bare.sheet" / "wide.png");
+    content::writePng(testPicture(30, 20, 2, 90), folder.path() / "bare.sheet" / "small.png");
+    const fs::path plist = folder.path() / "res" / "bare.plist";
+
+    const content::ProcessResult result = runTool({"sheet", (folder.path() / "bare.sheet").string(), plist.string()});
+
+    ASSERT_EQ(result.status, 0) << result.output;
+    const content::Image texture = content::readPng(folder.path() / "res" / "bare.png");
+    EXPECT_EQ(texture.width % 2, 0);
+    EXPECT_EQ(texture.height % 2, 0);
+    EXPECT_TRUE((texture.width & (texture.width - 1)) != 0 || (texture.height & (texture.height - 1)) != 0)
+        << texture.width << " x " << texture.height << " is a whole page";
+    EXPECT_EQ(content::readJson(plist).find("size")->items[1].number, texture.height);
+}
+
 TEST(ContentToolTest, HalfCopiesAreHalfAsLargeAndShowNoColourOfTransparentPixels)
 {
     const test::TempFolder folder;

@@ -62,9 +62,6 @@ void readOptions(Fields& recipe, SheetRecipe& sheet)
         sheet.pack.extrude = kMipmapExtrude;
         sheet.pack.align = kMipmapAlign;
     }
-    // A sheet keeps only what its pictures use; with mipmaps, in whole blocks of 64 texels, so that every level down
-    // to a sixty-fourth halves exactly and holds what it would of the whole page.
-    sheet.pack.cutStep = sheet.mipmap ? kMipmapCutStep : 2;
     if (const Json* trim = recipe.optional("trim", checks::boolean))
         sheet.pack.trim = trim->boolean;
     if (const Json* margin = recipe.optional("trimMargin", checks::intBetween(0, 64)))
@@ -127,6 +124,9 @@ std::map<std::string, Source> readRecipe(const fs::path& folder, SheetRecipe& sh
         readPictures(recipe, folder, sources);
         recipe.finish();
     }
+    // A sheet keeps only what its pictures use, with a recipe or without; with mipmaps, in whole blocks of 64 texels,
+    // so that every level down to a sixty-fourth halves exactly and holds what it would of the whole page.
+    sheet.pack.cutStep = sheet.mipmap ? kMipmapCutStep : 2;
     return sources;
 }
 
