@@ -245,6 +245,10 @@ TEST_F(BoosterDialogTest, TheSuccessDialogShowsWhatWasBought)
         const engine::Rect area = MGF_UI_Helper::getNodeToWorldBox(text);
         EXPECT_GE(area.minX(), panel.minX() + panel.size.width / 10);
         EXPECT_LE(area.maxX(), panel.maxX() - panel.size.width / 10);
+        // The stitching itself runs 102 in from each side of the panel, whatever its width.
+        const engine::Node* panelNode = engine::ui::Widget::find(success.get(), "BuyPanel");
+        EXPECT_GE(panelNode->convertToNodeSpace({area.minX(), 0}).x, 102);
+        EXPECT_LE(panelNode->convertToNodeSpace({area.maxX(), 0}).x, panelNode->getContentSize().width - 102);
         ASSERT_TRUE(tap(success.get(), c.titled ? "btnContinue" : "btnClose"));
         advance(0.5f);
         EXPECT_EQ(success->getParent(), nullptr);
