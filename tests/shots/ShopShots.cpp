@@ -21,7 +21,7 @@ namespace {
 constexpr int kCurrent = 12;
 
 /// A player on the twelfth point of the shipped map, with some of everything.
-void player(bool paidBefore)
+void player(bool paidBefore, bool offerSeen = true)
 {
     GameData& data = *GameData::getInstance();
     UserData& user = *data.GetUserData();
@@ -35,7 +35,7 @@ void player(bool paidBefore)
     user.money = 36;
     data.firstPurchaseDone = paidBefore;
     // Pictures of the shop alone: the offer that a first visit brings is a picture of its own.
-    data.firstBuyShown = true;
+    data.firstBuyShown = offerSeen;
 }
 
 /// An edition of the game: its sales channel and the language of the device it runs on.
@@ -48,7 +48,7 @@ struct Edition
 };
 
 /// The shipped map with the player on it, as the shop's dialogs open over it.
-void toMap(test::GameHarness& game, bool paidBefore = false, Edition edition = {})
+void toMap(test::GameHarness& game, bool paidBefore = false, Edition edition = {}, bool offerSeen = true)
 {
     // The game speaks the device's language from its start.
     if (edition.language)
@@ -58,7 +58,7 @@ void toMap(test::GameHarness& game, bool paidBefore = false, Edition edition = {
         ConfigData::getInstance()->initConfig();
         GameData::getInstance()->test_ResetUserData();
         GameData::getInstance()->loadShopXml("sale_shop.xml");
-        player(paidBefore);
+        player(paidBefore, offerSeen);
         shots::guidesSeenBefore(kCurrent);
         GameData::getInstance()->initShopGoods();
     });
@@ -106,6 +106,12 @@ const shots::Registration payChoice{"ShopPayChoice", [](test::GameHarness& game)
                                     }};
 const shots::Registration firstBuy{"ShopFirstPurchase",
                                    [](test::GameHarness& game) { openOverMap(game, "GameView_FirstBuy_Velmora", ""); }};
+// A player who has never paid opens the market for the first time in this run: the offer stands over it.
+const shots::Registration firstBuyOverMarket{"ShopFirstPurchaseOverMarket", [](test::GameHarness& game) {
+                                                 toMap(game, false, {}, false);
+                                                 MapScene::getInstace()->addChild(
+                                                     MGF_Mgr_DynamicView::createView("GameView_Market", "0"), 1);
+                                             }};
 const shots::Registration firstBuyBaht{"ShopFirstPurchaseBaht", [](test::GameHarness& game) {
                                            openOverMap(game, "GameView_FirstBuy_Velmora", "", false, kBaht);
                                        }};

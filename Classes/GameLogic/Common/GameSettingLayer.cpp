@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 MGF_REGISTER_VIEW(GameSettingLayer)
 
@@ -33,6 +34,9 @@ constexpr const char* kPublisherButton = "btn_green_3.png";
 /// How far below the panel's top edge the general buttons begin on the menu and on the map.
 constexpr float kMenuButtonsTop = 182;
 constexpr float kMapButtonsTop = 260;
+/// Where the social and link rows are hidden, the panel's top stands this far above the general buttons: the room
+/// of the banner and its icon.
+constexpr float kBannerRoom = 230;
 
 std::string socialKey(bool connected)
 {
@@ -173,10 +177,31 @@ void GameSettingLayer::configureTitles()
             banner->setVisible(false);
         if (lowBanner)
             lowBanner->setVisible(true);
-        if (buttons && lowBanner)
+        if (buttons && lowBanner) {
             buttons->setPositionY(buttons->getPositionY() -
                                   lowBanner->getContentSize().height * lowBanner->getScaleY());
+            closeUpAbove(buttons);
+        }
     }
+}
+
+void GameSettingLayer::closeUpAbove(const engine::ui::Widget* buttons)
+{
+    // Here the social, privacy and terms rows are hidden and the paper would stand half empty: the panel's top comes
+    // down to the banner's room above the buttons, and what stands above them comes down with it. The buttons and the
+    // version line on the bottom rim stay where they are.
+    engine::ui::Widget* panel = find("MainPanel");
+    if (!panel || buttons->getParent() != panel)
+        return;
+    const float top = buttons->getBoundingBox().maxY();
+    const engine::Size size = panel->getContentSize();
+    const float room = size.height - kBannerRoom - top;
+    if (room <= 0)
+        return;
+    panel->setContentSize({size.width, size.height - room});
+    for (const auto& child : std::vector<engine::Ptr<engine::Node>>(panel->getChildren()))
+        if (child.get() != buttons && child->getPositionY() > top)
+            child->setPositionY(child->getPositionY() - room);
 }
 
 void GameSettingLayer::hangFromTop(engine::ui::Widget* widget, float top)

@@ -46,8 +46,10 @@ private:
     void configurePanel();
     void configureButtons();
     void configureTitles();
-    /// Shortens the panel by the room of the rows that this screen hides.
+    /// Holds the widget this far below its parent's top edge, centred across it.
     static void hangFromTop(engine::ui::Widget* widget, float top);
+    /// Shortens the panel to what stands on it where the social and link rows are hidden.
+    void closeUpAbove(const engine::ui::Widget* buttons);
     void configurePublisher();
     void fitSocialTitle();
     void fbConnectCallBack(const std::string& payload);

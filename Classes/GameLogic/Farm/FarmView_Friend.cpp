@@ -21,6 +21,8 @@ constexpr float kTitleScale = 0.9f;
 constexpr float kConnectLabelShare = 0.6f;
 constexpr float kShakeDelay = 0.2f;
 constexpr float kPulse = 0.02f;
+// How far before the cut a shrunk name ends.
+constexpr float kNameMargin = 8;
 
 bool isEnglish()
 {
@@ -113,6 +115,20 @@ void FarmView_Friend::configFriendListView()
         m_pListView->pushBackCustomItem(row);
     }
     m_pListView->refreshView();
+    fitNames();
+}
+
+// The list is wider than the paper it lies on, and what stands past the paper is cut: a long name is drawn smaller to
+// end a little before that edge, rather than be cut through a letter.
+void FarmView_Friend::fitNames()
+{
+    const engine::Node* clip = m_pListView->getParent();
+    if (!clip)
+        return;
+    const engine::Vec2 edge = clip->convertToWorldSpace({clip->getContentSize().width - kNameMargin, 0});
+    for (const auto& item : m_pListView->getItems())
+        if (auto* row = dynamic_cast<FarmView_FriendsCell*>(item.get()))
+            row->fitName(row->convertToNodeSpace(edge).x);
 }
 
 void FarmView_Friend::jumpToFriendsFarm(Friend* person)

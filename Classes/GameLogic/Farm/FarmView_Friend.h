@@ -43,6 +43,7 @@ public:
 private:
     void showConnectButton();
     void showList();
+    void fitNames();
 
     engine::ui::ListView* m_pListView = nullptr;
 };

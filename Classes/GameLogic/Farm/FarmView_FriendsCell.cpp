@@ -108,6 +108,15 @@ void FarmView_FriendsCell::initFriendData(Friend* person, int index)
         m_pPicture->showFriend(person);
 }
 
+void FarmView_FriendsCell::fitName(float right)
+{
+    m_pName->setScale(1);
+    const float width = m_pName->getContentSize().width;
+    const float room = right - m_pName->getPositionX();
+    if (width > room && room > 0)
+        m_pName->setScale(room / width);
+}
+
 void FarmView_FriendsCell::selCallBack(engine::Object*, engine::ui::TouchEventType type)
 {
     if (type == engine::ui::TouchEventType::Ended && m_fnSelectCallback)

@@ -22,6 +22,8 @@ public:
 
     /// `index` is the friend's place in the player data's list.
     void initFriendData(Friend* person, int index);
+    /// A name that would run past `right` (in the row's units) is drawn smaller, so that it ends there.
+    void fitName(float right);
     void selCallBack(engine::Object* sender, engine::ui::TouchEventType type);
 
     /// The row's friend as the player data has them now; null once they are no longer in the list. The list is

@@ -8,6 +8,7 @@
 #include "GameLogic/Common/GameWidget_BossAni.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
 #include "GameLogic/Common/GuideRoad.h"
+#include "GameLogic/Common/MessageBoard.h"
 #include "GameLogic/Common/Shader.h"
 #include "GameLogic/MapScene/GameView_BossLevel.h"
 #include "GameLogic/MapScene/Tool_Node.h"
@@ -206,8 +207,14 @@ void GameView_LevelInfo::initBoss()
         divider->setPosition(w / 2, h / 2 - 55);
         band->addChild(divider);
     }
+    // The tips are light, outlined lettering: they stand on a notice board, as they would read on a button.
+    GameArt::ensureFrame("notice_board.png", "common.plist");
+    engine::ui::Widget* board = MessageBoard::create();
+    band->addChild(board);
     const std::array<std::pair<const char*, float>, 2> tips{{{"boss_tip1", 60}, {"boss_tip2", 20}}};
-    for (const auto& [key, lift] : tips) {
+    std::array<engine::Label*, 2> lines{};
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        const auto& [key, lift] = tips[i];
         engine::Label* tip = GameUtils::createGameLabel(GameUtils::localText(kTexts, key), GameLabelStyle::BlackOutline,
                                                         GameLabelSize::Large, engine::TextAlign::Left, 0);
         if (!tip)
@@ -215,7 +222,9 @@ void GameView_LevelInfo::initBoss()
         tip->setPosition(w / 2 - 100, h / 2 + lift);
         band->addChild(tip);
         tip->setScale(kTipScale);
+        lines[i] = tip;
     }
+    MessageBoard::fitAround(board, {lines[0], lines[1]});
 }
 
 int GameView_LevelInfo::getToolsId(int slot)

@@ -60,6 +60,7 @@ private:
     void recordWin();
     void showNumbers();
     void showReward();
+    void arrangeRewardCards();
     void showBeanFlash();
     void showGoalList();
     void showCaptions();

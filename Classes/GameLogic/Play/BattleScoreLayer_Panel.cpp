@@ -60,6 +60,8 @@ constexpr float kBossScale = 2.0f / 3.0f;
 /// The beaten boss stands left of the middle of its panel, the unbeaten one near its right end.
 constexpr engine::Vec2 kBossWonInset{40, 50};
 constexpr engine::Vec2 kBossLostInset{150, 30};
+/// The card of the beans won: its picture and count stand on it.
+constexpr std::array<const char*, 3> kBeanCard{"BeanCard", "BeanIcon", "BeanLabel"};
 /// A beaten boss stands at the right end of the reward row: the cards move left to leave it room.
 constexpr float kRewardShiftBesideBoss = 70;
 
@@ -195,12 +197,41 @@ void BattleScoreLayer::showReward()
     }
     if (picture.empty()) {
         show(getLayout(), "DropLayer", false);
-        return;
+    } else {
+        GameArt::ensureFrame(picture, sheet);
+        if (icon)
+            icon->loadTexture(picture);
+        setText("DropLabel", count);
     }
-    GameArt::ensureFrame(picture, sheet);
-    if (icon)
-        icon->loadTexture(picture);
-    setText("DropLabel", count);
+    arrangeRewardCards();
+}
+
+// A replay that beats no earlier best pays no beans: its bean card would only read 0, so it goes, and the cards
+// that are left stand in the middle of the row.
+void BattleScoreLayer::arrangeRewardCards()
+{
+    const bool beans = m_reward.bean > 0;
+    for (const char* name : kBeanCard)
+        show(getLayout(), name, beans);
+    engine::ui::Widget* drop = find("DropLayer");
+    const bool dropped = drop && drop->isVisible();
+    if (beans == dropped)
+        return;
+    const engine::ui::Widget* card = find("BeanCard");
+    const engine::ui::Widget* row = find("ScoreLayer");
+    if (!card || !drop || !row)
+        return;
+    // The bean card and the drop's stand side by side about the row's middle; one alone moves to it.
+    const float beanX = card->getPositionX();
+    const float dropX = drop->getPositionX() + (0.5f - drop->getAnchorPoint().x) * drop->getContentSize().width;
+    const float shift = row->getContentSize().width / 2 - (beans ? beanX : dropX);
+    if (beans) {
+        for (const char* name : kBeanCard)
+            if (engine::ui::Widget* part = find(name))
+                part->setPositionX(part->getPositionX() + shift);
+    } else {
+        drop->setPositionX(drop->getPositionX() + shift);
+    }
 }
 
 // The beans won sparkle as the stars do.

@@ -123,6 +123,11 @@ TEST_F(FarmDialogsTest, TheGainsListsLayTheirCountsAndDividersOnTheTraysMeadow)
                 EXPECT_TRUE(inside(MGF_UI_Helper::getNodeToWorldBox(row->getCountLabel()), meadow))
                     << row->getCountLabel()->getString();
             }
+            // The basket stands on the meadow under the most rows a harvest brings, not on the frame below.
+            const engine::Rect basket =
+                MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::findIfPresent(list.get(), "HarvestBasket"));
+            EXPECT_TRUE(inside(basket, meadow));
+            EXPECT_LE(basket.maxY(), MGF_UI_Helper::getNodeToWorldBox(items.back().get()).minY());
         }
         list->removeFromParent();
     }
@@ -339,6 +344,27 @@ TEST_F(FarmDialogsTest, TheFriendsListSkipsFriendsWithoutAnAccountAndVisitsOnlyO
     tap(find("CloseButton"), 1.0f);
     EXPECT_FALSE(onScreen(again.get()));
     EXPECT_EQ(visits.size(), 1u);
+}
+
+// The list is cut at the paper's edge: a long name shrinks to end before the cut, a short one keeps its size.
+TEST_F(FarmDialogsTest, AFriendsNameEndsBeforeTheListIsCut)
+{
+    auto& friends = GameData::getInstance()->GetUserData()->friends;
+    ASSERT_GE(friends.size(), 2u);
+    friends[0]->name = "Hazel Thornbury-Fairweather of Lower Wickham";
+    auto list = open<FarmView_Friend>("FarmView_Friend");
+    ASSERT_NE(list, nullptr);
+    const engine::Node* clip = list->getListView()->getParent();
+    for (const engine::Size shape : {engine::Size{1080, 1920}, engine::Size{1920, 1080}}) {
+        list->changeSize(shape.width, shape.height, shape.width > shape.height, 1);
+        const float cut = MGF_UI_Helper::getNodeToWorldBox(clip).maxX();
+        for (const auto& item : list->getListView()->getItems()) {
+            const engine::Label* name = dynamic_cast<FarmView_FriendsCell*>(item.get())->getNameLabel();
+            SCOPED_TRACE(name->getString());
+            EXPECT_LT(MGF_UI_Helper::getNodeToWorldBox(name).maxX(), cut);
+            EXPECT_EQ(name->getScale() < 1, name->getString() == friends[0]->name);
+        }
+    }
 }
 
 // Where each piece of a friend's row stands, in the row's own space.

@@ -132,6 +132,24 @@ TEST_F(GameView_LevelInfoTest, ABossLevelShowsItsTipsInsteadOfGoals)
             tips.push_back(tip->getPosition());
         }
     EXPECT_THAT(tips, ElementsAre(engine::Vec2{w / 2 - 100, h / 2 + 60}, engine::Vec2{w / 2 - 100, h / 2 + 20}));
+    // White letters would not read on the cream paper: both tips stand on one notice board, drawn under them, clear
+    // of the boss and inside the panel's wooden frame (a tenth of its width).
+    const engine::Node* board = band->getChildByName("MessageBoard");
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->isVisible());
+    const engine::Rect around = board->getBoundingBox();
+    bool boardDrawn = false;
+    for (const auto& child : band->getChildren()) {
+        boardDrawn = boardDrawn || child.get() == board;
+        if (const auto* tip = dynamic_cast<const engine::Label*>(child.get())) {
+            EXPECT_TRUE(boardDrawn) << "the board is drawn first";
+            const engine::Rect letters = tip->getBoundingBox();
+            EXPECT_TRUE(around.contains(letters.origin) && around.contains({letters.maxX(), letters.maxY()}));
+        }
+    }
+    EXPECT_FALSE(around.intersects(boss->getBoundingBox()));
+    EXPECT_GE(around.minX(), w / 10);
+    EXPECT_LE(around.maxX(), w * 9 / 10);
 }
 
 TEST_F(GameView_LevelInfoTest, TheDimmerShadesTheWholeViewUnderTheRankingAndThePanel)

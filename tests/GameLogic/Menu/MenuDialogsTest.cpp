@@ -23,6 +23,22 @@ namespace {
 
 constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
 
+bool holds(const engine::Rect& outer, const engine::Rect& inner)
+{
+    constexpr float kSlack = 0.5f;
+    return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
+           inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
+}
+
+/// The first label made in code on a panel.
+engine::Label* labelOn(engine::Node* panel)
+{
+    for (const auto& child : panel->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child.get()))
+            return label;
+    return nullptr;
+}
+
 /// The game at its menu, with a record of one notification.
 class MenuDialogsTest : public testing::Test
 {
@@ -142,17 +158,6 @@ TEST_F(MenuDialogsTest, AnAlertsButtonsAndTheirWordsStayOnItsPaper)
 
 TEST_F(MenuDialogsTest, AnAlertsMessageStandsOnABoardSizedToItWithinThePanel)
 {
-    auto holds = [](const engine::Rect& outer, const engine::Rect& inner) {
-        constexpr float kSlack = 0.5f;
-        return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
-               inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
-    };
-    auto labelOn = [](engine::Node* panel) -> engine::Label* {
-        for (const auto& child : panel->getChildren())
-            if (auto* label = dynamic_cast<engine::Label*>(child.get()))
-                return label;
-        return nullptr;
-    };
     // A short question, and a message wrapped to the whole width the alert gives it.
     for (const char* message : {"Quit the game?", "The farm cannot be reached. Please check your network and then "
                                                   "try again in a little while, once the farm is back."}) {
@@ -170,6 +175,23 @@ TEST_F(MenuDialogsTest, AnAlertsMessageStandsOnABoardSizedToItWithinThePanel)
         EXPECT_FALSE(board->isVisible());
         alert->removeFromParent();
     }
+}
+
+TEST_F(MenuDialogsTest, TheRatingPromptsTitleStandsOnABoardFittedToIt)
+{
+    RatePanel::showRatePanel();
+    game.wait(1);
+    engine::Node* panel = game.find("MainPanel");
+    const engine::Label* title = labelOn(panel);
+    const engine::Node* board = game.find("TitleBoard");
+    ASSERT_TRUE(title && board);
+    EXPECT_EQ(title->getString(), GameUtils::localText("dlg_rate", "title"));
+    const engine::Rect around = board->getWorldBoundingBox(), text = title->getWorldBoundingBox();
+    EXPECT_TRUE(holds(around, text));
+    EXPECT_TRUE(holds(panel->getWorldBoundingBox(), around));
+    // No wider or taller than the margins of a notice board around its lettering.
+    EXPECT_LT(around.size.width, text.size.width * 1.6f);
+    EXPECT_LT(around.size.height, text.size.height * 3.5f);
 }
 
 TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
@@ -207,7 +229,9 @@ TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
         EXPECT_EQ(shows(settings, "TitleBG_1"), mode >= 2);
 
         // The menu hangs the buttons 182 below the panel's top, the map 260; the other screens lower them by the
-        // height of their banner. Nothing else on the panel moves.
+        // height of their banner, and there the panel gives up the paper above them that the hidden rows leave
+        // empty: its top, with the banner and the close button, comes down to 230 above the buttons. Nothing else on
+        // the panel moves.
         const engine::Node* panel = engine::ui::Widget::find(settings, "MainPanel");
         const engine::Node* buttons = engine::ui::Widget::find(settings, "ButtonPanel");
         const float top = buttons->getBoundingBox().maxY();
@@ -221,11 +245,19 @@ TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
                                 drawnBanner->getContentSize().height * drawnBanner->getScaleY());
         if (mode < 2)
             EXPECT_FLOAT_EQ(buttons->getBoundingBox().midX(), panel->getContentSize().width / 2);
-        for (const char* name : {"FacebookButton", "PrivacyButton", "SeparatorLine_1", "VersionLabel", "CloseButton"})
+        for (const char* name : {"FacebookButton", "PrivacyButton", "SeparatorLine_1", "VersionLabel"})
             EXPECT_EQ(engine::ui::Widget::find(settings, name)->getPosition(),
                       engine::ui::Widget::find(drawn.get(), name)->getPosition())
                 << name;
-        EXPECT_EQ(panel->getContentSize(), engine::ui::Widget::find(drawn.get(), "MainPanel")->getContentSize());
+        const engine::Node* drawnPanel = engine::ui::Widget::find(drawn.get(), "MainPanel");
+        const float givenUp = mode < 2 ? 0 : drawnPanel->getContentSize().height - 230 - top;
+        EXPECT_GT(givenUp, mode < 2 ? -1 : 0);
+        EXPECT_EQ(panel->getContentSize(),
+                  (engine::Size{drawnPanel->getContentSize().width, drawnPanel->getContentSize().height - givenUp}));
+        for (const char* name : {"CloseButton", "TitleBG_1"})
+            EXPECT_EQ(engine::ui::Widget::find(settings, name)->getPosition(),
+                      engine::ui::Widget::find(drawn.get(), name)->getPosition() - engine::Vec2(0, givenUp))
+                << name;
         settings->removeFromParent();
         game.step();
     }

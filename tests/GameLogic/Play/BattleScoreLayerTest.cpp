@@ -150,6 +150,33 @@ TEST_F(BattleScoreLayerTest, TheSeedWonIsDrawnAsLargeAsTheBeans)
     EXPECT_FLOAT_EQ(drawn(*seed).height, drawn(*bean).height);
 }
 
+// The reward row shows what the level paid, centred: the beans of a first win, and nothing at all for a replay that
+// beats no earlier best (a bean card reading 0 would look like a prize).
+TEST_F(BattleScoreLayerTest, TheRewardRowShowsOnlyWhatTheLevelPaidInItsMiddle)
+{
+    const auto middleOf = [this](const char* name) {
+        const engine::Rect box = MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::find(layout(), name));
+        return box.origin.x + box.size.width / 2;
+    };
+    collect(1);
+    ASSERT_NE(open("0"), nullptr);
+    ASSERT_NE(textOf("BeanLabel"), "0") << "a first win pays beans";
+    ASSERT_FALSE(shown(layout(), "DropLayer")) << "and level 2 drops nothing besides";
+    for (const char* name : {"BeanCard", "BeanIcon", "BeanLabel"})
+        EXPECT_TRUE(shown(layout(), name)) << name;
+    EXPECT_NEAR(middleOf("BeanCard"), middleOf("ScoreLayer"), 0.5f);
+    EXPECT_NEAR(middleOf("BeanIcon"), middleOf("ScoreLayer"), 0.5f);
+    m_dialog->removeFromParent();
+
+    // The same stars again: the level is passed as before and pays no beans.
+    ASSERT_NE(open("0"), nullptr);
+    ASSERT_TRUE(m_dialog->isWon());
+    EXPECT_EQ(textOf("BeanLabel"), "0");
+    for (const char* name : {"BeanCard", "BeanIcon", "BeanLabel", "DropLayer"})
+        EXPECT_FALSE(shown(layout(), name)) << name;
+    EXPECT_TRUE(shown(layout(), "ScoreLayer")) << "the score and percent stay";
+}
+
 // Past the first road block the map shows a level's number one below its id; the title follows the map.
 TEST_F(BattleScoreLayerTest, TheTitleNamesTheLevelByTheNumberItsMapPointShows)
 {

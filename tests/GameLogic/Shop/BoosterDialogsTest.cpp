@@ -230,6 +230,17 @@ TEST_F(BoosterDialogTest, TheSuccessDialogShowsWhatWasBought)
         const engine::Node* text = engine::ui::Widget::find(engine::ui::Widget::find(success.get(), "des"), "txt");
         EXPECT_FLOAT_EQ(text->getContentSize().width * text->getScaleX(), 500);
         EXPECT_FLOAT_EQ(text->getContentSize().height, 200);
+        // Shifted 15 to the right, that area still lies on the paper, inside the wooden frame (a tenth of the
+        // panel's width on either side), so that a line wrapped to its full width keeps off the stitching.
+        const engine::Rect panel =
+            MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::find(success.get(), "BuyPanel"));
+        const engine::Rect area = MGF_UI_Helper::getNodeToWorldBox(text);
+        EXPECT_GE(area.minX(), panel.minX() + panel.size.width / 10);
+        EXPECT_LE(area.maxX(), panel.maxX() - panel.size.width / 10);
+        // The stitching itself runs 102 in from each side of the panel, whatever its width.
+        const engine::Node* panelNode = engine::ui::Widget::find(success.get(), "BuyPanel");
+        EXPECT_GE(panelNode->convertToNodeSpace({area.minX(), 0}).x, 102);
+        EXPECT_LE(panelNode->convertToNodeSpace({area.maxX(), 0}).x, panelNode->getContentSize().width - 102);
         ASSERT_TRUE(tap(success.get(), c.titled ? "btnContinue" : "btnClose"));
         advance(0.5f);
         EXPECT_EQ(success->getParent(), nullptr);

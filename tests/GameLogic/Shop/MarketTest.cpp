@@ -138,6 +138,13 @@ TEST_F(MarketTest, TheCloseCallbackHearsOfTheMarketBeforeItGoes)
 class PackTest : public MarketTest
 {
 protected:
+    static bool drawn(const engine::Node* node)
+    {
+        for (; node; node = node->getParent())
+            if (!node->isVisible())
+                return false;
+        return true;
+    }
     engine::Node* pack(MarketPage* page, const std::string& name) const
     {
         return engine::ui::Widget::findIfPresent(page->getRoot(), name);
@@ -156,8 +163,11 @@ TEST_F(PackTest, BeanPacksShowTheirTableAndItsMarks)
     // The first pack is not discounted; only the fifth is the best value.
     EXPECT_FALSE(shown(pack(beans, "bean_1"), "perDicount"));
     EXPECT_FALSE(shown(pack(beans, "bean_1"), "discount"));
-    EXPECT_EQ(textOf(engine::ui::Widget::findIfPresent(pack(beans, "bean_1"), "btnBuy"), "price"), "5")
-        << "the third column, whatever the discount mark";
+    engine::Node* firstButton = engine::ui::Widget::findIfPresent(pack(beans, "bean_1"), "btnBuy");
+    EXPECT_EQ(textOf(firstButton, "price"), "5") << "the third column, whatever the discount mark";
+    // The list price goes with its strike: beside an undiscounted pack's button it would read as a second price.
+    EXPECT_FALSE(drawn(engine::ui::Widget::findIfPresent(firstButton, "price")));
+    EXPECT_TRUE(drawn(engine::ui::Widget::findIfPresent(button, "price")));
     EXPECT_TRUE(shown(second, "perDicount"));
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(shown(pack(beans, "bean_" + std::to_string(i)), "txtDicount"), i == 5) << i;

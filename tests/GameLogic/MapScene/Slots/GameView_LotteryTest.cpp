@@ -340,6 +340,13 @@ TEST_F(SlotsTest, AWinThatFillsTheBarIsFollowedByTheBigRewardAndTheBarStartsAgai
         EXPECT_EQ(count->getPosition(),
                   (engine::Vec2{160 - count->getContentSize().width / 2, count->getContentSize().height / 2}));
         EXPECT_EQ(continueButton(slots)->getPosition(), (engine::Vec2{0, -300}));
+        // Where the button stands the machine shows its price, which the button covers whole; the bonus bar, which
+        // the player reads beside the prize, stays clear of it.
+        const engine::Rect button = continueButton(slots)->getWorldBoundingBox();
+        for (const char* part : {"BonusBarBg", "label_dj_info", "zuan"})
+            EXPECT_FALSE(button.intersects(widget(slots, part)->getWorldBoundingBox())) << part;
+        const engine::Rect plate = widget(slots, "PricePlate")->getWorldBoundingBox();
+        EXPECT_TRUE(button.minX() <= plate.minX() && plate.maxX() <= button.maxX());
     }
     tap(continueButton(slots));
     EXPECT_EQ(slots->getAwardType(), GameView_Lottery::BigReward);
