@@ -10,6 +10,26 @@
 
 namespace engine {
 
+namespace {
+
+constexpr int kMoving = -1;
+
+/// Which stretch of a bone's keyframes holding one pose a frame lies in: 0 up to the first keyframe (and all along
+/// with none), the number of keyframes from the last one on, and k within a held keyframe k - 1; `kMoving` while it
+/// tweens from one keyframe to the next.
+int stillStretch(const std::vector<Keyframe>& keys, float frame)
+{
+    if (keys.empty() || frame <= static_cast<float>(keys.front().frame))
+        return 0;
+    if (frame >= static_cast<float>(keys.back().frame))
+        return static_cast<int>(keys.size());
+    const auto next = std::upper_bound(keys.begin(), keys.end(), frame,
+                                       [](float f, const Keyframe& key) { return f < static_cast<float>(key.frame); });
+    return (next - 1)->hold ? static_cast<int>(next - keys.begin()) : kMoving;
+}
+
+} // namespace
+
 MovementPlayer::MovementPlayer(Armature& armature, std::shared_ptr<const ArmatureData> data)
     : m_armature(armature), m_data(std::move(data))
 {}
@@ -51,6 +71,7 @@ void MovementPlayer::start(const MovementData& movement, int blendFrames, int lo
     m_complete = false;
     m_startPending = true;
     m_atStart = true;
+    m_shownStretch.assign(m_armature.getBones().size(), kMoving);
     showFrame(0);
 }
 
@@ -175,7 +196,12 @@ void MovementPlayer::showFrame(float frame)
 {
     const auto& bones = m_armature.getBones();
     const bool blending = !m_blendFrom.empty() && frame < static_cast<float>(m_blendFrames);
+    m_shownStretch.resize(bones.size(), kMoving);
     for (std::size_t i = 0; i < bones.size(); ++i) {
+        // Only this player poses the bones, so one that shows its still pose already has nothing to change.
+        const int stretch = blending ? kMoving : stillStretch(m_movement->keyframes[i], frame);
+        if (stretch != kMoving && stretch == std::exchange(m_shownStretch[i], stretch))
+            continue;
         int picture = BoneData::kNoPicture;
         BonePose pose = poseAt(i, frame, picture);
         if (blending)

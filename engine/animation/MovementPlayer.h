@@ -96,6 +96,9 @@ private:
     bool m_atStart = false; // the events of the first frame are still to come
     int m_blendFrames = 0;
     std::vector<BonePose> m_blendFrom;
+    /// For each bone, the stretch of its keyframes that holds one pose and that the bone shows already, or a
+    /// negative number while it moves: a bone that stands still is not posed again every frame.
+    std::vector<int> m_shownStretch;
     unsigned m_generation = 0; // changes whenever what plays changes, so that an event loop notices
 };
 

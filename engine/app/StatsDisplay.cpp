@@ -4,6 +4,8 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -50,8 +52,12 @@ void StatsDisplay::record(float dt, int drawCalls)
 void StatsDisplay::show()
 {
     m_text = format("%.1f fps  %d draws", m_fps, m_drawCalls);
-    if (m_label)
+    if (m_label) {
         m_label->setString(m_text);
+        // The figures are drawn in the language's face, which may run wider than the panel was made for.
+        const float width = m_label->getContentSize().width + 2 * kTextMargin.x;
+        setContentSize({std::max(kPanelSize.width, width), kPanelSize.height});
+    }
     setPosition(Director::instance().getVisibleOrigin());
 }
 

@@ -150,61 +150,90 @@ void GlRenderer::endFrame()
     m_lastUnblendedDrawCalls = m_unblendedDrawCalls;
 }
 
-bool GlRenderer::isOffTarget(std::span<const Vertex> vertices) const
+GlRenderer::Box GlRenderer::targetBox() const
 {
-    // Off the target, or outside the scissor in force: nothing of it could show. Such a draw is dropped before it
-    // can break a batch, so that a long scrolled picture costs only what is on screen.
     const State& s = *m_state;
-    float left = 0, bottom = 0, right = static_cast<float>(s.width), top = static_cast<float>(s.height);
+    Box box{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
     if (!s.scissors.empty()) {
         const Rect& r = s.scissors.back();
-        left = std::max(left, r.minX()), bottom = std::max(bottom, r.minY());
-        right = std::min(right, r.maxX()), top = std::min(top, r.maxY());
+        box.left = std::max(box.left, r.minX()), box.bottom = std::max(box.bottom, r.minY());
+        box.right = std::min(box.right, r.maxX()), box.top = std::min(box.top, r.maxY());
     }
-    bool leftOf = true, rightOf = true, below = true, above = true;
-    for (const Vertex& vertex : vertices) {
-        const Vec2 p = s.worldToPixels.apply(vertex.position);
-        leftOf = leftOf && p.x < left;
-        rightOf = rightOf && p.x > right;
-        below = below && p.y < bottom;
-        above = above && p.y > top;
-    }
-    return leftOf || rightOf || below || above;
+    return box;
+}
+
+// Off the target, or outside the scissor in force: nothing of it could show. Such a draw is dropped before it can
+// break a batch, so that a long scrolled picture costs only what is on screen.
+bool GlRenderer::isOffTarget(const Box& pixels, const Box& target)
+{
+    return pixels.right < target.left || pixels.left > target.right || pixels.top < target.bottom ||
+           pixels.bottom > target.top;
 }
 
 void GlRenderer::drawQuads(const Texture* texture, std::span<const Vertex> vertices, BlendMode blend)
 {
     // As many quads a call as 16-bit indices reach; more go in further calls. Quads off the target are left out.
+    // Each corner is placed in pixels once, for both the test and the box of what the call covers.
     constexpr std::size_t kQuadsPerCall = kMaxBatchVertices / 4;
-    std::vector<std::uint16_t>& pattern = m_state->quadIndices;
+    const Box target = targetBox();
     std::vector<Vertex>& shown = m_state->shownQuads;
-    shown.clear();
-    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
-        const std::span<const Vertex> quad = vertices.subspan(first, 4);
-        if (!isOffTarget(quad))
-            shown.insert(shown.end(), quad.begin(), quad.end());
-    }
-    for (std::size_t first = 0; first + 4 <= shown.size(); first += kQuadsPerCall * 4) {
-        const std::size_t quads = std::min(kQuadsPerCall, (shown.size() - first) / 4);
-        pattern.clear();
-        for (std::size_t i = 0; i < quads; ++i) {
-            const auto base = static_cast<std::uint16_t>(i * 4);
-            for (const std::uint16_t corner : {0, 1, 2, 2, 1, 3})
-                pattern.push_back(static_cast<std::uint16_t>(base + corner));
+    // Until a quad is left out, those that show lie together from `first` and are sent from there, not copied.
+    bool copying = false;
+    std::size_t first = 0, quads = 0;
+    Box covered;
+    const auto sendQuads = [&] {
+        if (quads > 0)
+            send(texture, blend, copying ? std::span<const Vertex>(shown) : vertices.subspan(first, quads * 4),
+                 quadPattern(quads), covered);
+        shown.clear();
+        quads = 0;
+    };
+    for (std::size_t at = 0; at + 4 <= vertices.size(); at += 4) {
+        const std::span<const Vertex> quad = vertices.subspan(at, 4);
+        const Box box = pixelBox(quad);
+        if (isOffTarget(box, target)) {
+            if (!copying)
+                shown.assign(vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                             vertices.begin() + static_cast<std::ptrdiff_t>(first + quads * 4));
+            copying = true;
+            continue;
         }
-        send(texture, blend, std::span<const Vertex>(shown).subspan(first, quads * 4), pattern);
+        if (copying)
+            shown.insert(shown.end(), quad.begin(), quad.end());
+        if (quads == 0)
+            covered = box, first = at;
+        else
+            covered.add(box);
+        if (++quads == kQuadsPerCall)
+            sendQuads();
     }
+    sendQuads();
+}
+
+std::span<const std::uint16_t> GlRenderer::quadPattern(std::size_t quads)
+{
+    // The same six corners for every quad, counted from its first vertex: made once, as long as the longest call.
+    std::vector<std::uint16_t>& pattern = m_state->quadIndices;
+    for (std::size_t i = pattern.size() / 6; i < quads; ++i) {
+        const auto base = static_cast<std::uint16_t>(i * 4);
+        for (const std::uint16_t corner : {0, 1, 2, 2, 1, 3})
+            pattern.push_back(static_cast<std::uint16_t>(base + corner));
+    }
+    return std::span<const std::uint16_t>(pattern).first(quads * 6);
 }
 
 void GlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const std::uint16_t> indices, BlendMode blend)
 {
-    if (!isOffTarget(vertices))
-        send(texture, blend, vertices, indices);
+    if (vertices.empty() || indices.empty())
+        return;
+    const Box box = pixelBox(vertices);
+    if (!isOffTarget(box, targetBox()))
+        send(texture, blend, vertices, indices, box);
 }
 
 void GlRenderer::send(const Texture* texture, BlendMode, std::span<const Vertex> vertices,
-                      std::span<const std::uint16_t> indices)
+                      std::span<const std::uint16_t> indices, const Box& box)
 {
     State& s = *m_state;
     if (vertices.empty() || indices.empty())
@@ -213,7 +242,6 @@ void GlRenderer::send(const Texture* texture, BlendMode, std::span<const Vertex>
         logError("renderer: %zu vertices in one call, more than can be indexed", vertices.size());
         return;
     }
-    const Box box = pixelBox(vertices);
     const bool opaque = texture && texture->isOpaque() &&
                         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
     Batch* batch = findBatch(texture, box, vertices.size());
@@ -229,8 +257,10 @@ void GlRenderer::send(const Texture* texture, BlendMode, std::span<const Vertex>
     batch->opaque = batch->opaque && opaque;
     const auto base = static_cast<std::uint16_t>(batch->vertices.size());
     batch->vertices.insert(batch->vertices.end(), vertices.begin(), vertices.end());
-    for (const std::uint16_t index : indices)
-        batch->indices.push_back(static_cast<std::uint16_t>(base + index));
+    const std::size_t at = batch->indices.size();
+    batch->indices.resize(at + indices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        batch->indices[at + i] = static_cast<std::uint16_t>(base + indices[i]);
     batch->boxes.push_back(box);
     batch->bounds.add(box);
 }

@@ -50,14 +50,19 @@ private:
     struct Box;
     struct Batch;
     void flush();
+    /// Queues a draw that covers `box`, in pixels.
     void send(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
-              std::span<const std::uint16_t> indices);
+              std::span<const std::uint16_t> indices, const Box& box);
+    /// The indices of `quads` quads laid one after another.
+    std::span<const std::uint16_t> quadPattern(std::size_t quads);
     void beginTarget(const Transform& worldToPixels, int width, int height);
     /// Binds the program that the alpha threshold in force needs, placed for the target.
     void useProgram();
     void applyScissor();
-    /// Whether every vertex lies beyond one edge of the target or of its scissor.
-    bool isOffTarget(std::span<const Vertex> vertices) const;
+    /// The target, within the scissor in force, in pixels.
+    Box targetBox() const;
+    /// Whether a draw covering `pixels` lies wholly beyond one edge of `target`.
+    static bool isOffTarget(const Box& pixels, const Box& target);
     /// The waiting draw of that texture that a draw covering `box` may join, or null.
     Batch* findBatch(const Texture* texture, const Box& box, std::size_t vertexCount);
     Box pixelBox(std::span<const Vertex> vertices) const;

@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <iterator>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -288,6 +292,7 @@ void TextureCache::update()
     finishArrivals();
     keepCopiesSharp();
     uploadArrivals();
+    returnFreedMemory();
     // What these completions ask for in turn is answered at the next update, never inside its own request.
     std::vector<Answer> answers;
     answers.swap(m_answers);
@@ -376,7 +381,18 @@ void TextureCache::uploadArrivals()
         // pay for its build and its first draw in the frame that already carries the upload.
         (budget < before ? m_uploaded : m_answers).push_back(std::move(m_uploads.front()));
         m_uploads.pop_front();
+        m_loadedSinceTrim = true;
     }
+}
+
+void TextureCache::returnFreedMemory()
+{
+    if (!m_loadedSinceTrim || !m_uploads.empty() || !m_waiting.empty())
+        return;
+    m_loadedSinceTrim = false;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void TextureCache::waitForLoads()

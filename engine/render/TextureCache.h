@@ -144,6 +144,9 @@ private:
     void keepArrived(const std::string& file, Texture* texture, bool mipmaps);
     /// Hands GL what the frame's budget allows of the arrivals waiting to upload.
     void uploadArrivals();
+    /// Once every picture asked for in the background is in GL, what the C library's heaps kept of the files and
+    /// decodes they passed through goes back to the system, rather than staying with the process until the next burst.
+    void returnFreedMemory();
     /// The texture loaded from the same file under another name, or null.
     Texture* findByPath(const std::string& file);
     void remember(const std::string& file, Texture* texture);
@@ -178,6 +181,8 @@ private:
     std::vector<Answer> m_uploaded;
     std::size_t m_uploadBudget = std::size_t{2} << 20;
     std::size_t m_decodes = 0;
+    /// A background load went to GL since the heaps last gave back what they held free.
+    bool m_loadedSinceTrim = false;
     SmallerCopies m_copies;
     /// Textures made from smaller copies, wherever they are held now.
     std::vector<WeakPtr<Texture>> m_madeFromCopies;

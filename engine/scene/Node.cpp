@@ -65,12 +65,17 @@ Node::~Node()
 
 void Node::setPosition(Vec2 position)
 {
+    // Animations set every property every frame, most of them to what they were: only a change costs a transform.
+    if (position == m_position)
+        return;
     m_position = position;
     markTransformDirty();
 }
 
 void Node::setAnchorPoint(Vec2 anchor)
 {
+    if (anchor == m_anchor)
+        return;
     m_anchor = anchor;
     markTransformDirty();
 }
@@ -108,12 +113,13 @@ void Node::coverWindow()
 
 void Node::setScale(float scale)
 {
-    m_scaleX = m_scaleY = scale;
-    markTransformDirty();
+    setScale(scale, scale);
 }
 
 void Node::setScale(float scaleX, float scaleY)
 {
+    if (scaleX == m_scaleX && scaleY == m_scaleY)
+        return;
     m_scaleX = scaleX;
     m_scaleY = scaleY;
     markTransformDirty();
@@ -121,14 +127,12 @@ void Node::setScale(float scaleX, float scaleY)
 
 void Node::setScaleX(float scale)
 {
-    m_scaleX = scale;
-    markTransformDirty();
+    setScale(scale, m_scaleY);
 }
 
 void Node::setScaleY(float scale)
 {
-    m_scaleY = scale;
-    markTransformDirty();
+    setScale(m_scaleX, scale);
 }
 
 void Node::setRotation(float degrees)
@@ -138,6 +142,8 @@ void Node::setRotation(float degrees)
 
 void Node::setRotation(float xDegrees, float yDegrees)
 {
+    if (xDegrees == m_rotationX && yDegrees == m_rotationY)
+        return;
     m_rotationX = xDegrees;
     m_rotationY = yDegrees;
     markTransformDirty();
@@ -145,12 +151,16 @@ void Node::setRotation(float xDegrees, float yDegrees)
 
 void Node::setSkewX(float degrees)
 {
+    if (degrees == m_skewX)
+        return;
     m_skewX = degrees;
     markTransformDirty();
 }
 
 void Node::setSkewY(float degrees)
 {
+    if (degrees == m_skewY)
+        return;
     m_skewY = degrees;
     markTransformDirty();
 }
@@ -204,16 +214,24 @@ Rect Node::getWorldBoundingBox() const
 
 // Colour
 
+// What a node shows is its own colour blended with its parent's, and its children's follows from it: setting the
+// colour it has, under the parent it has, changes nothing below it, and walks nothing.
 void Node::setColor(Color3B color)
 {
+    const Color3B parent = m_parent && m_parent->m_cascadeColor ? m_parent->m_displayedColor : Color3B::White;
+    if (color == m_realColor && blend(color, parent) == m_displayedColor)
+        return;
     m_realColor = color;
-    updateDisplayedColor(m_parent && m_parent->m_cascadeColor ? m_parent->m_displayedColor : Color3B::White);
+    updateDisplayedColor(parent);
 }
 
 void Node::setOpacity(std::uint8_t opacity)
 {
+    const std::uint8_t parent = m_parent && m_parent->m_cascadeOpacity ? m_parent->m_displayedOpacity : 255;
+    if (opacity == m_realOpacity && blend(opacity, parent) == m_displayedOpacity)
+        return;
     m_realOpacity = opacity;
-    updateDisplayedOpacity(m_parent && m_parent->m_cascadeOpacity ? m_parent->m_displayedOpacity : 255);
+    updateDisplayedOpacity(parent);
 }
 
 // An armature's bones set their colour and opacity every frame: these walk the children by place, as a visit

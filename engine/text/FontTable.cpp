@@ -101,7 +101,13 @@ void FontTable::reset()
     m_loaded = false;
     m_default.clear();
     m_aliases.clear();
+    m_languages.clear();
     m_reported.clear();
+}
+
+void FontTable::setLanguage(std::string code)
+{
+    m_language = std::move(code);
 }
 
 void FontTable::loadIfNeeded()
@@ -125,7 +131,7 @@ bool FontTable::load(const std::string& bytes)
     try {
         const rapidjson::Document document = parseContentFile(bytes, "fonts");
         const JsonFields top(document, kTableFile);
-        top.allowOnly({"format", "version", "faces", "default", "aliases"});
+        top.allowOnly({"format", "version", "faces", "default", "aliases", "languages"});
 
         std::map<std::string, FontFace, std::less<>> faces;
         for (const auto& member : top.object("faces").GetObject()) {
@@ -169,8 +175,17 @@ bool FontTable::load(const std::string& bytes)
                 else
                     aliases.emplace(lowerCase(alias), std::move(chain));
             }
+        std::map<std::string, FaceChain, std::less<>> languages;
+        if (const rapidjson::Value* listed = top.optionalObject("languages"))
+            for (const auto& member : listed->GetObject()) {
+                const std::string code = member.name.GetString();
+                // A language whose own faces are not installed draws with the names' chains, as any other.
+                if (FaceChain chain = chainOf(member.value, "languages/" + code); !chain.empty())
+                    languages.emplace(code, std::move(chain));
+            }
         m_default = std::move(fallback);
         m_aliases = std::move(aliases);
+        m_languages = std::move(languages);
         return true;
     } catch (const FormatError& error) {
         logError("fonts: %s: %s", kTableFile, error.what());
@@ -197,32 +212,44 @@ const FaceChain* FontTable::findAlias(std::string_view name) const
     return found == m_aliases.end() ? nullptr : &found->second;
 }
 
+FaceChain FontTable::spoken(FaceChain chain) const
+{
+    const auto own = m_languages.find(m_language);
+    if (own == m_languages.end())
+        return chain;
+    FaceChain led = own->second;
+    for (FontFace& face : chain)
+        if (std::find(led.begin(), led.end(), face) == led.end())
+            led.push_back(std::move(face));
+    return led;
+}
+
 FaceChain FontTable::defaultChain()
 {
     loadIfNeeded();
-    return m_default;
+    return spoken(m_default);
 }
 
 FaceChain FontTable::resolve(std::string_view name)
 {
     loadIfNeeded();
     if (name.empty())
-        return m_default;
+        return spoken(m_default);
     const std::string lower = lowerCase(name);
     if (const FaceChain* chain = findAlias(lower))
-        return *chain;
+        return spoken(*chain);
     if (const FaceChain* chain = findAlias(lastComponent(lower)))
-        return *chain;
+        return spoken(*chain);
 
     const std::string file = files::fullPath(name);
     if (!file.empty() && files::exists(file)) {
         FaceChain chain{{file, 0}};
         chain.insert(chain.end(), m_default.begin(), m_default.end());
-        return chain;
+        return spoken(std::move(chain));
     }
     if (m_reported.insert(std::string(name)).second)
         reportMissing(MissingKind::Font, name);
-    return m_default;
+    return spoken(m_default);
 }
 
 } // namespace engine

@@ -28,6 +28,10 @@ using FaceChain = std::vector<FontFace>;
 /// malformed) every name gets the built-in chain: Dosis ExtraBold, then WenQuanYi Micro Hei and Loma for the scripts
 /// Dosis lacks. A face file that is not where the table says is looked for by its file name in the system's font
 /// folders.
+///
+/// The table may give a language a chain of its own: while that language is spoken, every chain begins with it and
+/// goes on with the name's own faces, so that the language's letters come from a face drawn for them rather than
+/// from the fallbacks that only cover every script.
 class FontTable
 {
 public:
@@ -39,7 +43,12 @@ public:
     FaceChain resolve(std::string_view name);
     FaceChain defaultChain();
 
-    /// Forgets the table, so that the next lookup reads it again; for tests and after the search paths change.
+    /// The language ("vi", "ja") whose faces the chains take from now on; "" for none. Labels made before keep their
+    /// faces.
+    void setLanguage(std::string code);
+
+    /// Forgets the table, so that the next lookup reads it again; for tests and after the search paths change. The
+    /// language stays.
     void reset();
 
 private:
@@ -48,11 +57,15 @@ private:
     bool load(const std::string& bytes);
     void useBuiltIn();
     const FaceChain* findAlias(std::string_view name) const;
+    FaceChain spoken(FaceChain chain) const;
 
     bool m_loaded = false;
     FaceChain m_default;
     /// By lower-case name.
     std::map<std::string, FaceChain, std::less<>> m_aliases;
+    /// By language code: the faces that lead every chain while that language is spoken.
+    std::map<std::string, FaceChain, std::less<>> m_languages;
+    std::string m_language;
     std::set<std::string, std::less<>> m_reported;
 };
 

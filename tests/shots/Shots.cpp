@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shots {
 
@@ -47,7 +48,20 @@ struct Orientation
     engine::Size frame;
 };
 
-constexpr Orientation kOrientations[] = {{"portrait", {540, 960}}, {"landscape", {960, 540}}};
+/// 9:16 unless SHOTS_FRAME gives the portrait window ("540x1170" for a taller phone); landscape is the same turned.
+std::vector<Orientation> orientations()
+{
+    engine::Size portrait{540, 960};
+    if (const char* frame = std::getenv("SHOTS_FRAME")) {
+        int width = 0, height = 0;
+        if (std::sscanf(frame, "%dx%d", &width, &height) == 2 && width > 0 && height > width)
+            portrait = {static_cast<float>(width), static_cast<float>(height)};
+        else
+            std::fprintf(stderr, "SHOTS_FRAME \"%s\" is not a portrait window such as 540x1170; taking 540x960\n",
+                         frame);
+    }
+    return {{"portrait", portrait}, {"landscape", {portrait.height, portrait.width}}};
+}
 /// Long enough for screens to finish coming in.
 constexpr float kSettleSeconds = 1.5f;
 
@@ -133,7 +147,7 @@ int main(int argc, char** argv)
     // A second argument takes only the shots whose names begin with one of its comma-separated beginnings.
     const std::string only = argc > 2 ? argv[2] : "";
     bool allTaken = true;
-    for (const Orientation& orientation : kOrientations)
+    for (const Orientation& orientation : orientations())
         for (const shots::Shot& shot : shots::registered())
             if (isWanted(shot.name, only))
                 allTaken = take(shot, orientation, folder) && allTaken;

@@ -212,24 +212,22 @@ TEST_P(PackedSheetTest, GivesBackEveryPicture)
     EXPECT_EQ(sheet.find("texture")->text, "things.png");
     const content::Image texture = content::readPng(folder.path() / "res" / "things.png");
     const content::Json& frames = *sheet.find("frames");
-    if (mipmap) {
-        EXPECT_EQ(texture.width & (texture.width - 1), 0) << "mipmapped pages are powers of two";
-        EXPECT_EQ(texture.height & (texture.height - 1), 0);
-    } else {
-        // Cut to the pictures, with even sides: no row or column of it is wholly unused.
-        EXPECT_EQ(texture.width % 2, 0);
-        EXPECT_EQ(texture.height % 2, 0);
-        int right = 0, bottom = 0;
-        for (const auto& [name, frame] : frames.members) {
-            const auto& rect = frame.find("rect")->items;
-            right = std::max(right, int(rect[0].number + rect[2].number));
-            bottom = std::max(bottom, int(rect[1].number + rect[3].number));
-        }
-        EXPECT_LE(texture.width, right + 3) << "the frame, its extruded edge and one column to make it even";
-        EXPECT_LE(texture.height, bottom + 3);
-        EXPECT_TRUE((texture.width & (texture.width - 1)) != 0 || (texture.height & (texture.height - 1)) != 0)
-            << "these pictures leave much of a whole page empty";
+    // Cut to the pictures, with even sides, or whole blocks of 64 with mipmaps: no further step of it is unused.
+    const int step = mipmap ? 64 : 2;
+    EXPECT_EQ(texture.width % step, 0);
+    EXPECT_EQ(texture.height % step, 0);
+    int right = 0, bottom = 0;
+    for (const auto& [name, frame] : frames.members) {
+        const auto& rect = frame.find("rect")->items;
+        right = std::max(right, int(rect[0].number + rect[2].number));
+        bottom = std::max(bottom, int(rect[1].number + rect[3].number));
     }
+    // Its last step holds a frame, its extruded edge or the rest of that frame's aligned cell.
+    const int extrude = mipmap ? 4 : 1, align = mipmap ? 4 : 1;
+    EXPECT_LE(texture.width - step, right + extrude + align - 1);
+    EXPECT_LE(texture.height - step, bottom + extrude + align - 1);
+    EXPECT_TRUE((texture.width & (texture.width - 1)) != 0 || (texture.height & (texture.height - 1)) != 0)
+        << "these pictures leave much of a whole page empty";
     EXPECT_EQ(sheet.find("size")->items[0].number, texture.width);
     EXPECT_EQ(sheet.find("size")->items[1].number, texture.height);
     ASSERT_EQ(frames.members.size(), originals.size());
@@ -255,6 +253,25 @@ TEST_P(PackedSheetTest, GivesBackEveryPicture)
 
 INSTANTIATE_TEST_SUITE_P(Sheets, PackedSheetTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Mipmapped" : "Plain"; });
+
+TEST(ContentToolTest, ASheetWithoutARecipeIsCutToWhatItsPicturesUseToo)
+{
+    const test::TempFolder folder;
+    fs::create_directories(folder.path() / "bare.sheet");
+    content::writePng(testPicture(150, 40, 0, 60), folder.path() / "bare.sheet" / "wide.png");
+    content::writePng(testPicture(30, 20, 2, 90), folder.path() / "bare.sheet" / "small.png");
+    const fs::path plist = folder.path() / "res" / "bare.plist";
+
+    const content::ProcessResult result = runTool({"sheet", (folder.path() / "bare.sheet").string(), plist.string()});
+
+    ASSERT_EQ(result.status, 0) << result.output;
+    const content::Image texture = content::readPng(folder.path() / "res" / "bare.png");
+    EXPECT_EQ(texture.width % 2, 0);
+    EXPECT_EQ(texture.height % 2, 0);
+    EXPECT_TRUE((texture.width & (texture.width - 1)) != 0 || (texture.height & (texture.height - 1)) != 0)
+        << texture.width << " x " << texture.height << " is a whole page";
+    EXPECT_EQ(content::readJson(plist).find("size")->items[1].number, texture.height);
+}
 
 TEST(ContentToolTest, HalfCopiesAreHalfAsLargeAndShowNoColourOfTransparentPixels)
 {

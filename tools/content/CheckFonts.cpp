@@ -75,6 +75,14 @@ void checkFonts(Fields& top)
             checkChain(chain, faces, top, "alias \"" + font + "\"");
         }
     }
+    if (const Json* languages = top.optional("languages", checks::object)) {
+        for (const auto& [code, chain] : languages->members) {
+            const std::string fault = checks::names(chain);
+            if (!fault.empty())
+                top.fail(chain, std::string("language \"").append(code).append("\": ").append(fault));
+            checkChain(chain, faces, top, "language \"" + code + "\"");
+        }
+    }
 }
 
 } // namespace content

@@ -134,14 +134,14 @@ std::optional<PackedSheet> packSheet(const std::vector<Picture>& pictures, const
         if (long(width) * height < area || !packInto(cells, width, height))
             continue;
         int usedWidth = width, usedHeight = height;
-        if (!options.powerOfTwo) {
+        if (const int step = options.cutStep; step > 0) {
             usedWidth = usedHeight = 0;
             for (const stbrp_rect& cell : cells) {
-                usedWidth = std::max(usedWidth, alignUp(cell.x + cell.w, 2));
-                usedHeight = std::max(usedHeight, alignUp(cell.y + cell.h, 2));
+                usedWidth = std::max(usedWidth, alignUp(cell.x + cell.w, step));
+                usedHeight = std::max(usedHeight, alignUp(cell.y + cell.h, step));
             }
-            usedWidth = std::clamp(usedWidth, 2, width);
-            usedHeight = std::clamp(usedHeight, 2, height);
+            usedWidth = std::clamp(usedWidth, std::min(step, width), width);
+            usedHeight = std::clamp(usedHeight, std::min(step, height), height);
         }
         PackedSheet sheet{Image(usedWidth, usedHeight), {}};
         for (const stbrp_rect& cell : cells) {

@@ -41,8 +41,9 @@ struct PackOptions
     int extrude = 1; // pixels of each picture's edge repeated around it
     int align = 1;   // every picture's cell starts and ends on a multiple of this
     int maxSize = 4096;
-    bool trim = true;       // cut away transparent edges
-    bool powerOfTwo = true; // keep the whole page, as mipmaps need; otherwise it is cut to what the pictures use
+    bool trim = true; // cut away transparent edges
+    /// The page is cut down to what its pictures use, to multiples of this in each direction; 0 keeps the whole page.
+    int cutStep = 0;
     /// Transparent pixels kept around a trimmed picture, its box widened to whole steps of `align` within the
     /// picture: its mipmaps then come out as they would untrimmed, fading edges included. 0 trims to the pixels.
     int trimMargin = 0;
@@ -51,8 +52,9 @@ struct PackOptions
 /// Packs the pictures into the smallest power-of-two texture that holds them: each is trimmed of its transparent
 /// edges (unless `trim` is off), surrounded by copies of its edge pixels (so that filtering and mipmaps see no
 /// neighbour's colour) and laid out with stb_rect_pack. Returns nothing when they do not fit a page of `maxSize`.
-/// Without `powerOfTwo` the page is cut down to the pictures' cells, to even sides (so that a half-size copy stands
-/// for it at exactly twice its size): the pictures lie where they would on the whole page, which only held memory.
+/// With a `cutStep` the page is cut down to the pictures' cells, to multiples of the step (even sides, so that a
+/// half-size copy stands for it at exactly twice its size; whole blocks of a mipmap level, so that the level holds
+/// what it would on the whole page): the pictures lie where they would on the whole page, which only held memory.
 std::optional<PackedSheet> packSheet(const std::vector<Picture>& pictures, const PackOptions& options);
 
 /// The sheet as docs/formats.md describes it, naming `textureFile`.

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 constexpr const char* kRecipeFile = "sheet.json";
 constexpr int kMipmapExtrude = 4; // a picture shown at a third of its size samples the fourth-size mipmap
 constexpr int kMipmapAlign = 4;
+constexpr int kMipmapCutStep = 64;
 
 struct Source
 {
@@ -61,8 +62,6 @@ void readOptions(Fields& recipe, SheetRecipe& sheet)
         sheet.pack.extrude = kMipmapExtrude;
         sheet.pack.align = kMipmapAlign;
     }
-    // Mipmaps need a page whose sides are powers of two; a sheet without them keeps only what its pictures use.
-    sheet.pack.powerOfTwo = sheet.mipmap;
     if (const Json* trim = recipe.optional("trim", checks::boolean))
         sheet.pack.trim = trim->boolean;
     if (const Json* margin = recipe.optional("trimMargin", checks::intBetween(0, 64)))
@@ -125,6 +124,9 @@ std::map<std::string, Source> readRecipe(const fs::path& folder, SheetRecipe& sh
         readPictures(recipe, folder, sources);
         recipe.finish();
     }
+    // A sheet keeps only what its pictures use, with a recipe or without; with mipmaps, in whole blocks of 64 texels,
+    // so that every level down to a sixty-fourth halves exactly and holds what it would of the whole page.
+    sheet.pack.cutStep = sheet.mipmap ? kMipmapCutStep : 2;
     return sources;
 }
 

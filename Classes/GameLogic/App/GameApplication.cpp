@@ -11,6 +11,7 @@
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
 #include "engine/scene/Director.h"
+#include "engine/text/FontTable.h"
 #include "engine/ui/LayoutReader.h"
 #include "network/BaseDefine.h"
 #include "network/CustomNet.h"
@@ -34,9 +35,11 @@ void installHooks(GameModel& model)
 {
     model.setHooks({
         .fontChosen =
-            [](const std::string& font) {
+            [](const std::string& font, const std::string& language) {
                 GameUtils::m_s_strDefaultTTF = font;
                 engine::ui::LayoutReader::setDefaultFontName(font);
+                // Whatever font a label names, a language with faces of its own draws in them.
+                engine::FontTable::instance().setLanguage(language);
             },
         .mapIdOfBoss =
             [](int boss) { return GameLogic::csp_instance ? GameLogic::csp_instance->getMapIDByBossID(boss) : 0; },

@@ -17,6 +17,8 @@ namespace {
 // The mask only takes touches; the layout's own dimmer, when it has one, does the shading.
 constexpr engine::Color4B kClearMask{0, 0, 0, 0};
 constexpr int kMaskZ = -1;
+/// The layouts' dimmer: black at 130.
+constexpr engine::Color4B kShade{0, 0, 0, 130};
 
 } // namespace
 
@@ -44,6 +46,14 @@ bool Abs_GameDialog::initDialog(const std::string& layoutFile, const std::string
     return true;
 }
 
+void Abs_GameDialog::shadeBeneath()
+{
+    if (!m_pMask)
+        return;
+    m_pMask->setColor(kShade.rgb());
+    m_pMask->setOpacity(kShade.a);
+}
+
 float Abs_GameDialog::panelScale(float width, float height) const
 {
     return width > height ? height / (g_uiBgHeight + g_uiTitleBgHeight) : 1.0f;
@@ -57,7 +67,11 @@ void Abs_GameDialog::resetPose()
     m_pLayout->setPosition(0, 0);
     m_pLayout->setContentSize(size);
     m_pPanel->setPosition(size.width / 2, size.height / 2);
-    m_pPanel->setScale(panelScale(size.width, size.height));
+    float scale = panelScale(size.width, size.height);
+    // A tall phone held upright can be narrower than the panel: rather than run off both edges, it is drawn smaller.
+    if (const float across = m_pPanel->getContentSize().width * scale; size.width <= size.height && across > size.width)
+        scale *= size.width / across;
+    m_pPanel->setScale(scale);
 }
 
 void Abs_GameDialog::changeSize(float width, float height, bool landscape, float scale)

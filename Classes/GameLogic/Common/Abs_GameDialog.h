@@ -66,9 +66,13 @@ protected:
     /// Reads the layout and opens the dialog; false when the layout or its panel is missing. Most layouts call
     /// their panel "MainPanel".
     bool initDialog(const std::string& layoutFile, const std::string& panelName = kPanelName);
+    /// Shades what lies beneath as the layouts' dimmers do, from below everything the dialog holds: for a dialog
+    /// whose layout has no dimmer, since it would lie over a bar of the dialog's own.
+    void shadeBeneath();
     /// Nobody is told of this closing: the dialog ends by doing what it was opened for, not by being dismissed.
     void forgetCloseCallback() { m_fnCloseCallback = nullptr; }
-    /// Sizes the mask and the layout to the view, and centres and fits the panel.
+    /// Sizes the mask and the layout to the view, and centres and fits the panel: at `panelScale`, or smaller in
+    /// portrait where that would be wider than the view.
     virtual void resetPose();
     /// The panel's scale for a view of this size: unscaled in portrait, fitted to the height in landscape.
     virtual float panelScale(float width, float height) const;

@@ -124,20 +124,20 @@ void Friend_Node::addLabels()
     }
 }
 
-// A name keeps to one line, so that it never runs onto the score beneath; one too long for the row's box is drawn
-// smaller to fit the row's width.
+// A name keeps to one line, so that it never runs onto the score beneath; one too long for the row, less a little
+// room on either side, is drawn smaller to fit.
 void Friend_Node::fitName(const std::string& name)
 {
-    const float box = kWidth / kLabelScale;
+    const float room = kWidth - 2 * kNameInset;
     m_pNameLabel->setDimensions({0, kLabelHeight});
     m_pNameLabel->setString(name);
     const float width = m_pNameLabel->getContentSize().width;
-    if (width <= box) {
-        m_pNameLabel->setDimensions({box, kLabelHeight});
+    if (width * kLabelScale <= room) {
+        m_pNameLabel->setDimensions({kWidth / kLabelScale, kLabelHeight});
         m_pNameLabel->setScale(kLabelScale);
         return;
     }
-    m_pNameLabel->setScale(kWidth / width);
+    m_pNameLabel->setScale(room / width);
 }
 
 void Friend_Node::setData(const std::string& name, const std::string& pictureAddress, int score,

@@ -32,6 +32,8 @@ public:
 
     /// Every row has this size before the list scales it.
     static constexpr float kWidth = 188;
+    /// Room kept on either side of a name, so that the first row's name does not begin at the screen's edge.
+    static constexpr float kNameInset = 16;
     static constexpr float kHeight = 240;
 
 private:

@@ -99,6 +99,8 @@ bool GameView_BossLevel::init()
         return false;
     GameArt::prefetchPlayBackground(m_nLevelId);
     addChild(m_pTopMenu, kTopMenuZ);
+    // The map beneath is dimmed as under the other map dialogs; the dialog's own bar stays bright above the shade.
+    shadeBeneath();
     configurePanel();
     GameUtils::addTitleFormConf(find("TitleBar"), "", kTexts, "title", 1.0f);
     if (engine::Node* tips = GameUtils::updateLabelFormConf(getLayout(), "InfoLabel_1", kTexts, "tips")) {

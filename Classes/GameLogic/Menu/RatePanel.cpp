@@ -3,6 +3,7 @@
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/MenuText.h"
+#include "GameLogic/Common/MessageBoard.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Plat/MGF_Plat_Review.h"
 #include "MGF/View/MGF_GameLayer.h"
@@ -73,6 +74,8 @@ bool RatePanel::init()
         const engine::Size panel = getPanel()->getContentSize();
         title->setPosition(panel.width * kTitlePlace.x, panel.height * kTitlePlace.y);
         getPanel()->addChild(title);
+        // The light lettering stands on the teal board, which holds the title as it is drawn in this language.
+        MessageBoard::fit(find("TitleBoard"), title);
     }
     return true;
 }

@@ -116,7 +116,7 @@ void GameModel::onSwitchLangeuage(const std::string& code)
     m_strDefaultTTF = fontFor(getLocalLang(), GameConfig_Play::s_bIsSysFont);
     engine::log("ttf:%s", m_strDefaultTTF.c_str());
     if (m_hooks.fontChosen)
-        m_hooks.fontChosen(m_strDefaultTTF);
+        m_hooks.fontChosen(m_strDefaultTTF, getLocalLang());
     for (const std::string& sheet : languageSheets(code))
         addSpriteSheet(sheet);
 }

@@ -2,6 +2,7 @@
 
 #include "GameLogic/Common/GameHelper.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Common/MessageBoard.h"
 #include "GameLogic/Common/ShopRoad.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/Player/ConfigData.h"
@@ -37,6 +38,8 @@ constexpr float kTitleScale = 0.9f;
 constexpr float kPriceScale = 0.8f;
 constexpr float kDescScale = 0.7f;
 constexpr float kLineWidth = 550;
+/// The wooden frame and the stitching on either side of the panel's paper: a board stops inside them.
+constexpr float kPaperInset = 80;
 constexpr float kBadgeLabelDrop = 2;
 constexpr float kShakeDelay = 0.2f;
 constexpr float kPulse = 0.02f;
@@ -173,6 +176,7 @@ void GameView_BuyTools::initData(int toolId, int context)
         const float scale = tall * kDescScale > room ? room / tall : kDescScale;
         m_pDescLabel->setScale(scale);
         centreIn(m_pDescLabel, holder, scale);
+        fitBoard("desBoard", m_pDescLabel);
     }
     const int price = priceFor(*tool, context);
     if (m_pBean)
@@ -204,8 +208,16 @@ std::string GameView_BuyTools::getTimeStr(int seconds)
 void GameView_BuyTools::showTime()
 {
     m_pTimeLabel->setString(ShopUi::text(kLifeTexts, "tips_wait2") + getTimeStr(m_nSeconds));
-    if (m_pTime)
+    if (m_pTime) {
         centreIn(m_pTimeLabel, m_pTime, 1.0f);
+        fitBoard("timeBoard", m_pTimeLabel);
+    }
+}
+
+// The white lettering stands on a board made to its lines, on the paper.
+void GameView_BuyTools::fitBoard(const char* board, const engine::Node* label)
+{
+    MessageBoard::fit(find(board), label, getPanel()->getContentSize().width - 2 * kPaperInset);
 }
 
 void GameView_BuyTools::doCommand(const std::string& command, const std::vector<std::string>& arguments)

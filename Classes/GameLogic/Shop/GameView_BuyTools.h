@@ -47,6 +47,7 @@ private:
     void initData(int toolId, int context);
     void showAmount(int amount);
     void showTime();
+    void fitBoard(const char* board, const engine::Node* label);
     void buy();
     /// The bar slides out as the panel leaves.
     void leave();

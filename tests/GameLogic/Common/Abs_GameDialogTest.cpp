@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -169,7 +170,9 @@ TEST_F(Abs_GameDialogTest, ItOpensCentredWithItsTextsFilledIn)
     TestDialog_FeedHens* dialog = open();
     const engine::Size view = dialog->getContentSize();
     EXPECT_EQ(dialog->getPanel()->getPosition(), engine::Vec2(view.width / 2, view.height / 2));
-    EXPECT_EQ(dialog->getPanel()->getScale(), 1);
+    // Upright, at full size where the view is as wide as the panel; on a narrower one, as wide as the view.
+    EXPECT_FLOAT_EQ(dialog->getPanel()->getScale(),
+                    std::min(1.0f, view.width / dialog->getPanel()->getContentSize().width));
     auto* cost = static_cast<engine::ui::Text*>(engine::ui::Widget::find(dialog->getLayout(), "CostLabel"));
     EXPECT_EQ(cost->getString(), "30");
     EXPECT_EQ(TestDialog_FeedHens::createMe("NoSuchLayout"), nullptr);

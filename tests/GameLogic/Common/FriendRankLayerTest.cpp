@@ -239,7 +239,9 @@ TEST_F(FriendRankLayerTest, KeepsEachNameOnOneLineWithinItsRowAboveTheScore)
         engine::Label* line = engine::Label::createWithTTF(name->getString(), name->getFontName(), name->getFontSize(),
                                                            {}, engine::TextAlign::Centre);
         ASSERT_NE(line, nullptr);
-        EXPECT_LE(line->getContentSize().width * name->getScaleX(), Friend_Node::kWidth + 0.5f);
+        // Inside the row with room to spare on either side, so that the first row's name keeps off the screen's edge.
+        EXPECT_LE(line->getContentSize().width * name->getScaleX(),
+                  Friend_Node::kWidth - 2 * Friend_Node::kNameInset + 0.5f);
         if (name->getString() == "Hazel Thornbury Fairweather") {
             EXPECT_LT(name->getScaleX(), 0.6f);
             ++shrunk;

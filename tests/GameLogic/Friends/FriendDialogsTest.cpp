@@ -654,7 +654,7 @@ TEST_F(MailTest, EachListLiesOnThePaperAndShowsItsRowsWhole)
     check(invite, "FriendClip", {}, {});
 }
 
-TEST_F(MailTest, EveryDialogFitsBothOrientations)
+TEST_F(MailTest, EveryDialogFitsBothOrientationsAndNarrowPhones)
 {
     data().NET_getInviteList(true, R"({"inviteList":[]})");
     struct Case
@@ -674,6 +674,13 @@ TEST_F(MailTest, EveryDialogFitsBothOrientations)
         EXPECT_FLOAT_EQ(dialog->getPanel()->getPositionX(), 683) << name;
         dialog->changeSize(768, 1366, false, 1);
         EXPECT_FLOAT_EQ(dialog->getPanel()->getScale(), 1) << name;
+        // Phones of 9:19.5 and 9:21 held upright show less than the panel's width: it is drawn to fit across.
+        for (const float narrow : {630.f, 585.f}) {
+            dialog->changeSize(narrow, 1366, false, 1);
+            const float across = dialog->getPanel()->getContentSize().width * dialog->getPanel()->getScale();
+            EXPECT_FLOAT_EQ(across, narrow) << name << " " << narrow;
+            EXPECT_FLOAT_EQ(dialog->getPanel()->getPositionX(), narrow / 2) << name << " " << narrow;
+        }
         dialog->close();
         game.wait(1);
     }

@@ -3,6 +3,7 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Common/GameUtils.h"
 #include "GameLogic/Common/GameWidget_BossAni.h"
+#include "GameLogic/Common/Shader.h"
 #include "GameLogic/Common/TopMenu.h"
 #include "GameLogic/Model/GameModel.h"
 #include "MGF/View/MGF_UI_Helper.h"
@@ -10,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -155,12 +157,23 @@ TEST_F(GameView_BossLevelTest, TheTopBarComesFirstAndTheLayoutIsDrawnOverIt)
     ASSERT_EQ(bar->getParent(), dialog);
     ASSERT_EQ(layout->getParent(), dialog);
     EXPECT_LT(bar->getLocalZOrder(), layout->getLocalZOrder());
-    // No shade of the layout's own lies over the bar.
+    // No shade of the layout's own lies over the bar; the map is shaded from beneath it, as under the other dialogs.
     EXPECT_EQ(engine::ui::Widget::findIfPresent(dialog, "Dimmer"), nullptr);
+    const auto& children = dialog->getChildren();
+    const auto shade = std::find_if(children.begin(), children.end(),
+                                    [](const auto& child) { return dynamic_cast<Shader*>(child.get()) != nullptr; });
+    ASSERT_NE(shade, children.end());
+    EXPECT_EQ((*shade)->getOpacity(), 130);
+    EXPECT_EQ((*shade)->getColor(), (engine::Color3B{0, 0, 0}));
+    const auto atBar =
+        std::find_if(children.begin(), children.end(), [bar](const auto& child) { return child.get() == bar; });
+    EXPECT_LE((*shade)->getLocalZOrder(), bar->getLocalZOrder());
+    EXPECT_LT(shade - children.begin(), atBar - children.begin()) << "drawn before the bar";
 }
 
 // In landscape the panel is fitted by its own height, yet stands below the dialog's top bar with its title and close
-// button; opened there, or turned there from portrait, where it stands in the middle at its full size.
+// button; opened there, or turned there from portrait, where it stands in the middle at its full size (or as wide as
+// the screen, when that is narrower).
 TEST_F(GameView_BossLevelTest, InLandscapeThePanelStandsBelowTheTopBarWithItsTitle)
 {
     const auto below = [](GameView_BossLevel* dialog, const char* name) {
@@ -184,7 +197,9 @@ TEST_F(GameView_BossLevelTest, InLandscapeThePanelStandsBelowTheTopBarWithItsTit
     turn({720, 1280});
     GameView_BossLevel* dialog = show();
     const engine::Ptr<GameView_BossLevel> keep = dialog;
-    EXPECT_FLOAT_EQ(dialog->getPanel()->getScaleX(), 1);
+    // Full size, unless the upright screen is narrower than the panel.
+    EXPECT_FLOAT_EQ(dialog->getPanel()->getScaleX(),
+                    std::min(1.0f, dialog->getContentSize().width / dialog->getPanel()->getContentSize().width));
     EXPECT_FLOAT_EQ(dialog->getPanel()->getPositionY(), dialog->getContentSize().height / 2);
     turn({1280, 720});
     advance(1);

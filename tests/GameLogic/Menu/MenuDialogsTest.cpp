@@ -23,6 +23,22 @@ namespace {
 
 constexpr float kUntilMenu = GameView_MainMenu::kStartAnswerTimeout + 3;
 
+bool holds(const engine::Rect& outer, const engine::Rect& inner)
+{
+    constexpr float kSlack = 0.5f;
+    return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
+           inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
+}
+
+/// The first label made in code on a panel.
+engine::Label* labelOn(engine::Node* panel)
+{
+    for (const auto& child : panel->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child.get()))
+            return label;
+    return nullptr;
+}
+
 /// The game at its menu, with a record of one notification.
 class MenuDialogsTest : public testing::Test
 {
@@ -142,17 +158,6 @@ TEST_F(MenuDialogsTest, AnAlertsButtonsAndTheirWordsStayOnItsPaper)
 
 TEST_F(MenuDialogsTest, AnAlertsMessageStandsOnABoardSizedToItWithinThePanel)
 {
-    auto holds = [](const engine::Rect& outer, const engine::Rect& inner) {
-        constexpr float kSlack = 0.5f;
-        return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
-               inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
-    };
-    auto labelOn = [](engine::Node* panel) -> engine::Label* {
-        for (const auto& child : panel->getChildren())
-            if (auto* label = dynamic_cast<engine::Label*>(child.get()))
-                return label;
-        return nullptr;
-    };
     // A short question, and a message wrapped to the whole width the alert gives it.
     for (const char* message : {"Quit the game?", "The farm cannot be reached. Please check your network and then "
                                                   "try again in a little while, once the farm is back."}) {
@@ -170,6 +175,23 @@ TEST_F(MenuDialogsTest, AnAlertsMessageStandsOnABoardSizedToItWithinThePanel)
         EXPECT_FALSE(board->isVisible());
         alert->removeFromParent();
     }
+}
+
+TEST_F(MenuDialogsTest, TheRatingPromptsTitleStandsOnABoardFittedToIt)
+{
+    RatePanel::showRatePanel();
+    game.wait(1);
+    engine::Node* panel = game.find("MainPanel");
+    const engine::Label* title = labelOn(panel);
+    const engine::Node* board = game.find("TitleBoard");
+    ASSERT_TRUE(title && board);
+    EXPECT_EQ(title->getString(), GameUtils::localText("dlg_rate", "title"));
+    const engine::Rect around = board->getWorldBoundingBox(), text = title->getWorldBoundingBox();
+    EXPECT_TRUE(holds(around, text));
+    EXPECT_TRUE(holds(panel->getWorldBoundingBox(), around));
+    // No wider or taller than the margins of a notice board around its lettering.
+    EXPECT_LT(around.size.width, text.size.width * 1.6f);
+    EXPECT_LT(around.size.height, text.size.height * 3.5f);
 }
 
 TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)

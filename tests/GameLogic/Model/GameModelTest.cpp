@@ -112,7 +112,10 @@ TEST_F(GameModelTest, TheLanguageChoosesTheFont)
 TEST_F(GameModelTest, TheFontSwitchOfPlayDecidesTheFontOfALanguageSwitch)
 {
     std::vector<std::string> fonts;
-    model->setHooks({.fontChosen = [&](const std::string& font) { fonts.push_back(font); }});
+    model->setHooks({.fontChosen = [&](const std::string& font, const std::string& language) {
+        EXPECT_EQ(language, model->getLocalLang());
+        fonts.push_back(font);
+    }});
     const bool before = GameConfig_Play::s_bIsSysFont;
     EXPECT_TRUE(before) << "system fonts from the start";
     GameConfig_Play::s_bIsSysFont = false;

@@ -187,7 +187,11 @@ TEST_F(BoosterDialogTest, TheWaitAndTheDescriptionAreOutlinedBesideTheDarkGreenC
     }
     advance(1.0f);
     EXPECT_FLOAT_EQ(wait->getPositionX(), (time->getContentSize().width - wait->getContentSize().width) / 2);
-    // White letters must stand on the teal boards, never on the cream paper around them.
+    // White letters must stand on the teal boards, never on the cream paper around them; the boards are made to
+    // the lines and stay on the paper, inside the panel's wooden frame (a tenth of its width on either side), and
+    // apart from each other.
+    const engine::Rect panel = MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::find(tools, "BuyPanel"));
+    std::vector<engine::Rect> boards;
     for (const engine::Node* holder : {time, des}) {
         const engine::Rect board = MGF_UI_Helper::getNodeToWorldBox(holder->getChildren().front().get());
         const engine::Rect text = MGF_UI_Helper::getNodeToWorldBox(holder->getChildren().back().get());
@@ -195,7 +199,11 @@ TEST_F(BoosterDialogTest, TheWaitAndTheDescriptionAreOutlinedBesideTheDarkGreenC
         EXPECT_LE(text.maxX(), board.maxX());
         EXPECT_GE(text.minY(), board.minY());
         EXPECT_LE(text.maxY(), board.maxY());
+        EXPECT_GE(board.minX(), panel.minX() + panel.size.width / 10);
+        EXPECT_LE(board.maxX(), panel.maxX() - panel.size.width / 10);
+        boards.push_back(board);
     }
+    EXPECT_LE(boards[0].maxY(), boards[1].minY()) << "the wait's board stands below the description's";
     const auto* caption = dynamic_cast<const engine::ui::Text*>(
         engine::ui::Widget::find(engine::ui::Widget::find(tools, "btnBuy"), "txt"));
     ASSERT_NE(caption, nullptr);

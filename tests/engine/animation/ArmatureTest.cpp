@@ -170,6 +170,47 @@ TEST_F(ArmatureTest, BlendFramesEaseFromThePoseTheBonesHad)
     EXPECT_EQ(hen->getBone("head")->getPosition(), Vec2(30, 50));
 }
 
+// A bone standing still is posed once, not every frame: each stretch it holds still, a new movement and a loop
+// back to the start still give it its pose.
+TEST_F(ArmatureTest, HeldPosesChangeWhenTheStretchOrTheMovementChanges)
+{
+    folder.write("anim/lamp.ExportJson", R"({
+      "format": "armature", "frameRate": 8,
+      "armatures": [ { "name": "lamp", "bones": [ { "name": "flame", "pictures": ["head.png"] } ],
+        "movements": [
+          { "name": "glow", "duration": 6, "loop": true,
+            "bones": { "flame": [ { "frame": 0 }, { "frame": 2, "rotation": 10, "tween": "hold" },
+                                  { "frame": 4, "rotation": 20, "opacity": 51 } ] } },
+          { "name": "dim", "duration": 4,
+            "bones": { "flame": [ { "frame": 1, "rotation": 5 }, { "frame": 3, "rotation": -30 } ] } } ] } ]
+    })");
+    ASSERT_TRUE(ArmatureCache::instance().addFile("anim/lamp.ExportJson"));
+    Armature* lamp = Armature::create("lamp");
+    ASSERT_NE(lamp, nullptr);
+    scene().addChild(lamp);
+    Bone* flame = lamp->getBone("flame");
+    // Another movement, whose first stretch stands still as the last one's did, poses the bone at once.
+    lamp->getPlayer().play("glow", 0);
+    EXPECT_FLOAT_EQ(flame->getRotation(), 0);
+    lamp->getPlayer().play("dim", 0);
+    EXPECT_FLOAT_EQ(flame->getRotation(), 5);
+    lamp->getPlayer().play("glow", 0);
+    EXPECT_FLOAT_EQ(flame->getRotation(), 0);
+    // Frame by frame: tweening, held, the last keyframe, round to the start.
+    const float rotations[] = {5, 10, 10, 20, 20, 0, 5, 10};
+    for (const float rotation : rotations) {
+        step(kFrame);
+        EXPECT_FLOAT_EQ(flame->getRotation(), rotation) << "frame " << lamp->getPlayer().getCurrentFrame();
+    }
+    EXPECT_EQ(flame->getOpacity(), 255);
+    step(2 * kFrame);
+    EXPECT_EQ(flame->getOpacity(), 51);
+    lamp->getPlayer().play("dim", 0);
+    EXPECT_EQ(flame->getOpacity(), 255);
+    step(4 * kFrame);
+    EXPECT_FLOAT_EQ(flame->getRotation(), -30);
+}
+
 TEST_F(ArmatureTest, CompleteEventMayPlayAnotherStopOrReplaceTheCallback)
 {
     Armature* hen = makeHen();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <thread>
 
@@ -299,6 +300,74 @@ TEST_F(NodeTest, ColourAndOpacityCascadeButColourLayersKeepTheirs)
     Node* onDimmer = Node::create();
     dimmer->addChild(onDimmer);
     EXPECT_EQ(onDimmer->getDisplayedOpacity(), 255);
+}
+
+// Setting what a node has already costs nothing; each setter, set again and then changed, still moves the node.
+TEST_F(NodeTest, ASetterThatChangesNothingKeepsTheTransformAndAChangeStillMovesIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Node&, float)> set;
+    };
+    const Case cases[] = {
+        {"position", [](Node& n, float v) { n.setPosition(v, 0); }},
+        {"position y", [](Node& n, float v) { n.setPositionY(v); }},
+        {"anchor",
+         [](Node& n, float v) {
+             n.setAnchorPoint({v / 10, 0});
+         }},
+        {"scale", [](Node& n, float v) { n.setScale(1 + v); }},
+        {"scale x", [](Node& n, float v) { n.setScaleX(1 + v); }},
+        {"scale y", [](Node& n, float v) { n.setScaleY(1 + v); }},
+        {"rotation", [](Node& n, float v) { n.setRotation(v * 10); }},
+        {"rotation y", [](Node& n, float v) { n.setRotation(0, v * 10); }},
+        {"skew x", [](Node& n, float v) { n.setSkewX(v * 10); }},
+        {"skew y", [](Node& n, float v) { n.setSkewY(v * 10); }},
+    };
+    for (const Case& c : cases) {
+        Node* node = Node::create();
+        node->setContentSize({10, 10});
+        c.set(*node, 1);
+        const engine::Rect first = node->getWorldBoundingBox();
+        c.set(*node, 1);
+        EXPECT_EQ(node->getWorldBoundingBox(), first) << c.name;
+        c.set(*node, 2);
+        EXPECT_NE(node->getWorldBoundingBox(), first) << c.name;
+    }
+}
+
+// What a node shows follows from its own colour and its parent's: setting its own again skips nothing that differs.
+TEST_F(NodeTest, SettingTheSameColourAgainStillShowsWhatItShould)
+{
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    Node* grandchild = Node::create();
+    parent->addChild(child);
+    child->addChild(grandchild);
+    child->setColor({200, 100, 50});
+    child->setOpacity(200);
+    parent->setColor({0, 255, 0});
+    parent->setOpacity(0);
+    EXPECT_EQ(grandchild->getDisplayedColor(), (engine::Color3B{0, 100, 0}));
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 0);
+
+    // Taken from its parent, it keeps the blend it had until its colour is set, to the same value or another.
+    const Ptr<Node> keep = child;
+    child->removeFromParentAndCleanup(false);
+    child->setColor({200, 100, 50});
+    child->setOpacity(200);
+    EXPECT_EQ(child->getDisplayedColor(), (engine::Color3B{200, 100, 50}));
+    EXPECT_EQ(grandchild->getDisplayedColor(), (engine::Color3B{200, 100, 50}));
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 200);
+
+    // Set again and again to what they are, then changed: the change reaches the bottom.
+    for (int frame = 0; frame < 3; ++frame)
+        child->setColor({200, 100, 50}), child->setOpacity(200);
+    child->setColor({100, 100, 100});
+    child->setOpacity(51);
+    EXPECT_EQ(grandchild->getDisplayedColor(), (engine::Color3B{100, 100, 100}));
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 51);
 }
 
 TEST_F(NodeTest, RunningASceneIsDeferredToTheNextFrame)

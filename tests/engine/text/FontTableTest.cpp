@@ -16,6 +16,7 @@ namespace {
 const std::string kDosis = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
 const std::string kMicroHei = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 const std::string kLoma = "/usr/share/fonts/truetype/tlwg/Loma.ttf";
+const std::string kMplus = "/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf";
 
 class FontTableTest : public ::testing::Test
 {
@@ -30,6 +31,7 @@ protected:
     ~FontTableTest() override
     {
         engine::setMissingHandler({});
+        FontTable::instance().setLanguage("");
         FontTable::instance().reset();
     }
 
@@ -83,6 +85,47 @@ TEST_F(FontTableTest, ResolvesNamesThroughTheTable)
     EXPECT_EQ(own[0].path, (folder.path() / "own.ttf").string());
 }
 
+TEST_F(FontTableTest, ALanguagesOwnFacesLeadEveryChainWhileItIsSpoken)
+{
+    folder.write("fonts.json", R"({"format": "fonts",
+        "faces": {"dosis": {"file": "/opt/elsewhere/Dosis-ExtraBold.otf"},
+                  "wqy": {"file": "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
+                  "loma": {"file": "/usr/share/fonts/truetype/tlwg/Loma.ttf"},
+                  "mplus": {"file": "/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf"},
+                  "gone": {"file": "/nowhere/Gone.ttf"}},
+        "default": ["dosis", "wqy", "loma"],
+        "aliases": {"Hobo.ttf": ["loma", "dosis"], "ja.ttf": ["dosis", "mplus", "wqy"]},
+        "languages": {"vi": ["mplus"], "ja": ["dosis", "mplus"], "xx": ["gone"]}})");
+    std::filesystem::copy_file(kLoma, folder.path() / "own.ttf");
+    const std::string own = (folder.path() / "own.ttf").string();
+    const struct
+    {
+        const char* language;
+        const char* name;
+        std::vector<std::string> chain;
+    } cases[] = {
+        {"", "game.ttf", {kDosis, kMicroHei, kLoma}},
+        {"vi", "game.ttf", {kMplus, kDosis, kMicroHei, kLoma}},
+        {"vi", "", {kMplus, kDosis, kMicroHei, kLoma}},
+        {"vi", "Hobo.ttf", {kMplus, kLoma, kDosis}},
+        {"vi", "own.ttf", {kMplus, own, kDosis, kMicroHei, kLoma}},
+        // Faces the name's chain shares with the language's are not drawn from twice.
+        {"ja", "ja.ttf", {kDosis, kMplus, kMicroHei}},
+        {"ja", "Hobo.ttf", {kDosis, kMplus, kLoma}},
+        // A language the table does not name, or whose faces are not installed, keeps the names' own chains.
+        {"de", "Hobo.ttf", {kLoma, kDosis}},
+        {"xx", "game.ttf", {kDosis, kMicroHei, kLoma}},
+    };
+    for (const auto& c : cases) {
+        FontTable::instance().setLanguage(c.language);
+        EXPECT_EQ(paths(FontTable::instance().resolve(c.name)), c.chain) << c.language << " " << c.name;
+    }
+    // The language outlives a fresh read of the table.
+    FontTable::instance().setLanguage("vi");
+    FontTable::instance().reset();
+    EXPECT_EQ(paths(FontTable::instance().defaultChain()).front(), kMplus);
+}
+
 TEST_F(FontTableTest, AnAliasWithNoInstalledFaceTakesTheDefaultChain)
 {
     folder.write("fonts.json", R"({"format": "fonts",
@@ -108,6 +151,11 @@ TEST_F(FontTableTest, FallsBackToTheBuiltInFontsWithoutAGoodTable)
         R"({"format": "fonts", "faces": {"a": {"file": 3}}, "default": []})",
         R"({"format": "fonts", "faces": {"a": {"file": "x.ttf", "index": -1}}, "default": []})",
         R"({"format": "fonts", "faces": {}})",
+        // A language's chain that names a face the table lacks, or is no list.
+        R"({"format": "fonts", "faces": {"d": {"file": "Dosis-ExtraBold.otf"}}, "default": ["d"],
+            "languages": {"vi": ["nowhere"]}})",
+        R"({"format": "fonts", "faces": {"d": {"file": "Dosis-ExtraBold.otf"}}, "default": ["d"],
+            "languages": {"vi": "d"}})",
         // A default chain whose faces are none of them installed, or that names none.
         R"({"format": "fonts", "faces": {"a": {"file": "/nowhere/Gone.ttf"}}, "default": ["a"]})",
         R"({"format": "fonts", "faces": {"a": {"file": "/nowhere/Gone.ttf"}}, "default": []})",

@@ -1,5 +1,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/text/Label.h"
+#include "engine/text/TrueTypeFont.h"
+#include "engine/text/Utf8.h"
 #include "tests/engine/text/LabelFixture.h"
 #include "tests/support/Paths.h"
 
@@ -19,6 +21,7 @@ protected:
         engine::files::setSearchPaths({content.string()});
         engine::FontTable::instance().reset();
     }
+    ~ShippedFontsTest() override { engine::FontTable::instance().setLanguage(""); }
 
     const std::filesystem::path content = test::buildFolder() / "res";
 };
@@ -38,6 +41,37 @@ TEST_F(ShippedFontsTest, EveryFontNameTheGameUsesOpensWithoutAMiss)
     }
     EXPECT_TRUE(misses.empty()) << misses.front();
     EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+}
+
+// Whichever name the game's labels and layouts use, Vietnamese, Japanese and Korean come wholly from a heavy face
+// drawn for them, never from the thin one that covers every script.
+TEST_F(ShippedFontsTest, EachLanguageWithAFaceOfItsOwnDrawsAllItsTextInIt)
+{
+    const struct
+    {
+        const char* language;
+        const char* face;
+        const char* text;
+    } cases[] = {
+        {"vi", "Mplus1-ExtraBold.otf", "Kết nối để xem bạn bè chơi màn này thế nào! Đánh giá"},
+        {"ja", "Mplus1-ExtraBold.otf", "接続すると、ここで友だちがどうだったか見られます"},
+        {"ko", "NanumSquareRoundB.ttf", "연결하면 친구들의 기록을 볼 수 있어요"},
+    };
+    for (const auto& c : cases) {
+        engine::FontTable::instance().setLanguage(c.language);
+        for (const char* name : {"game.ttf", "tahoma.ttf", "DroidSansFallback.ttf", "ja.ttf", "ko.ttf", "Hobo.ttf"}) {
+            const engine::FaceChain chain = engine::FontTable::instance().resolve(name);
+            const auto font = engine::TrueTypeFont::get(chain, 24);
+            ASSERT_TRUE(font) << name;
+            for (const char32_t character : engine::utf8::decode(c.text)) {
+                if (character <= U' ')
+                    continue;
+                const std::filesystem::path drawnFrom = chain[static_cast<std::size_t>(font->faceFor(character))].path;
+                EXPECT_EQ(drawnFrom.filename(), c.face)
+                    << c.language << " " << name << " U+" << std::hex << unsigned(character);
+            }
+        }
+    }
 }
 
 TEST_F(ShippedFontsTest, EveryBitmapFontReadsAndLaysOutItsDigits)
