@@ -33,6 +33,8 @@ constexpr float kBandHeightScale = 0.5f;
 /// In portrait the rows stand this much above the ribbon's middle: centred on it, the scores under the pictures fell
 /// off the bottom of the screen.
 constexpr float kPortraitRowLift = 30;
+/// In portrait the row of friends keeps this far from either end of the strip, the screen's edges.
+constexpr float kPortraitRowInset = 24;
 constexpr float kRewardTilt = -23;
 constexpr float kRewardX = 15;
 
@@ -190,6 +192,7 @@ void FriendRankLayer::layOutPortrait(float w, float h)
         m_pTipsLabel->setScale(kGermanTipsScale);
     m_pConnectButton->setScale(kPortrait.buttonScale);
     m_pConnectButton->setPosition(w / 2 + 240, h / 2 - 70);
+    m_pList->setContentSize({w - 2 * kPortraitRowInset, h});
     m_pList->setDirection(engine::ui::ScrollView::Direction::Horizontal);
     m_pList->setGravity(engine::ui::ListView::Gravity::Centre);
     m_pList->setPosition(w / 2, h / 2 * 0.5f + kPortraitRowLift);
