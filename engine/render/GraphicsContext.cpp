@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace engine {
@@ -92,7 +94,33 @@ std::unique_ptr<GraphicsContext> GraphicsContext::create(SDL_Window* window, boo
     context->m_ownsWindow = ownsWindow;
     context->m_serial = ++g_lastSerial;
     context->makeCurrent();
+    const auto said = [](GLenum name) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(name));
+        return std::string_view(text ? text : "");
+    };
+    context->m_mipmapsAnySize = mipmapsAnySize(said(GL_VERSION), said(GL_EXTENSIONS));
     return context;
+}
+
+bool GraphicsContext::mipmapsAnySize(std::string_view version, std::string_view extensions)
+{
+    constexpr std::string_view kEs = "OpenGL ES ";
+    if (version.starts_with(kEs)) {
+        const char major = version.size() > kEs.size() ? version[kEs.size()] : '0';
+        if (major >= '3' && major <= '9')
+            return true;
+    } else if (!version.empty() && version.front() >= '2' && version.front() <= '9') {
+        // Desktop GL from 2.0 on samples any size.
+        return true;
+    }
+    while (!extensions.empty()) {
+        const std::size_t end = std::min(extensions.find(' '), extensions.size());
+        const std::string_view name = extensions.substr(0, end);
+        if (name == "GL_OES_texture_npot" || name == "GL_ARB_texture_non_power_of_two")
+            return true;
+        extensions.remove_prefix(std::min(end + 1, extensions.size()));
+    }
+    return false;
 }
 
 GraphicsContext* GraphicsContext::current()

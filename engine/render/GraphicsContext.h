@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 
 #include <memory>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -35,6 +36,11 @@ public:
     /// The size of the default framebuffer in pixels.
     Size drawableSize() const;
     bool isOffscreen() const { return m_ownsWindow; }
+    /// Whether a texture whose sides are not powers of two may sample mipmaps. GL ES 2 alone allows it only for
+    /// powers of two; ES 3 and the common extensions lift that.
+    bool mipmapsAnySize() const { return m_mipmapsAnySize; }
+    /// The same, read from what the driver says of itself (GL_VERSION, GL_EXTENSIONS).
+    static bool mipmapsAnySize(std::string_view version, std::string_view extensions);
 
 private:
     GraphicsContext() = default;
@@ -44,6 +50,7 @@ private:
     void* m_context = nullptr;
     bool m_ownsWindow = false;
     unsigned m_serial = 0;
+    bool m_mipmapsAnySize = false;
 };
 
 } // namespace engine

@@ -90,6 +90,8 @@ private:
                                    bool opaque = false);
     /// The pixels read again from the source file, for an upload after they were let go. False when it fails.
     bool readSourceFile() const;
+    /// Whether GL is given and samples the mipmap levels: asked for, and allowed by the context for its size.
+    bool mipmappedInGl() const;
     /// Sets the bound GL texture's sampling to the texture's own.
     void applyFilters() const;
     /// A new GL name bound, its sampling set and level 0 given its size, as the first step of an upload.

@@ -10,6 +10,27 @@
 
 namespace engine {
 
+namespace {
+
+bool isPowerOfTwo(int side)
+{
+    return side > 0 && (side & (side - 1)) == 0;
+}
+
+} // namespace
+
+bool Texture::mipmappedInGl() const
+{
+    if (!m_mipmaps)
+        return false;
+    if (isPowerOfTwo(m_width) && isPowerOfTwo(m_height))
+        return true;
+    // Where only powers of two may sample mipmaps, a sheet cut to what it uses is sampled from level 0 alone, which
+    // draws it a little rougher when it shrinks but never leaves it incomplete and black.
+    const GraphicsContext* context = GraphicsContext::current();
+    return context && context->mipmapsAnySize();
+}
+
 unsigned Texture::glName() const
 {
     const GraphicsContext* context = GraphicsContext::current();
@@ -40,7 +61,7 @@ unsigned Texture::glName() const
         return 0;
 
     createGlTexture(true);
-    if (m_mipmaps) {
+    if (mipmappedInGl()) {
         if (m_levels.empty())
             m_levels = mipChain(m_pixels, m_width, m_height);
         GLint level = 0;
@@ -83,7 +104,7 @@ bool Texture::uploadPart(std::size_t& texels) const
     }
     if (m_rowsUploaded < m_height)
         return false;
-    if (m_mipmaps) {
+    if (mipmappedInGl()) {
         // Mipmaps asked for after the decode are built now, from the pixels that GL has just had.
         if (m_levels.empty())
             m_levels = mipChain(m_pixels, m_width, m_height);
@@ -131,11 +152,11 @@ void Texture::applyFilters() const
 {
     if (m_aliased) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmappedInGl() ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
         return;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmappedInGl() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 Texture::~Texture()

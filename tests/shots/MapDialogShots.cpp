@@ -57,12 +57,14 @@ const shots::Registration levelStart{"LevelStart", [](test::GameHarness& game) {
                                          toMap(game, 8);
                                          open(GameView_LevelInfo::createMe("3,0"));
                                      }};
-/// Four friends who played the third level, and the player logged in among them.
+/// Four friends who played the third level, and the player logged in among them under the account's own name.
 void addFriends()
 {
     GameDataHooks hooks;
     hooks.socialAuthorized = [] { return true; };
     GameData::getInstance()->setHooks(std::move(hooks));
+    const SocialUserData me{"fb-Sorrel", "Sorrel", ""};
+    GameData::getInstance()->FBLoginToServer(&me);
     // The player data outlives each run of the game here.
     GameData::getInstance()->GetUserData()->friends.clear();
     int score = 5200;

@@ -223,8 +223,8 @@ TEST_F(FriendRankLayerTest, FollowsTheLanguageInPortraitOnly)
 TEST_F(FriendRankLayerTest, KeepsEachNameOnOneLineWithinItsRowAboveTheScore)
 {
     logIn(true);
-    addFriend("Al", 300);
-    addFriend("Hazel Thornbury Fairweather", 200);
+    addFriend("Al", 200);
+    addFriend("Hazel Thornbury Fairweather", 300);
     const FriendRankLayer* strip = show();
     int shrunk = 0;
     for (const auto& item : strip->getList()->getItems()) {
@@ -250,6 +250,9 @@ TEST_F(FriendRankLayerTest, KeepsEachNameOnOneLineWithinItsRowAboveTheScore)
         }
     }
     EXPECT_EQ(shrunk, 1);
+    // The first name, however long, begins well inside the strip, which spans the screen.
+    const auto* first = dynamic_cast<const Friend_Node*>(strip->getList()->getItems().front().get());
+    EXPECT_GE(first->getNameLabel()->getWorldBoundingBox().minX() - strip->getWorldBoundingBox().minX(), 20);
 }
 
 } // namespace

@@ -194,6 +194,27 @@ TEST_F(MenuDialogsTest, TheRatingPromptsTitleStandsOnABoardFittedToIt)
     EXPECT_LT(around.size.height, text.size.height * 3.5f);
 }
 
+// The board is fitted to the title as this language draws it, and the title stands where it stands in every
+// language: the board must still keep to the paper, inside the panel's wooden frame (a tenth of its width).
+TEST(RatePromptTest, TheTitlesBoardKeepsToThePaperInEveryLanguage)
+{
+    for (const char* locale :
+         {"en_US", "de_DE", "es_ES", "pt_BR", "vi_VN", "th_TH", "ja_JP", "ko_KR", "zh_CN", "zh_TW"}) {
+        SCOPED_TRACE(locale);
+        test::GameHarness game({.locale = locale});
+        game.wait(kUntilMenu);
+        RatePanel::showRatePanel();
+        game.wait(1);
+        const engine::Node* panel = game.find("MainPanel");
+        const engine::Node* board = game.find("TitleBoard");
+        ASSERT_TRUE(panel && board);
+        ASSERT_TRUE(board->isVisible());
+        const engine::Rect paper = panel->getWorldBoundingBox(), around = board->getWorldBoundingBox();
+        EXPECT_GE(around.minX(), paper.minX() + paper.size.width / 10);
+        EXPECT_LE(around.maxX(), paper.maxX() - paper.size.width / 10);
+    }
+}
+
 TEST_F(MenuDialogsTest, SettingsShowWhatTheirScreenOffers)
 {
     struct Case

@@ -1,11 +1,15 @@
+#include "GameLogic/Player/ConfigData.h"
 #include "GameLogic/Player/Tool.h"
+#include "GameLogic/Player/ToolConfigData.h"
 #include "GameLogic/Shop/GameView_BuySuccess.h"
 #include "GameLogic/Shop/GameView_BuyTools.h"
+#include "MGF/App/MGF_GameModel.h"
 #include "MGF/View/MGF_UI_Helper.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "rapidjson/document.h"
 #include "tests/GameLogic/Shop/ShopFixture.h"
 
 namespace test {
@@ -205,6 +209,44 @@ TEST_F(BoosterDialogTest, TheWaitAndTheDescriptionAreOutlinedBesideTheDarkGreenC
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getLabel()->getTextColor(), (engine::Color4B{41, 94, 63, 255}));
     tools->closeAtOnce({}, false);
+}
+
+// The description is white, so every booster's, in every language, must stand inside its notice board.
+TEST_F(BoosterDialogTest, EveryDescriptionKeepsToItsBoardInEveryLanguage)
+{
+    std::vector<const ToolConfigData*> tools;
+    ConfigData::getInstance()->getToolList(tools);
+    ASSERT_FALSE(tools.empty());
+    auto& texts = app().m_pModel->m_mapStringRes;
+    const auto kept = texts;
+    for (const char* language : {"en", "de", "es", "pt", "vi", "th", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        app().m_pModel->setLocalLang(language);
+        rapidjson::Document file;
+        ASSERT_TRUE(app().m_pModel->loadLanguageRes("str.json", file, true)) << language;
+        const rapidjson::Value& section = file["dlg_buy_prop"];
+        for (auto entry = section.MemberBegin(); entry != section.MemberEnd(); ++entry)
+            texts[std::string("dlg_buy_prop") + entry->name.GetString()] = {entry->value.GetString()};
+        for (const ToolConfigData* tool : tools) {
+            SCOPED_TRACE(testing::Message() << language << " " << tool->id);
+            GameView_BuyTools* dialog = openTools(std::to_string(tool->id));
+            const engine::Node* holder = engine::ui::Widget::find(dialog, "des");
+            const engine::Rect frame = MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::find(holder, "desBoard"));
+            // Clear of the board's rim, not only inside its box.
+            const float rim = frame.size.height * 0.03f;
+            const engine::Rect board{frame.minX() + rim, frame.minY() + rim, frame.size.width - 2 * rim,
+                                     frame.size.height - 2 * rim};
+            for (const auto& child : holder->getChildren())
+                if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+                    const engine::Rect text = MGF_UI_Helper::getNodeToWorldBox(label);
+                    EXPECT_TRUE(board.minX() <= text.minX() && text.maxX() <= board.maxX() &&
+                                board.minY() <= text.minY() && text.maxY() <= board.maxY())
+                        << label->getString();
+                }
+            dialog->closeAtOnce({}, false);
+        }
+    }
+    texts = kept;
+    app().m_pModel->setLocalLang("en");
 }
 
 TEST_F(BoosterDialogTest, TimesReadAsHoursMinutesAndSeconds)

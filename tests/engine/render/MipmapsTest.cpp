@@ -1,5 +1,7 @@
 #include "engine/render/Mipmaps.h"
 
+#include "engine/render/GraphicsContext.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -54,3 +56,27 @@ TEST(MipmapsTest, EachLevelHalvesTheOneAboveDownToOneTexel)
 }
 
 } // namespace
+
+TEST(MipmapsTest, OnlyContextsThatAllowItSampleMipmapsOfAnySize)
+{
+    struct Case
+    {
+        const char* version;
+        const char* extensions;
+        bool anySize;
+    };
+    const Case cases[] = {
+        {"OpenGL ES 3.2 Mesa 24.2.8", "", true},
+        {"OpenGL ES 2.0 Mesa 24.2.8", "GL_EXT_blend_minmax GL_OES_texture_npot GL_OES_vertex_array_object", true},
+        {"OpenGL ES 2.0 Mesa 24.2.8", "GL_OES_texture_npot", true},
+        {"4.6 (Compatibility Profile) Mesa 24.2.8", "", true},
+        {"OpenGL ES 2.0 V@331.0", "GL_OES_rgb8_rgba8 GL_OES_depth24", false},
+        // Only the whole name counts.
+        {"OpenGL ES 2.0", "GL_OES_texture_npot_partial GL_APPLE_texture_2D_limited_npot", false},
+        {"OpenGL ES 2.0", "", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::GraphicsContext::mipmapsAnySize(c.version, c.extensions), c.anySize)
+            << c.version << " / " << c.extensions;
+}
