@@ -165,6 +165,15 @@ const shots::Registration boosterWait{"ShopBoosterCountdown", [](test::GameHarne
                                       }};
 const shots::Registration boughtLives{"ShopBoughtLives",
                                       [](test::GameHarness& game) { openOverMap(game, "GameView_BuySuccess", "-1"); }};
+// Beans bought in the market: the map thanks the player over the market, which stays open beneath.
+const shots::Registration boughtBeans{"ShopBoughtBeansOverMarket", [](test::GameHarness& game) {
+                                          toMap(game);
+                                          MapScene* map = MapScene::getInstace();
+                                          map->addChild(MGF_Mgr_DynamicView::createView("GameView_Market", "0"), 1);
+                                          game.wait(1);
+                                          map->addChild(MGF_Mgr_DynamicView::createView("GameView_BuySuccess", "-2"),
+                                                        1);
+                                      }};
 const shots::Registration boughtBooster{
     "ShopBoughtBooster", [](test::GameHarness& game) { openBesideLevelStart(game, "GameView_BuySuccess", "5"); }};
 

@@ -191,15 +191,18 @@ void GameView_BuyLifes::doCommand(const std::string& command, const std::vector<
     m_fnAskFriends = [this, name, param](engine::Object*) { openBeside(MGF_Mgr_DynamicView::createView(name, param)); };
 }
 
+// In landscape the panel is scaled by its own height, not the view's, as this dialog always has been.
+float GameView_BuyLifes::panelScale(float width, float height) const
+{
+    return width > height ? getPanel()->getContentSize().height / (g_uiBgHeight + g_uiTitleBgHeight) : 1.0f;
+}
+
 void GameView_BuyLifes::resetPose()
 {
     Abs_GameDialog::resetPose();
     const engine::Size size = getContentSize();
-    engine::ui::Widget* panel = getPanel();
     const bool landscape = size.width > size.height;
-    panel->setPosition(size.width / 2, size.height / 2 + (landscape ? 0 : kPortraitLift));
-    // In landscape the panel is scaled by its own height, not the view's, as this dialog always has been.
-    panel->setScale(landscape ? panel->getContentSize().height / (g_uiBgHeight + g_uiTitleBgHeight) : 1.0f);
+    getPanel()->setPosition(size.width / 2, size.height / 2 + (landscape ? 0 : kPortraitLift));
     if (m_pTopMenu)
         m_pTopMenu->placeAtTopOf(size);
 }

@@ -398,6 +398,31 @@ TEST_F(ShopDialogTest, ALongTranslatedAskCaptionKeepsToItsButton)
     app().m_pModel->setLocalLang("en");
 }
 
+// Upright the panel stands 94 above the middle at full size, turned it is centred at its own height / 954, and on a
+// phone narrower than the panel it is drawn to fit across, as every dialog is.
+TEST_F(ShopDialogTest, TheLivesDialogStandsAboveTheMiddleAndFitsANarrowPhone)
+{
+    user().lives = 1;
+    auto* lives = open<GameView_BuyLifes>("GameView_BuyLifes", "");
+    const engine::Node* panel = lives->getPanel();
+    const engine::Size own = panel->getContentSize();
+    struct Case
+    {
+        engine::Size screen;
+        float scale;
+        float lift;
+    };
+    for (const auto& [screen, scale, lift] :
+         {Case{{720, 1280}, 1, 94}, Case{{1366, 768}, own.height / 954, 0}, Case{{1280, 720}, own.height / 954, 0},
+          Case{{630, 1366}, 630 / own.width, 94}, Case{{585, 1280}, 585 / own.width, 94}}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        lives->changeSize(screen.width, screen.height, screen.width > screen.height, 1);
+        EXPECT_FLOAT_EQ(panel->getScale(), scale);
+        EXPECT_FLOAT_EQ(panel->getPositionX(), screen.width / 2);
+        EXPECT_FLOAT_EQ(panel->getPositionY(), screen.height / 2 + lift);
+    }
+}
+
 TEST_F(ShopDialogTest, OverALevelTheLivesDialogBringsItsOwnTopBar)
 {
     auto board = std::make_unique<GameModel_Chessboard>();
