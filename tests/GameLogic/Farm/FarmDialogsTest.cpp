@@ -139,6 +139,38 @@ TEST_F(FarmDialogsTest, TheGainsListsLayTheirCountsAndDividersOnTheTraysMeadow)
     }
 }
 
+// A carrot's harvest mostly brings beans alone: the basket then grows into the paper that the missing rows leave, and
+// it still keeps below the last row and off the frame, and gives way when the rows need the room.
+TEST_F(FarmDialogsTest, TheBasketFillsThePaperThatTheRowsLeaveFree)
+{
+    std::vector<float> heights;
+    for (int rows = 0; rows <= 5; ++rows) {
+        SCOPED_TRACE(testing::Message() << rows << " rows");
+        auto list = open<GameView_Harvest>("GameView_Harvest");
+        ASSERT_NE(list, nullptr);
+        for (int n = 0; n < rows; ++n)
+            list->addHarvest(HARVEST_BEAN, 10 + n, true, 0);
+        const engine::Node* basket = engine::ui::Widget::findIfPresent(list.get(), "HarvestBasket");
+        ASSERT_NE(basket, nullptr);
+        const engine::Rect box = MGF_UI_Helper::getNodeToWorldBox(basket);
+        const engine::Rect paper = MGF_UI_Helper::getNodeToWorldBox(list->getListView());
+        if (rows >= 4) {
+            EXPECT_FALSE(basket->isVisible());
+        } else {
+            EXPECT_TRUE(basket->isVisible());
+            EXPECT_GE(box.minY(), paper.minY() - 0.5f);
+            const auto& items = list->getListView()->getItems();
+            const float below =
+                items.empty() ? paper.maxY() : MGF_UI_Helper::getNodeToWorldBox(items.back().get()).minY();
+            EXPECT_LE(box.maxY(), below + 0.5f);
+            EXPECT_LE(box.size.width, paper.size.width);
+        }
+        heights.push_back(box.size.height);
+        list->removeFromParent();
+    }
+    EXPECT_GT(heights[1], 1.5f * heights[3]);
+}
+
 TEST_F(FarmDialogsTest, ClosingTheHarvestListRunsItsCallbackOnceAndTellsARunningGuide)
 {
     auto list = open<GameView_Harvest>("GameView_Harvest");
