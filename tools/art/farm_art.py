@@ -97,12 +97,16 @@ def round_leaf(cx, cy, r):
 # --- The farm screen's own sheet -------------------------------------------------------------------------------
 
 def land():
-    # The plot's box is 160 points high, and the plant stands a quarter of that above its bottom edge, 57 points
-    # higher again once the plant widget has placed its picture: the bed is drawn round that foot, reaching 56
-    # above it and 32 below, shadow and all. So a grid row's countdown, 107 above the foot, falls in the lawn between
-    # its own bed and the bed of the row above, and the box stays narrower than the grid's 217-point column.
-    svg = Svg("A tilled plot: a bed of furrowed soil in a rim of turf, the plant's foot a third of the way up",
-              210, 160, "0 0 105 80")
+    # The plant stands a quarter of the box's height above its bottom edge, 57 points higher again once the plant
+    # widget has placed its picture, and its countdown stands 107 above that foot. The bed is drawn round the foot,
+    # reaching 56 above it and 32 below, shadow and all, so a grid row's countdown falls in the lawn between its own
+    # bed and the bed of the row above. The box reaches up past the countdown to the top of the plant's touch area,
+    # so that the tutorial's hole on the plot, cut to this box, can light the bed, the plant on it and its countdown,
+    # while its masks leave dark the lawn below the bed, which the box must keep for the countdown of the row below.
+    # The box stays narrower than the grid's 217-point column.
+    svg = Svg("A tilled plot: a bed of furrowed soil in a rim of turf, low in a box that reaches up over its plant",
+              210, 246, "0 0 105 123")
+    svg.raw('<g transform="translate(0 32.25)">')
     svg.shadow(52.5, 44, 50, 3.5)
     svg.path("M14 4H91Q103 4 103 16V32Q103 44 91 44H14Q2 44 2 32V16Q2 4 14 4Z", GREEN, width=3)
     svg.path("M17 9H88Q97 9 97 18V30Q97 39 88 39H17Q8 39 8 30V18Q8 9 17 9Z", SOIL, radial=True, width=3)
@@ -112,6 +116,7 @@ def land():
     for x, y in ((22, 36), (80, 12), (64, 36)):
         svg.raw(f'<ellipse cx="{x}" cy="{y}" rx="2.5" ry="1.6" fill="#D9D2C8" stroke="#5E574F" stroke-width="1"/>')
     svg.highlight("M7 18Q8 8 18 7")
+    svg.raw("</g>")
     return svg
 
 
