@@ -182,6 +182,12 @@ const shots::Registration harvest{"FarmHarvest", [](test::GameHarness& game) {
                                       farm->harvestCallBack("1_240_2_1");
                                   }};
 
+// A carrot's harvest, as it most often comes: beans alone.
+const shots::Registration beansAlone{"FarmHarvestBeans", [](test::GameHarness& game) {
+                                         FarmScene* farm = showFarm(game);
+                                         farm->harvestCallBack("1_24_0_0");
+                                     }};
+
 const shots::Registration compensation{"Compensation", [](test::GameHarness& game) {
                                            FarmScene* farm = showFarm(game);
                                            farm->addChild(GameView_Compensation::createMe(""), 1);

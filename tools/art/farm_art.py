@@ -157,20 +157,27 @@ def quit_button():
 
 def progress_frame():
     # Scaled to 0.7 inside a plant drawn at two thirds, the frame is 140 by 22 on the farm: it fits in the lawn
-    # between two rows of beds, and its countdown, 38 points high here, fits inside.
-    svg = Svg("The frame of a growing plant's countdown bar", 300, 48, "0 0 150 24")
-    svg.path("M12 1.5H138Q148.5 1.5 148.5 12Q148.5 22.5 138 22.5H12Q1.5 22.5 1.5 12Q1.5 1.5 12 1.5Z", WOOD,
-             width=2.5)
-    svg.raw('<path d="M12 5H138Q145 5 145 12Q145 19 138 19H12Q5 19 5 12Q5 5 12 5Z" fill="#5A3214"/>')
-    svg.highlight("M7 9Q9 4 17 3.5")
+    # between two rows of beds. Its countdown is small there, so the figures stand on a plate dark enough for white
+    # to read on it wherever the fill has run down to, and a clock face at the left end says what the figures are.
+    svg = Svg("The frame of a growing plant's countdown: a dark plate in a wooden rim, a clock at its left end",
+              300, 48, "0 0 150 24")
+    svg.path("M12 1H138Q149 1 149 12Q149 23 138 23H12Q1 23 1 12Q1 1 12 1Z", WOOD, width=2)
+    svg.raw('<path d="M11 3.5H139Q146.5 3.5 146.5 12Q146.5 20.5 139 20.5H11Q3.5 20.5 3.5 12Q3.5 3.5 11 3.5Z" '
+            'fill="#23140A"/>')
+    svg.raw('<circle cx="11.5" cy="12" r="6.6" fill="#FFF9E6" stroke="#542A10" stroke-width="1.6"/>'
+            '<path d="M11.5 7.8V12H14.6" fill="none" stroke="#542A10" stroke-width="1.6"/>')
+    svg.highlight("M6 8Q7.5 3.5 14 3")
     return svg
 
 
 def progress_bar():
-    svg = Svg("The fill of the countdown bar: fresh green", 276, 26, "0 0 138 13")
-    svg.path("M6.5 1.5H131.5Q136.5 1.5 136.5 6.5Q136.5 11.5 131.5 11.5H6.5Q1.5 11.5 1.5 6.5Q1.5 1.5 6.5 1.5Z",
-             GREEN, width=2)
-    svg.line("M7 4.5H112", "#FFF", 2.5, 0.5)
+    # The fill runs from just right of the clock to the plate's far end; flat and deep, so the white figures over it
+    # keep their contrast.
+    svg = Svg("The fill of the countdown bar: a deep, even green", 232, 26, "0 0 116 13")
+    svg.raw('<defs><linearGradient id="fill" x2="0" y2="1"><stop stop-color="#2F8A22"/>'
+            '<stop offset="1" stop-color="#1C5E14"/></linearGradient></defs>')
+    svg.raw('<path d="M5 1H111Q115 1 115 6.5Q115 12 111 12H5Q1 12 1 6.5Q1 1 5 1Z" fill="url(#fill)" '
+            'stroke="#123F0C" stroke-width="1.2"/>')
     return svg
 
 

@@ -7,6 +7,7 @@
 #include "GameLogic/Farm/GameView_Cloud.h"
 #include "GameLogic/Farm/GameView_Compensation.h"
 #include "GameLogic/Farm/GameView_Harvest.h"
+#include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Player/Friend.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Storage/MGF_IO.h"
@@ -15,11 +16,16 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "tests/GameLogic/Farm/FarmFixture.h"
+#include "tests/support/GameHarness.h"
 
 #include <gmock/gmock.h>
 
@@ -138,6 +144,38 @@ TEST_F(FarmDialogsTest, TheGainsListsLayTheirCountsAndDividersOnTheTraysMeadow)
         }
         list->removeFromParent();
     }
+}
+
+// A carrot's harvest mostly brings beans alone: the basket then grows into the paper that the missing rows leave, and
+// it still keeps below the last row and off the frame, and gives way when the rows need the room.
+TEST_F(FarmDialogsTest, TheBasketFillsThePaperThatTheRowsLeaveFree)
+{
+    std::vector<float> heights;
+    for (int rows = 0; rows <= 5; ++rows) {
+        SCOPED_TRACE(testing::Message() << rows << " rows");
+        auto list = open<GameView_Harvest>("GameView_Harvest");
+        ASSERT_NE(list, nullptr);
+        for (int n = 0; n < rows; ++n)
+            list->addHarvest(HARVEST_BEAN, 10 + n, true, 0);
+        const engine::Node* basket = engine::ui::Widget::findIfPresent(list.get(), "HarvestBasket");
+        ASSERT_NE(basket, nullptr);
+        const engine::Rect box = MGF_UI_Helper::getNodeToWorldBox(basket);
+        const engine::Rect paper = MGF_UI_Helper::getNodeToWorldBox(list->getListView());
+        if (rows >= 4) {
+            EXPECT_FALSE(basket->isVisible());
+        } else {
+            EXPECT_TRUE(basket->isVisible());
+            EXPECT_GE(box.minY(), paper.minY() - 0.5f);
+            const auto& items = list->getListView()->getItems();
+            const float below =
+                items.empty() ? paper.maxY() : MGF_UI_Helper::getNodeToWorldBox(items.back().get()).minY();
+            EXPECT_LE(box.maxY(), below + 0.5f);
+            EXPECT_LE(box.size.width, paper.size.width);
+        }
+        heights.push_back(box.size.height);
+        list->removeFromParent();
+    }
+    EXPECT_GT(heights[1], 1.5f * heights[3]);
 }
 
 TEST_F(FarmDialogsTest, ClosingTheHarvestListRunsItsCallbackOnceAndTellsARunningGuide)
@@ -469,6 +507,51 @@ TEST_F(FarmDialogsTest, TheShortfallDialogIgnoresTheBackKeyDuringAGuideAndCloses
     dialog->onKeyBack();
     advance(1.0f);
     EXPECT_FALSE(onScreen(dialog.get()));
+}
+
+/// How opaque a sprite's shipped picture is at a point of the world, from the sheet's pixels; 0 outside the picture.
+int alphaAt(const engine::Sprite& sprite, engine::Vec2 world)
+{
+    const engine::SpriteFrame* frame = sprite.getSpriteFrame();
+    const engine::Texture* texture = frame ? frame->getTexture() : nullptr;
+    if (!texture || frame->isRotated() || frame->getScale() != 1)
+        return 0;
+    const engine::Rect rect = frame->getRect();
+    const engine::Size original = frame->getOriginalSize();
+    const engine::Vec2 local = sprite.convertToNodeSpace(world);
+    const float x = local.x - ((original.width - rect.size.width) / 2 + frame->getOffset().x);
+    const float y = local.y - ((original.height - rect.size.height) / 2 + frame->getOffset().y);
+    if (x < 0 || y < 0 || x >= rect.size.width || y >= rect.size.height)
+        return 0;
+    return texture->alphaAt(static_cast<int>(rect.minX() + x), static_cast<int>(rect.minY() + rect.size.height - y));
+}
+
+// The "Grown" stamp stands beside the friend's picture ring, not on it: no drawn point of the stamp covers one of the
+// ring's, as the shipped pictures have them.
+TEST(FarmFriendsRowTest, TheGrownStampKeepsOffThePictureRing)
+{
+    GameHarness game;
+    game.wait(GameView_MainMenu::kStartAnswerTimeout + 3);
+    FarmView_FriendsCell* row = FarmView_FriendsCell::create();
+    ASSERT_NE(row, nullptr);
+    engine::Director::instance().getRunningScene()->addChild(row);
+    const auto* stamp = row->getStealBadge();
+    const auto* ring = dynamic_cast<const engine::Sprite*>(row->getChildByName("blue_box.png"));
+    ASSERT_TRUE(stamp && ring);
+    ASSERT_FALSE(stamp->getSpriteFrame()->getTexture()->getPixels().empty()) << "the sheet's pixels were let go";
+    const engine::Size size = stamp->getContentSize();
+    int drawn = 0, onRing = 0;
+    for (float y = 0.5f; y < size.height; ++y)
+        for (float x = 0.5f; x < size.width; ++x) {
+            const engine::Vec2 world = stamp->convertToWorldSpace({x, y});
+            if (alphaAt(*stamp, world) < 128)
+                continue;
+            ++drawn;
+            onRing += alphaAt(*ring, world) >= 128;
+        }
+    EXPECT_GT(drawn, size.width * size.height / 3) << "the stamp is drawn";
+    EXPECT_EQ(onRing, 0);
+    row->removeFromParent();
 }
 
 } // namespace
