@@ -35,6 +35,7 @@ protected:
         // The wooden panel by its name, so that the check knows where its paper lies.
         engine::SpriteFrameCache::instance().addSpriteFrame(frame(400, 400), "panel_wood.png");
         engine::SpriteFrameCache::instance().addSpriteFrame(frame(100, 60), "plain.png");
+        engine::SpriteFrameCache::instance().addSpriteFrame(frame(80, 20), "price_strike.png");
         m_root = engine::Node::create();
         m_root->setContentSize(kScreen.size);
     }
@@ -91,6 +92,16 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
              label(view, "Harvest time", {fault ? 500.f : 270.f, 480});
          },
          "points past the screen's edge"},
+        // A clear layer that only groups a screen passes no opacity on: what it holds is drawn, and measured.
+        {"a text past the screen's edge in a clear group",
+         [](engine::Node* view, bool fault) {
+             engine::Node* group = engine::Node::create();
+             group->setCascadeOpacityEnabled(false);
+             group->setOpacity(0);
+             view->addChild(group);
+             label(group, "Harvest time", {fault ? 500.f : 270.f, 480});
+         },
+         "points past the screen's edge"},
         {"a text on a wooden panel's frame",
          [](engine::Node* view, bool fault) {
              engine::ui::ImageView* panel = picture(view, "panel_wood.png", {70, 280});
@@ -116,6 +127,36 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
              label(view, "Great harvest!", {270, fault ? 510.f : 600.f});
          },
          "runs into"},
+        {"a word turned on a stamp whose corners leave it",
+         [](engine::Node* view, bool fault) {
+             engine::ui::ImageView* stamp = picture(view, "plain.png", {200, 400});
+             stamp->setName("stamp");
+             engine::Label* word = label(stamp, "Grown", {50, 30});
+             word->setRotation(-30);
+             word->setScale(fault ? 1 : 0.6f);
+         },
+         "points past stamp"},
+        // Laid out well, the upright text stands within the box around the turned one, but clear of its letters.
+        {"a turned word over a text beside it",
+         [](engine::Node* view, bool fault) {
+             label(view, "Grown", {270, 600})->setRotation(-30);
+             label(view, "Harvest", fault ? engine::Vec2{325, 576} : engine::Vec2{340, 561});
+         },
+         "runs into"},
+        {"a count over the price beside it",
+         [](engine::Node* view, bool fault) {
+             label(view, "200", {fault ? 290.f : 240.f, 480});
+             label(view, "150", {320, 480});
+         },
+         "runs into"},
+        // Laid out well, the stroke still crosses its own price.
+        {"a count over the stroke through a price",
+         [](engine::Node* view, bool fault) {
+             label(view, "200", {fault ? 270.f : 240.f, 480});
+             label(view, "150", {320, 480});
+             picture(view, "price_strike.png", {280, 470})->setName("strike");
+         },
+         "runs into the stroke strike"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -135,6 +176,9 @@ TEST_F(TextFitTest, WhatIsMeantToCrossOrCoverPasses)
     label(view(), "Level 5", {270, 500});
     label(view(), "Great harvest!", {270, 505});
     label(view(), "Hidden", {530, 100})->setVisible(false);
+    engine::Node* faded = view();
+    faded->setOpacity(0);
+    label(faded, "Faded out", {530, 200});
     engine::ui::ImageView* panel = picture(view(), "plain.png", {200, 700});
     panel->setContentSize({200, 100});
     picture(panel, "plain.png", {170, 70}); // its middle lies outside, past the corner

@@ -98,7 +98,13 @@ void reach(const std::string& level)
     logic.loadLevelXml("farm_map.xml");
     ConfigData::getInstance()->initConfig();
     GameData* data = GameData::getInstance();
-    auto& records = data->GetUserData()->checkPoints;
+    // The wallet the map's shots show, so the resource bar over the play screen's offers reads as it would.
+    UserData* user = data->GetUserData();
+    user->lives = 3;
+    user->lifeRecoverTime = static_cast<int>(test::GameHarness::kStartTime) + 425;
+    user->bean = 2475;
+    user->money = 36;
+    auto& records = user->checkPoints;
     records.clear();
     const int current = std::max(std::stoi(level), kPlainLevel);
     for (int id = 1; id <= current; ++id)

@@ -1,5 +1,6 @@
 #include "tests/shots/TextFit.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
@@ -16,9 +17,12 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace shots {
 namespace {
@@ -28,7 +32,7 @@ constexpr float kTolerance = 1.5f;
 /// Points two texts may share before they read as one running into the other: the descent of one line may touch the
 /// ascent of the next.
 constexpr float kOverlap = 6;
-/// How far from upright, as a sine, a text may stand on its holder and still be measured.
+/// How far from upright, as a sine, a widget may stand on its holder and still be measured.
 constexpr float kStraight = 0.01f;
 /// Pictures with a frame around a paper, and where the paper lies within them (points from each edge, as the art draws
 /// it): a text on such a picture keeps to the paper from side to side. (Titles may sit on the frame's top.)
@@ -38,6 +42,9 @@ struct Framed
     engine::Insets paper;
 };
 constexpr Framed kFramed[] = {{"panel_wood.png", {66, 60, 82, 120}}};
+/// Pictures drawn across a text on purpose, as a stroke through a price that no longer holds: any other text that runs
+/// into one runs into what the text shows.
+constexpr const char* kStrikes[] = {"price_strike.png"};
 /// Points a widget may stand past its parent: the soft rim of a picture, a shadow, a glint.
 constexpr float kWidgetTolerance = 8;
 /// Characters of a text quoted in a report.
@@ -69,8 +76,42 @@ float overhang(const engine::Rect& inner, const engine::Rect& outer)
                      inner.maxY() - outer.maxY()});
 }
 
+/// A box as it is drawn: its corners, in order around it, through its node's full transform, so that a turned box is
+/// measured where it lies rather than by the upright box around it.
+using Quad = std::array<engine::Vec2, 4>;
+
+Quad quadOf(const engine::Transform& transform, const engine::Rect& box)
+{
+    return {transform.apply(box.origin), transform.apply({box.maxX(), box.minY()}),
+            transform.apply({box.maxX(), box.maxY()}), transform.apply({box.minX(), box.maxY()})};
+}
+
+/// How deep two boxes reach into each other: the least that their shadows share on the lines across their sides, and
+/// nothing where one of those lines parts them. For two upright boxes, the smaller of what they share across and down.
+float depth(const Quad& one, const Quad& other)
+{
+    const auto shadow = [](const Quad& quad, engine::Vec2 axis) {
+        std::pair<float, float> range{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        for (const engine::Vec2& corner : quad)
+            range = {std::min(range.first, corner.dot(axis)), std::max(range.second, corner.dot(axis))};
+        return range;
+    };
+    float least = std::numeric_limits<float>::max();
+    for (const Quad* quad : {&one, &other})
+        for (std::size_t side = 0; side < 2; ++side) {
+            const engine::Vec2 along = (*quad)[side + 1] - (*quad)[side];
+            if (along.length() == 0)
+                continue;
+            const engine::Vec2 axis = engine::Vec2{-along.y, along.x} / along.length();
+            const auto [oneFrom, oneTo] = shadow(one, axis);
+            const auto [otherFrom, otherTo] = shadow(other, axis);
+            least = std::min(least, std::min(oneTo, otherTo) - std::max(oneFrom, otherFrom));
+        }
+    return least;
+}
+
 /// Counts, times and prices ("x30", "+2", "04:59") read the same in every language and are drawn over their pictures
-/// on purpose.
+/// on purpose; they are still held to the screen and kept from other texts.
 bool showsOnlyFigures(const std::string& text)
 {
     return text.find_first_not_of("0123456789 +-x:/.,%") == std::string::npos;
@@ -120,20 +161,31 @@ public:
 
     void visit(engine::Node* node)
     {
-        if (!node->isVisible() || node->getDisplayedOpacity() == 0)
+        if (!node->isVisible())
             return;
-        if (engine::Label* label = ownLabel(node))
-            check(*label, node, node->nodeToWorldTransform() * label->nodeToParentTransform(),
-                  dynamic_cast<engine::ui::Button*>(node) && hasSize(node) ? node : holderAbove(node));
-        else if (auto* label = dynamic_cast<engine::Label*>(node))
-            check(*label, node, node->nodeToWorldTransform(), holderAbove(node));
-        if (auto* widget = dynamic_cast<engine::ui::Widget*>(node))
-            checkPlace(*widget);
+        // A node drawn fully transparent may still hold children that are drawn: a clear colour layer that only
+        // groups a screen does not pass its opacity on. Where it does, they are as transparent and skip themselves.
+        if (node->getDisplayedOpacity() > 0)
+            checkShown(node);
         for (const auto& child : node->getChildren())
             visit(child.get());
     }
 
 private:
+    void checkShown(engine::Node* node)
+    {
+        if (engine::Label* label = ownLabel(node))
+            check(*label, node, node->nodeToWorldTransform() * label->nodeToParentTransform(),
+                  dynamic_cast<engine::ui::Button*>(node) && hasSize(node) ? node : holderAbove(node));
+        else if (auto* label = dynamic_cast<engine::Label*>(node))
+            check(*label, node, node->nodeToWorldTransform(), holderAbove(node));
+        else if (isStrike(*node))
+            m_shown.push_back(
+                {node, nullptr, quadOf(node->nodeToWorldTransform(), {{0, 0}, node->getContentSize()}), viewOf(node)});
+        if (auto* widget = dynamic_cast<engine::ui::Widget*>(node))
+            checkPlace(*widget);
+    }
+
     static engine::Node* holderAbove(engine::Node* node)
     {
         for (engine::Node* above = node->getParent(); above; above = above->getParent())
@@ -146,11 +198,18 @@ private:
                const engine::Node* holder)
     {
         // Bitmap fonts draw figures too, within line boxes taller than what they show.
-        if (label.isBitmapFont() || showsOnlyFigures(label.getString()))
+        if (label.isBitmapFont())
             return;
         const engine::TextLayout& layout = label.getTextLayout();
         const engine::Rect own = layout.textBox();
         if (own.size.width <= 0)
+            return;
+        const Quad drawn = quadOf(toWorld, own);
+        m_shown.push_back({owner, &label, drawn, viewOf(owner)});
+        const engine::Rect onScreen = toWorld.applyToRect(own);
+        if (m_screen.contains(onScreen.center()) && overhang(onScreen, m_screen) > kTolerance)
+            report(owner, label, describe("runs %.0f points past the screen's edge", overhang(onScreen, m_screen)));
+        if (showsOnlyFigures(label.getString()))
             return;
         const engine::Size box = label.getDimensions();
         if (box.width > 0 && box.height > 0 && overhang(own, {{0, 0}, box}) > kTolerance)
@@ -158,19 +217,11 @@ private:
                    describe("needs %.0f points of height, its box has %.0f", own.size.height, box.height));
         if (layout.brokenWords > 0)
             report(owner, label, "breaks a word between its letters");
-        const engine::Rect onScreen = toWorld.applyToRect(own);
-        m_shown.push_back({owner, &label, onScreen, viewOf(owner)});
-        if (m_screen.contains(onScreen.center()) && overhang(onScreen, m_screen) > kTolerance)
-            report(owner, label, describe("runs %.0f points past the screen's edge", overhang(onScreen, m_screen)));
         if (!holder)
             return;
-        // In the holder's own space, so that a text turned with its holder is measured as it lies on it. A text
-        // turned against its holder (a word set aslant on a stamp) is not: its box says little of where its letters
-        // lie.
-        const engine::Transform onHolder = holder->worldToNodeTransform() * toWorld;
-        if (std::abs(onHolder.b) > kStraight || std::abs(onHolder.c) > kStraight)
-            return;
-        const engine::Rect shown = onHolder.applyToRect(own);
+        // In the holder's own space, so that a text turned with its holder or against it (a word set aslant on a
+        // stamp) is measured by its corners as it lies on it.
+        const engine::Rect shown = (holder->worldToNodeTransform() * toWorld).applyToRect(own);
         const engine::Rect held{{0, 0}, holder->getContentSize()};
         if (!held.contains(shown.center()))
             return;
@@ -194,16 +245,30 @@ private:
                frame.getTexture()->getContentSize() == named->getTexture()->getContentSize();
     }
 
+    static bool shows(const engine::Node& node, const char* picture)
+    {
+        const engine::SpriteFrame* frame = nullptr;
+        if (const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node))
+            frame = image->getSpriteFrame();
+        else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node))
+            frame = sprite->getSpriteFrame();
+        return frame && samePicture(*frame, engine::SpriteFrameCache::instance().getSpriteFrameByName(picture));
+    }
+
+    static bool isStrike(const engine::Node& node)
+    {
+        return hasSize(&node) &&
+               std::ranges::any_of(kStrikes, [&](const char* picture) { return shows(node, picture); });
+    }
+
     /// Where the paper of a framed picture lies, in its own space; nothing for a picture without a frame.
     static std::optional<engine::Rect> paperOf(const engine::Node& node)
     {
-        const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node);
-        if (!image || !image->getSpriteFrame())
+        if (!dynamic_cast<const engine::ui::ImageView*>(&node))
             return std::nullopt;
         const engine::Size size = node.getContentSize();
         for (const Framed& framed : kFramed)
-            if (samePicture(*image->getSpriteFrame(),
-                            engine::SpriteFrameCache::instance().getSpriteFrameByName(framed.picture)))
+            if (shows(node, framed.picture))
                 return engine::Rect{{framed.paper.left, framed.paper.bottom},
                                     {size.width - framed.paper.left - framed.paper.right,
                                      size.height - framed.paper.top - framed.paper.bottom}};
@@ -255,11 +320,12 @@ private:
                            pathTo(holder));
     }
 
+    /// A text as it is drawn, or a stroke drawn across one (with no label).
     struct Shown
     {
         const engine::Node* owner;
         const engine::Label* label;
-        engine::Rect box;
+        Quad box;
         const engine::Node* view;
     };
 
@@ -272,19 +338,30 @@ private:
         return node;
     }
 
-    // Lines of two texts that run into each other.
+    // Lines of two texts that run into each other, and texts that run into a stroke across another.
     void reportOverlaps()
     {
         for (std::size_t i = 0; i < m_shown.size(); ++i)
             for (std::size_t j = i + 1; j < m_shown.size(); ++j) {
-                const engine::Rect& a = m_shown[i].box;
-                const engine::Rect& b = m_shown[j].box;
-                const float across = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
-                const float down = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
-                if (m_shown[i].view == m_shown[j].view && across > kOverlap && down > kOverlap)
-                    report(m_shown[i].owner, *m_shown[i].label,
-                           "runs into " + pathTo(m_shown[j].owner) + " " + quoted(m_shown[j].label->getString()));
+                const Shown* text = &m_shown[i];
+                const Shown* other = &m_shown[j];
+                if (!text->label)
+                    std::swap(text, other);
+                if (!text->label || text->view != other->view || depth(text->box, other->box) <= kOverlap)
+                    continue;
+                if (other->label)
+                    report(text->owner, *text->label,
+                           "runs into " + pathTo(other->owner) + " " + quoted(other->label->getString()));
+                else if (!strikes(*other, *text))
+                    report(text->owner, *text->label, "runs into the stroke " + pathTo(other->owner));
             }
+    }
+
+    /// Whether a stroke is drawn across this text: its middle lies on the text.
+    static bool strikes(const Shown& stroke, const Shown& text)
+    {
+        const engine::Vec2 middle = (stroke.box[0] + stroke.box[2]) / 2;
+        return depth({middle, middle, middle, middle}, text.box) >= 0;
     }
 
     void report(const engine::Node* owner, const engine::Label& label, const std::string& what)

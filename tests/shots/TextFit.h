@@ -18,11 +18,14 @@ namespace shots {
 ///   a panel, a row) and runs past that holder's edge;
 /// - a text that stands on the screen and runs past its edge;
 /// - a word longer than its line, broken between its letters;
-/// - two texts of one screen or dialog whose lines run into each other;
+/// - two texts of one screen or dialog whose lines run into each other, or a text that runs into the stroke drawn
+///   across another (a price struck through);
 /// - a widget that stands inside its parent and runs past its edge, or stands on a framed panel's paper and runs
 ///   onto the frame.
-/// A text or widget placed across its holder's edge on purpose (a caption under a picture, a close button on a
-/// corner) has its middle outside it and is not held to it. Hidden and fully transparent ones are skipped.
+/// A turned text is measured by the corners of its turned box. Counts, times and prices are drawn over their pictures
+/// on purpose and are held only to the screen and kept from other texts. A text or widget placed across its holder's
+/// edge on purpose (a caption under a picture, a close button on a corner) has its middle outside it and is not held
+/// to it. Hidden and fully transparent ones are skipped.
 std::vector<std::string> misfits(engine::Node* root, const engine::Rect& screen);
 
 } // namespace shots

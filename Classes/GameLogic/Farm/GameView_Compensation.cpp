@@ -35,4 +35,5 @@ void GameView_Compensation::addHarvest()
     row->changeCellSize(static_cast<int>(size.width), static_cast<int>(size.height));
     row->setHarvestData("diamond_1.png", kDiamonds, false);
     list->pushBackCustomItem(row);
+    fitBasket();
 }

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ListView.h"
 
+#include <algorithm>
 #include <utility>
 
 MGF_REGISTER_VIEW(GameView_Harvest)
@@ -23,6 +24,8 @@ constexpr float kLabelShare = 0.7f;
 constexpr int kRowsInList = 5, kRowSpare = 8;
 constexpr const char* kOpenSound = "fx_7";
 constexpr std::size_t kRowArguments = 4;
+/// The basket fills this share of the room below the rows, between these scales; with less room it is not shown.
+constexpr float kBasketRoomShare = 0.8f, kBasketSmallest = 0.6f, kBasketLargest = 1.6f;
 // The rows draw from shared sheets that the screen under the list may not have loaded: the invite dialog opens it
 // over the menu. The first frame of each stands for its sheet.
 constexpr std::pair<const char*, const char*> kRowSheets[] = {
@@ -68,6 +71,7 @@ bool GameView_Harvest::initHarvest(bool translateContinue)
     onTap("ContinueButton", [this] { doRemoveAnimation(); });
     if (translateContinue)
         translateContinueButton();
+    fitBasket();
     MGF_App::getInstance()->effect_play(kOpenSound, false);
     return true;
 }
@@ -120,6 +124,25 @@ void GameView_Harvest::addHarvest(HarvestType kind, int count, bool separate, in
     list->pushBackCustomItem(row);
     if (separate)
         list->refreshView();
+    fitBasket();
+}
+
+void GameView_Harvest::fitBasket()
+{
+    engine::ui::Widget* basket = find("HarvestBasket");
+    const engine::ui::ListView* list = getListView();
+    if (!basket || !list || basket->getParent() != list->getParent() || basket->getContentSize().height <= 0)
+        return;
+    const engine::Rect box = list->getBoundingBox();
+    const float rows = static_cast<float>(list->getItems().size()) * rowSize().height;
+    const float room = std::max(box.size.height - rows, 0.f);
+    const float scale = std::min(kBasketRoomShare * room / basket->getContentSize().height, kBasketLargest);
+    basket->setVisible(scale >= kBasketSmallest);
+    if (!basket->isVisible())
+        return;
+    basket->setScale(scale);
+    const float lift = (basket->getAnchorPoint().y - 0.5f) * basket->getContentSize().height * scale;
+    basket->setPosition(basket->getPositionX(), box.minY() + room / 2 + lift);
 }
 
 void GameView_Harvest::doCommand(const std::string& command, const std::vector<std::string>& arguments)

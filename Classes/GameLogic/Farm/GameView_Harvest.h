@@ -45,6 +45,8 @@ protected:
     bool initHarvest(bool translateContinue = true);
     /// The size a row gets: the list's width, and a fifth of its height with a little to spare.
     engine::Size rowSize() const;
+    /// Sets the basket of crops in the paper that the rows leave free below them, as large as that room allows.
+    void fitBasket();
     void onClosed() override;
 
 private:

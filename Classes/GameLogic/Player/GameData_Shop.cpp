@@ -101,6 +101,8 @@ void GameData::loadShopGoods()
     if (parts.size() < 2)
         return;
     const int group = MGF_Helper::string_atoi(parts[1], 0);
+    // The stored deals are the day's: they replace any drawn before, rather than adding to them.
+    shopGoods.clear();
     for (std::size_t i = 2; i < parts.size(); ++i)
         if (auto offer = findShopGoods(group, MGF_Helper::string_atoi(parts[i], 0)))
             shopGoods.push_back(offer);

@@ -37,6 +37,7 @@ public:
 
 protected:
     void resetPose() override;
+    float panelScale(float width, float height) const override;
     void onClosed() override;
 
 private:

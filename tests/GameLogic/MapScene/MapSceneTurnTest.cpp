@@ -244,7 +244,8 @@ TEST_F(MapSceneTurnTest, ATurnKeepsWhatStoodAtTheMiddleOfTheViewAtItsMiddle)
     auto* scroll = dynamic_cast<engine::ui::ScrollView*>(map->getChildByName("MapScroll"));
     ASSERT_NE(scroll, nullptr);
     const auto middle = [scroll] { return scroll->getContentSize().height / 2 - scroll->getContentOffset().y; };
-    for (engine::Size frame : {kLandscape, kPortrait, kLandscape, kPortrait}) {
+    // A 21:9 screen turned shows less of the map's height than a 16:9 one: the map still fills the width.
+    for (engine::Size frame : {kLandscape, kPortrait, kLandscape, engine::Size{1260, 540}, kPortrait}) {
         const float before = middle();
         const float shownBefore = scroll->getContentSize().height;
         game.resize(frame);

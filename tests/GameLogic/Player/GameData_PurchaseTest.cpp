@@ -333,6 +333,9 @@ TEST_F(ShopTest, TodaysOffersAreKeptForTheDay)
     data().loadShopGoods();
     EXPECT_EQ(engine::Settings::instance().getString("shopGoods"), stored);
     ASSERT_EQ(data().getShopGoodsList().size(), 3u);
+    // Read again, they replace the offers already there rather than adding to them.
+    data().loadShopGoods();
+    EXPECT_EQ(data().getShopGoodsList().size(), 3u);
 
     // The next day brings a new draw; a diamond offer waits for the first purchase.
     engine::clock::advance(2 * 86400);

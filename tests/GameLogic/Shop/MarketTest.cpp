@@ -3,6 +3,7 @@
 #include "GameLogic/Shop/GameView_BuyDiamond.h"
 #include "GameLogic/Shop/GameView_BuyDiamond_More.h"
 #include "GameLogic/Shop/GameView_Market.h"
+#include "MGF/View/MGF_UI_Helper.h"
 #include "engine/core/Locale.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Text.h"
@@ -133,6 +134,38 @@ TEST_F(MarketTest, TheCloseCallbackHearsOfTheMarketBeforeItGoes)
     EXPECT_EQ(watcher->calls, 1);
     EXPECT_TRUE(watcher->stillThere);
     EXPECT_EQ(m_market->getParent(), nullptr);
+}
+
+// The thanks for beans bought, and before a first purchase the offer, open over the market: each hides the market's
+// close button under its own, so one shows. The thanks, scaled as the market is, does so on every screen; the offer,
+// scaled by its own rule, on an upright one.
+TEST_F(MarketTest, WhatOpensOverTheMarketHidesItsCloseButtonUnderItsOwn)
+{
+    const auto box = [](const Abs_MGF_UI_View* view, const char* name) {
+        return MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::find(view, name));
+    };
+    const auto expectSame = [](const engine::Rect& a, const engine::Rect& b) {
+        EXPECT_NEAR(a.minX(), b.minX(), 0.01f);
+        EXPECT_NEAR(a.minY(), b.minY(), 0.01f);
+        EXPECT_NEAR(a.maxX(), b.maxX(), 0.01f);
+        EXPECT_NEAR(a.maxY(), b.maxY(), 0.01f);
+    };
+    openMarket("0");
+    auto* offer = dynamic_cast<Abs_GameDialog*>(onScreen("GameView_FirstBuy_Velmora"));
+    ASSERT_NE(offer, nullptr);
+    MGF_Mgr_DynamicView::autoChangeSize(720, 1280, false, 1);
+    expectSame(box(offer, "closeBtn"), box(m_market.get(), "btnClose"));
+    offer->closeAtOnce();
+
+    auto* thanks = open<Abs_GameDialog>("GameView_BuySuccess", "-2");
+    ASSERT_NE(thanks, nullptr);
+    for (const engine::Size screen :
+         {engine::Size{720, 1280}, engine::Size{1280, 720}, engine::Size{630, 1366}, engine::Size{1600, 720}}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        MGF_Mgr_DynamicView::autoChangeSize(screen.width, screen.height, screen.width > screen.height, 1);
+        expectSame(box(thanks, "btnClose"), box(m_market.get(), "btnClose"));
+        expectSame(box(thanks, "BuyPanel"), box(m_market.get(), "TabPanel"));
+    }
 }
 
 class PackTest : public MarketTest
