@@ -191,10 +191,20 @@ void GameView_BuyLifes::doCommand(const std::string& command, const std::vector<
     m_fnAskFriends = [this, name, param](engine::Object*) { openBeside(MGF_Mgr_DynamicView::createView(name, param)); };
 }
 
-// In landscape the panel is scaled by its own height, not the view's, as this dialog always has been.
+// In landscape the panel is scaled by its own height, not the view's, as this dialog always has been. On a screen
+// wider than about two to one that would take its title and close button past the top: it is drawn smaller there.
 float GameView_BuyLifes::panelScale(float width, float height) const
 {
-    return width > height ? getPanel()->getContentSize().height / (g_uiBgHeight + g_uiTitleBgHeight) : 1.0f;
+    if (width <= height)
+        return 1.0f;
+    const engine::ui::Widget* panel = getPanel();
+    const float half = panel->getContentSize().height / 2;
+    float reach = half;
+    for (const auto& child : panel->getChildren()) {
+        const engine::Rect box = child->getBoundingBox();
+        reach = std::max({reach, box.maxY() - half, half - box.minY()});
+    }
+    return std::min(2 * half / (g_uiBgHeight + g_uiTitleBgHeight), height / (2 * reach));
 }
 
 void GameView_BuyLifes::resetPose()

@@ -12,6 +12,7 @@
 #include "GameLogic/Shop/GameView_FirstBuy_Velmora.h"
 #include "GameLogic/Shop/GameView_PayChoose.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
+#include "MGF/View/MGF_UI_Helper.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
@@ -399,7 +400,8 @@ TEST_F(ShopDialogTest, ALongTranslatedAskCaptionKeepsToItsButton)
 }
 
 // Upright the panel stands 94 above the middle at full size, turned it is centred at its own height / 954, and on a
-// phone narrower than the panel it is drawn to fit across, as every dialog is.
+// phone narrower than the panel it is drawn to fit across, as every dialog is. Turned, a phone of 18:9, 19.5:9 or 21:9
+// is too short for that scale: there the panel is drawn smaller, its title and close button on the screen.
 TEST_F(ShopDialogTest, TheLivesDialogStandsAboveTheMiddleAndFitsANarrowPhone)
 {
     user().lives = 1;
@@ -413,13 +415,27 @@ TEST_F(ShopDialogTest, TheLivesDialogStandsAboveTheMiddleAndFitsANarrowPhone)
         float lift;
     };
     for (const auto& [screen, scale, lift] :
-         {Case{{720, 1280}, 1, 94}, Case{{1366, 768}, own.height / 954, 0}, Case{{1280, 720}, own.height / 954, 0},
+         {Case{{720, 1280}, 1, 94}, Case{{1366, 768}, own.height / 954, 0}, Case{{1366, 854}, own.height / 954, 0},
           Case{{630, 1366}, 630 / own.width, 94}, Case{{585, 1280}, 585 / own.width, 94}}) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
         lives->changeSize(screen.width, screen.height, screen.width > screen.height, 1);
         EXPECT_FLOAT_EQ(panel->getScale(), scale);
         EXPECT_FLOAT_EQ(panel->getPositionX(), screen.width / 2);
         EXPECT_FLOAT_EQ(panel->getPositionY(), screen.height / 2 + lift);
+    }
+    for (const float shortSide : {683.f, 630.f, 585.f}) {
+        SCOPED_TRACE(shortSide);
+        lives->changeSize(1366, shortSide, true, 1);
+        EXPECT_LT(panel->getScale(), own.height / 954);
+        EXPECT_FLOAT_EQ(panel->getPosition().y, shortSide / 2);
+        float top = 0;
+        for (const char* name : {"TitleBar", "CloseButton"}) {
+            const engine::Rect box = MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::find(lives, name));
+            const float maxY = lives->convertToNodeSpace({box.minX(), box.maxY()}).y;
+            EXPECT_LE(maxY, shortSide + 0.01f) << name;
+            top = std::max(top, maxY);
+        }
+        EXPECT_NEAR(top, shortSide, 0.01f) << "no smaller than it must be";
     }
 }
 
