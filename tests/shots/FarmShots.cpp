@@ -1,4 +1,5 @@
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
+#include "GameLogic/Farm/FarmPlant.h"
 #include "GameLogic/Farm/FarmScene.h"
 #include "GameLogic/Farm/FarmView_Friend.h"
 #include "GameLogic/Farm/GameView_Cloud.h"
@@ -12,6 +13,7 @@
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/io/FileUtils.h"
+#include "engine/ui/Button.h"
 #include "tests/shots/Shots.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Paths.h"
@@ -197,10 +199,68 @@ const shots::Registration compensation{"Compensation", [](test::GameHarness& gam
 
 namespace {
 
+/// A new player's farm: the first plot as the tutorial finds it, the others not yet opened.
+template <int kPhase>
+void firstPlot(const std::string&)
+{
+    constexpr int kCarrot = 1;
+    const long left = kPhase == Plant::kGrowing ? 600 * kSeconds : kPhase == Plant::kRipe ? 0 : -1;
+    FarmData* farm = GameData::getInstance()->getFarmData();
+    farm->plants.assign(FarmData::kPlots, nullptr);
+    farm->plants.front() = std::make_shared<Plant>(Plant{kCarrot, kPhase, left, kPhase == Plant::kRipe ? 3 : 0, 0});
+}
+
+/// Long enough for the pig to have its say and the step's button to show.
+constexpr float kStepShows = 3;
+
+void tapFirstPlot(test::GameHarness& game, FarmScene* farm)
+{
+    const FarmPlant* plant = farm->getFarmPlantByPlantId(1);
+    const engine::ui::Button* touch = plant ? plant->getTouchArea() : nullptr;
+    if (!touch)
+        throw std::runtime_error("the first plot has no plant");
+    const engine::Size size = touch->getContentSize();
+    game.tapAt(touch->convertToWorldSpace({size.width / 2, size.height / 2}));
+}
+
+// The farm's tutorial, step by step, as a new player meets it: pick the plot, sow, watch it grow, speed it up,
+// harvest, and visit a friend.
+const shots::Registration pickGuide{"FarmGuidePick", [](test::GameHarness& game) {
+                                        showFarm(game, "", kSowGuide - 1, firstPlot<Plant::kEmpty>);
+                                        game.wait(kStepShows);
+                                    }};
+
+const shots::Registration sowStep{"FarmGuideSow", [](test::GameHarness& game) {
+                                      FarmScene* farm = showFarm(game, "", kSowGuide - 1, firstPlot<Plant::kEmpty>);
+                                      game.wait(kStepShows);
+                                      tapFirstPlot(game, farm);
+                                      game.wait(kStepShows);
+                                  }};
+
 // Just after the first sowing the farm goes on with its guide on growing plants.
 const shots::Registration sowGuide{"FarmGuide", [](test::GameHarness& game) {
                                        showFarm(game, "", kSowGuide, [](const std::string&) { firstPlotSown(); });
-                                       game.wait(3);
+                                       game.wait(kStepShows);
                                    }};
+
+const shots::Registration speedUpStep{"FarmGuideSpeedUp", [](test::GameHarness& game) {
+                                          FarmScene* farm = showFarm(game, "", kSowGuide, firstPlot<Plant::kGrowing>);
+                                          game.wait(kStepShows);
+                                          // After its sowing's reply the farm chooses the plot again.
+                                          farm->selectPlant(farm->getFarmPlantByPlantId(1));
+                                          game.wait(1);
+                                          game.tap("GuideButton");
+                                          game.wait(kStepShows);
+                                      }};
+
+const shots::Registration harvestGuide{"FarmGuideHarvest", [](test::GameHarness& game) {
+                                           showFarm(game, "", kSowGuide + 1, firstPlot<Plant::kRipe>);
+                                           game.wait(kStepShows);
+                                       }};
+
+const shots::Registration friendsGuide{"FarmGuideFriends", [](test::GameHarness& game) {
+                                           showFarm(game, "", kSowGuide + 2, firstPlot<Plant::kEmpty>);
+                                           game.wait(kStepShows);
+                                       }};
 
 } // namespace

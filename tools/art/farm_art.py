@@ -7,6 +7,7 @@ Every picture follows the house look: lit from the upper left, two-stop gradient
 the same hue, one white highlight arc and a soft contact shadow."""
 import math
 import os
+import random
 import sys
 
 # Light, dark and outline of each hue of the palette.
@@ -97,12 +98,16 @@ def round_leaf(cx, cy, r):
 # --- The farm screen's own sheet -------------------------------------------------------------------------------
 
 def land():
-    # The plot's box is 160 points high, and the plant stands a quarter of that above its bottom edge, 57 points
-    # higher again once the plant widget has placed its picture: the bed is drawn round that foot, reaching 56
-    # above it and 32 below, shadow and all. So a grid row's countdown, 107 above the foot, falls in the lawn between
-    # its own bed and the bed of the row above, and the box stays narrower than the grid's 217-point column.
-    svg = Svg("A tilled plot: a bed of furrowed soil in a rim of turf, the plant's foot a third of the way up",
-              210, 160, "0 0 105 80")
+    # The plant stands a quarter of the box's height above its bottom edge, 57 points higher again once the plant
+    # widget has placed its picture, and its countdown stands 107 above that foot. The bed is drawn round the foot,
+    # reaching 56 above it and 32 below, shadow and all, so a grid row's countdown falls in the lawn between its own
+    # bed and the bed of the row above. The box reaches up past the countdown to the top of the plant's touch area,
+    # so that the tutorial's hole on the plot, cut to this box, can light the bed, the plant on it and its countdown,
+    # while its masks leave dark the lawn below the bed, which the box must keep for the countdown of the row below.
+    # The box stays narrower than the grid's 217-point column.
+    svg = Svg("A tilled plot: a bed of furrowed soil in a rim of turf, low in a box that reaches up over its plant",
+              210, 246, "0 0 105 123")
+    svg.raw('<g transform="translate(0 32.25)">')
     svg.shadow(52.5, 44, 50, 3.5)
     svg.path("M14 4H91Q103 4 103 16V32Q103 44 91 44H14Q2 44 2 32V16Q2 4 14 4Z", GREEN, width=3)
     svg.path("M17 9H88Q97 9 97 18V30Q97 39 88 39H17Q8 39 8 30V18Q8 9 17 9Z", SOIL, radial=True, width=3)
@@ -112,6 +117,7 @@ def land():
     for x, y in ((22, 36), (80, 12), (64, 36)):
         svg.raw(f'<ellipse cx="{x}" cy="{y}" rx="2.5" ry="1.6" fill="#D9D2C8" stroke="#5E574F" stroke-width="1"/>')
     svg.highlight("M7 18Q8 8 18 7")
+    svg.raw("</g>")
     return svg
 
 
@@ -594,31 +600,47 @@ def background():
 
 
 def cloud():
-    # The farm scales the cloud to cover half the screen and 220 points more, whole height: a tall curtain of
-    # billows, so that every part of it that a window shows is cloud, lit from the upper left, and never a flat fog.
-    svg = Svg("A tall soft cloud, one half of the curtain between two farms", 400, 800, "0 0 400 800")
-    svg.defs.append('<radialGradient id="c" cx=".35" cy=".28" r=".78"><stop stop-color="#FFFFFF"/>'
-                    '<stop offset="1" stop-color="#E2EFFA"/></radialGradient>')
-    # The body reaches past the picture's left, top and bottom edges; its right side billows where the two meet,
-    # and stays inside the picture.
-    edge = [(322, 30, 62), (334, 140, 58), (318, 250, 66), (336, 370, 56), (316, 480, 64), (334, 600, 58),
-            (320, 720, 66)] + [(296, y, 48) for y in (85, 195, 310, 425, 540, 660, 770)]
-    inner = [(90, 60, 110), (230, 110, 96), (70, 250, 100), (200, 300, 104), (90, 440, 106), (230, 470, 96),
-             (100, 610, 108), (230, 660, 96), (80, 780, 100), (240, 800, 80)]
-    puffs = inner + edge
-    # The outline is drawn under the fills, so that only the cloud's outer edge keeps it.
-    svg.raw('<path d="M-20 -20H300V820H-20Z" fill="#A9CBE4"/>')
-    for x, y, r in puffs:
-        svg.raw(f'<circle cx="{x}" cy="{y}" r="{r + 5}" fill="#A9CBE4"/>')
-    svg.raw('<path d="M-20 -20H300V820H-20Z" fill="#EAF3FB"/>')
-    for x, y, r in puffs:
-        svg.raw(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#c)"/>')
-    # Each billow's lower right turns from the light, and its upper left catches it.
-    for x, y, r in puffs:
-        svg.raw(f'<path d="M{x + r * 0.85:.0f} {y + r * 0.1:.0f}Q{x + r * 0.7:.0f} {y + r * 0.75:.0f} '
-                f'{x + r * 0.05:.0f} {y + r * 0.9:.0f}" stroke="#BCD6EC" stroke-width="7" fill="none" opacity=".7"/>')
-        svg.raw(f'<path d="M{x - r * 0.7:.0f} {y - r * 0.1:.0f}Q{x - r * 0.6:.0f} {y - r * 0.65:.0f} '
-                f'{x - r * 0.05:.0f} {y - r * 0.75:.0f}" stroke="#FFF" stroke-width="6" fill="none" opacity=".75"/>')
+    # The farm scales the cloud to cover half the screen and 220 points more: in a tall window the whole picture
+    # shows, in a wide one its middle half, and the waiting dialog dims it by half. So it is a bank of big billows
+    # from edge to edge, each one white where the light falls and softly pale sky-blue where it turns away: the
+    # shading, not the brightness, is what still reads under the dim. The right side is the leading edge, where
+    # the other half, drawn flipped, lies behind it.
+    svg = Svg("A bank of soft cumulus billows, one half of the curtain between two farms", 400, 800, "0 0 400 800")
+    shade, outline = "#92C4F0", "#6FA8DC"
+    rng = random.Random(22)
+    # The leading edge: a row of lobes of varied size and reach, each inside the picture.
+    edge = [(332, -20, 62), (326, 78, 46), (312, 170, 78), (326, 268, 40), (320, 342, 66), (344, 438, 50),
+            (302, 530, 68), (330, 618, 62), (334, 712, 44), (316, 800, 72)]
+    # The body: billows of every size, scattered loosely from the edge back past the picture's left, top and
+    # bottom edges, then more wherever a gap is left.
+    body = []
+    for _ in range(4000):
+        x, y, r = rng.uniform(-30, 270), rng.uniform(-60, 860), rng.uniform(60, 100)
+        if all(math.hypot(x - ox, y - oy) > 0.7 * (r + orr) for ox, oy, orr in edge + body):
+            body.append((x, y, r))
+    for gy in range(0, 801, 10):
+        for gx in range(0, 300, 10):
+            if not any(math.hypot(gx - ox, gy - oy) < orr - 4 for ox, oy, orr in edge + body):
+                body.append((gx - rng.uniform(10, 30), gy + rng.uniform(10, 30), rng.uniform(50, 70)))
+    # Billows spread wider than they are tall, those of the body most; a lobe of the edge keeps its reach. Lower
+    # billows stand before the ones above them.
+    billows = sorted([(x, y, r * 1.2, r) for x, y, r in body] + [(x - r * 0.1, y, r * 1.1, r) for x, y, r in edge],
+                     key=lambda b: b[1])
+    ellipse = lambda x, y, rx, ry, extra="": f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx:.1f}" ry="{ry:.1f}"{extra}/>'
+    bank = '<path d="M-20 -20H250V820H-20Z"/>' + "".join(ellipse(*b) for b in billows)
+    svg.defs.append(f'<radialGradient id="lit" cx=".35" cy=".3" r=".85"><stop offset=".35" stop-color="#FFF"/>'
+                    f'<stop offset="1" stop-color="{shade}"/></radialGradient>'
+                    f'<radialGradient id="tuck"><stop offset=".85" stop-color="{shade}" stop-opacity=".8"/>'
+                    f'<stop offset="1" stop-color="{shade}" stop-opacity="0"/></radialGradient>'
+                    f'<clipPath id="bank">{bank}</clipPath>')
+    # The cloud's own edge, drawn wide under it, and the shade in what the billows leave between them.
+    svg.raw(f'<g fill="{outline}" stroke="{outline}" stroke-width="7">{bank}</g>')
+    svg.raw(f'<path d="M-20 -20H250V820H-20Z" fill="{shade}"/>')
+    # Each billow is lit from the upper left, its light fading softly into shade towards its lower right, and
+    # shades the one behind it just above its edge.
+    lit = "".join(ellipse(x, y, rx * 1.18, ry * 1.18, ' fill="url(#tuck)"') + ellipse(x, y, rx, ry, ' fill="url(#lit)"')
+                  for x, y, rx, ry in billows)
+    svg.raw(f'<g clip-path="url(#bank)">{lit}</g>')
     return svg
 
 

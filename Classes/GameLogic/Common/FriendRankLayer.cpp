@@ -27,6 +27,9 @@ constexpr const char* kConnected = "notify_fb_connect";
 constexpr int kNoticeConnected = 1;
 constexpr int kNoticeNetworkError = 3;
 constexpr int kNoticeZ = 2;
+/// The band's own ribbon: the tips' and guide's bar is stitched close to its edges, where at the band's half height the
+/// title and the text stood on the stitching; this one is stitched outside every text the band lays on it.
+constexpr const char* kBand = "rank_band.png";
 constexpr float kRowScale = 0.8f;
 constexpr float kTitleScale = 0.6f;
 constexpr float kBandHeightScale = 0.5f;
@@ -90,10 +93,10 @@ bool FriendRankLayer::init()
 {
     if (!Layer::init())
         return false;
-    GameArt::ensureFrame("panelbar_9.png", "board.plist");
+    GameArt::ensureFrame(kBand, "board.plist");
     // The connect button, the reward mark and the rows' frames and badges; the play screen has not loaded them.
     GameArt::ensureFrame("icon_facebook.png", "ui.plist");
-    m_pBg = engine::Sprite::createWithSpriteFrameName("panelbar_9.png");
+    m_pBg = engine::Sprite::createWithSpriteFrameName(kBand);
     if (m_pBg) {
         m_pBg->setAnchorPoint(MGF_UI_Anchor::CENTER);
         addChild(m_pBg);

@@ -61,6 +61,7 @@ bool FarmView_FriendsCell::init()
     }
     const float pictureX = m_pPicture ? m_pPicture->getPositionX() : kPictureLeft;
     if (frame) {
+        frame->setName("blue_box.png");
         frame->setPosition(pictureX, middle);
         addChild(frame);
     }

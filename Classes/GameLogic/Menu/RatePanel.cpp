@@ -17,6 +17,9 @@ namespace {
 constexpr float kShortCaptionScale = 0.7f;
 constexpr int kTitleWidth = 300;
 constexpr engine::Vec2 kTitlePlace{0.45f, 0.57f};
+/// At most this much wider than the title: the board's margins are a capital wide, which around a title of four
+/// letters made a wide board with the words small in its middle; the longest titles have about this much.
+constexpr float kBoardOverTitle = 1.44f;
 /// The review state that asks again later.
 constexpr int kAskLater = 2;
 
@@ -75,7 +78,8 @@ bool RatePanel::init()
         title->setPosition(panel.width * kTitlePlace.x, panel.height * kTitlePlace.y);
         getPanel()->addChild(title);
         // The light lettering stands on the teal board, which holds the title as it is drawn in this language.
-        MessageBoard::fit(find("TitleBoard"), title);
+        MessageBoard::fit(find("TitleBoard"), title,
+                          title->getContentSize().width * title->getScaleX() * kBoardOverTitle);
     }
     return true;
 }

@@ -2,15 +2,22 @@
 
 #include "GameLogic/Common/Friend_Node.h"
 #include "GameLogic/Common/GameUtils.h"
+#include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Player/GameData.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "tests/GameLogic/Common/ScreenFixture.h"
+#include "tests/support/GameHarness.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,7 +30,7 @@ class FriendRankLayerTest : public test::ScreenFixture
 protected:
     FriendRankLayerTest()
     {
-        for (const char* name : {"panelbar_9.png", "icon_facebook.png", "20zuan.png", "pink_box.png", "blue_box.png",
+        for (const char* name : {"rank_band.png", "icon_facebook.png", "20zuan.png", "pink_box.png", "blue_box.png",
                                  "icon_yellow.png", "icon_blue.png", "friend_default.png"})
             addFrame(name, {60, 60});
         data().setHooks({});
@@ -146,7 +153,7 @@ TEST_F(FriendRankLayerTest, TurnsIntoTheListOnASuccessfulLoginAndWarnsOnAFailedO
 TEST_F(FriendRankLayerTest, LaysTheConnectPanelOutForTheOrientation)
 {
     logIn(false);
-    addFrame("panelbar_9.png", {400, 150});
+    addFrame("rank_band.png", {400, 300});
     addFrame("icon_facebook.png", {120, 120});
     FriendRankLayer* strip = show({720, 270});
     const engine::Sprite* band = strip->getBackground();
@@ -172,7 +179,7 @@ TEST_F(FriendRankLayerTest, LaysTheConnectPanelOutForTheOrientation)
     strip->setContentSize({270, 720});
     strip->resetPos(1.0f);
     EXPECT_FLOAT_EQ(band->getScaleX(), 720.f / 400);
-    EXPECT_FLOAT_EQ(band->getScaleY(), 270.f / 150 * 0.8f);
+    EXPECT_FLOAT_EQ(band->getScaleY(), 270.f / 300 * 0.8f);
     EXPECT_FLOAT_EQ(band->getRotation(), -90);
     EXPECT_EQ(band->getPosition(), engine::Vec2(135, 360));
     EXPECT_EQ(strip->getTitleLabel()->getParent()->getPosition(), engine::Vec2(135, 480));
@@ -253,6 +260,127 @@ TEST_F(FriendRankLayerTest, KeepsEachNameOnOneLineWithinItsRowAboveTheScore)
     // The first name, however long, begins well inside the strip, which spans the screen.
     const auto* first = dynamic_cast<const Friend_Node*>(strip->getList()->getItems().front().get());
     EXPECT_GE(first->getNameLabel()->getWorldBoundingBox().minX() - strip->getWorldBoundingBox().minX(), 20);
+}
+
+/// The band's lines of stitching as the shipped picture has them: the highest row of the lower line and the lowest row
+/// of the upper one, bottom up in the picture's own points, which is where the band's words must keep between.
+struct Stitching
+{
+    float lowerTop = -1, upperBottom = -1;
+    bool found(float height) const { return lowerTop >= 0 && upperBottom <= height && lowerTop < upperBottom; }
+};
+
+Stitching findStitching(const engine::SpriteFrame& frame)
+{
+    // Undrawn, the sheet's texture keeps its pixels.
+    const engine::Texture* texture = frame.getTexture();
+    if (!texture || texture->getPixels().empty() || texture->getShrink() != 1 || frame.isRotated() ||
+        frame.getScale() != 1)
+        return {};
+    const std::vector<std::uint8_t>& pixels = texture->getPixels();
+    const engine::Rect rect = frame.getRect();
+    const float height = frame.getOriginalSize().height;
+    const float bottom = height / 2 + frame.getOffset().y - rect.size.height / 2;
+    Stitching found{-1, height + 1};
+    for (int row = 0; row < static_cast<int>(rect.size.height); ++row) {
+        int cream = 0;
+        for (int column = 0; column < static_cast<int>(rect.size.width); ++column) {
+            const std::size_t at = 4 * (static_cast<std::size_t>(rect.minY() + row) * texture->getPixelsWide() +
+                                        static_cast<std::size_t>(rect.minX() + column));
+            const std::uint8_t* p = &pixels[at];
+            cream += p[0] > 220 && p[1] > 200 && p[2] > 170 && p[3] > 200;
+        }
+        // A stitched row is dashed: a good part of it is thread.
+        if (cream < rect.size.width / 4)
+            continue;
+        const float y = bottom + rect.size.height - row - 0.5f;
+        if (y < height / 2)
+            found.lowerTop = std::max(found.lowerTop, y + 0.5f);
+        else
+            found.upperBottom = std::min(found.upperBottom, y - 0.5f);
+    }
+    return found;
+}
+
+/// Where a node's box lies across the band, bottom up in the band picture's points.
+std::pair<float, float> acrossBand(const engine::Node& node, const engine::Sprite& band)
+{
+    const engine::Rect box = node.getWorldBoundingBox();
+    float low = 1e9f, high = -1e9f;
+    for (const engine::Vec2 corner : {box.origin, engine::Vec2{box.maxX(), box.minY()},
+                                      engine::Vec2{box.minX(), box.maxY()}, engine::Vec2{box.maxX(), box.maxY()}}) {
+        const float y = band.convertToNodeSpace(corner).y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    return {low, high};
+}
+
+// The band's title and text, and the friends' names and scores, stand on its ribbon between the two lines of
+// stitching: at both owners' sizes (the level-start dialog's 270, the result's 300), across the bottom and down the
+// side, in every language, each word whole on its line. The stitching is read from the shipped picture itself.
+TEST(FriendRankBandTest, KeepsEveryWordBetweenTheRibbonsStitching)
+{
+    for (const char* locale :
+         {"en_US", "de_DE", "es_ES", "pt_BR", "vi_VN", "th_TH", "ja_JP", "ko_KR", "zh_CN", "zh_TW"}) {
+        SCOPED_TRACE(locale);
+        test::GameHarness game({.locale = locale});
+        game.wait(GameView_MainMenu::kStartAnswerTimeout + 3);
+        GameData& data = *GameData::getInstance();
+        data.setHooks({});
+        for (const engine::Size pixels : {engine::Size{540, 960}, engine::Size{960, 540}})
+            for (const float owner : {270.f, 300.f})
+                for (const bool loggedIn : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << pixels.width << "x" << pixels.height << ", band " << owner
+                                                    << (loggedIn ? ", the list" : ", the connect panel"));
+                    game.resize(pixels);
+                    GameDataHooks hooks;
+                    hooks.socialAuthorized = [loggedIn] { return loggedIn; };
+                    data.setHooks(std::move(hooks));
+                    auto friendOf = std::make_shared<Friend>();
+                    friendOf->id = "fb-Juniper";
+                    friendOf->name = "Juniper";
+                    friendOf->isPlayer = true;
+                    friendOf->friendData = std::make_unique<FriendData>();
+                    auto record = std::make_shared<CheckPoint>();
+                    record->id = kLevel;
+                    record->score = 3900;
+                    record->pass = true;
+                    friendOf->friendData->checkPoints.push_back(record);
+                    data.GetUserData()->friends = {friendOf};
+
+                    FriendRankLayer* strip = FriendRankLayer::create();
+                    strip->setCheckId(kLevel);
+                    engine::Director::instance().getRunningScene()->addChild(strip);
+                    const engine::Size visible = engine::Director::instance().getVisibleSize();
+                    strip->placeIn(visible, visible.width < visible.height, owner);
+                    const engine::Sprite* band = strip->getBackground();
+                    ASSERT_NE(band, nullptr);
+                    const engine::SpriteFrame* frame = band->getSpriteFrame();
+                    ASSERT_NE(frame, nullptr);
+                    const Stitching stitching = findStitching(*frame);
+                    ASSERT_TRUE(stitching.found(frame->getOriginalSize().height)) << "no stitching in the picture";
+
+                    std::vector<const engine::Label*> words;
+                    if (loggedIn) {
+                        ASSERT_EQ(strip->getList()->getItems().size(), 1u);
+                        const auto* row = dynamic_cast<const Friend_Node*>(strip->getList()->getItems()[0].get());
+                        ASSERT_NE(row, nullptr);
+                        words = {row->getNameLabel(), row->getScoreLabel()};
+                    } else {
+                        words = {strip->getTitleLabel(), strip->getTipsLabel()};
+                    }
+                    for (const engine::Label* word : words) {
+                        SCOPED_TRACE(word->getString());
+                        const auto [low, high] = acrossBand(*word, *band);
+                        EXPECT_GT(low, stitching.lowerTop);
+                        EXPECT_LT(high, stitching.upperBottom);
+                        // Down the side the title has 200 points a line: a longer word would be cut in two.
+                        EXPECT_EQ(word->getTextLayout().brokenWords, 0);
+                    }
+                    strip->removeFromParent();
+                }
+    }
 }
 
 } // namespace

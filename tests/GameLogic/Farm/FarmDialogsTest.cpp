@@ -7,19 +7,32 @@
 #include "GameLogic/Farm/GameView_Cloud.h"
 #include "GameLogic/Farm/GameView_Compensation.h"
 #include "GameLogic/Farm/GameView_Harvest.h"
+#include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Player/Friend.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/Storage/MGF_IO.h"
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "MGF/View/MGF_UI_Helper.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "tests/GameLogic/Farm/FarmFixture.h"
+#include "tests/support/GameHarness.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
 
 namespace test {
 namespace {
@@ -327,6 +340,53 @@ TEST_F(FarmDialogsTest, TheCloudsCloseToCoverTheViewAndAResizeShowsThemClosedAtO
     EXPECT_FLOAT_EQ(cloud->getRightCloud()->getPositionX(), 2048 + 400 * 3.11f);
 }
 
+// Closed, the two halves of the shipped picture hide the farm in every window shape the game meets: wherever the
+// leading edge of one leaves a notch, the body of the other lies behind it. And that edge billows inside the picture,
+// so that no lobe of it is cut straight by the picture's side.
+TEST_F(FarmDialogsTest, TheClosedCloudsHideTheFarmInEveryWindowShape)
+{
+    const std::optional<std::string> bytes = engine::files::readBytes("cloud1.png");
+    ASSERT_TRUE(bytes);
+    std::string error;
+    const std::optional<engine::DecodedPicture> picture =
+        engine::decodePicture({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
+    ASSERT_TRUE(picture) << error;
+    // The picture's own pixel under a point of a half, in the half's content space.
+    const auto alpha = [&picture](const engine::Sprite* half, engine::Vec2 point) {
+        const engine::Size size = half->getContentSize();
+        const float across = half->isFlippedX() ? size.width - point.x : point.x;
+        const int x = static_cast<int>(std::floor(across / size.width * picture->width));
+        const int y = static_cast<int>(std::floor((size.height - point.y) / size.height * picture->height));
+        if (x < 0 || y < 0 || x >= picture->width || y >= picture->height)
+            return 0;
+        return int{picture->rgba[(static_cast<std::size_t>(y) * picture->width + x) * 4 + 3]};
+    };
+    for (int row = 0; row < picture->height; ++row)
+        ASSERT_EQ(picture->rgba[(static_cast<std::size_t>(row) * picture->width + picture->width - 1) * 4 + 3], 0)
+            << "row " << row << " of the picture's leading side";
+
+    auto cloud = open<GameView_Cloud>("GameView_Cloud");
+    ASSERT_NE(cloud, nullptr);
+    const engine::Sprite* left = cloud->getLeftCloud();
+    const engine::Sprite* right = cloud->getRightCloud();
+    for (const engine::Size view : {engine::Size{1152, 2048}, engine::Size{945, 2048}, engine::Size{1536, 2048},
+                                    engine::Size{2048, 1152}, engine::Size{2048, 945}, engine::Size{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << view.width << " by " << view.height);
+        cloud->changeSize(view.width, view.height, view.width > view.height, 1);
+        int gaps = 0;
+        // The middle of every square of 8 by 8 units.
+        for (float y = 4; y < view.height; y += 8)
+            for (float x = 4; x < view.width; x += 8) {
+                const engine::Vec2 world = cloud->convertToWorldSpace({x, y});
+                const int cover = std::max(alpha(left, left->convertToNodeSpace(world)),
+                                           alpha(right, right->convertToNodeSpace(world)));
+                if (cover < 250 && gaps++ < 5)
+                    ADD_FAILURE() << "the farm shows through at " << x << ", " << y;
+            }
+        EXPECT_EQ(gaps, 0);
+    }
+}
+
 TEST_F(FarmDialogsTest, TheFriendsListOffersTheConnectionUntilThePlayerIsConnected)
 {
     GameData::getInstance()->FBLogout();
@@ -447,6 +507,51 @@ TEST_F(FarmDialogsTest, TheShortfallDialogIgnoresTheBackKeyDuringAGuideAndCloses
     dialog->onKeyBack();
     advance(1.0f);
     EXPECT_FALSE(onScreen(dialog.get()));
+}
+
+/// How opaque a sprite's shipped picture is at a point of the world, from the sheet's pixels; 0 outside the picture.
+int alphaAt(const engine::Sprite& sprite, engine::Vec2 world)
+{
+    const engine::SpriteFrame* frame = sprite.getSpriteFrame();
+    const engine::Texture* texture = frame ? frame->getTexture() : nullptr;
+    if (!texture || frame->isRotated() || frame->getScale() != 1)
+        return 0;
+    const engine::Rect rect = frame->getRect();
+    const engine::Size original = frame->getOriginalSize();
+    const engine::Vec2 local = sprite.convertToNodeSpace(world);
+    const float x = local.x - ((original.width - rect.size.width) / 2 + frame->getOffset().x);
+    const float y = local.y - ((original.height - rect.size.height) / 2 + frame->getOffset().y);
+    if (x < 0 || y < 0 || x >= rect.size.width || y >= rect.size.height)
+        return 0;
+    return texture->alphaAt(static_cast<int>(rect.minX() + x), static_cast<int>(rect.minY() + rect.size.height - y));
+}
+
+// The "Grown" stamp stands beside the friend's picture ring, not on it: no drawn point of the stamp covers one of the
+// ring's, as the shipped pictures have them.
+TEST(FarmFriendsRowTest, TheGrownStampKeepsOffThePictureRing)
+{
+    GameHarness game;
+    game.wait(GameView_MainMenu::kStartAnswerTimeout + 3);
+    FarmView_FriendsCell* row = FarmView_FriendsCell::create();
+    ASSERT_NE(row, nullptr);
+    engine::Director::instance().getRunningScene()->addChild(row);
+    const auto* stamp = row->getStealBadge();
+    const auto* ring = dynamic_cast<const engine::Sprite*>(row->getChildByName("blue_box.png"));
+    ASSERT_TRUE(stamp && ring);
+    ASSERT_FALSE(stamp->getSpriteFrame()->getTexture()->getPixels().empty()) << "the sheet's pixels were let go";
+    const engine::Size size = stamp->getContentSize();
+    int drawn = 0, onRing = 0;
+    for (float y = 0.5f; y < size.height; ++y)
+        for (float x = 0.5f; x < size.width; ++x) {
+            const engine::Vec2 world = stamp->convertToWorldSpace({x, y});
+            if (alphaAt(*stamp, world) < 128)
+                continue;
+            ++drawn;
+            onRing += alphaAt(*ring, world) >= 128;
+        }
+    EXPECT_GT(drawn, size.width * size.height / 3) << "the stamp is drawn";
+    EXPECT_EQ(onRing, 0);
+    row->removeFromParent();
 }
 
 } // namespace

@@ -11,13 +11,21 @@
 #include "GameLogic/Player/ScenePointList.h"
 #include "MGF/View/MGF_GameLayer.h"
 #include "MGF/View/MGF_UI_Helper.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/NineSliceSprite.h"
+#include "engine/render/PictureDecoder.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/GameLogic/Farm/FarmFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 namespace test {
 namespace {
@@ -244,15 +252,17 @@ INSTANTIATE_TEST_SUITE_P(Guides, FarmTutorialTapTest,
                                          PlotTap{"Harvesting", Plot::Ripe, {2, 26, 27, 28}, 29, true}),
                          [](const testing::TestParamInfo<PlotTap>& info) { return std::string(info.param.name); });
 
-// A guide's holes show what its words speak of: the countdown stands above the plot's box, and a ripe plant with
-// its glow rises above it into the seed's, so each has a hole of its own.
+// A guide's holes show what its words speak of. The plot's box reaches from the lawn below its bed, which it must keep
+// for the countdown of the row below, up to the top of its plant; the mask that the step names lights the part of
+// the box that the words are about, and leaves the lawn below the bed dark.
 struct Shown
 {
     const char* name;
     Plot plot;
     std::vector<int> seen;
     int guide;
-    const char* beyondThePlot;
+    /// Whether the words speak of the plant and its countdown too, or of the bed alone.
+    bool plant;
 };
 
 void PrintTo(const Shown& shown, std::ostream* out)
@@ -260,10 +270,59 @@ void PrintTo(const Shown& shown, std::ostream* out)
     *out << shown.name;
 }
 
-class FarmTutorialHoleTest : public FarmTutorialTest, public testing::WithParamInterface<Shown>
-{};
+/// The painted part of a plot's picture, in the world: the sheet trims the picture's transparent edges away.
+engine::Rect bedInWorld(const engine::ui::Button* land)
+{
+    const engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().getSpriteFrameByName("land.png");
+    const engine::Size whole = frame->getOriginalSize(), painted = frame->getTrimmedSize();
+    const engine::Vec2 middle{whole.width / 2 + frame->getOffset().x, whole.height / 2 + frame->getOffset().y};
+    return land->nodeToWorldTransform().applyToRect(
+        {middle.x - painted.width / 2, middle.y - painted.height / 2, painted.width, painted.height});
+}
 
-TEST_P(FarmTutorialHoleTest, TheHolesShowThePlotAndWhatTheWordsSpeakOf)
+class FarmTutorialHoleTest : public FarmTutorialTest, public testing::WithParamInterface<Shown>
+{
+protected:
+    /// Whether the hole's mask picture is opaque at a point of the world: the picture is nine-sliced onto the hole's
+    /// box, its outer ten points keeping their size.
+    bool lit(const engine::NineSliceSprite& hole, engine::Vec2 world)
+    {
+        const engine::SpriteFrame* frame = hole.getSpriteFrame();
+        if (!frame || frame->isRotated())
+            return false;
+        if (!sheet) {
+            const auto bytes = engine::files::readFile(engine::files::fullPath("guide.bundle/guide.png"));
+            std::string error;
+            if (bytes)
+                sheet =
+                    engine::decodePicture({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
+            if (!sheet)
+                return false;
+        }
+        // The stencil layer lies at the overlay's origin, outside the scene graph.
+        const engine::Vec2 at = overlay->convertToNodeSpace(world) - hole.getBoundingBox().origin;
+        const engine::Size size = hole.getContentSize();
+        const auto sliced = [](float along, float length) {
+            constexpr float kCap = 10, kMiddle = 80, kWhole = 100;
+            if (along < kCap)
+                return along;
+            if (along > length - kCap)
+                return kWhole - (length - along);
+            return kCap + (along - kCap) * kMiddle / (length - 2 * kCap);
+        };
+        if (at.x < 0 || at.y < 0 || at.x > size.width || at.y > size.height)
+            return false;
+        const engine::Rect rect = frame->getRect();
+        const int x = static_cast<int>(rect.minX() + sliced(at.x, size.width));
+        const int y = static_cast<int>(rect.minY() + 100 - sliced(at.y, size.height));
+        constexpr int kThreshold = 13; // the stencil's 0.05 of 255
+        return sheet->rgba[(static_cast<std::size_t>(y) * sheet->width + x) * 4 + 3] > kThreshold;
+    }
+
+    std::optional<engine::DecodedPicture> sheet;
+};
+
+TEST_P(FarmTutorialHoleTest, TheHoleLightsWhatTheWordsSpeakOfAndNotTheLawnBelowTheBed)
 {
     const Shown& shown = GetParam();
     leavePlot(shown.plot);
@@ -271,27 +330,57 @@ TEST_P(FarmTutorialHoleTest, TheHolesShowThePlotAndWhatTheWordsSpeakOf)
     FarmScene* farm = openFarm(1);
     ASSERT_NE(farm, nullptr);
     ASSERT_TRUE(guideShown(shown.guide));
-    advance(1.0f);
-    // The holes are cut in the overlay's own space; a point's width is left for the rounding on the way there.
-    const auto inAHole = [this](const engine::Rect& world) {
-        const engine::Rect box = MGF_UI_Helper::getWorldToNodeBox(overlay, world);
-        return std::ranges::any_of(overlay->getStencilLayer()->getChildren(), [&box](const auto& hole) {
-            const engine::Rect cut = hole->getBoundingBox();
-            return cut.contains({box.minX() + 1, box.minY() + 1}) && cut.contains({box.maxX() - 1, box.maxY() - 1});
-        });
-    };
-    EXPECT_TRUE(inAHole(farm->getGuideRect("farm_land")));
-    const engine::Rect beyond = farm->getGuideRect(shown.beyondThePlot);
-    ASSERT_GT(beyond.size.width, 0);
-    const engine::Rect land = farm->getGuideRect("farm_land");
-    EXPECT_FALSE(land.contains(beyond.origin) && land.contains({beyond.maxX(), beyond.maxY()}))
-        << "it reaches beyond the plot's box";
-    EXPECT_TRUE(inAHole(beyond));
+    engine::Director& director = engine::Director::instance();
+    const engine::Size before = director.getFrameSize();
+    for (const engine::Size screen : {engine::Size{720, 1280}, engine::Size{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        director.setFrameSize(screen);
+        app().onChangeScreenSize(static_cast<int>(screen.width), static_cast<int>(screen.height),
+                                 screen.width > screen.height, director.getRunningScene());
+        advance(1.0f);
+        ASSERT_EQ(overlay->getStencilLayer()->getChildrenCount(), 1u);
+        const auto* hole =
+            dynamic_cast<const engine::NineSliceSprite*>(overlay->getStencilLayer()->getChildren()[0].get());
+        ASSERT_NE(hole, nullptr);
+        const engine::Rect cut = hole->getBoundingBox();
+        const engine::Rect plot = MGF_UI_Helper::getWorldToNodeBox(overlay, farm->getGuideRect("farm_land"));
+        EXPECT_NEAR(cut.minX(), plot.minX(), 1);
+        EXPECT_NEAR(cut.minY(), plot.minY(), 1);
+        EXPECT_NEAR(cut.maxX(), plot.maxX(), 1);
+        EXPECT_NEAR(cut.maxY(), plot.maxY(), 1);
+        const engine::Rect bed = bedInWorld(farm->getLandButtons()[0]);
+        const auto near = [](const engine::Rect& box, float x, float y) {
+            return engine::Vec2{box.minX() + box.size.width * x, box.minY() + box.size.height * y};
+        };
+        for (const float x : {0.05f, 0.5f, 0.95f})
+            for (const float y : {0.05f, 0.5f, 0.95f})
+                EXPECT_TRUE(lit(*hole, near(bed, x, y))) << "the bed at " << x << ", " << y;
+        const engine::Rect box = farm->getGuideRect("farm_land");
+        EXPECT_FALSE(lit(*hole, {box.midX(), (box.minY() + bed.minY()) / 2})) << "the lawn below the bed";
+        const FarmPlant* plant = farm->getPlants()[0];
+        const engine::Rect touch = MGF_UI_Helper::getNodeToWorldBox(plant->getTouchArea());
+        const engine::Vec2 high = near(touch, 0.5f, 0.9f);
+        if (shown.plant) {
+            EXPECT_TRUE(lit(*hole, high)) << "the plant as high as a tap on it reaches";
+            if (plant->getPhase() != Plant::kRipe) {
+                const engine::Rect countdown = MGF_UI_Helper::getNodeToWorldBox(plant->getProgressBar());
+                for (const float x : {0.05f, 0.5f, 0.95f})
+                    for (const float y : {0.1f, 0.9f})
+                        EXPECT_TRUE(lit(*hole, near(countdown, x, y))) << "the countdown at " << x << ", " << y;
+            }
+        } else {
+            EXPECT_FALSE(lit(*hole, high)) << "the lawn above an empty bed";
+        }
+    }
+    director.setFrameSize(before);
+    app().onChangeScreenSize(static_cast<int>(before.width), static_cast<int>(before.height),
+                             before.width > before.height, director.getRunningScene());
 }
 
 INSTANTIATE_TEST_SUITE_P(Guides, FarmTutorialHoleTest,
-                         testing::Values(Shown{"Growing", Plot::Growing, {2, 26, 27}, 28, "farm_progress_bar"},
-                                         Shown{"Ripe", Plot::Ripe, {2, 26, 27, 28}, 29, "farm_seed"}),
+                         testing::Values(Shown{"Empty", Plot::Empty, {2, 26}, 27, false},
+                                         Shown{"Growing", Plot::Growing, {2, 26, 27}, 28, true},
+                                         Shown{"Ripe", Plot::Ripe, {2, 26, 27, 28}, 29, true}),
                          [](const testing::TestParamInfo<Shown>& info) { return std::string(info.param.name); });
 
 // Without a connection the farm cannot open: the way there is shown once in the run, and the next map leaves the

@@ -195,7 +195,9 @@ TEST_F(MenuDialogsTest, TheRatingPromptsTitleStandsOnABoardFittedToIt)
 }
 
 // The board is fitted to the title as this language draws it, and the title stands where it stands in every
-// language: the board must still keep to the paper, inside the panel's wooden frame (a tenth of its width).
+// language: the board must still keep to the paper, inside the panel's wooden frame (a tenth of its width). A short
+// title (Japanese asks in four letters) keeps margins in proportion, as the long ones have them, so that it does not
+// look lost on a wide board.
 TEST(RatePromptTest, TheTitlesBoardKeepsToThePaperInEveryLanguage)
 {
     for (const char* locale :
@@ -205,13 +207,19 @@ TEST(RatePromptTest, TheTitlesBoardKeepsToThePaperInEveryLanguage)
         game.wait(kUntilMenu);
         RatePanel::showRatePanel();
         game.wait(1);
-        const engine::Node* panel = game.find("MainPanel");
+        engine::Node* panel = game.find("MainPanel");
         const engine::Node* board = game.find("TitleBoard");
         ASSERT_TRUE(panel && board);
         ASSERT_TRUE(board->isVisible());
+        const engine::Label* title = labelOn(panel);
+        ASSERT_NE(title, nullptr);
+        EXPECT_FLOAT_EQ(title->getScale(), 1) << "the title keeps its size";
         const engine::Rect paper = panel->getWorldBoundingBox(), around = board->getWorldBoundingBox();
         EXPECT_GE(around.minX(), paper.minX() + paper.size.width / 10);
         EXPECT_LE(around.maxX(), paper.maxX() - paper.size.width / 10);
+        const engine::Rect text = title->getWorldBoundingBox();
+        EXPECT_TRUE(holds(around, text));
+        EXPECT_LE(around.size.width, text.size.width * 1.45f);
     }
 }
 
