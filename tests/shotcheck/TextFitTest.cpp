@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/text/LabelFixture.h"
 
@@ -182,6 +183,30 @@ TEST_F(TextFitTest, WhatIsMeantToCrossOrCoverPasses)
     engine::ui::ImageView* panel = picture(view(), "plain.png", {200, 700});
     panel->setContentSize({200, 100});
     picture(panel, "plain.png", {170, 70}); // its middle lies outside, past the corner
+    EXPECT_THAT(misfits(), IsEmpty());
+}
+
+// What the eye passes though the boxes say otherwise: a star taller than the track it stands on, a button on the foot
+// of a wooden panel's frame, a count set tight under its word (its line box keeps room for letters it lacks), and a
+// row scrolled out of its list under a button's word.
+TEST_F(TextFitTest, WhatOnlyTheBoxesWouldSayRunsOverPasses)
+{
+    engine::ui::ImageView* track = picture(view(), "plain.png", {100, 100});
+    track->setContentSize({300, 20});
+    picture(track, "plain.png", {100, -20})->setContentSize({40, 60});
+    engine::ui::ImageView* panel = picture(view(), "panel_wood.png", {70, 280});
+    picture(panel, "plain.png", {150, 100});
+    engine::Node* bar = view();
+    label(bar, "Moves", {270, 880});
+    engine::Label* count = engine::Label::createWithTTF("25", "game.ttf", 60);
+    count->setPosition({270, 838});
+    bar->addChild(count);
+    engine::Node* dialog = view();
+    engine::ui::ScrollView* list = engine::ui::ScrollView::create({300, 100});
+    list->setPosition({120, 200});
+    dialog->addChild(list);
+    label(list->getInnerContainer(), "Dell Millet", {150, -40});
+    label(dialog, "Send", {270, 160});
     EXPECT_THAT(misfits(), IsEmpty());
 }
 
