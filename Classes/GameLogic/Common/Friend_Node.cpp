@@ -13,10 +13,7 @@ namespace {
 // Names come in any script; the font name is the one the rows have always asked for.
 constexpr const char* kNameFont = "黑体";
 constexpr float kNameSize = 50;
-/// The rows of the name and the score lie this far apart.
 constexpr float kLabelHeight = 60;
-/// The name's box is a little taller than its row, so that the face's full line fits in it.
-constexpr float kNameBoxHeight = 64;
 constexpr float kLabelScale = 0.6f;
 /// The picture fills this share of its frame.
 constexpr float kPictureShare = 0.85f;
@@ -106,7 +103,7 @@ void Friend_Node::addAvatar()
 void Friend_Node::addLabels()
 {
     const float pictureBottom = m_pAvatarHolder->getPositionY() - m_pAvatarHolder->getContentSize().height / 2;
-    m_pNameLabel = engine::Label::createWithTTF("test", kNameFont, kNameSize, {kWidth / kLabelScale, kNameBoxHeight},
+    m_pNameLabel = engine::Label::createWithTTF("test", kNameFont, kNameSize, {kWidth / kLabelScale, kLabelHeight},
                                                 engine::TextAlign::Centre);
     if (m_pNameLabel) {
         m_pNameLabel->setAnchorPoint(MGF_UI_Anchor::CENTER);
@@ -132,11 +129,11 @@ void Friend_Node::addLabels()
 void Friend_Node::fitName(const std::string& name)
 {
     const float room = kWidth - 2 * kNameInset;
-    m_pNameLabel->setDimensions({0, kNameBoxHeight});
+    m_pNameLabel->setDimensions({0, kLabelHeight});
     m_pNameLabel->setString(name);
     const float width = m_pNameLabel->getContentSize().width;
     if (width * kLabelScale <= room) {
-        m_pNameLabel->setDimensions({kWidth / kLabelScale, kNameBoxHeight});
+        m_pNameLabel->setDimensions({kWidth / kLabelScale, kLabelHeight});
         m_pNameLabel->setScale(kLabelScale);
         return;
     }
