@@ -3,6 +3,7 @@
 
 #include "tests/shots/TextFit.h"
 
+#include "GameLogic/Common/Abs_GameDialog.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
@@ -183,6 +184,22 @@ TEST_F(TextFitTest, WhatIsMeantToCrossOrCoverPasses)
     panel->setContentSize({200, 100});
     picture(panel, "plain.png", {170, 70}); // its middle lies outside, past the corner
     EXPECT_THAT(misfits(), IsEmpty());
+}
+
+// A screen may hold its dialogs as its own children: a dialog covers the screen's texts as one above it does, while
+// two texts of the screen itself still may not overlap.
+TEST_F(TextFitTest, ADialogHeldByItsScreenCoversTheScreensTexts)
+{
+    struct HeldDialog final : Abs_GameDialog
+    {};
+    engine::Node* screen = view();
+    label(screen, "00:09:58", {270, 300});
+    const engine::Ptr<HeldDialog> dialog = engine::make<HeldDialog>();
+    screen->addChild(dialog.get(), 1);
+    label(dialog.get(), "You need more supplies.", {270, 302});
+    EXPECT_THAT(misfits(), IsEmpty());
+    label(screen, "05:33:18", {270, 304});
+    EXPECT_THAT(misfits(), Contains(HasSubstr("runs into")));
 }
 
 TEST_F(TextFitTest, ATextTooTallForItsBoxAndAWordBrokenAcrossLinesAreFound)
