@@ -1,6 +1,7 @@
 #include "tests/shots/TextFit.h"
 
 #include "GameLogic/Common/Abs_GameDialog.h"
+#include "GameLogic/Guide/GuideScene.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -330,13 +331,13 @@ private:
         const engine::Node* view;
     };
 
-    /// The screen or dialog a node is part of: the dialog it lies in, which may be a child of the screen it covers, or
-    /// else the child of the root it lies under. A dialog covers what lies under it, so only texts of one view may not
-    /// run into each other.
+    /// The screen or dialog a node is part of: the dialog or tutorial overlay it lies in, which may be a child of the
+    /// screen or layer it covers, or else the child of the root it lies under. A dialog covers what lies under it, so
+    /// only texts of one view may not run into each other.
     const engine::Node* viewOf(const engine::Node* node) const
     {
         for (const engine::Node* above = node; above && above != m_root; above = above->getParent())
-            if (dynamic_cast<const Abs_GameDialog*>(above))
+            if (dynamic_cast<const Abs_GameDialog*>(above) || dynamic_cast<const GuideScene*>(above))
                 return above;
         while (node->getParent() && node->getParent() != m_root)
             node = node->getParent();
