@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/text/LabelFixture.h"
 
@@ -122,6 +123,14 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
              picture(panel, "plain.png", {fault ? 250.f : 150.f, 200});
          },
          "off the paper of"},
+        // Wider than the paper, a list that leaves it on one side spills onto the frame; laid out well, a card as
+        // wide reaches across the paper to the frame on both sides.
+        {"a list wider than a wooden panel's paper, off one side of it",
+         [](engine::Node* view, bool fault) {
+             engine::ui::ImageView* panel = picture(view, "panel_wood.png", {70, 280});
+             picture(panel, "plain.png", {fault ? 70.f : 42.f, 130})->setContentSize({300, 200});
+         },
+         "off the paper of"},
         {"two texts of one view that overlap",
          [](engine::Node* view, bool fault) {
              label(view, "Level 5", {270, 500});
@@ -202,6 +211,35 @@ TEST_F(TextFitTest, ADialogHeldByItsScreenCoversTheScreensTexts)
     EXPECT_THAT(misfits(), Contains(HasSubstr("runs into")));
 }
 
+// What the eye passes though the boxes say otherwise: a star taller than the track it stands on, a button on the foot
+// of a wooden panel's frame, a count set tight under its word (its line box keeps room for letters it lacks), and a
+// row scrolled out of its list under a button's word.
+TEST_F(TextFitTest, WhatOnlyTheBoxesWouldSayRunsOverPasses)
+{
+    engine::ui::ImageView* track = picture(view(), "plain.png", {100, 100});
+    track->setContentSize({300, 20});
+    picture(track, "plain.png", {100, -20})->setContentSize({40, 60});
+    engine::ui::ImageView* panel = picture(view(), "panel_wood.png", {70, 280});
+    picture(panel, "plain.png", {150, 100});
+    engine::Node* bar = view();
+    label(bar, "Moves", {270, 880});
+    engine::Label* count = engine::Label::createWithTTF("25", "game.ttf", 60);
+    count->setPosition({270, 838});
+    bar->addChild(count);
+    engine::Node* dialog = view();
+    engine::ui::ScrollView* list = engine::ui::ScrollView::create({300, 100});
+    list->setPosition({120, 200});
+    dialog->addChild(list);
+    label(list->getInnerContainer(), "Dell Millet", {150, -40});
+    label(dialog, "Send", {270, 160});
+    // A name on one line whose letters fit its box, though its line box, with room for accents, does not.
+    engine::ui::Text* name = engine::ui::Text::create("Maple", "game.ttf", 50);
+    name->setContentSize({188, 56});
+    name->setPosition({270, 400});
+    view()->addChild(name);
+    EXPECT_THAT(misfits(), IsEmpty());
+}
+
 TEST_F(TextFitTest, ATextTooTallForItsBoxAndAWordBrokenAcrossLinesAreFound)
 {
     engine::ui::Text* boxed = engine::ui::Text::create("Plant carrots and tomatoes", "game.ttf", 30);
@@ -212,8 +250,14 @@ TEST_F(TextFitTest, ATextTooTallForItsBoxAndAWordBrokenAcrossLinesAreFound)
     narrow->setContentSize({60, 200});
     narrow->setPosition({270, 700});
     view()->addChild(narrow);
+    // One line whose very letters stand past its box.
+    engine::ui::Text* low = engine::ui::Text::create("Harvest", "game.ttf", 50);
+    low->setContentSize({300, 20});
+    low->setPosition({270, 500});
+    view()->addChild(low);
     const std::vector<std::string> found = misfits();
     EXPECT_THAT(found, Contains(HasSubstr("points of height")));
+    EXPECT_THAT(found, Contains(HasSubstr("\"Harvest\": needs")));
     EXPECT_THAT(found, Contains(HasSubstr("breaks a word")));
 }
 

@@ -1,13 +1,14 @@
 #include "tests/shots/TextFit.h"
 
-#include "GameLogic/Common/Abs_GameDialog.h"
-#include "GameLogic/Guide/GuideScene.h"
+#include "MGF/View/Abs_MGF_UI_View.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/text/FontTable.h"
 #include "engine/text/Label.h"
+#include "engine/text/TrueTypeFont.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -119,6 +121,27 @@ bool showsOnlyFigures(const std::string& text)
     return text.find_first_not_of("0123456789 +-x:/.,%") == std::string::npos;
 }
 
+/// Where a text of figures puts its ink, in its own space: its line box keeps room above and below for letters it has
+/// none of, so a count set tight under a word or at the screen's foot would seem to run into them.
+engine::Rect inkOf(const engine::Label& label, const engine::Rect& lineBox)
+{
+    const std::shared_ptr<engine::TrueTypeFont> font =
+        engine::TrueTypeFont::get(engine::FontTable::instance().resolve(label.getFontName()), label.getFontSize());
+    if (!font)
+        return lineBox;
+    std::optional<engine::Rect> ink;
+    for (const engine::PlacedGlyph& glyph : label.getTextLayout().glyphs) {
+        const engine::GlyphImage& image = font->image(glyph.character);
+        if (image.empty())
+            continue;
+        const engine::Rect drawn{glyph.pen.x + static_cast<float>(image.left),
+                                 glyph.pen.y + static_cast<float>(image.top - image.height),
+                                 static_cast<float>(image.width), static_cast<float>(image.height)};
+        ink = ink ? ink->unite(drawn) : drawn;
+    }
+    return ink.value_or(lineBox);
+}
+
 std::string pathTo(const engine::Node* node)
 {
     std::string path;
@@ -188,6 +211,14 @@ private:
             checkPlace(*widget);
     }
 
+    static const engine::ui::ScrollView* scrolledIn(const engine::Node* node)
+    {
+        for (const engine::Node* above = node; above; above = above->getParent())
+            if (const auto* scroll = dynamic_cast<const engine::ui::ScrollView*>(above))
+                return scroll;
+        return nullptr;
+    }
+
     static engine::Node* holderAbove(engine::Node* node)
     {
         for (engine::Node* above = node->getParent(); above; above = above->getParent())
@@ -203,20 +234,33 @@ private:
         if (label.isBitmapFont())
             return;
         const engine::TextLayout& layout = label.getTextLayout();
-        const engine::Rect own = layout.textBox();
-        if (own.size.width <= 0)
+        const engine::Rect lineBox = layout.textBox();
+        if (lineBox.size.width <= 0)
             return;
-        const Quad drawn = quadOf(toWorld, own);
-        m_shown.push_back({owner, &label, drawn, viewOf(owner)});
+        const bool figures = showsOnlyFigures(label.getString());
+        const engine::Rect own = figures ? inkOf(label, lineBox) : lineBox;
+        // A scrolled text shows through its view's clip, and its lines come and go past the view's edges: one
+        // scrolled out of it is not seen.
+        const engine::ui::ScrollView* scroll = scrolledIn(owner);
+        if (scroll && !engine::Rect{{0, 0}, scroll->getContentSize()}.contains(
+                          (scroll->worldToNodeTransform() * toWorld).applyToRect(own).center()))
+            return;
+        m_shown.push_back({owner, &label, quadOf(toWorld, own), viewOf(owner)});
         const engine::Rect onScreen = toWorld.applyToRect(own);
-        if (m_screen.contains(onScreen.center()) && overhang(onScreen, m_screen) > kTolerance)
+        if (!scroll && m_screen.contains(onScreen.center()) && overhang(onScreen, m_screen) > kTolerance)
             report(owner, label, describe("runs %.0f points past the screen's edge", overhang(onScreen, m_screen)));
-        if (showsOnlyFigures(label.getString()))
+        if (figures)
             return;
         const engine::Size box = label.getDimensions();
-        if (box.width > 0 && box.height > 0 && overhang(own, {{0, 0}, box}) > kTolerance)
-            report(owner, label,
-                   describe("needs %.0f points of height, its box has %.0f", own.size.height, box.height));
+        if (box.width > 0 && box.height > 0) {
+            // A single line is drawn whole wherever its box puts it, and its line box keeps room for accents and
+            // tails it may not have: only letters taller than the box say the box is too small for them.
+            const float inkHeight = layout.lineCount == 1 ? inkOf(label, lineBox).size.height : 0;
+            if (layout.lineCount == 1 ? inkHeight > box.height + kTolerance : overhang(own, {{0, 0}, box}) > kTolerance)
+                report(owner, label,
+                       describe("needs %.0f points of height, its box has %.0f",
+                                layout.lineCount == 1 ? inkHeight : own.size.height, box.height));
+        }
         if (layout.brokenWords > 0)
             report(owner, label, "breaks a word between its letters");
         if (!holder)
@@ -254,7 +298,9 @@ private:
             frame = image->getSpriteFrame();
         else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node))
             frame = sprite->getSpriteFrame();
-        return frame && samePicture(*frame, engine::SpriteFrameCache::instance().getSpriteFrameByName(picture));
+        // A sheet not loaded holds none of the pictures, and asking for one would count as the game missing it.
+        const engine::SpriteFrameCache& cache = engine::SpriteFrameCache::instance();
+        return frame && cache.hasSpriteFrame(picture) && samePicture(*frame, cache.getSpriteFrameByName(picture));
     }
 
     static bool isStrike(const engine::Node& node)
@@ -312,13 +358,23 @@ private:
         const engine::Rect held = paper ? *paper : engine::Rect{{0, 0}, holder->getContentSize()};
         if (!held.contains(shown.center()))
             return;
-        const float sideways = std::max(held.minX() - shown.minX(), shown.maxX() - held.maxX());
-        const float upright = std::max(held.minY() - shown.minY(), shown.maxY() - held.maxY());
-        if (std::max(sideways, upright) <= kWidgetTolerance || std::min(sideways, upright) > kWidgetTolerance)
+        // Reaching past both of its holder's edges along one way, a widget is set across it (a star on its track, a
+        // card laid across a panel's paper); one larger than its holder that leaves it on one side only spills.
+        const float sideways = shown.minX() <= held.minX() && shown.maxX() >= held.maxX()
+                                   ? 0
+                                   : std::max(held.minX() - shown.minX(), shown.maxX() - held.maxX());
+        const float upright = shown.minY() <= held.minY() && shown.maxY() >= held.maxY()
+                                  ? 0
+                                  : std::max(held.minY() - shown.minY(), shown.maxY() - held.maxY());
+        if (std::min(sideways, upright) > kWidgetTolerance)
+            return;
+        // A widget on a framed picture's paper keeps to it from side to side, as a text does: buttons may stand on
+        // the frame's foot.
+        const float past = paper ? sideways : std::max(sideways, upright);
+        if (past <= kWidgetTolerance)
             return;
         m_faults.push_back(pathTo(&widget) +
-                           describe(paper ? " runs %.0f points off the paper of " : " runs %.0f points past ",
-                                    std::max(sideways, upright)) +
+                           describe(paper ? " runs %.0f points off the paper of " : " runs %.0f points past ", past) +
                            pathTo(holder));
     }
 
@@ -331,16 +387,14 @@ private:
         const engine::Node* view;
     };
 
-    /// The screen or dialog a node is part of: the dialog or tutorial overlay it lies in, which may be a child of the
-    /// screen or layer it covers, or else the child of the root it lies under. A dialog covers what lies under it, so
-    /// only texts of one view may not run into each other.
+    /// The screen or dialog a node is part of: the nearest view of the game around it (a dialog opens inside the
+    /// screen it covers), or else the child of the root it lies under. A dialog covers what lies under it, so only
+    /// texts of one view may not run into each other.
     const engine::Node* viewOf(const engine::Node* node) const
     {
-        for (const engine::Node* above = node; above && above != m_root; above = above->getParent())
-            if (dynamic_cast<const Abs_GameDialog*>(above) || dynamic_cast<const GuideScene*>(above))
-                return above;
-        while (node->getParent() && node->getParent() != m_root)
-            node = node->getParent();
+        for (; node->getParent() && node->getParent() != m_root; node = node->getParent())
+            if (dynamic_cast<const Abs_MGF_UI_View*>(node))
+                return node;
         return node;
     }
 

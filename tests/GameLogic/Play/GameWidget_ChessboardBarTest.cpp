@@ -2,6 +2,7 @@
 
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/Common/GameWidget_GoalPiece.h"
+#include "MGF/View/MGF_UI_Helper.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
 #include "engine/render/Sprite.h"
@@ -155,6 +156,32 @@ TEST_F(GameWidget_ChessboardBarTest, TheProgressFillsTowardsTheStarsAndLightsThe
     advance(1.f / 60);
     EXPECT_EQ(bar->getPercent(), 0);
     EXPECT_FALSE(engine::ui::Widget::find(layout(), "star1")->getChildByName("passed")->isVisible());
+}
+
+// The stars and their groove stand on the wooden panel's paper, not on its frame, in both layouts; lit or dark.
+TEST_F(GameWidget_ChessboardBarTest, TheStarsAndTheirTrackStandOnThePaper)
+{
+    // The panel's picture draws the inner edge of its paper this far inside its left and right edges, which the
+    // nine-slice keeps at their size however wide the bar is.
+    constexpr float kPaperInset = 78;
+    goals({{10, 0}});
+    for (const auto& [width, height] : {std::pair{600.f, 1000.f}, std::pair{1000.f, 600.f}}) {
+        m_bar->changeSize(width, height);
+        const engine::Rect panel = MGF_UI_Helper::getNodeToWorldBox(layout());
+        const float inset = kPaperInset * panel.size.width / layout()->getContentSize().width;
+        const float left = panel.minX() + inset;
+        const float right = panel.maxX() - inset;
+        std::vector<engine::Node*> drawn = {engine::ui::Widget::find(layout(), "track")};
+        for (int star = 1; star <= 3; ++star)
+            for (const char* look : {"passed", "notpassed"})
+                drawn.push_back(
+                    engine::ui::Widget::find(layout(), "star" + std::to_string(star))->getChildByName(look));
+        for (engine::Node* node : drawn) {
+            const engine::Rect box = MGF_UI_Helper::getNodeToWorldBox(node);
+            EXPECT_GE(box.minX(), left) << node->getParent()->getName() << "/" << node->getName() << " in " << width;
+            EXPECT_LE(box.maxX(), right) << node->getParent()->getName() << "/" << node->getName() << " in " << width;
+        }
+    }
 }
 
 TEST_F(GameWidget_ChessboardBarTest, FewMovesLeftBreathesAGlowBehindTheCountMadeOncePerLayout)
