@@ -123,6 +123,14 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
              picture(panel, "plain.png", {fault ? 250.f : 150.f, 200});
          },
          "off the paper of"},
+        // Wider than the paper, a list that leaves it on one side spills onto the frame; laid out well, a card as
+        // wide reaches across the paper to the frame on both sides.
+        {"a list wider than a wooden panel's paper, off one side of it",
+         [](engine::Node* view, bool fault) {
+             engine::ui::ImageView* panel = picture(view, "panel_wood.png", {70, 280});
+             picture(panel, "plain.png", {fault ? 70.f : 42.f, 130})->setContentSize({300, 200});
+         },
+         "off the paper of"},
         {"two texts of one view that overlap",
          [](engine::Node* view, bool fault) {
              label(view, "Level 5", {270, 500});
@@ -213,6 +221,11 @@ TEST_F(TextFitTest, WhatOnlyTheBoxesWouldSayRunsOverPasses)
     dialog->addChild(list);
     label(list->getInnerContainer(), "Dell Millet", {150, -40});
     label(dialog, "Send", {270, 160});
+    // A name on one line whose letters fit its box, though its line box, with room for accents, does not.
+    engine::ui::Text* name = engine::ui::Text::create("Maple", "game.ttf", 50);
+    name->setContentSize({188, 56});
+    name->setPosition({270, 400});
+    view()->addChild(name);
     EXPECT_THAT(misfits(), IsEmpty());
 }
 
@@ -226,8 +239,14 @@ TEST_F(TextFitTest, ATextTooTallForItsBoxAndAWordBrokenAcrossLinesAreFound)
     narrow->setContentSize({60, 200});
     narrow->setPosition({270, 700});
     view()->addChild(narrow);
+    // One line whose very letters stand past its box.
+    engine::ui::Text* low = engine::ui::Text::create("Harvest", "game.ttf", 50);
+    low->setContentSize({300, 20});
+    low->setPosition({270, 500});
+    view()->addChild(low);
     const std::vector<std::string> found = misfits();
     EXPECT_THAT(found, Contains(HasSubstr("points of height")));
+    EXPECT_THAT(found, Contains(HasSubstr("\"Harvest\": needs")));
     EXPECT_THAT(found, Contains(HasSubstr("breaks a word")));
 }
 

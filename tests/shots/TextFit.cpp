@@ -253,9 +253,15 @@ private:
         if (showsOnlyFigures(label.getString()))
             return;
         const engine::Size box = label.getDimensions();
-        if (box.width > 0 && box.height > 0 && overhang(lineBox, {{0, 0}, box}) > kTolerance)
-            report(owner, label,
-                   describe("needs %.0f points of height, its box has %.0f", lineBox.size.height, box.height));
+        if (box.width > 0 && box.height > 0) {
+            // A single line is drawn whole wherever its box puts it, and its line box keeps room for accents and
+            // tails it may not have: only letters taller than the box say the box is too small for them.
+            const bool single = layout.lineCount == 1;
+            if (single ? own.size.height > box.height + kTolerance : overhang(lineBox, {{0, 0}, box}) > kTolerance)
+                report(owner, label,
+                       describe("needs %.0f points of height, its box has %.0f",
+                                single ? own.size.height : lineBox.size.height, box.height));
+        }
         if (layout.brokenWords > 0)
             report(owner, label, "breaks a word between its letters");
         if (!holder)
@@ -355,11 +361,14 @@ private:
         const engine::Rect held = paper ? *paper : engine::Rect{{0, 0}, holder->getContentSize()};
         if (!held.contains(shown.center()))
             return;
-        // Larger than its holder along the way it leaves it, a widget is set across it (a star on its track).
-        const float sideways =
-            shown.size.width > held.size.width ? 0 : std::max(held.minX() - shown.minX(), shown.maxX() - held.maxX());
-        const float upright =
-            shown.size.height > held.size.height ? 0 : std::max(held.minY() - shown.minY(), shown.maxY() - held.maxY());
+        // Reaching past both of its holder's edges along one way, a widget is set across it (a star on its track, a
+        // card laid across a panel's paper); one larger than its holder that leaves it on one side only spills.
+        const float sideways = shown.minX() <= held.minX() && shown.maxX() >= held.maxX()
+                                   ? 0
+                                   : std::max(held.minX() - shown.minX(), shown.maxX() - held.maxX());
+        const float upright = shown.minY() <= held.minY() && shown.maxY() >= held.maxY()
+                                  ? 0
+                                  : std::max(held.minY() - shown.minY(), shown.maxY() - held.maxY());
         if (std::min(sideways, upright) > kWidgetTolerance)
             return;
         // A widget on a framed picture's paper keeps to it from side to side, as a text does: buttons may stand on

@@ -318,7 +318,7 @@ std::pair<float, float> acrossBand(const engine::Node& node, const engine::Sprit
 
 // The band's title and text, and the friends' names and scores, stand on its ribbon between the two lines of
 // stitching: at both owners' sizes (the level-start dialog's 270, the result's 300), across the bottom and down the
-// side, in every language. The stitching is read from the shipped picture itself.
+// side, in every language, each word whole on its line. The stitching is read from the shipped picture itself.
 TEST(FriendRankBandTest, KeepsEveryWordBetweenTheRibbonsStitching)
 {
     for (const char* locale :
@@ -361,7 +361,7 @@ TEST(FriendRankBandTest, KeepsEveryWordBetweenTheRibbonsStitching)
                     const Stitching stitching = findStitching(*frame);
                     ASSERT_TRUE(stitching.found(frame->getOriginalSize().height)) << "no stitching in the picture";
 
-                    std::vector<const engine::Node*> words;
+                    std::vector<const engine::Label*> words;
                     if (loggedIn) {
                         ASSERT_EQ(strip->getList()->getItems().size(), 1u);
                         const auto* row = dynamic_cast<const Friend_Node*>(strip->getList()->getItems()[0].get());
@@ -370,10 +370,13 @@ TEST(FriendRankBandTest, KeepsEveryWordBetweenTheRibbonsStitching)
                     } else {
                         words = {strip->getTitleLabel(), strip->getTipsLabel()};
                     }
-                    for (const engine::Node* word : words) {
+                    for (const engine::Label* word : words) {
+                        SCOPED_TRACE(word->getString());
                         const auto [low, high] = acrossBand(*word, *band);
-                        EXPECT_GT(low, stitching.lowerTop) << static_cast<const engine::Label*>(word)->getString();
-                        EXPECT_LT(high, stitching.upperBottom) << static_cast<const engine::Label*>(word)->getString();
+                        EXPECT_GT(low, stitching.lowerTop);
+                        EXPECT_LT(high, stitching.upperBottom);
+                        // Down the side the title has 200 points a line: a longer word would be cut in two.
+                        EXPECT_EQ(word->getTextLayout().brokenWords, 0);
                     }
                     strip->removeFromParent();
                 }
