@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -148,7 +149,8 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
          [](engine::Node* view, bool fault) {
              engine::ui::ImageView* stamp = picture(view, "plain.png", {200, 400});
              stamp->setName("stamp");
-             engine::Label* word = label(stamp, "Grown", {50, 30});
+             stamp->setContentSize({100, 50});
+             engine::Label* word = label(stamp, "Grown", {50, 25});
              word->setRotation(-30);
              word->setScale(fault ? 1 : 0.6f);
          },
@@ -157,7 +159,7 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
         {"a turned word over a text beside it",
          [](engine::Node* view, bool fault) {
              label(view, "Grown", {270, 600})->setRotation(-30);
-             label(view, "Harvest", fault ? engine::Vec2{325, 576} : engine::Vec2{340, 561});
+             label(view, "Harvest", fault ? engine::Vec2{305, 585} : engine::Vec2{339, 578});
          },
          "runs into"},
         {"a count over the price beside it",
@@ -202,14 +204,18 @@ TEST_F(TextFitTest, WhatIsMeantToCrossOrCoverPasses)
     EXPECT_THAT(misfits(), IsEmpty());
 }
 
-// What the eye passes though the boxes say otherwise: a star taller than the track it stands on, a button on the foot
-// of a wooden panel's frame, a count set tight under its word (its line box keeps room for letters it lacks), and a
-// row scrolled out of its list under a button's word.
+// What the eye passes though the boxes say otherwise: a star taller than the track it stands on, a badge over a
+// button's top, a button on the foot of a wooden panel's frame, a count set tight under its word (its line box keeps
+// room for letters it lacks), and a row scrolled out of its list under a button's word.
 TEST_F(TextFitTest, WhatOnlyTheBoxesWouldSayRunsOverPasses)
 {
     engine::ui::ImageView* track = picture(view(), "plain.png", {100, 100});
     track->setContentSize({300, 20});
     picture(track, "plain.png", {100, -20})->setContentSize({40, 60});
+    engine::ui::Button* button = engine::ui::Button::create("plain.png");
+    button->setPosition({400, 600});
+    view()->addChild(button);
+    picture(button, "plain.png", {30, 30})->setContentSize({30, 50});
     engine::ui::ImageView* panel = picture(view(), "panel_wood.png", {70, 280});
     picture(panel, "plain.png", {150, 100});
     engine::Node* bar = view();
