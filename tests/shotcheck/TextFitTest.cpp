@@ -132,6 +132,14 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
              picture(panel, "plain.png", {fault ? 70.f : 42.f, 130})->setContentSize({300, 200});
          },
          "off the paper of"},
+        {"a list off a wooden panel's paper",
+         [](engine::Node* view, bool fault) {
+             engine::ui::ImageView* panel = picture(view, "panel_wood.png", {70, 280});
+             engine::ui::ScrollView* list = engine::ui::ScrollView::create({200, 180});
+             list->setPosition({fault ? 150.f : 90.f, 140});
+             panel->addChild(list);
+         },
+         "off the paper of"},
         {"two texts of one view that overlap",
          [](engine::Node* view, bool fault) {
              label(view, "Level 5", {270, 500});

@@ -341,7 +341,9 @@ private:
     /// list come and go past its edges.
     void checkPlace(const engine::ui::Widget& widget)
     {
-        if (!hasSize(&widget) || !isDrawn(widget))
+        // A list draws no box of its own, but its rows show wherever its box lies: it keeps to its holder as a
+        // picture does.
+        if (!hasSize(&widget) || !(isDrawn(widget) || dynamic_cast<const engine::ui::ScrollView*>(&widget)))
             return;
         const engine::Node* holder = widget.getParent();
         for (; holder && !(hasSize(holder) && isDrawn(*holder)); holder = holder->getParent())
