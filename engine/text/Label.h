@@ -113,6 +113,12 @@ public:
 
     void draw(Renderer& renderer, const Transform& transform) override;
 
+    /// A small label under scaled parents is rasterized at the window's scale and then shrunk, which blurs it. Set,
+    /// the text is rasterized at the size it is drawn, its scale and its parents' included, so that its strokes stay
+    /// crisp; for a label that keeps its size, as every change of it rasterizes the text again.
+    void setRasterizedAtDrawnSize(bool drawnSize);
+    bool isRasterizedAtDrawnSize() const { return m_rasterAtDrawnSize; }
+
     /// The scale the text was last rasterized at, in pixels per point; 0 before it first was. For tests.
     float getRasterScale() const { return m_rasterScale; }
     /// The texture a TrueType text was last rasterized into (its letters' pictures once letters are in use); null
@@ -127,7 +133,9 @@ private:
     void relayout();
     FaceChain facesForText() const;
     LineMetrics trueTypeLineMetrics();
+    /// At the window's scale, or at the size last drawn for a label rasterized at its drawn size.
     void rasterizeIfNeeded();
+    void rasterizeIfNeeded(float scale);
     TextPainter painter(float scale) const;
     void rasterizeWhole(float scale);
     void rasterizeLetters(float scale);
@@ -164,6 +172,7 @@ private:
     /// Set whenever what the texture shows has changed.
     bool m_rasterDirty = true;
     float m_rasterScale = 0;
+    bool m_rasterAtDrawnSize = false;
     Ptr<Texture> m_texture;
     /// Where the texture lies in the label's space, in points.
     Rect m_textureBox;

@@ -42,11 +42,20 @@ Color3B multiply(Color3B a, Color3B b)
 
 } // namespace
 
+void Label::setRasterizedAtDrawnSize(bool drawnSize)
+{
+    m_rasterAtDrawnSize = drawnSize;
+}
+
 void Label::rasterizeIfNeeded()
+{
+    rasterizeIfNeeded(m_rasterAtDrawnSize && m_rasterScale > 0 ? m_rasterScale : windowScale());
+}
+
+void Label::rasterizeIfNeeded(float scale)
 {
     if (isBitmapFont())
         return;
-    const float scale = windowScale();
     if (!m_rasterDirty && std::abs(scale - m_rasterScale) < kScaleTolerance)
         return;
     m_rasterDirty = false;
@@ -162,7 +171,14 @@ void Label::rasterizeLetters(float scale)
 
 void Label::draw(Renderer& renderer, const Transform& transform)
 {
-    rasterizeIfNeeded();
+    float scale = windowScale();
+    if (m_rasterAtDrawnSize) {
+        // Points of the label to points of the world, along its x axis.
+        const Vec2 origin = transform.apply({0, 0}), across = transform.apply({1, 0});
+        const float drawn = std::hypot(across.x - origin.x, across.y - origin.y);
+        scale = std::clamp(scale * drawn, kSmallestRasterScale, kLargestRasterScale);
+    }
+    rasterizeIfNeeded(scale);
     if (m_lettersInUse || getDisplayedOpacity() == 0)
         return;
     if (isBitmapFont())

@@ -3,11 +3,13 @@
 
 #include "tests/shots/TextFit.h"
 
+#include "GameLogic/Common/Abs_GameDialog.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -122,6 +124,22 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
              picture(panel, "plain.png", {fault ? 250.f : 150.f, 200});
          },
          "off the paper of"},
+        // Wider than the paper, a list that leaves it on one side spills onto the frame; laid out well, a card as
+        // wide reaches across the paper to the frame on both sides.
+        {"a list wider than a wooden panel's paper, off one side of it",
+         [](engine::Node* view, bool fault) {
+             engine::ui::ImageView* panel = picture(view, "panel_wood.png", {70, 280});
+             picture(panel, "plain.png", {fault ? 70.f : 42.f, 130})->setContentSize({300, 200});
+         },
+         "off the paper of"},
+        {"a list off a wooden panel's paper",
+         [](engine::Node* view, bool fault) {
+             engine::ui::ImageView* panel = picture(view, "panel_wood.png", {70, 280});
+             engine::ui::ScrollView* list = engine::ui::ScrollView::create({200, 180});
+             list->setPosition({fault ? 150.f : 90.f, 140});
+             panel->addChild(list);
+         },
+         "off the paper of"},
         {"two texts of one view that overlap",
          [](engine::Node* view, bool fault) {
              label(view, "Level 5", {270, 500});
@@ -132,7 +150,8 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
          [](engine::Node* view, bool fault) {
              engine::ui::ImageView* stamp = picture(view, "plain.png", {200, 400});
              stamp->setName("stamp");
-             engine::Label* word = label(stamp, "Grown", {50, 30});
+             stamp->setContentSize({100, 50});
+             engine::Label* word = label(stamp, "Grown", {50, 25});
              word->setRotation(-30);
              word->setScale(fault ? 1 : 0.6f);
          },
@@ -141,7 +160,7 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
         {"a turned word over a text beside it",
          [](engine::Node* view, bool fault) {
              label(view, "Grown", {270, 600})->setRotation(-30);
-             label(view, "Harvest", fault ? engine::Vec2{325, 576} : engine::Vec2{340, 561});
+             label(view, "Harvest", fault ? engine::Vec2{305, 585} : engine::Vec2{339, 578});
          },
          "runs into"},
         {"a count over the price beside it",
@@ -186,14 +205,34 @@ TEST_F(TextFitTest, WhatIsMeantToCrossOrCoverPasses)
     EXPECT_THAT(misfits(), IsEmpty());
 }
 
-// What the eye passes though the boxes say otherwise: a star taller than the track it stands on, a button on the foot
-// of a wooden panel's frame, a count set tight under its word (its line box keeps room for letters it lacks), and a
-// row scrolled out of its list under a button's word.
+// A screen may hold its dialogs as its own children: a dialog covers the screen's texts as one above it does, while
+// two texts of the screen itself still may not overlap.
+TEST_F(TextFitTest, ADialogHeldByItsScreenCoversTheScreensTexts)
+{
+    struct HeldDialog final : Abs_GameDialog
+    {};
+    engine::Node* screen = view();
+    label(screen, "00:09:58", {270, 300});
+    const engine::Ptr<HeldDialog> dialog = engine::make<HeldDialog>();
+    screen->addChild(dialog.get(), 1);
+    label(dialog.get(), "You need more supplies.", {270, 302});
+    EXPECT_THAT(misfits(), IsEmpty());
+    label(screen, "05:33:18", {270, 304});
+    EXPECT_THAT(misfits(), Contains(HasSubstr("runs into")));
+}
+
+// What the eye passes though the boxes say otherwise: a star taller than the track it stands on, a badge over a
+// button's top, a button on the foot of a wooden panel's frame, a count set tight under its word (its line box keeps
+// room for letters it lacks), and a row scrolled out of its list under a button's word.
 TEST_F(TextFitTest, WhatOnlyTheBoxesWouldSayRunsOverPasses)
 {
     engine::ui::ImageView* track = picture(view(), "plain.png", {100, 100});
     track->setContentSize({300, 20});
     picture(track, "plain.png", {100, -20})->setContentSize({40, 60});
+    engine::ui::Button* button = engine::ui::Button::create("plain.png");
+    button->setPosition({400, 600});
+    view()->addChild(button);
+    picture(button, "plain.png", {30, 30})->setContentSize({30, 50});
     engine::ui::ImageView* panel = picture(view(), "panel_wood.png", {70, 280});
     picture(panel, "plain.png", {150, 100});
     engine::Node* bar = view();
@@ -207,6 +246,11 @@ TEST_F(TextFitTest, WhatOnlyTheBoxesWouldSayRunsOverPasses)
     dialog->addChild(list);
     label(list->getInnerContainer(), "Dell Millet", {150, -40});
     label(dialog, "Send", {270, 160});
+    // A name on one line whose letters fit its box, though its line box, with room for accents, does not.
+    engine::ui::Text* name = engine::ui::Text::create("Maple", "game.ttf", 50);
+    name->setContentSize({188, 56});
+    name->setPosition({270, 400});
+    view()->addChild(name);
     EXPECT_THAT(misfits(), IsEmpty());
 }
 
@@ -220,8 +264,14 @@ TEST_F(TextFitTest, ATextTooTallForItsBoxAndAWordBrokenAcrossLinesAreFound)
     narrow->setContentSize({60, 200});
     narrow->setPosition({270, 700});
     view()->addChild(narrow);
+    // One line whose very letters stand past its box.
+    engine::ui::Text* low = engine::ui::Text::create("Harvest", "game.ttf", 50);
+    low->setContentSize({300, 20});
+    low->setPosition({270, 500});
+    view()->addChild(low);
     const std::vector<std::string> found = misfits();
     EXPECT_THAT(found, Contains(HasSubstr("points of height")));
+    EXPECT_THAT(found, Contains(HasSubstr("\"Harvest\": needs")));
     EXPECT_THAT(found, Contains(HasSubstr("breaks a word")));
 }
 

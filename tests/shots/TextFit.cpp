@@ -33,8 +33,8 @@ namespace {
 
 /// Points a text may stand past its box: rounding, and the tail of a glyph that reaches past its advance.
 constexpr float kTolerance = 1.5f;
-/// Points two texts may share before they read as one running into the other: the descent of one line may touch the
-/// ascent of the next.
+/// Points of ink two texts may share before they read as one running into the other: the tails of letters, an
+/// outline.
 constexpr float kOverlap = 6;
 /// How far from upright, as a sine, a widget may stand on its holder and still be measured.
 constexpr float kStraight = 0.01f;
@@ -121,8 +121,9 @@ bool showsOnlyFigures(const std::string& text)
     return text.find_first_not_of("0123456789 +-x:/.,%") == std::string::npos;
 }
 
-/// Where a text of figures puts its ink, in its own space: its line box keeps room above and below for letters it has
-/// none of, so a count set tight under a word or at the screen's foot would seem to run into them.
+/// Where a text puts its ink, in its own space. Its line box keeps room above and below for marks and letters it may
+/// have none of (a count has no descenders, a Thai word few marks above): two texts set tight, one under the other,
+/// or a count at the screen's foot would seem to run into each other or off.
 engine::Rect inkOf(const engine::Label& label, const engine::Rect& lineBox)
 {
     const std::shared_ptr<engine::TrueTypeFont> font =
@@ -237,8 +238,8 @@ private:
         const engine::Rect lineBox = layout.textBox();
         if (lineBox.size.width <= 0)
             return;
-        const bool figures = showsOnlyFigures(label.getString());
-        const engine::Rect own = figures ? inkOf(label, lineBox) : lineBox;
+        // Measured by its ink, as the eye sees it; its lines must still fit a box of its own.
+        const engine::Rect own = inkOf(label, lineBox);
         // A scrolled text shows through its view's clip, and its lines come and go past the view's edges: one
         // scrolled out of it is not seen.
         const engine::ui::ScrollView* scroll = scrolledIn(owner);
@@ -249,12 +250,18 @@ private:
         const engine::Rect onScreen = toWorld.applyToRect(own);
         if (!scroll && m_screen.contains(onScreen.center()) && overhang(onScreen, m_screen) > kTolerance)
             report(owner, label, describe("runs %.0f points past the screen's edge", overhang(onScreen, m_screen)));
-        if (figures)
+        if (showsOnlyFigures(label.getString()))
             return;
         const engine::Size box = label.getDimensions();
-        if (box.width > 0 && box.height > 0 && overhang(own, {{0, 0}, box}) > kTolerance)
-            report(owner, label,
-                   describe("needs %.0f points of height, its box has %.0f", own.size.height, box.height));
+        if (box.width > 0 && box.height > 0) {
+            // A single line is drawn whole wherever its box puts it, and its line box keeps room for accents and
+            // tails it may not have: only letters taller than the box say the box is too small for them.
+            const bool single = layout.lineCount == 1;
+            if (single ? own.size.height > box.height + kTolerance : overhang(lineBox, {{0, 0}, box}) > kTolerance)
+                report(owner, label,
+                       describe("needs %.0f points of height, its box has %.0f",
+                                single ? own.size.height : lineBox.size.height, box.height));
+        }
         if (layout.brokenWords > 0)
             report(owner, label, "breaks a word between its letters");
         if (!holder)
@@ -334,13 +341,17 @@ private:
     /// list come and go past its edges.
     void checkPlace(const engine::ui::Widget& widget)
     {
-        if (!hasSize(&widget) || !isDrawn(widget))
+        // A list draws no box of its own, but its rows show wherever its box lies: it keeps to its holder as a
+        // picture does.
+        if (!hasSize(&widget) || !(isDrawn(widget) || dynamic_cast<const engine::ui::ScrollView*>(&widget)))
             return;
         const engine::Node* holder = widget.getParent();
         for (; holder && !(hasSize(holder) && isDrawn(*holder)); holder = holder->getParent())
             if (dynamic_cast<const engine::ui::ScrollView*>(holder))
                 return;
-        if (!holder || dynamic_cast<const engine::ui::ScrollView*>(holder))
+        // A button wears its badges and tags where they catch the eye, out past its edge.
+        if (!holder || dynamic_cast<const engine::ui::ScrollView*>(holder) ||
+            dynamic_cast<const engine::ui::Button*>(holder))
             return;
         const engine::Transform onHolder = holder->worldToNodeTransform() * widget.nodeToWorldTransform();
         if (std::abs(onHolder.b) > kStraight || std::abs(onHolder.c) > kStraight)
@@ -352,11 +363,14 @@ private:
         const engine::Rect held = paper ? *paper : engine::Rect{{0, 0}, holder->getContentSize()};
         if (!held.contains(shown.center()))
             return;
-        // Larger than its holder along the way it leaves it, a widget is set across it (a star on its track).
-        const float sideways =
-            shown.size.width > held.size.width ? 0 : std::max(held.minX() - shown.minX(), shown.maxX() - held.maxX());
-        const float upright =
-            shown.size.height > held.size.height ? 0 : std::max(held.minY() - shown.minY(), shown.maxY() - held.maxY());
+        // Reaching past both of its holder's edges along one way, a widget is set across it (a star on its track, a
+        // card laid across a panel's paper); one larger than its holder that leaves it on one side only spills.
+        const float sideways = shown.minX() <= held.minX() && shown.maxX() >= held.maxX()
+                                   ? 0
+                                   : std::max(held.minX() - shown.minX(), shown.maxX() - held.maxX());
+        const float upright = shown.minY() <= held.minY() && shown.maxY() >= held.maxY()
+                                  ? 0
+                                  : std::max(held.minY() - shown.minY(), shown.maxY() - held.maxY());
         if (std::min(sideways, upright) > kWidgetTolerance)
             return;
         // A widget on a framed picture's paper keeps to it from side to side, as a text does: buttons may stand on

@@ -22,10 +22,10 @@ namespace shots {
 ///   across another (a price struck through);
 /// - a widget that stands inside its parent and runs past its edge, or stands on a framed panel's paper and runs
 ///   onto the frame.
-/// A turned text is measured by the corners of its turned box. Counts, times and prices are drawn over their pictures
-/// on purpose and are held only to the screen and kept from other texts. A text or widget placed across its holder's
-/// edge on purpose (a caption under a picture, a close button on a corner) has its middle outside it and is not held
-/// to it. Hidden and fully transparent ones are skipped.
+/// A text is measured by its ink, a turned one by the corners of its turned box. Counts, times and prices are drawn
+/// over their pictures on purpose and are held only to the screen and kept from other texts. A text or widget placed
+/// across its holder's edge on purpose (a caption under a picture, a close button on a corner) has its middle outside
+/// it and is not held to it. Hidden and fully transparent ones are skipped.
 std::vector<std::string> misfits(engine::Node* root, const engine::Rect& screen);
 
 } // namespace shots

@@ -182,6 +182,8 @@ void FarmPlant::addProgress()
         m_pTimeLabel->setAnchorPoint(MGF_UI_Anchor::CENTER);
         m_pTimeLabel->setPosition(frame.width / 2, frame.height / 2);
         m_pTimeLabel->setScale(kTimeScale);
+        // Small on the farm, the figures are rasterized at the size they are drawn, so that they stay crisp.
+        m_pTimeLabel->setRasterizedAtDrawnSize(true);
         m_pProgressFrame->addChild(m_pTimeLabel);
     }
 }

@@ -180,6 +180,36 @@ TEST_F(LabelTest, RasterizesAtTheWindowsResolution)
     EXPECT_EQ(text->getTexture()->getPixelsWide(), texelsAtOne);
 }
 
+// A small label under scaled parents may be rasterized at the size it is drawn rather than at the window's scale and
+// shrunk after; it is drawn at the same size either way.
+TEST_F(LabelTest, ALabelRasterizedAtItsDrawnSizeTakesItsOwnAndItsParentsScale)
+{
+    engine::Node* holder = engine::Node::create();
+    holder->setScale(0.75f);
+    Label* text = label("00:09:58");
+    text->setScale(0.5f);
+    holder->addChild(text);
+    const auto box = [&] {
+        const auto quads = drawn(*holder);
+        EXPECT_EQ(quads.size(), 1u);
+        return quads.empty() ? Rect{} : quads[0].box();
+    };
+    const Rect shrunk = box();
+    EXPECT_FLOAT_EQ(text->getRasterScale(), 1);
+    const int texelsShrunk = text->getTexture()->getPixelsWide();
+
+    text->setRasterizedAtDrawnSize(true);
+    const Rect atSize = box();
+    EXPECT_FLOAT_EQ(text->getRasterScale(), 0.375f);
+    EXPECT_NEAR(text->getTexture()->getPixelsWide(), 0.375f * texelsShrunk, 4);
+    EXPECT_NEAR(atSize.size.width, shrunk.size.width, 1.5);
+    EXPECT_NEAR(atSize.size.height, shrunk.size.height, 1.5);
+
+    setWindow(1080, 1920);
+    box();
+    EXPECT_FLOAT_EQ(text->getRasterScale(), 0.75f);
+}
+
 TEST_F(LabelTest, OutlineAndShadowDrawAroundTheLetters)
 {
     Label* text = label("Farm", 40);
