@@ -184,6 +184,28 @@ TEST_F(GameWidget_ChessboardBarTest, TheStarsAndTheirTrackStandOnThePaper)
     }
 }
 
+// Each goal's count stands clear of the stars' groove and of every star, in both layouts: resting on them, it would
+// read as part of the bar, and its letters could no longer be drawn together with the moves' above the bar's pictures.
+TEST_F(GameWidget_ChessboardBarTest, TheGoalCountsKeepOffTheGrooveAndTheStars)
+{
+    goals({{45, 0}, {45, 0}, {45, 0}, {45, 0}});
+    for (const auto& [width, height] : {std::pair{600.f, 1000.f}, std::pair{1000.f, 600.f}}) {
+        m_bar->changeSize(width, height);
+        std::vector<engine::Node*> bar = {engine::ui::Widget::find(layout(), "track")};
+        for (int star = 1; star <= 3; ++star)
+            for (const char* look : {"passed", "notpassed"})
+                bar.push_back(engine::ui::Widget::find(layout(), "star" + std::to_string(star))->getChildByName(look));
+        for (const GameWidget_GoalPiece* icon : m_bar->getGoalPieces()) {
+            const engine::Rect count = MGF_UI_Helper::getNodeToWorldBox(icon->getCountLabel());
+            for (engine::Node* node : bar) {
+                const engine::Rect box = MGF_UI_Helper::getNodeToWorldBox(node);
+                EXPECT_FALSE(count.intersects(box))
+                    << node->getParent()->getName() << "/" << node->getName() << " in " << width;
+            }
+        }
+    }
+}
+
 TEST_F(GameWidget_ChessboardBarTest, FewMovesLeftBreathesAGlowBehindTheCountMadeOncePerLayout)
 {
     ASSERT_TRUE(engine::ArmatureCache::instance().addFile("play_ani.bundle/play_fx_6.ExportJson"));
