@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/text/LabelFixture.h"
@@ -74,6 +75,15 @@ protected:
         parent->addChild(image);
         return image;
     }
+    /// A button of the plain picture, 100 by 60, its lower left corner at `at`.
+    static engine::ui::Button* button(engine::Node* parent, engine::Vec2 at)
+    {
+        engine::ui::Button* button = engine::ui::Button::create("plain.png");
+        button->setAnchorPoint({0, 0});
+        button->setPosition(at);
+        parent->addChild(button);
+        return button;
+    }
     std::vector<std::string> misfits() { return shots::misfits(m_root.get(), kScreen); }
 
     engine::Ptr<engine::Node> m_root;
@@ -116,6 +126,30 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
              engine::ui::ImageView* panel = picture(view, "plain.png", {200, 400});
              panel->setContentSize({200, 100});
              picture(panel, "plain.png", {fault ? 130.f : 50.f, 20});
+         },
+         "points past"},
+        // A badge stands out of its button by a good part of itself; a pill a little past the button's face has
+        // slipped off it.
+        {"a pill past its button's side",
+         [](engine::Node* view, bool fault) {
+             engine::ui::Button* face = button(view, {200, 400});
+             picture(face, "plain.png", {fault ? 32.f : 10.f, 15})->setContentSize({80, 30});
+         },
+         "points past"},
+        {"a pill past its button's foot",
+         [](engine::Node* view, bool fault) {
+             engine::ui::Button* face = button(view, {200, 400});
+             picture(face, "plain.png", {10, fault ? -10.f : 4.f})->setContentSize({80, 50});
+         },
+         "points past"},
+        // A group that only lays out the button's face draws nothing: the text is held to the button the player sees.
+        {"a text in a group wider than its button, past the button",
+         [](engine::Node* view, bool fault) {
+             engine::ui::Button* face = button(view, {200, 400});
+             engine::ui::Panel* group = engine::ui::Panel::create();
+             group->setContentSize({200, 60});
+             face->addChild(group);
+             label(group, "Sow", {fault ? 95.f : 50.f, 30});
          },
          "points past"},
         {"a widget off a wooden panel's paper",
@@ -218,6 +252,56 @@ TEST_F(TextFitTest, ADialogHeldByItsScreenCoversTheScreensTexts)
     label(dialog.get(), "You need more supplies.", {270, 302});
     EXPECT_THAT(misfits(), IsEmpty());
     label(screen, "05:33:18", {270, 304});
+    EXPECT_THAT(misfits(), Contains(HasSubstr("runs into")));
+}
+
+// A dialog's panel hides what the screen beneath it draws there: two texts of the screen that run into each other and
+// a pill slipped off its button, under the panel, are not seen. Each way the panel can leave them in sight finds
+// them, and the dialog's own texts on its panel are still measured.
+TEST_F(TextFitTest, WhatADialogsPanelCoversIsNotSeen)
+{
+    struct Placement
+    {
+        const char* panel;
+        /// The view the panel stands in: over the screen, or under it.
+        bool over;
+        engine::Rect box;
+        std::uint8_t opacity;
+        bool hides;
+    };
+    const Placement placements[] = {
+        {"over both", true, {{70, 280}, {400, 500}}, 255, true},
+        {"under the screen", false, {{70, 280}, {400, 500}}, 255, false},
+        {"beside them", true, {{70, 0}, {400, 200}}, 255, false},
+        {"over the texts' tops only", true, {{70, 512}, {400, 268}}, 255, false},
+        {"see-through", true, {{70, 280}, {400, 500}}, 128, false},
+    };
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(placement.panel);
+        m_root->removeAllChildren();
+        engine::Node* under = placement.over ? nullptr : view();
+        engine::Node* screen = view();
+        label(screen, "Level 5", {270, 500});
+        label(screen, "Great harvest!", {270, 510});
+        picture(button(screen, {220, 380}), "plain.png", {32, 15})->setContentSize({80, 30});
+        engine::ui::ImageView* panel = picture(under ? under : view(), "plain.png", placement.box.origin);
+        panel->setContentSize(placement.box.size);
+        panel->setOpacity(placement.opacity);
+        const std::vector<std::string> found = misfits();
+        if (placement.hides) {
+            EXPECT_THAT(found, IsEmpty());
+        } else {
+            EXPECT_THAT(found, Contains(HasSubstr("runs into")));
+            EXPECT_THAT(found, Contains(HasSubstr("points past")));
+        }
+    }
+    // On its own panel, the dialog's texts are what the player sees.
+    m_root->removeAllChildren();
+    view();
+    engine::ui::ImageView* panel = picture(view(), "plain.png", {70, 280});
+    panel->setContentSize({400, 500});
+    label(panel, "Level 5", {200, 220});
+    label(panel, "Great harvest!", {200, 230});
     EXPECT_THAT(misfits(), Contains(HasSubstr("runs into")));
 }
 

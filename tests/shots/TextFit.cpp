@@ -22,10 +22,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace shots {
@@ -51,6 +53,12 @@ constexpr Framed kFramed[] = {{"panel_wood.png", {66, 60, 82, 120}}};
 constexpr const char* kStrikes[] = {"price_strike.png"};
 /// Points a widget may stand past its parent: the soft rim of a picture, a shadow, a glint.
 constexpr float kWidgetTolerance = 8;
+/// The part of itself by which a badge stands out past its button's edge, at the least.
+constexpr float kBadgeOut = 0.25f;
+/// Points of a picture's edge that may be soft or rounded, and hide nothing.
+constexpr float kRim = 24;
+/// Full opacity, at which a picture hides what lies behind it.
+constexpr std::uint8_t kOpaque = 255;
 /// Characters of a text quoted in a report.
 constexpr std::size_t kQuoted = 32;
 
@@ -88,6 +96,17 @@ Quad quadOf(const engine::Transform& transform, const engine::Rect& box)
 {
     return {transform.apply(box.origin), transform.apply({box.maxX(), box.minY()}),
             transform.apply({box.maxX(), box.maxY()}), transform.apply({box.minX(), box.maxY()})};
+}
+
+/// The upright box around a drawn one.
+engine::Rect boundsOf(const Quad& quad)
+{
+    engine::Vec2 low = quad[0], high = quad[0];
+    for (const engine::Vec2& corner : quad) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
 }
 
 /// How deep two boxes reach into each other: the least that their shadows share on the lines across their sides, and
@@ -176,19 +195,41 @@ std::string describe(const char* format, float a, float b = 0)
 
 class Checker
 {
+    /// A fault found, with where it shows on the screen, the place in the drawing order by which it is drawn, and
+    /// its view.
+    struct Fault
+    {
+        std::string what;
+        std::size_t order;
+        const engine::Node* view;
+        engine::Rect onScreen;
+    };
+    /// Where a picture drawn at `order` hides what lies under it.
+    struct Cover
+    {
+        engine::Rect box;
+        std::size_t order;
+        const engine::Node* view;
+    };
+
 public:
     Checker(const engine::Node* root, const engine::Rect& screen) : m_root(root), m_screen(screen) {}
 
     std::vector<std::string> take()
     {
         reportOverlaps();
-        return std::move(m_faults);
+        std::vector<std::string> seen;
+        for (Fault& fault : m_faults)
+            if (!covered(fault))
+                seen.push_back(std::move(fault.what));
+        return seen;
     }
 
     void visit(engine::Node* node)
     {
         if (!node->isVisible())
             return;
+        m_order.emplace(node, m_order.size());
         // A node drawn fully transparent may still hold children that are drawn: a clear colour layer that only
         // groups a screen does not pass its opacity on. Where it does, they are as transparent and skip themselves.
         if (node->getDisplayedOpacity() > 0)
@@ -210,6 +251,35 @@ private:
                 {node, nullptr, quadOf(node->nodeToWorldTransform(), {{0, 0}, node->getContentSize()}), viewOf(node)});
         if (auto* widget = dynamic_cast<engine::ui::Widget*>(node))
             checkPlace(*widget);
+        if (const std::optional<engine::Rect> box = coverOf(*node))
+            m_covers.push_back({*box, m_order.at(node), viewOf(node)});
+    }
+
+    /// Where a picture hides what was drawn before it, on the screen: all of it but its rim, where its edge may be
+    /// soft or its corners round. A picture drawn turned or see-through hides nothing that can be told.
+    static std::optional<engine::Rect> coverOf(const engine::Node& node)
+    {
+        const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node);
+        if (!image || !image->getSpriteFrame() || !hasSize(&node) || node.getDisplayedOpacity() < kOpaque)
+            return std::nullopt;
+        const engine::Transform toWorld = node.nodeToWorldTransform();
+        if (std::abs(toWorld.b) > kStraight * std::abs(toWorld.a) ||
+            std::abs(toWorld.c) > kStraight * std::abs(toWorld.d))
+            return std::nullopt;
+        const engine::Rect box = toWorld.applyToRect({{0, 0}, node.getContentSize()});
+        if (box.size.width <= 2 * kRim || box.size.height <= 2 * kRim)
+            return std::nullopt;
+        return engine::Rect{{box.minX() + kRim, box.minY() + kRim},
+                            {box.size.width - 2 * kRim, box.size.height - 2 * kRim}};
+    }
+
+    /// Whether a dialog drawn after the fault hides it: a picture of another view, drawn later, lies over all of it.
+    /// What the player cannot see is pictured in the shot of its own screen.
+    bool covered(const Fault& fault) const
+    {
+        return std::ranges::any_of(m_covers, [&](const Cover& cover) {
+            return cover.order > fault.order && cover.view != fault.view && overhang(fault.onScreen, cover.box) <= 0;
+        });
     }
 
     static const engine::ui::ScrollView* scrolledIn(const engine::Node* node)
@@ -249,7 +319,8 @@ private:
         m_shown.push_back({owner, &label, quadOf(toWorld, own), viewOf(owner)});
         const engine::Rect onScreen = toWorld.applyToRect(own);
         if (!scroll && m_screen.contains(onScreen.center()) && overhang(onScreen, m_screen) > kTolerance)
-            report(owner, label, describe("runs %.0f points past the screen's edge", overhang(onScreen, m_screen)));
+            report(owner, label, onScreen,
+                   describe("runs %.0f points past the screen's edge", overhang(onScreen, m_screen)));
         if (showsOnlyFigures(label.getString()))
             return;
         const engine::Size box = label.getDimensions();
@@ -258,24 +329,53 @@ private:
             // tails it may not have: only letters taller than the box say the box is too small for them.
             const bool single = layout.lineCount == 1;
             if (single ? own.size.height > box.height + kTolerance : overhang(lineBox, {{0, 0}, box}) > kTolerance)
-                report(owner, label,
+                report(owner, label, onScreen,
                        describe("needs %.0f points of height, its box has %.0f",
                                 single ? own.size.height : lineBox.size.height, box.height));
         }
         if (layout.brokenWords > 0)
-            report(owner, label, "breaks a word between its letters");
-        if (!holder)
+            report(owner, label, onScreen, "breaks a word between its letters");
+        if (!holder || holdTo(*holder, label, owner, toWorld, own, onScreen))
             return;
+        // A group that only lays out a few widgets (a price and its coin on a button's face) is no box the player
+        // sees: a text in one is also held to the drawn box around the group.
+        if (const engine::Node* drawn = drawnAround(holder); drawn && drawn != holder)
+            holdTo(*drawn, label, owner, toWorld, own, onScreen);
+    }
+
+    /// Reports a text whose ink, with its middle on the holder, runs past the holder's edge or onto its frame; true
+    /// when it does.
+    bool holdTo(const engine::Node& holder, const engine::Label& label, const engine::Node* owner,
+                const engine::Transform& toWorld, const engine::Rect& own, const engine::Rect& onScreen)
+    {
         // In the holder's own space, so that a text turned with its holder or against it (a word set aslant on a
         // stamp) is measured by its corners as it lies on it.
-        const engine::Rect shown = (holder->worldToNodeTransform() * toWorld).applyToRect(own);
-        const engine::Rect held{{0, 0}, holder->getContentSize()};
+        const engine::Rect shown = (holder.worldToNodeTransform() * toWorld).applyToRect(own);
+        const engine::Rect held{{0, 0}, holder.getContentSize()};
         if (!held.contains(shown.center()))
-            return;
-        if (overhang(shown, held) > kTolerance)
-            report(owner, label, describe("runs %.0f points past ", overhang(shown, held)) + pathTo(holder));
-        else if (const float onFrame = overFrame(shown, *holder); onFrame > kTolerance)
-            report(owner, label, describe("runs %.0f points onto the frame of ", onFrame) + pathTo(holder));
+            return false;
+        if (overhang(shown, held) > kTolerance) {
+            report(owner, label, onScreen, describe("runs %.0f points past ", overhang(shown, held)) + pathTo(&holder));
+            return true;
+        }
+        if (const float onFrame = overFrame(shown, holder); onFrame > kTolerance) {
+            report(owner, label, onScreen, describe("runs %.0f points onto the frame of ", onFrame) + pathTo(&holder));
+            return true;
+        }
+        return false;
+    }
+
+    /// The nearest drawn box at or above `node`, unless a scrolled list lies between, whose rows come and go past
+    /// its edges.
+    static const engine::Node* drawnAround(const engine::Node* node)
+    {
+        for (; node; node = node->getParent()) {
+            if (dynamic_cast<const engine::ui::ScrollView*>(node))
+                return nullptr;
+            if (hasSize(node) && isDrawn(*node))
+                return node;
+        }
+        return nullptr;
     }
 
     /// How far a text runs from a framed picture's paper onto its frame, sideways.
@@ -349,9 +449,7 @@ private:
         for (; holder && !(hasSize(holder) && isDrawn(*holder)); holder = holder->getParent())
             if (dynamic_cast<const engine::ui::ScrollView*>(holder))
                 return;
-        // A button wears its badges and tags where they catch the eye, out past its edge.
-        if (!holder || dynamic_cast<const engine::ui::ScrollView*>(holder) ||
-            dynamic_cast<const engine::ui::Button*>(holder))
+        if (!holder || dynamic_cast<const engine::ui::ScrollView*>(holder))
             return;
         const engine::Transform onHolder = holder->worldToNodeTransform() * widget.nodeToWorldTransform();
         if (std::abs(onHolder.b) > kStraight || std::abs(onHolder.c) > kStraight)
@@ -373,14 +471,20 @@ private:
                                   : std::max(held.minY() - shown.minY(), shown.maxY() - held.maxY());
         if (std::min(sideways, upright) > kWidgetTolerance)
             return;
+        // A button wears its badges and tags out past its edge, where they catch the eye: one that stands out by a
+        // good part of itself is set there, one only a little past the button's face has slipped off it.
+        if (dynamic_cast<const engine::ui::Button*>(holder) &&
+            (sideways >= shown.size.width * kBadgeOut || upright >= shown.size.height * kBadgeOut))
+            return;
         // A widget on a framed picture's paper keeps to it from side to side, as a text does: buttons may stand on
         // the frame's foot.
         const float past = paper ? sideways : std::max(sideways, upright);
         if (past <= kWidgetTolerance)
             return;
-        m_faults.push_back(pathTo(&widget) +
-                           describe(paper ? " runs %.0f points off the paper of " : " runs %.0f points past ", past) +
-                           pathTo(holder));
+        fault(&widget, widget.nodeToWorldTransform().applyToRect({{0, 0}, widget.getContentSize()}),
+              pathTo(&widget) +
+                  describe(paper ? " runs %.0f points off the paper of " : " runs %.0f points past ", past) +
+                  pathTo(holder));
     }
 
     /// A text as it is drawn, or a stroke drawn across one (with no label).
@@ -414,11 +518,15 @@ private:
                     std::swap(text, other);
                 if (!text->label || text->view != other->view || depth(text->box, other->box) <= kOverlap)
                     continue;
+                // Hidden only where what it runs into is hidden too, by a dialog drawn over both.
+                const engine::Rect both = boundsOf(text->box).unite(boundsOf(other->box));
+                const engine::Node* later =
+                    m_order.at(text->owner) > m_order.at(other->owner) ? text->owner : other->owner;
                 if (other->label)
-                    report(text->owner, *text->label,
-                           "runs into " + pathTo(other->owner) + " " + quoted(other->label->getString()));
+                    report(text->owner, *text->label, both,
+                           "runs into " + pathTo(other->owner) + " " + quoted(other->label->getString()), later);
                 else if (!strikes(*other, *text))
-                    report(text->owner, *text->label, "runs into the stroke " + pathTo(other->owner));
+                    report(text->owner, *text->label, both, "runs into the stroke " + pathTo(other->owner), later);
             }
     }
 
@@ -429,15 +537,27 @@ private:
         return depth({middle, middle, middle, middle}, text.box) >= 0;
     }
 
-    void report(const engine::Node* owner, const engine::Label& label, const std::string& what)
+    /// A fault of a text, where it shows on the screen; one that involves what another node draws is seen once both
+    /// are drawn, and `lastDrawn` is the later of them.
+    void report(const engine::Node* owner, const engine::Label& label, const engine::Rect& onScreen,
+                const std::string& what, const engine::Node* lastDrawn = nullptr)
     {
-        m_faults.push_back(pathTo(owner) + " " + quoted(label.getString()) + ": " + what);
+        fault(owner, onScreen, pathTo(owner) + " " + quoted(label.getString()) + ": " + what, lastDrawn);
+    }
+
+    void fault(const engine::Node* node, const engine::Rect& onScreen, std::string what,
+               const engine::Node* lastDrawn = nullptr)
+    {
+        m_faults.push_back({std::move(what), m_order.at(lastDrawn ? lastDrawn : node), viewOf(node), onScreen});
     }
 
     const engine::Node* m_root;
     engine::Rect m_screen;
     std::vector<Shown> m_shown;
-    std::vector<std::string> m_faults;
+    std::vector<Fault> m_faults;
+    std::vector<Cover> m_covers;
+    /// Every node seen, by its place in the order in which they are drawn.
+    std::unordered_map<const engine::Node*, std::size_t> m_order;
 };
 
 } // namespace

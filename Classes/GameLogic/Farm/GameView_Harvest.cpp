@@ -26,10 +26,11 @@ constexpr const char* kOpenSound = "fx_7";
 constexpr std::size_t kRowArguments = 4;
 /// The basket fills this share of the room below the rows, between these scales; with less room it is not shown.
 constexpr float kBasketRoomShare = 0.8f, kBasketSmallest = 0.6f, kBasketLargest = 1.6f;
-// The rows draw from shared sheets that the screen under the list may not have loaded: the invite dialog opens it
-// over the menu. The first frame of each stands for its sheet.
-constexpr std::pair<const char*, const char*> kRowSheets[] = {
-    {"bean.png", "map.plist"}, {"booster_plus_one.png", "tools.plist"}, {"xuxian.png", "ui.plist"}};
+// The list and its rows draw from shared sheets that the screen under it may not have loaded: the invite dialog opens
+// it over the menu. A frame of each stands for its sheet, one that no other sheet brings: the friends' sheet has a
+// divider of its own, and with it loaded the divider would vouch for a sheet that holds the tray and the basket.
+constexpr std::pair<const char*, const char*> kSheets[] = {
+    {"bean.png", "map.plist"}, {"booster_plus_one.png", "tools.plist"}, {"harvest_tray.png", "ui.plist"}};
 
 const char* frameOf(HarvestType kind)
 {
@@ -62,7 +63,7 @@ bool GameView_Harvest::init()
 bool GameView_Harvest::initHarvest(bool translateContinue)
 {
     m_fnCloseCallback = nullptr;
-    for (const auto& [frame, sheet] : kRowSheets)
+    for (const auto& [frame, sheet] : kSheets)
         GameArt::ensureFrame(frame, sheet);
     if (!initDialog("FarmHarvest.json"))
         return false;

@@ -1,3 +1,4 @@
+#include "GameLogic/Common/GameArt.h"
 #include "GameLogic/Common/GameWidget_Avatar.h"
 #include "GameLogic/Farm/CompensationCell.h"
 #include "GameLogic/Farm/FarmNeedPlantFood.h"
@@ -17,6 +18,7 @@
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -143,6 +145,25 @@ TEST_F(FarmDialogsTest, TheGainsListsLayTheirCountsAndDividersOnTheTraysMeadow)
             EXPECT_LE(basket.maxY(), MGF_UI_Helper::getNodeToWorldBox(items.back().get()).minY());
         }
         list->removeFromParent();
+    }
+}
+
+// Over a screen that has shown friends but not loaded the shared interface sheet (the invite reward over the menu),
+// the list still loads the sheet that its tray and basket come from, though the friends' sheet brings a divider of
+// the same name as that sheet's.
+TEST_F(FarmDialogsTest, TheHarvestListBringsItsTrayAndBasketAfterTheFriendsSheet)
+{
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    frames.removeSpriteFramesFromFile("ui.plist");
+    ASSERT_TRUE(GameArt::loadFriendsSheet());
+    ASSERT_TRUE(frames.hasSpriteFrame("xuxian.png"));
+    ASSERT_FALSE(frames.hasSpriteFrame("harvest_tray.png"));
+    auto list = open<GameView_Harvest>("GameView_Harvest");
+    ASSERT_NE(list, nullptr);
+    for (const char* name : {"HarvestTray", "HarvestBasket"}) {
+        const engine::Node* picture = engine::ui::Widget::findIfPresent(list.get(), name);
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_GT(picture->getContentSize().height, 0) << name;
     }
 }
 

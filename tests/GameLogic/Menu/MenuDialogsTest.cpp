@@ -13,6 +13,7 @@
 #include "MGF/View/MGF_Mgr_DynamicView.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,14 @@ TEST_F(MenuDialogsTest, TheRatingPromptsTitleStandsOnABoardFittedToIt)
     // No wider or taller than the margins of a notice board around its lettering.
     EXPECT_LT(around.size.width, text.size.width * 1.6f);
     EXPECT_LT(around.size.height, text.size.height * 3.5f);
+    // The stars of the rating it asks for stand on the ribbon that crowns the panel, the ribbon on its top edge.
+    const engine::Node* ribbon = engine::ui::Widget::findIfPresent(panel, "TitleBar");
+    const engine::Node* stars = engine::ui::Widget::findIfPresent(panel, "RatingStars");
+    ASSERT_TRUE(ribbon && stars);
+    const engine::Rect crown = ribbon->getWorldBoundingBox(), top = panel->getWorldBoundingBox();
+    EXPECT_TRUE(holds(crown, stars->getWorldBoundingBox()));
+    EXPECT_LT(crown.minY(), top.maxY());
+    EXPECT_GT(crown.maxY(), top.maxY());
 }
 
 // The board is fitted to the title as this language draws it, and the title stands where it stands in every
@@ -220,6 +229,10 @@ TEST(RatePromptTest, TheTitlesBoardKeepsToThePaperInEveryLanguage)
         const engine::Rect text = title->getWorldBoundingBox();
         EXPECT_TRUE(holds(around, text));
         EXPECT_LE(around.size.width, text.size.width * 1.45f);
+        // The reward beside the question keeps clear of its board, however long the question runs.
+        const engine::Node* reward = engine::ui::Widget::findIfPresent(panel, "Reward");
+        ASSERT_NE(reward, nullptr);
+        EXPECT_LE(reward->getWorldBoundingBox().maxX(), around.minX());
     }
 }
 

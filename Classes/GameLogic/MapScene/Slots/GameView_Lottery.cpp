@@ -284,6 +284,7 @@ void GameView_Lottery::changeSize(float width, float height, bool landscape, flo
         prize->setPosition(size.width / 2, size.height / 2);
         if (engine::Node* holder = prize->getChildByTag(kGiftHolderTag))
             holder->setPosition(size.width / 2, size.height / 2);
+        coverPriceUnderPrize();
     }
 }
 

@@ -370,7 +370,20 @@ TEST_F(SlotsTest, AWinThatFillsTheBarIsFollowedByTheBigRewardAndTheBarStartsAgai
         const engine::Rect plate = widget(slots, "PricePlate")->getWorldBoundingBox();
         EXPECT_TRUE(button.minX() <= plate.minX() && plate.maxX() <= button.maxX());
     }
+    // The price under the button is hidden while it stands there; turned, the button stands below the machine.
+    const auto priceShows = [&] {
+        const bool label = widget(slots, "douZiLabel")->isVisible(), bean = widget(slots, "PriceBean")->isVisible();
+        EXPECT_EQ(label, bean);
+        return label;
+    };
+    EXPECT_FALSE(priceShows());
+    const engine::Size upright = slots->getContentSize();
+    slots->changeSize(upright.height, upright.width, true, 1);
+    EXPECT_TRUE(priceShows());
+    slots->changeSize(upright.width, upright.height, false, 1);
+    EXPECT_FALSE(priceShows());
     tap(continueButton(slots));
+    EXPECT_FALSE(priceShows()) << "the big reward's button stands there in turn";
     EXPECT_EQ(slots->getAwardType(), GameView_Lottery::BigReward);
     EXPECT_EQ(prizeCount(slots), "x5") << "the big reward shown is the one granted";
     EXPECT_EQ(text(slots, "label_dj_info"), "0 / 10");
@@ -379,6 +392,7 @@ TEST_F(SlotsTest, AWinThatFillsTheBarIsFollowedByTheBigRewardAndTheBarStartsAgai
     advance(0.6f);
     tap(continueButton(slots));
     EXPECT_EQ(slots->getChildByTag(GameView_Lottery::kGiftLayerTag), nullptr);
+    EXPECT_TRUE(priceShows());
     EXPECT_EQ(user().money, 5);
 }
 
