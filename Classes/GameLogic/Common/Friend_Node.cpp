@@ -102,12 +102,12 @@ void Friend_Node::addAvatar()
 
 // The badge and the frame stand from the top of the row, so their pictures' heights set how low the name and the
 // score come: those pictures are drawn small enough that, in a band centred on the ribbon, the scores keep to the
-// ribbon's cloth and to the screen.
+// ribbon's cloth and to the screen. The name and the score each have a box as wide as the row and one line high.
 void Friend_Node::addLabels()
 {
     const float pictureBottom = m_pAvatarHolder->getPositionY() - m_pAvatarHolder->getContentSize().height / 2;
-    m_pNameLabel = engine::Label::createWithTTF("test", kNameFont, kNameSize, {kWidth / kLabelScale, kLabelHeight},
-                                                engine::TextAlign::Centre);
+    m_pNameLabel =
+        engine::Label::createWithTTF("test", kNameFont, kNameSize, {kWidth, kLabelHeight}, engine::TextAlign::Centre);
     if (m_pNameLabel) {
         m_pNameLabel->setAnchorPoint(MGF_UI_Anchor::CENTER);
         m_pNameLabel->setPosition(kWidth / 2, pictureBottom - kLabelHeight / 2 + kNameLift);
@@ -119,7 +119,9 @@ void Friend_Node::addLabels()
     m_pScoreLabel =
         GameUtils::createGameLabel("1222.0", GameLabelStyle::Plain, GameLabelSize::Large, engine::TextAlign::Left, 0);
     if (m_pScoreLabel) {
+        m_fScoreSize = m_pScoreLabel->getFontSize();
         m_pScoreLabel->setAnchorPoint(MGF_UI_Anchor::CENTER);
+        m_pScoreLabel->setDimensions({kWidth, kLabelHeight});
         m_pScoreLabel->setPosition(kWidth / 2, nameY - kLabelHeight / 2 - kLabelHeight / 2 + kScoreLift);
         m_pScoreLabel->setColor(kWhite);
         m_pScoreLabel->setScale(kLabelScale);
@@ -127,29 +129,30 @@ void Friend_Node::addLabels()
     }
 }
 
-// A name keeps to one line, so that it never runs onto the score beneath; one too long for the row, less a little
-// room on either side, is drawn smaller to fit.
-void Friend_Node::fitName(const std::string& name)
+// A name or a score keeps to one line of its box, so that the name never runs onto the score beneath and neither is
+// cut: a text too wide for the box is set in a smaller size, the box and the label's scale staying as they are.
+void Friend_Node::fitOnOneLine(engine::Label& label, const std::string& text, float fontSize)
 {
-    const float room = kWidth - 2 * kNameInset;
-    m_pNameLabel->setDimensions({0, kLabelHeight});
-    m_pNameLabel->setString(name);
-    const float width = m_pNameLabel->getContentSize().width;
-    if (width * kLabelScale <= room) {
-        m_pNameLabel->setDimensions({kWidth / kLabelScale, kLabelHeight});
-        m_pNameLabel->setScale(kLabelScale);
-        return;
+    label.setDimensions({0, kLabelHeight});
+    label.setFontSize(fontSize);
+    label.setString(text);
+    // Letters do not narrow exactly in step with their size, so the size is tried again until the line fits.
+    for (int tries = 0; tries < 4; ++tries) {
+        const float width = label.getContentSize().width;
+        if (width <= kWidth)
+            break;
+        label.setFontSize(label.getFontSize() * kWidth / width * 0.98f);
     }
-    m_pNameLabel->setScale(room / width);
+    label.setDimensions({kWidth, kLabelHeight});
 }
 
 void Friend_Node::setData(const std::string& name, const std::string& pictureAddress, int score,
                           const std::string& socialId)
 {
     if (m_pNameLabel)
-        fitName(name);
+        fitOnOneLine(*m_pNameLabel, name, kNameSize);
     if (m_pScoreLabel)
-        m_pScoreLabel->setString(MGF_Helper::string_itoa(score));
+        fitOnOneLine(*m_pScoreLabel, MGF_Helper::string_itoa(score), m_fScoreSize);
     if (m_pAvatar)
         m_pAvatar->showPicture(pictureAddress, socialId);
 }

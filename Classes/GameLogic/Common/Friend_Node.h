@@ -32,15 +32,13 @@ public:
 
     /// Every row has this size before the list scales it.
     static constexpr float kWidth = 188;
-    /// Room kept on either side of a name, so that the first row's name does not begin at the screen's edge.
-    static constexpr float kNameInset = 16;
     static constexpr float kHeight = 240;
 
 private:
     void addAvatar();
     void addBadge();
     void addLabels();
-    void fitName(const std::string& name);
+    static void fitOnOneLine(engine::Label& label, const std::string& text, float fontSize);
 
     engine::ui::Widget* m_pAvatarHolder = nullptr;
     engine::ui::Widget* m_pBadgeHolder = nullptr;
@@ -50,4 +48,6 @@ private:
     engine::Label* m_pScoreLabel = nullptr;
     engine::Label* m_pRankLabel = nullptr;
     int m_nRank = 0;
+    /// The score's size as made, which a long score is drawn smaller than.
+    float m_fScoreSize = 0;
 };

@@ -226,37 +226,40 @@ TEST_F(FriendRankLayerTest, FollowsTheLanguageInPortraitOnly)
     EXPECT_EQ(strip->getList()->getDirection(), engine::ui::ScrollView::Direction::Vertical);
 }
 
-// Every name keeps to one line within its row, clear of the score beneath.
-TEST_F(FriendRankLayerTest, KeepsEachNameOnOneLineWithinItsRowAboveTheScore)
+// Every name and score keeps to one line of its box, as wide as the row and one line high, the name clear of the
+// score beneath; a text too long for its box is set smaller, the label's scale staying.
+TEST_F(FriendRankLayerTest, KeepsEachNameAndScoreOnOneLineOfItsBox)
 {
     logIn(true);
     addFriend("Al", 200);
     addFriend("Hazel Thornbury Fairweather", 300);
+    addFriend("Nguyễn Thị Phương", 1234567890);
     const FriendRankLayer* strip = show();
     int shrunk = 0;
     for (const auto& item : strip->getList()->getItems()) {
         const auto* row = dynamic_cast<const Friend_Node*>(item.get());
         const engine::Label* name = row->getNameLabel();
-        const engine::Rect box = name->getBoundingBox();
         SCOPED_TRACE(name->getString());
-        EXPECT_GE(box.minX(), -0.5f);
-        EXPECT_LE(box.maxX(), Friend_Node::kWidth + 0.5f);
-        EXPECT_FALSE(box.intersects(row->getScoreLabel()->getBoundingBox()));
-        // The name's one line, as wide as its letters, drawn at the label's scale.
-        engine::Label* line = engine::Label::createWithTTF(name->getString(), name->getFontName(), name->getFontSize(),
-                                                           {}, engine::TextAlign::Centre);
-        ASSERT_NE(line, nullptr);
-        // Inside the row with room to spare on either side, so that the first row's name keeps off the screen's edge.
-        EXPECT_LE(line->getContentSize().width * name->getScaleX(),
-                  Friend_Node::kWidth - 2 * Friend_Node::kNameInset + 0.5f);
-        if (name->getString() == "Hazel Thornbury Fairweather") {
-            EXPECT_LT(name->getScaleX(), 0.6f);
+        EXPECT_FALSE(name->getBoundingBox().intersects(row->getScoreLabel()->getBoundingBox()));
+        for (const engine::Label* label : {name, static_cast<const engine::Label*>(row->getScoreLabel())}) {
+            SCOPED_TRACE(label->getString());
+            EXPECT_EQ(label->getDimensions(), (engine::Size{Friend_Node::kWidth, 60}));
+            EXPECT_FLOAT_EQ(label->getScaleX(), 0.6f);
+            EXPECT_LE(label->getLineCount(), 1);
+            // The one line, as wide as its letters, within the box.
+            engine::Label* line = engine::Label::createWithTTF(label->getString(), label->getFontName(),
+                                                               label->getFontSize(), {}, engine::TextAlign::Centre);
+            ASSERT_NE(line, nullptr);
+            EXPECT_LE(line->getContentSize().width, Friend_Node::kWidth + 0.5f);
+        }
+        if (name->getString() == "Hazel Thornbury Fairweather" || name->getString() == "Nguyễn Thị Phương") {
+            EXPECT_LT(name->getFontSize(), 50);
             ++shrunk;
         } else {
-            EXPECT_FLOAT_EQ(name->getScaleX(), 0.6f) << "a name that fits keeps its size";
+            EXPECT_FLOAT_EQ(name->getFontSize(), 50) << "a name that fits keeps its size";
         }
     }
-    EXPECT_EQ(shrunk, 1);
+    EXPECT_EQ(shrunk, 2);
     // The first name, however long, begins well inside the strip, which spans the screen.
     const auto* first = dynamic_cast<const Friend_Node*>(strip->getList()->getItems().front().get());
     EXPECT_GE(first->getNameLabel()->getWorldBoundingBox().minX() - strip->getWorldBoundingBox().minX(), 20);
