@@ -196,6 +196,30 @@ TEST_F(ShopDialogTest, AResizeWhileTheOfferLeavesStillBuys)
     EXPECT_EQ(offer->getParent(), nullptr);
 }
 
+// The offer stands 50 below the middle whatever its scale: full size upright, the view's height / 954 turned, and
+// drawn smaller across a phone narrower than it with its close button (0 stands for that smaller scale).
+TEST_F(ShopDialogTest, TheOfferStandsFiftyBelowTheMiddleAtEveryScale)
+{
+    auto* offer = open<GameView_FirstBuy_Velmora>("GameView_FirstBuy_Velmora", "");
+    const engine::Node* panel = offer->getPanel();
+    struct Case
+    {
+        engine::Size view;
+        float scale;
+    };
+    for (const auto& [view, scale] :
+         {Case{{768, 1366}, 1}, Case{{1366, 768}, 768.f / 954}, Case{{1366, 585}, 585.f / 954}, Case{{585, 1266}, 0}}) {
+        SCOPED_TRACE(testing::Message() << view.width << "x" << view.height);
+        offer->changeSize(view.width, view.height, view.width > view.height, 1);
+        if (scale > 0)
+            EXPECT_FLOAT_EQ(panel->getScale(), scale);
+        else
+            EXPECT_LT(panel->getScale(), 1);
+        EXPECT_EQ(panel->getPosition(), engine::Vec2(view.width / 2, view.height / 2 - 50));
+    }
+    offer->closeAtOnce();
+}
+
 // Discount shop -------------------------------------------------------------------------------------------------
 
 TEST_F(ShopDialogTest, TheDiscountShopListsTodaysOffersFromTheTop)
