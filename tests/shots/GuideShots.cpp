@@ -2,6 +2,7 @@
 
 #include "GameLogic/Guide/GuideScene.h"
 #include "GameLogic/MapScene/GameView_BossLevel.h"
+#include "GameLogic/MapScene/GameView_LevelInfo.h"
 #include "GameLogic/Menu/GameView_MainMenu.h"
 #include "GameLogic/Player/GameData.h"
 #include "MGF/App/MGF_App.h"
@@ -50,6 +51,24 @@ const shots::Registration bossStep{
         map->addChild(GameView_BossLevel::createMe("5_1"), 1);
         game.wait(kStepShows);
         pressGuideButton(game);
+    }};
+
+// The third level's start, where the first booster slot has opened: its guide points at the boosters' row.
+const shots::Registration levelStartStep{
+    "GuideLevelStart", [](test::GameHarness& game) {
+        constexpr int kFirstBoosterLevel = 3;
+        game.wait(kUntilMenu);
+        GameData* data = GameData::getInstance();
+        UserData* user = data->GetUserData();
+        user->checkPoints.clear();
+        for (int id = 1; id <= kFirstBoosterLevel; ++id)
+            user->checkPoints.push_back(
+                data->createNewCheckpoint(id, 1000, id < kFirstBoosterLevel ? 2 : 0, id < kFirstBoosterLevel));
+        MGF_App::getInstance()->jumpView("MapScene", "", 0);
+        game.wait(2);
+        Abs_MGF_UI_View* map = MGF_Mgr_DynamicView::getViewWithViewType("MapScene");
+        map->addChild(GameView_LevelInfo::createMe(std::to_string(kFirstBoosterLevel) + ",0"), 1);
+        game.wait(kStepShows);
     }};
 
 // Level 8, where the shovel first stands in the booster bar: its guide points at it.

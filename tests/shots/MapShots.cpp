@@ -28,33 +28,35 @@ const shots::Registration gift{"MapGift", [](test::GameHarness& game) {
                                    MapScene::getInstace()->addGiftBox("jewel", 5, nullptr, false);
                                    game.wait(3);
                                }};
-// The player logged in, with friends along the road: two on point 7, one each on points 4 and 8, each below a
-// point whose number must still read beside the picture.
-const shots::Registration friends{
-    "MapFriends", [](test::GameHarness& game) {
-        shippedMap(game, 9, [] {
-            GameDataHooks hooks;
-            hooks.socialAuthorized = [] { return true; };
-            GameData::getInstance()->setHooks(std::move(hooks));
-            auto& friends = GameData::getInstance()->GetUserData()->friends;
-            friends.clear();
-            const std::pair<const char*, int> standing[] = {{"Maple", 7}, {"Juniper", 7}, {"Rowan", 4}, {"Hazel", 8}};
-            for (const auto& [name, point] : standing) {
-                auto f = std::make_shared<Friend>();
-                f->id = std::string("fb-") + name;
-                f->name = name;
-                f->isPlayer = true;
-                f->friendData = std::make_unique<FriendData>();
-                for (int id = 1; id <= point; ++id) {
-                    auto level = std::make_shared<CheckPoint>();
-                    level->id = id;
-                    level->pass = true;
-                    f->friendData->checkPoints.push_back(level);
-                }
-                friends.push_back(f);
-            }
-        });
-    }};
+// The player logged in, with friends along the road: two on points 5 and 7, one each on points 4 and 8, each below a
+// point whose number must still read beside the picture (the road turns back above point 5, so point 7 stands just
+// above its pile).
+const shots::Registration friends{"MapFriends", [](test::GameHarness& game) {
+                                      shippedMap(game, 9, [] {
+                                          GameDataHooks hooks;
+                                          hooks.socialAuthorized = [] { return true; };
+                                          GameData::getInstance()->setHooks(std::move(hooks));
+                                          auto& friends = GameData::getInstance()->GetUserData()->friends;
+                                          friends.clear();
+                                          const std::pair<const char*, int> standing[] = {{"Maple", 7}, {"Juniper", 7},
+                                                                                          {"Rowan", 4}, {"Hazel", 8},
+                                                                                          {"Basil", 5}, {"Sorrel", 5}};
+                                          for (const auto& [name, point] : standing) {
+                                              auto f = std::make_shared<Friend>();
+                                              f->id = std::string("fb-") + name;
+                                              f->name = name;
+                                              f->isPlayer = true;
+                                              f->friendData = std::make_unique<FriendData>();
+                                              for (int id = 1; id <= point; ++id) {
+                                                  auto level = std::make_shared<CheckPoint>();
+                                                  level->id = id;
+                                                  level->pass = true;
+                                                  f->friendData->checkPoints.push_back(level);
+                                              }
+                                              friends.push_back(f);
+                                          }
+                                      });
+                                  }};
 // The host has a video ready: the map offers it beside its other side buttons.
 const shots::Registration video{"MapVideo", [](test::GameHarness& game) {
                                     shippedMap(game, 7);

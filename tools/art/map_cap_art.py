@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the clouds that close the level map above its last point: yun.svg, the map's own cap. Usage:
-map_cap_art.py RESOURCES_GAME_FOLDER (resources/game). The source is committed; run it again after changing a
-shape here.
+"""Draws the clouds that close the level map above its last point, yun.svg, the map's own cap, and the sign that
+stands on them, coming-soon.svg, in each language's picture sheet, as its words are the player's language. Usage:
+map_cap_art.py RESOURCES_GAME_FOLDER (resources/game). The sources are committed; run it again after changing a
+shape or a word here.
 
 The map stands the picture with its top edge on the map's top, 600 points above the last point it shows, and the
 "coming soon" sign 200 points below that top, so the cap is a bank of cloud across the whole 1080-point width: solid
@@ -86,8 +87,46 @@ def cap():
     return svg
 
 
+# The sign's words in each language, and the faces that draw them: Dosis where it has the letters, else the face
+# the game's own texts fall back to in that language, as heavy as it comes.
+SIGN_WORDS = {
+    "en": ("More fields soon", "Dosis"),
+    "de": ("Bald mehr Felder", "Dosis"),
+    "es": ("Pronto más campos", "Dosis"),
+    "pt": ("Mais campos em breve", "Dosis"),
+    "vi": ("Sắp có ruộng mới", "Dosis"),
+    "th": ("ทุ่งใหม่เร็วๆ นี้", "Loma"),
+    "ja": ("新しい畑、近日登場", "M PLUS 1"),
+    "ko": ("새 밭이 곧 열려요", "NanumSquareRound"),
+    "zh-Hans": ("更多农田即将开放", "WenQuanYi Micro Hei"),
+    "zh-Hant": ("更多農田即將開放", "WenQuanYi Micro Hei"),
+}
+# The ribbon's face holds this much lettering across, and never more than this size.
+SIGN_ROOM, SIGN_SIZE = 290, 46
+
+
+def sign(words, face):
+    svg = Svg("The sign at the end of the road: a ribbon that says more fields are coming", 420, 150, "0 0 420 150")
+    svg.defs.append('<linearGradient id="r" x2="0" y2="1"><stop stop-color="#F7675A"/>'
+                    '<stop offset="1" stop-color="#CF2D3C"/></linearGradient>')
+    svg.raw('<path d="M10 50L60 40 60 110 10 120 30 85Z" fill="#CF2D3C" stroke="#7C1226" stroke-width="3.5"/>')
+    svg.raw('<path d="M410 50L360 40 360 110 410 120 390 85Z" fill="#CF2D3C" stroke="#7C1226" stroke-width="3.5"/>')
+    svg.raw('<path d="M50 30Q210 0 370 30V110Q210 80 50 110Z" fill="url(#r)" stroke="#7C1226" stroke-width="3.5"/>')
+    # Long words are drawn smaller, so that they keep to the face; a letter is taken as about half its size wide,
+    # a wide one (a CJK or Hangul sign) as its size.
+    wide = sum(1.0 if ord(c) > 0x2E80 else 0.5 for c in words)
+    size = min(SIGN_SIZE, SIGN_ROOM / wide)
+    svg.raw(f'<text x="210" y="{70 + size * 0.3:.0f}" text-anchor="middle" font-family="{face}" font-weight="800" '
+            f'font-size="{size:.0f}" fill="#FFFDF4" stroke="#7C1226" stroke-width="7" paint-order="stroke">'
+            f"{words}</text>")
+    return svg
+
+
 def main():
-    cap().write(os.path.join(sys.argv[1], "yun.svg"))
+    root = sys.argv[1]
+    cap().write(os.path.join(root, "yun.svg"))
+    for code, (words, face) in SIGN_WORDS.items():
+        sign(words, face).write(os.path.join(root, f"lng_{code}_or_img.sheet", "coming-soon.svg"))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -19,6 +20,17 @@ constexpr engine::Color4B kClearMask{0, 0, 0, 0};
 constexpr int kMaskZ = -1;
 /// The layouts' dimmer: black at 130.
 constexpr engine::Color4B kShade{0, 0, 0, 130};
+/// What the layouts call a dialog's close button, which stands out past the panel's top corner.
+constexpr const char* kCloseNames[] = {"CloseButton", "btnClose", "closeBtn"};
+
+/// The box of `node` in the space of `holder`, one of its ancestors, whatever the holder's own pose.
+engine::Rect boxIn(const engine::Node* holder, const engine::Node* node)
+{
+    engine::Transform toHolder;
+    for (const engine::Node* at = node; at && at != holder; at = at->getParent())
+        toHolder = at->nodeToParentTransform() * toHolder;
+    return toHolder.applyToRect({{0, 0}, node->getContentSize()});
+}
 
 } // namespace
 
@@ -68,10 +80,23 @@ void Abs_GameDialog::resetPose()
     m_pLayout->setContentSize(size);
     m_pPanel->setPosition(size.width / 2, size.height / 2);
     float scale = panelScale(size.width, size.height);
-    // A tall phone held upright can be narrower than the panel: rather than run off both edges, it is drawn smaller.
-    if (const float across = m_pPanel->getContentSize().width * scale; size.width <= size.height && across > size.width)
+    // A tall phone held upright can be narrower than the panel with its close button: rather than run off the
+    // edges, it is drawn smaller. Where they fit, the scale stays the dialog's own.
+    if (const float across = 2 * reachAcross() * scale; across > size.width)
         scale *= size.width / across;
     m_pPanel->setScale(scale);
+}
+
+float Abs_GameDialog::reachAcross() const
+{
+    const float half = m_pPanel->getContentSize().width / 2;
+    float reach = half;
+    for (const char* name : kCloseNames)
+        if (const engine::ui::Widget* button = engine::ui::Widget::findIfPresent(m_pPanel, name)) {
+            const engine::Rect box = boxIn(m_pPanel, button);
+            reach = std::max({reach, box.maxX() - half, half - box.minX()});
+        }
+    return reach;
 }
 
 void Abs_GameDialog::changeSize(float width, float height, bool landscape, float scale)

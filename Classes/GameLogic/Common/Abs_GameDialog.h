@@ -71,9 +71,11 @@ protected:
     void shadeBeneath();
     /// Nobody is told of this closing: the dialog ends by doing what it was opened for, not by being dismissed.
     void forgetCloseCallback() { m_fnCloseCallback = nullptr; }
-    /// Sizes the mask and the layout to the view, and centres and fits the panel: at `panelScale`, or smaller in
-    /// portrait where that would be wider than the view.
+    /// Sizes the mask and the layout to the view, and centres and fits the panel: at `panelScale`, or smaller where
+    /// the panel with its close button would be wider than the view.
     virtual void resetPose();
+    /// How far the panel with its close button reaches to either side of the panel's middle, unscaled.
+    float reachAcross() const;
     /// The panel's scale for a view of this size: unscaled in portrait, fitted to the height in landscape.
     virtual float panelScale(float width, float height) const;
     /// What the dialog itself does as it goes, before anyone is told.

@@ -33,9 +33,6 @@ constexpr const char* kBand = "rank_band.png";
 constexpr float kRowScale = 0.8f;
 constexpr float kTitleScale = 0.6f;
 constexpr float kBandHeightScale = 0.5f;
-/// In portrait the rows stand this much above the ribbon's middle: centred on it, the scores under the pictures fell
-/// off the bottom of the screen.
-constexpr float kPortraitRowLift = 30;
 constexpr float kRewardTilt = -23;
 constexpr float kRewardX = 15;
 
@@ -195,7 +192,7 @@ void FriendRankLayer::layOutPortrait(float w, float h)
     m_pConnectButton->setPosition(w / 2 + 240, h / 2 - 70);
     m_pList->setDirection(engine::ui::ScrollView::Direction::Horizontal);
     m_pList->setGravity(engine::ui::ListView::Gravity::Centre);
-    m_pList->setPosition(w / 2, h / 2 * 0.5f + kPortraitRowLift);
+    m_pList->setPosition(w / 2, h / 2 * 0.5f);
 }
 
 void FriendRankLayer::layOutLandscape(float w, float h)

@@ -100,6 +100,9 @@ void Friend_Node::addAvatar()
     addChild(m_pAvatarHolder);
 }
 
+// The badge and the frame stand from the top of the row, so their pictures' heights set how low the name and the
+// score come: those pictures are drawn small enough that, in a band centred on the ribbon, the scores keep to the
+// ribbon's cloth and to the screen.
 void Friend_Node::addLabels()
 {
     const float pictureBottom = m_pAvatarHolder->getPositionY() - m_pAvatarHolder->getContentSize().height / 2;

@@ -170,9 +170,9 @@ TEST_F(Abs_GameDialogTest, ItOpensCentredWithItsTextsFilledIn)
     TestDialog_FeedHens* dialog = open();
     const engine::Size view = dialog->getContentSize();
     EXPECT_EQ(dialog->getPanel()->getPosition(), engine::Vec2(view.width / 2, view.height / 2));
-    // Upright, at full size where the view is as wide as the panel; on a narrower one, as wide as the view.
-    EXPECT_FLOAT_EQ(dialog->getPanel()->getScale(),
-                    std::min(1.0f, view.width / dialog->getPanel()->getContentSize().width));
+    // Upright, at full size where the view is as wide as the panel with its close button; on a narrower one, as
+    // wide as the view.
+    EXPECT_FLOAT_EQ(dialog->getPanel()->getScale(), std::min(1.0f, view.width / 686));
     auto* cost = static_cast<engine::ui::Text*>(engine::ui::Widget::find(dialog->getLayout(), "CostLabel"));
     EXPECT_EQ(cost->getString(), "30");
     EXPECT_EQ(TestDialog_FeedHens::createMe("NoSuchLayout"), nullptr);
@@ -235,6 +235,31 @@ TEST_F(Abs_GameDialogTest, InLandscapeThePanelFitsTheHeightWithItsBanner)
     dialog->changeSize(900, 1600, false, 1);
     EXPECT_EQ(dialog->getPanel()->getScale(), 1);
     EXPECT_EQ(dialog->getPanel()->getNumberOfRunningActions(), 0u);
+}
+
+// The close button stands 6 past the panel's right edge: 686 across with the panel. Where that fits the dialog keeps
+// its own scale; on a narrower phone it is drawn just small enough to bring the close button onto the screen.
+TEST_F(Abs_GameDialogTest, OnANarrowPhoneThePanelShrinksUntilItsCloseButtonIsOnTheScreen)
+{
+    TestDialog_FeedHens* dialog = open();
+    struct Case
+    {
+        engine::Size view;
+        float scale;
+    };
+    for (const auto& [view, scale] :
+         {Case{{768, 1366}, 1}, Case{{720, 1280}, 1}, Case{{686, 1366}, 1}, Case{{630, 1366}, 630.f / 686},
+          Case{{585, 1266}, 585.f / 686}, Case{{1366, 768}, 768 / (g_uiBgHeight + g_uiTitleBgHeight)},
+          Case{{1366, 585}, 585 / (g_uiBgHeight + g_uiTitleBgHeight)}}) {
+        SCOPED_TRACE(testing::Message() << view.width << "x" << view.height);
+        dialog->changeSize(view.width, view.height, view.width > view.height, 1);
+        EXPECT_FLOAT_EQ(dialog->getPanel()->getScale(), scale);
+        EXPECT_FLOAT_EQ(dialog->getPanel()->getPositionX(), view.width / 2);
+        const engine::Node* close = engine::ui::Widget::find(dialog->getLayout(), "CloseButton");
+        const engine::Vec2 right =
+            dialog->convertToNodeSpace(close->convertToWorldSpace({close->getContentSize().width, 0}));
+        EXPECT_LE(right.x, view.width + 0.01f);
+    }
 }
 
 } // namespace

@@ -172,7 +172,7 @@ TEST_F(FriendRankLayerTest, LaysTheConnectPanelOutForTheOrientation)
     EXPECT_FLOAT_EQ(strip->getTipsLabel()->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(strip->getConnectButton()->getScaleX(), 1.0f);
     EXPECT_EQ(strip->getConnectButton()->getPosition(), engine::Vec2(360 + 240, 135 - 70));
-    EXPECT_EQ(strip->getList()->getPosition(), engine::Vec2(360, 67.5f + 30)) << "lifted, to keep the scores on screen";
+    EXPECT_EQ(strip->getList()->getPosition(), engine::Vec2(360, 67.5f)) << "centred on the ribbon";
 
     engine::Director::instance().setFrameSize({1280, 720});
     app().onChangeScreenSize(1280, 720, true, engine::Director::instance().getRunningScene());
@@ -317,8 +317,9 @@ std::pair<float, float> acrossBand(const engine::Node& node, const engine::Sprit
 }
 
 // The band's title and text, and the friends' names and scores, stand on its ribbon between the two lines of
-// stitching: at both owners' sizes (the level-start dialog's 270, the result's 300), across the bottom and down the
-// side, in every language, each word whole on its line. The stitching is read from the shipped picture itself.
+// stitching and on the screen: at both owners' sizes (the level-start dialog's 270, the result's 300), across the
+// bottom and down the side, in every language, each word whole on its line. The stitching is read from the shipped
+// picture itself.
 TEST(FriendRankBandTest, KeepsEveryWordBetweenTheRibbonsStitching)
 {
     for (const char* locale :
@@ -375,6 +376,8 @@ TEST(FriendRankBandTest, KeepsEveryWordBetweenTheRibbonsStitching)
                         const auto [low, high] = acrossBand(*word, *band);
                         EXPECT_GT(low, stitching.lowerTop);
                         EXPECT_LT(high, stitching.upperBottom);
+                        // Across the bottom the ribbon reaches almost to the screen's edge: the scores stay on it.
+                        EXPECT_GE(word->getWorldBoundingBox().minY(), 0);
                         // Down the side the title has 200 points a line: a longer word would be cut in two.
                         EXPECT_EQ(word->getTextLayout().brokenWords, 0);
                     }

@@ -13,6 +13,7 @@
 #include "MGF/App/MGF_App.h"
 #include "MGF/App/MGF_GameModel.h"
 #include "MGF/Storage/MGF_IO.h"
+#include "MGF/View/MGF_UI_Helper.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
@@ -674,12 +675,15 @@ TEST_F(MailTest, EveryDialogFitsBothOrientationsAndNarrowPhones)
         EXPECT_FLOAT_EQ(dialog->getPanel()->getPositionX(), 683) << name;
         dialog->changeSize(768, 1366, false, 1);
         EXPECT_FLOAT_EQ(dialog->getPanel()->getScale(), 1) << name;
-        // Phones of 9:19.5 and 9:21 held upright show less than the panel's width: it is drawn to fit across.
+        // Phones of 9:19.5 and 9:21 held upright show less than the panel with its close button, which stands past
+        // the panel's corner: the two are drawn to fit across.
         for (const float narrow : {630.f, 585.f}) {
             dialog->changeSize(narrow, 1366, false, 1);
-            const float across = dialog->getPanel()->getContentSize().width * dialog->getPanel()->getScale();
-            EXPECT_FLOAT_EQ(across, narrow) << name << " " << narrow;
             EXPECT_FLOAT_EQ(dialog->getPanel()->getPositionX(), narrow / 2) << name << " " << narrow;
+            const engine::Rect close =
+                MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::find(dialog->getPanel(), "btnClose"));
+            EXPECT_NEAR(dialog->convertToNodeSpace({close.maxX(), close.minY()}).x, narrow, 0.01f)
+                << name << " " << narrow;
         }
         dialog->close();
         game.wait(1);

@@ -197,9 +197,11 @@ TEST_F(GameView_BossLevelTest, InLandscapeThePanelStandsBelowTheTopBarWithItsTit
     turn({720, 1280});
     GameView_BossLevel* dialog = show();
     const engine::Ptr<GameView_BossLevel> keep = dialog;
-    // Full size, unless the upright screen is narrower than the panel.
-    EXPECT_FLOAT_EQ(dialog->getPanel()->getScaleX(),
-                    std::min(1.0f, dialog->getContentSize().width / dialog->getPanel()->getContentSize().width));
+    // The upright screen is narrower than the panel with the close button at its corner: the two are fitted across.
+    ASSERT_LT(dialog->getContentSize().width, dialog->getPanel()->getContentSize().width);
+    const engine::Rect close =
+        MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::find(dialog->getPanel(), "CloseButton"));
+    EXPECT_NEAR(dialog->convertToNodeSpace({close.maxX(), close.minY()}).x, dialog->getContentSize().width, 0.01f);
     EXPECT_FLOAT_EQ(dialog->getPanel()->getPositionY(), dialog->getContentSize().height / 2);
     turn({1280, 720});
     advance(1);

@@ -3,6 +3,7 @@
 #include "GameLogic/Board/GameModel_Chessboard.h"
 #include "GameLogic/BoardView/GameWidget_Chessboard.h"
 #include "GameLogic/Common/Abs_GameDialog.h"
+#include "GameLogic/Common/GameWidget_GoalPiece.h"
 #include "GameLogic/Model/GameConfig_Play.h"
 #include "GameLogic/Play/BattleGoalsLayer.h"
 #include "GameLogic/Play/BattleScoreLayer.h"
@@ -409,6 +410,36 @@ TEST_F(GameView_PlayTest, ATurnToLandscapeLaysTheBoardBesideTheBar)
     EXPECT_GE(board.minX(), bar.maxX() - 1);
     EXPECT_LE(board.maxY(), screen.maxY());
     EXPECT_GE(board.minY(), screen.minY());
+}
+
+// The banner that tells of the goals met stands across the middle of the screen; turned on a 16:9 screen, the bar's
+// first row of goals stands above it, their counts in sight.
+TEST_F(GameView_PlayTest, TurnedTheFirstRowOfGoalsStandsClearOfTheBannerAcrossTheMiddle)
+{
+    // The game's own design size: a 16:9 screen shows 1366 x 768.
+    app().m_pModel->m_nDesignWidth = app().m_pModel->m_nDesignHeight = 1366;
+    GameView_Play* view = open("1");
+    advance(1);
+    app().onChangeScreenSize(1280, 720, true, nullptr);
+    advance(1);
+    ASSERT_EQ(view->getContentSize(), (engine::Size{1366, 768}));
+    MGF_App::getInstance()->postNotify("notify_chessboard_finish_goal", "All goals met!", true);
+    advance(0.6f);
+    ASSERT_NE(view->getTips(), nullptr);
+    const engine::Node* words = findNamed(view->getTips(), "TipText");
+    ASSERT_NE(words, nullptr);
+    const engine::Node* banner = nullptr;
+    for (const auto& part : words->getParent()->getChildren())
+        if (dynamic_cast<const engine::Sprite*>(part.get()))
+            banner = part.get();
+    ASSERT_NE(banner, nullptr) << "the ribbon";
+    const engine::Rect ribbon = MGF_UI_Helper::getNodeToWorldBox(banner);
+    const auto& goals = view->getBar()->getGoalPieces();
+    ASSERT_FALSE(goals.empty());
+    for (std::size_t i = 0; i < std::min<std::size_t>(goals.size(), 2); ++i) {
+        const engine::Rect goal = MGF_UI_Helper::getNodeToWorldBox(goals[i]);
+        EXPECT_GT(goal.minY(), ribbon.maxY()) << i;
+    }
 }
 
 TEST_F(GameView_PlayTest, TheBackgroundFillsTheScreenBehindTheBoardInBothOrientations)

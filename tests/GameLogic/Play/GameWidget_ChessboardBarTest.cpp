@@ -32,6 +32,15 @@ protected:
         m_bar->changeSize(600, 1000);
     }
     engine::Node* layout() const { return m_bar->getLayout(); }
+    /// The left and right edges of the wooden panel's paper, in the world: its picture draws them this far inside
+    /// its own edges, which the nine-slice keeps at their size however wide the bar is.
+    std::pair<float, float> paper() const
+    {
+        constexpr float kPaperInset = 78;
+        const engine::Rect panel = MGF_UI_Helper::getNodeToWorldBox(layout());
+        const float inset = kPaperInset * panel.size.width / layout()->getContentSize().width;
+        return {panel.minX() + inset, panel.maxX() - inset};
+    }
 
     GameModel_Chessboard m_model;
     engine::Ptr<GameWidget_ChessboardBar> m_bar;
@@ -161,16 +170,10 @@ TEST_F(GameWidget_ChessboardBarTest, TheProgressFillsTowardsTheStarsAndLightsThe
 // The stars and their groove stand on the wooden panel's paper, not on its frame, in both layouts; lit or dark.
 TEST_F(GameWidget_ChessboardBarTest, TheStarsAndTheirTrackStandOnThePaper)
 {
-    // The panel's picture draws the inner edge of its paper this far inside its left and right edges, which the
-    // nine-slice keeps at their size however wide the bar is.
-    constexpr float kPaperInset = 78;
     goals({{10, 0}});
     for (const auto& [width, height] : {std::pair{600.f, 1000.f}, std::pair{1000.f, 600.f}}) {
         m_bar->changeSize(width, height);
-        const engine::Rect panel = MGF_UI_Helper::getNodeToWorldBox(layout());
-        const float inset = kPaperInset * panel.size.width / layout()->getContentSize().width;
-        const float left = panel.minX() + inset;
-        const float right = panel.maxX() - inset;
+        const auto [left, right] = paper();
         std::vector<engine::Node*> drawn = {engine::ui::Widget::find(layout(), "track")};
         for (int star = 1; star <= 3; ++star)
             for (const char* look : {"passed", "notpassed"})
@@ -202,6 +205,33 @@ TEST_F(GameWidget_ChessboardBarTest, TheGoalCountsKeepOffTheGrooveAndTheStars)
                 EXPECT_FALSE(count.intersects(box))
                     << node->getParent()->getName() << "/" << node->getName() << " in " << width;
             }
+        }
+    }
+}
+
+// However wide a count grows, every goal with its count stands on the paper beside its neighbours, in both layouts.
+TEST_F(GameWidget_ChessboardBarTest, TheGoalsAndTheirCountsStandOnThePaper)
+{
+    for (const auto& counts : {std::initializer_list<std::pair<int, int>>{{40, 273}, {40, 273}},
+                               std::initializer_list<std::pair<int, int>>{{40, 273}, {45, 0}, {999, 999}, {8, 8}}}) {
+        goals(counts);
+        m_bar->refresh_goal(&m_model);
+        for (const auto& [width, height] : {std::pair{600.f, 1000.f}, std::pair{1000.f, 600.f}}) {
+            m_bar->changeSize(width, height);
+            const auto [left, right] = paper();
+            std::vector<engine::Rect> boxes;
+            for (const GameWidget_GoalPiece* icon : m_bar->getGoalPieces()) {
+                ASSERT_NE(icon, nullptr);
+                const engine::Rect box = MGF_UI_Helper::getNodeToWorldBox(icon);
+                EXPECT_GE(box.minX(), left) << icon->getCountLabel()->getString() << " in " << width;
+                EXPECT_LE(box.maxX(), right) << icon->getCountLabel()->getString() << " in " << width;
+                for (const engine::Rect& other : boxes)
+                    EXPECT_FALSE(box.minX() < other.maxX() && other.minX() < box.maxX() && box.minY() < other.maxY() &&
+                                 other.minY() < box.maxY())
+                        << icon->getCountLabel()->getString() << " in " << width;
+                boxes.push_back(box);
+            }
+            EXPECT_EQ(boxes.size(), counts.size());
         }
     }
 }

@@ -400,14 +400,19 @@ TEST_F(ShopDialogTest, ALongTranslatedAskCaptionKeepsToItsButton)
 }
 
 // Upright the panel stands 94 above the middle at full size, turned it is centred at its own height / 954, and on a
-// phone narrower than the panel it is drawn to fit across, as every dialog is. Turned, a phone of 18:9, 19.5:9 or 21:9
-// is too short for that scale: there the panel is drawn smaller, its title and close button on the screen.
+// phone narrower than the panel with its close button the two are drawn to fit across, as in every dialog. Turned, a
+// phone of 18:9, 19.5:9 or 21:9 is too short for that scale: there the panel is drawn smaller, its title and close
+// button on the screen.
 TEST_F(ShopDialogTest, TheLivesDialogStandsAboveTheMiddleAndFitsANarrowPhone)
 {
     user().lives = 1;
     auto* lives = open<GameView_BuyLifes>("GameView_BuyLifes", "");
     const engine::Node* panel = lives->getPanel();
     const engine::Size own = panel->getContentSize();
+    // The close button stands past the panel's right edge: across a narrow phone the two are fitted together.
+    const float across = 2 * engine::ui::Widget::find(lives, "CloseButton")->getBoundingBox().maxX() - own.width;
+    ASSERT_GT(across, own.width);
+    ASSERT_LE(across, 720);
     struct Case
     {
         engine::Size screen;
@@ -416,12 +421,14 @@ TEST_F(ShopDialogTest, TheLivesDialogStandsAboveTheMiddleAndFitsANarrowPhone)
     };
     for (const auto& [screen, scale, lift] :
          {Case{{720, 1280}, 1, 94}, Case{{1366, 768}, own.height / 954, 0}, Case{{1366, 854}, own.height / 954, 0},
-          Case{{630, 1366}, 630 / own.width, 94}, Case{{585, 1280}, 585 / own.width, 94}}) {
+          Case{{630, 1366}, 630 / across, 94}, Case{{585, 1280}, 585 / across, 94}}) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
         lives->changeSize(screen.width, screen.height, screen.width > screen.height, 1);
         EXPECT_FLOAT_EQ(panel->getScale(), scale);
         EXPECT_FLOAT_EQ(panel->getPositionX(), screen.width / 2);
         EXPECT_FLOAT_EQ(panel->getPositionY(), screen.height / 2 + lift);
+        const engine::Rect close = MGF_UI_Helper::getNodeToWorldBox(engine::ui::Widget::find(lives, "CloseButton"));
+        EXPECT_LE(lives->convertToNodeSpace({close.maxX(), close.minY()}).x, screen.width + 0.01f);
     }
     for (const float shortSide : {683.f, 630.f, 585.f}) {
         SCOPED_TRACE(shortSide);

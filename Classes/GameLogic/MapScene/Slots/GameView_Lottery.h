@@ -122,6 +122,7 @@ private:
     void addContinueButton(engine::Node* holder, engine::Node* mask, engine::Armature* prize, bool big, bool full);
     void onContinue(engine::Node* mask, engine::Armature* prize, bool big, bool full);
     bool isBonusFull() const;
+    void coverPriceUnderPrize();
     void settleBeforeLeaving();
 
     engine::ui::Widget* m_pUpPanel = nullptr;

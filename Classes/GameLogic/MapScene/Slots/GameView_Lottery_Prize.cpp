@@ -195,6 +195,20 @@ void GameView_Lottery::playGiftLayer(bool big)
     addChild(mask, kPrizeZ, kGiftLayerTag);
     mask->setPosition(size.width / 2, size.height / 2);
     holder->setPosition(size.width / 2, size.height / 2);
+    coverPriceUnderPrize();
+}
+
+// Upright, the continue button stands on the machine's price plate: the price is hidden under it rather than
+// peeking out round its edges, and shows again once the last prize has been continued.
+void GameView_Lottery::coverPriceUnderPrize()
+{
+    const engine::Node* prize = getChildByTag(kGiftLayerTag);
+    const engine::Node* button = prize ? prize->findDescendant("ContinueButton") : nullptr;
+    const engine::Node* plate = findUp("PricePlate");
+    const bool covered = button && plate && button->getWorldBoundingBox().intersects(plate->getWorldBoundingBox());
+    for (const char* name : {"douZiLabel", "PriceBean"})
+        if (engine::ui::Widget* part = findUp(name))
+            part->setVisible(!covered);
 }
 
 // The prize shows once its celebration has opened; without the celebration, at once.
@@ -277,6 +291,7 @@ void GameView_Lottery::onContinue(engine::Node* mask, engine::Armature* prize, b
     if (m_pGiftLayer && m_pGiftLayer->getParent() == mask)
         m_pGiftLayer = nullptr;
     mask->removeFromParent();
+    coverPriceUnderPrize();
 }
 
 engine::Node* GameView_Lottery::getRewardNode(const GameModel_LotteryItem& item)

@@ -246,7 +246,7 @@ TEST_F(SlotsTest, APaidSpinTakesItsPriceAndTooFewBeansOpenTheBeanShopInstead)
     EXPECT_EQ(text(slots, "douZiLabel"), "30");
     tap(widget(slots, "spinButtonCallback"));
     EXPECT_TRUE(slots->getReel(2)->isSlotting());
-    // A second pull while the reels turn asks for nothing, and the price is no lever.
+    // A second pull while the reels turn asks for nothing, from the lever or from the price under the reels.
     tap(widget(slots, "spinButtonCallback"));
     tap(widget(slots, "PricePlate"));
     EXPECT_EQ(lottery().lotteryCount, 1u);
@@ -265,6 +265,28 @@ TEST_F(SlotsTest, APaidSpinTakesItsPriceAndTooFewBeansOpenTheBeanShopInstead)
     EXPECT_FALSE(slots->getReel(0)->isSlotting());
     EXPECT_EQ(text(slots, "label_dj_info"), "1 / 10");
     EXPECT_EQ(user().bean, 10);
+}
+
+// The price plate reads as the machine's button: a tap on it spins as the lever does, once a spin.
+TEST_F(SlotsTest, ATapOnThePricePlateSpinsAsTheLeverDoes)
+{
+    always(3); // three diamonds
+    GameView_Lottery* slots = open();
+    ASSERT_NE(slots, nullptr);
+    advance(0.1f);
+    EXPECT_EQ(text(slots, "douZiLabel"), "Free");
+    tap(widget(slots, "PricePlate"));
+    EXPECT_TRUE(slots->getReel(2)->isSlotting());
+    EXPECT_FALSE(widget(slots, "spinButtonCallback")->isTouchEnabled()) << "the lever is pulled";
+    EXPECT_EQ(lottery().lotteryCount, 1u);
+    EXPECT_EQ(text(slots, "douZiLabel"), std::to_string(band().require_count));
+    advance(kReelsStopped);
+    EXPECT_EQ(user().money, 3);
+    advance(0.6f);
+    tap(continueButton(slots));
+    tap(widget(slots, "PricePlate"));
+    EXPECT_EQ(lottery().lotteryCount, 2u) << "the next tap pays for the next spin";
+    EXPECT_EQ(user().bean, 500 - band().require_count);
 }
 
 // The bonus bar moves in whole per cents, rounded down.
@@ -348,7 +370,20 @@ TEST_F(SlotsTest, AWinThatFillsTheBarIsFollowedByTheBigRewardAndTheBarStartsAgai
         const engine::Rect plate = widget(slots, "PricePlate")->getWorldBoundingBox();
         EXPECT_TRUE(button.minX() <= plate.minX() && plate.maxX() <= button.maxX());
     }
+    // The price under the button is hidden while it stands there; turned, the button stands below the machine.
+    const auto priceShows = [&] {
+        const bool label = widget(slots, "douZiLabel")->isVisible(), bean = widget(slots, "PriceBean")->isVisible();
+        EXPECT_EQ(label, bean);
+        return label;
+    };
+    EXPECT_FALSE(priceShows());
+    const engine::Size upright = slots->getContentSize();
+    slots->changeSize(upright.height, upright.width, true, 1);
+    EXPECT_TRUE(priceShows());
+    slots->changeSize(upright.width, upright.height, false, 1);
+    EXPECT_FALSE(priceShows());
     tap(continueButton(slots));
+    EXPECT_FALSE(priceShows()) << "the big reward's button stands there in turn";
     EXPECT_EQ(slots->getAwardType(), GameView_Lottery::BigReward);
     EXPECT_EQ(prizeCount(slots), "x5") << "the big reward shown is the one granted";
     EXPECT_EQ(text(slots, "label_dj_info"), "0 / 10");
@@ -357,6 +392,7 @@ TEST_F(SlotsTest, AWinThatFillsTheBarIsFollowedByTheBigRewardAndTheBarStartsAgai
     advance(0.6f);
     tap(continueButton(slots));
     EXPECT_EQ(slots->getChildByTag(GameView_Lottery::kGiftLayerTag), nullptr);
+    EXPECT_TRUE(priceShows());
     EXPECT_EQ(user().money, 5);
 }
 
