@@ -235,7 +235,9 @@ bool joinsPrevious(char32_t c)
 {
     static constexpr std::u32string_view kClosing =
         U"、。，．：；！？）」』】〕〉》〟ー〜ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・"
-        U"！），．：；？］｝｡｣､･ｰ";
+        U"！），．：；？］｝｡｣､･ｰ"
+        // Korean ends its sentences with the Latin signs, straight after a syllable that may break anywhere.
+        U".,!?:;)]}";
     return isCombiningMark(c) || c == 0x0E33 || c == 0x0E45 || c == 0x0E46 || // Thai vowels and signs that follow
            kClosing.find(c) != std::u32string_view::npos;
 }

@@ -121,6 +121,15 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
              label(panel, "Sow", {fault ? 50.f : 200.f, 200});
          },
          "points onto the frame of"},
+        // The paper lies as far inside the frame's right edge as inside its left: a text set against its right edge
+        // stands on it, one as close to the left edge's stands on the frame.
+        {"a text on a wooden panel's frame, at the paper's edge",
+         [](engine::Node* view, bool fault) {
+             engine::ui::ImageView* panel = picture(view, "panel_wood.png", {70, 280});
+             engine::Label* word = label(panel, "Sow", {fault ? 67.f : 324.f, 200});
+             word->setAnchorPoint({fault ? 0.f : 1.f, 0.5f});
+         },
+         "points onto the frame of"},
         {"a widget past its parent's edge",
          [](engine::Node* view, bool fault) {
              engine::ui::ImageView* panel = picture(view, "plain.png", {200, 400});
@@ -163,7 +172,7 @@ TEST_F(TextFitTest, EachFaultIsFoundAndTheSameScreenLaidOutWellPasses)
         {"a list wider than a wooden panel's paper, off one side of it",
          [](engine::Node* view, bool fault) {
              engine::ui::ImageView* panel = picture(view, "panel_wood.png", {70, 280});
-             picture(panel, "plain.png", {fault ? 70.f : 42.f, 130})->setContentSize({300, 200});
+             picture(panel, "plain.png", {fault ? 80.f : 42.f, 130})->setContentSize({300, 200});
          },
          "off the paper of"},
         {"a list off a wooden panel's paper",

@@ -47,7 +47,7 @@ struct Framed
     const char* picture;
     engine::Insets paper;
 };
-constexpr Framed kFramed[] = {{"panel_wood.png", {66, 60, 82, 120}}};
+constexpr Framed kFramed[] = {{"panel_wood.png", {74, 60, 74, 120}}};
 /// Pictures drawn across a text on purpose, as a stroke through a price that no longer holds: any other text that runs
 /// into one runs into what the text shows.
 constexpr const char* kStrikes[] = {"price_strike.png"};

@@ -149,6 +149,9 @@ TEST(TextLayout, BreaksScriptsWithoutSpacesAtWordsAndSigns)
         {"ちょっと", 25, {"ちょっ", "と"}, 0},
         {"あ「い」", 25, {"あ", "「い」"}, 0},
         {"abc。", 35, {"ab", "c。"}, 1},
+        // Korean breaks between syllables, but never before the Latin sign that closes its sentence.
+        {"있어요.", 35, {"있어", "요."}, 0},
+        {"좋아요!", 35, {"좋아", "요!"}, 0},
     };
     for (const Case& c : cases) {
         const TextLayout layout = layOut(c.text, options(c.wrapWidth));
