@@ -19,7 +19,7 @@ constexpr const char* kPanel = "viewPanel";
 constexpr const char* kTexts = "dlg_first_buy";
 constexpr const char* kBuyEvent = "点击首冲按钮";
 constexpr int kFirstPack = 1;
-// The panel sits a little below the middle, clear of the top bar: this far at full size.
+// The panel sits a little below the middle, clear of the top bar: this far at its own scale.
 constexpr float kPanelDrop = 50;
 constexpr float kStoreLabelShare = 0.7f;
 constexpr float kNarrowBuyLabel = 0.7f;
@@ -82,7 +82,10 @@ bool GameView_FirstBuy_Velmora::init()
 void GameView_FirstBuy_Velmora::resetPose()
 {
     Abs_GameDialog::resetPose();
-    getPanel()->setPositionY(getContentSize().height / 2 - kPanelDrop * getPanel()->getScale());
+    // Drawn smaller across a narrow phone, it keeps its place in proportion, its close button over the market's.
+    const engine::Size size = getContentSize();
+    const float shrink = getPanel()->getScale() / panelScale(size.width, size.height);
+    getPanel()->setPositionY(size.height / 2 - kPanelDrop * shrink);
 }
 
 // The title and what the pack holds in the player's language; a text table without them keeps the layout's words.

@@ -236,6 +236,27 @@ TEST_F(GameWidget_ChessboardBarTest, TheGoalsAndTheirCountsStandOnThePaper)
     }
 }
 
+// The moves caption, in the player's language and drawn smaller where it is long, stands on the paper in both layouts.
+TEST_F(GameWidget_ChessboardBarTest, TheMovesCaptionStandsOnThePaperInEveryLanguage)
+{
+    for (const char* language : {"en", "es", "vi", "de", "th", "pt"}) {
+        app().m_pModel->setLocalLang(language);
+        for (const auto& [width, height] : {std::pair{600.f, 1000.f}, std::pair{1000.f, 600.f}}) {
+            // A new layout for each language: the caption is set as the layout is made.
+            m_bar = GameWidget_ChessboardBar::create();
+            app().m_pRootLayer->m_pContentLayer->addChild(m_bar.get());
+            goals({{10, 0}});
+            m_bar->changeSize(width, height);
+            const auto [left, right] = paper();
+            const auto* caption = engine::ui::Widget::find(layout(), "lab_moves");
+            const engine::Rect box = MGF_UI_Helper::getNodeToWorldBox(caption);
+            EXPECT_GE(box.minX(), left) << language << " in " << width;
+            EXPECT_LE(box.maxX(), right) << language << " in " << width;
+            m_bar->removeFromParent();
+        }
+    }
+}
+
 TEST_F(GameWidget_ChessboardBarTest, FewMovesLeftBreathesAGlowBehindTheCountMadeOncePerLayout)
 {
     ASSERT_TRUE(engine::ArmatureCache::instance().addFile("play_ani.bundle/play_fx_6.ExportJson"));

@@ -196,6 +196,32 @@ TEST_F(ShopDialogTest, AResizeWhileTheOfferLeavesStillBuys)
     EXPECT_EQ(offer->getParent(), nullptr);
 }
 
+// The offer stands 50 below the middle at its own scale: full size upright, the view's height / 954 turned. Drawn
+// smaller across a phone narrower than it with its close button, it stands as far down in proportion.
+TEST_F(ShopDialogTest, TheOfferStandsFiftyBelowTheMiddleAtItsOwnScale)
+{
+    auto* offer = open<GameView_FirstBuy_Velmora>("GameView_FirstBuy_Velmora", "");
+    const engine::Node* panel = offer->getPanel();
+    struct Case
+    {
+        engine::Size view;
+        float scale;
+    };
+    for (const auto& [view, scale] :
+         {Case{{768, 1366}, 1}, Case{{1366, 768}, 768.f / 954}, Case{{1366, 585}, 585.f / 954}, Case{{585, 1266}, 0}}) {
+        SCOPED_TRACE(testing::Message() << view.width << "x" << view.height);
+        offer->changeSize(view.width, view.height, view.width > view.height, 1);
+        const float drop = scale > 0 ? 50 : 50 * panel->getScale();
+        if (scale > 0)
+            EXPECT_FLOAT_EQ(panel->getScale(), scale);
+        else
+            EXPECT_LT(panel->getScale(), 1);
+        EXPECT_FLOAT_EQ(panel->getPositionX(), view.width / 2);
+        EXPECT_FLOAT_EQ(panel->getPositionY(), view.height / 2 - drop);
+    }
+    offer->closeAtOnce();
+}
+
 // Discount shop -------------------------------------------------------------------------------------------------
 
 TEST_F(ShopDialogTest, TheDiscountShopListsTodaysOffersFromTheTop)

@@ -135,17 +135,6 @@ void GameView_Lottery::bindButtons()
         lever->setScale(kLeverScale);
         lever->setPositionY(lever->getPositionY() - kLeverDrop);
     }
-    // The price sits on a plate that reads as the machine's button, so a tap on it pulls the lever; while the lever
-    // is held (the reels turning), the plate asks for nothing either.
-    if (engine::ui::Widget* plate = findUp("PricePlate")) {
-        plate->setTouchEnabled(true);
-        plate->addTouchEventListener([this](engine::Object*, engine::ui::TouchEventType type) {
-            engine::ui::Widget* lever = findUp("spinButtonCallback");
-            const bool pull = type == engine::ui::TouchEventType::Began || type == engine::ui::TouchEventType::Moved;
-            if (lever && (lever->isTouchEnabled() || !pull))
-                spinButtonCallback(lever, type);
-        });
-    }
     if (engine::ui::Widget* close = findUp("closeButtonCallback")) {
         close->addTouchEventListener([this](engine::Object* sender, engine::ui::TouchEventType type) {
             GameHelper::updateButtonState(static_cast<engine::ui::Widget*>(sender), type, 1.0f, nullptr);

@@ -244,9 +244,13 @@ TEST_F(SlotsTest, APaidSpinTakesItsPriceAndTooFewBeansOpenTheBeanShopInstead)
     GameView_Lottery* slots = open();
     advance(0.1f);
     EXPECT_EQ(text(slots, "douZiLabel"), "30");
+    // The price is no lever: the lever alone spins.
+    tap(widget(slots, "PricePlate"));
+    EXPECT_FALSE(slots->getReel(2)->isSlotting());
+    EXPECT_EQ(lottery().lotteryCount, 0u);
     tap(widget(slots, "spinButtonCallback"));
     EXPECT_TRUE(slots->getReel(2)->isSlotting());
-    // A second pull while the reels turn asks for nothing, from the lever or from the price under the reels.
+    // A second pull while the reels turn asks for nothing.
     tap(widget(slots, "spinButtonCallback"));
     tap(widget(slots, "PricePlate"));
     EXPECT_EQ(lottery().lotteryCount, 1u);
@@ -265,28 +269,6 @@ TEST_F(SlotsTest, APaidSpinTakesItsPriceAndTooFewBeansOpenTheBeanShopInstead)
     EXPECT_FALSE(slots->getReel(0)->isSlotting());
     EXPECT_EQ(text(slots, "label_dj_info"), "1 / 10");
     EXPECT_EQ(user().bean, 10);
-}
-
-// The price plate reads as the machine's button: a tap on it spins as the lever does, once a spin.
-TEST_F(SlotsTest, ATapOnThePricePlateSpinsAsTheLeverDoes)
-{
-    always(3); // three diamonds
-    GameView_Lottery* slots = open();
-    ASSERT_NE(slots, nullptr);
-    advance(0.1f);
-    EXPECT_EQ(text(slots, "douZiLabel"), "Free");
-    tap(widget(slots, "PricePlate"));
-    EXPECT_TRUE(slots->getReel(2)->isSlotting());
-    EXPECT_FALSE(widget(slots, "spinButtonCallback")->isTouchEnabled()) << "the lever is pulled";
-    EXPECT_EQ(lottery().lotteryCount, 1u);
-    EXPECT_EQ(text(slots, "douZiLabel"), std::to_string(band().require_count));
-    advance(kReelsStopped);
-    EXPECT_EQ(user().money, 3);
-    advance(0.6f);
-    tap(continueButton(slots));
-    tap(widget(slots, "PricePlate"));
-    EXPECT_EQ(lottery().lotteryCount, 2u) << "the next tap pays for the next spin";
-    EXPECT_EQ(user().bean, 500 - band().require_count);
 }
 
 // The bonus bar moves in whole per cents, rounded down.
