@@ -27,6 +27,17 @@ void pressGuideButton(test::GameHarness& game)
     game.wait(kStepShows);
 }
 
+/// The player has passed every level before `level` with two stars, and `level` stands open.
+GameData* reachLevel(int level)
+{
+    GameData* data = GameData::getInstance();
+    UserData* user = data->GetUserData();
+    user->checkPoints.clear();
+    for (int id = 1; id <= level; ++id)
+        user->checkPoints.push_back(data->createNewCheckpoint(id, 1000, id < level ? 2 : 0, id < level));
+    return data;
+}
+
 // Level 1 as a new player reaches it, from the menu's Play; its guide at the step that hands over the first swap.
 const shots::Registration swapStep{"GuideInLevel", [](test::GameHarness& game) {
                                        game.wait(kUntilMenu);
@@ -37,33 +48,23 @@ const shots::Registration swapStep{"GuideInLevel", [](test::GameHarness& game) {
                                    }};
 
 // The first boss's difficulty choice, with its guide at the step about the paid difficulties.
-const shots::Registration bossStep{
-    "GuideBossChoice", [](test::GameHarness& game) {
-        game.wait(kUntilMenu);
-        GameData* data = GameData::getInstance();
-        UserData* user = data->GetUserData();
-        user->checkPoints.clear();
-        for (int id = 1; id <= kFirstBoss; ++id)
-            user->checkPoints.push_back(data->createNewCheckpoint(id, 1000, id < kFirstBoss ? 2 : 0, id < kFirstBoss));
-        MGF_App::getInstance()->jumpView("MapScene", "", 0);
-        game.wait(2);
-        Abs_MGF_UI_View* map = MGF_Mgr_DynamicView::getViewWithViewType("MapScene");
-        map->addChild(GameView_BossLevel::createMe("5_1"), 1);
-        game.wait(kStepShows);
-        pressGuideButton(game);
-    }};
+const shots::Registration bossStep{"GuideBossChoice", [](test::GameHarness& game) {
+                                       game.wait(kUntilMenu);
+                                       reachLevel(kFirstBoss);
+                                       MGF_App::getInstance()->jumpView("MapScene", "", 0);
+                                       game.wait(2);
+                                       Abs_MGF_UI_View* map = MGF_Mgr_DynamicView::getViewWithViewType("MapScene");
+                                       map->addChild(GameView_BossLevel::createMe("5_1"), 1);
+                                       game.wait(kStepShows);
+                                       pressGuideButton(game);
+                                   }};
 
 // The third level's start, where the first booster slot has opened: its guide points at the boosters' row.
 const shots::Registration levelStartStep{
     "GuideLevelStart", [](test::GameHarness& game) {
         constexpr int kFirstBoosterLevel = 3;
         game.wait(kUntilMenu);
-        GameData* data = GameData::getInstance();
-        UserData* user = data->GetUserData();
-        user->checkPoints.clear();
-        for (int id = 1; id <= kFirstBoosterLevel; ++id)
-            user->checkPoints.push_back(
-                data->createNewCheckpoint(id, 1000, id < kFirstBoosterLevel ? 2 : 0, id < kFirstBoosterLevel));
+        reachLevel(kFirstBoosterLevel);
         MGF_App::getInstance()->jumpView("MapScene", "", 0);
         game.wait(2);
         Abs_MGF_UI_View* map = MGF_Mgr_DynamicView::getViewWithViewType("MapScene");
@@ -72,22 +73,17 @@ const shots::Registration levelStartStep{
     }};
 
 // Level 8, where the shovel first stands in the booster bar: its guide points at it.
-const shots::Registration boosterStep{
-    "GuideBooster", [](test::GameHarness& game) {
-        constexpr int kShovelLevel = 8;
-        game.wait(kUntilMenu);
-        GameData* data = GameData::getInstance();
-        UserData* user = data->GetUserData();
-        user->checkPoints.clear();
-        for (int id = 1; id <= kShovelLevel; ++id)
-            user->checkPoints.push_back(
-                data->createNewCheckpoint(id, 1000, id < kShovelLevel ? 2 : 0, id < kShovelLevel));
-        for (int guide = 1; guide <= kFarmTutorialEnd; ++guide)
-            data->setGuideIndex(guide);
-        GuideScene::getInstance()->overWriteData("");
-        GuideScene::getInstance()->addGuideTools(nullptr, kShovelLevel);
-        MGF_App::getInstance()->jumpView("GameView_Play", std::to_string(kShovelLevel), 0);
-        game.wait(kStepShows + 3);
-    }};
+const shots::Registration boosterStep{"GuideBooster", [](test::GameHarness& game) {
+                                          constexpr int kShovelLevel = 8;
+                                          game.wait(kUntilMenu);
+                                          GameData* data = reachLevel(kShovelLevel);
+                                          for (int guide = 1; guide <= kFarmTutorialEnd; ++guide)
+                                              data->setGuideIndex(guide);
+                                          GuideScene::getInstance()->overWriteData("");
+                                          GuideScene::getInstance()->addGuideTools(nullptr, kShovelLevel);
+                                          MGF_App::getInstance()->jumpView("GameView_Play",
+                                                                           std::to_string(kShovelLevel), 0);
+                                          game.wait(kStepShows + 3);
+                                      }};
 
 } // namespace
